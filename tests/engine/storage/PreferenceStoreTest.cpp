@@ -1,0 +1,210 @@
+#include "engine/storage/PreferenceStore.h"
+
+#include "engine/base/Log.h"
+#include "engine/runtime/Application.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("onair-prefs-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        file_ = folder_ / "prefs.json";
+    }
+    void TearDown() override {
+        PreferenceStore::SetBeforeRenameHook({});
+        PreferenceStore::ResetShared();
+        Application::ResetForTests();
+        fs::remove_all(folder_);
+    }
+
+    static void WriteText(const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static std::string ReadText(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::vector<fs::path> KeptAside() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            if (entry.path().filename().string().find(".corrupt-") != std::string::npos) found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    fs::path folder_;
+    fs::path file_;
+};
+
+TEST_F(PreferenceStoreTest, ValuesAreReadBackAtOnceAndReachTheDiskOnlyOnFlush) {
+    PreferenceStore store(file_);
+    EXPECT_EQ(store.GetString("UserData"), "");
+    EXPECT_FALSE(store.HasKey("UserData"));
+
+    EXPECT_TRUE(store.SetString("UserData", "first"));
+    EXPECT_TRUE(store.SetString("Empty", ""));
+    EXPECT_TRUE(store.SetString("Text", "한국어 \"quoted\"\nline\t\\"));
+    EXPECT_EQ(store.GetString("UserData"), "first");
+    EXPECT_TRUE(store.HasKey("Empty"));
+    EXPECT_FALSE(fs::exists(file_));
+    EXPECT_TRUE(store.HasUnflushedChanges());
+
+    ASSERT_TRUE(store.Flush());
+    EXPECT_FALSE(store.HasUnflushedChanges());
+    store.SetString("UserData", "second");
+    store.DeleteKey("Empty");
+    store.DeleteKey("NeverSet");
+
+    PreferenceStore reopened(file_);
+    EXPECT_EQ(reopened.GetString("UserData"), "first");
+    EXPECT_TRUE(reopened.HasKey("Empty"));
+    EXPECT_EQ(reopened.GetString("Text"), "한국어 \"quoted\"\nline\t\\");
+
+    ASSERT_TRUE(store.Flush());
+    PreferenceStore afterSecondFlush(file_);
+    EXPECT_EQ(afterSecondFlush.GetString("UserData"), "second");
+    EXPECT_FALSE(afterSecondFlush.HasKey("Empty"));
+    EXPECT_FALSE(fs::exists(store.TemporaryPath()));
+}
+
+TEST_F(PreferenceStoreTest, TextThatIsNotUtf8IsRefusedAndTheStoreStaysWritable) {
+    PreferenceStore store(file_);
+    store.SetString("UserData", "kept");
+    LogCapture log;
+    EXPECT_FALSE(store.SetString("UserData", std::string("\xC3\x28", 2)));
+    EXPECT_FALSE(store.SetString(std::string("\xFF", 1), "value"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_EQ(store.GetString("UserData"), "kept");
+    EXPECT_TRUE(store.Flush());
+}
+
+TEST_F(PreferenceStoreTest, ACrashBetweenWriteAndRenameLeavesTheOldStoreWhole) {
+    {
+        PreferenceStore store(file_);
+        store.SetString("UserData", "old save");
+        ASSERT_TRUE(store.Flush());
+    }
+    const std::string before = ReadText(file_);
+
+    EXPECT_EXIT(
+        {
+            PreferenceStore store(file_);
+            store.SetString("UserData", "new save");
+            PreferenceStore::SetBeforeRenameHook([](const fs::path&) { ::_exit(7); });
+            store.Flush();
+        },
+        ::testing::ExitedWithCode(7), "");
+
+    // The crashed flush left its complete temporary file, and nothing else changed.
+    const fs::path temporary = file_.string() + ".tmp";
+    ASSERT_TRUE(fs::exists(temporary));
+    EXPECT_NE(ReadText(temporary).find("new save"), std::string::npos);
+    EXPECT_EQ(ReadText(file_), before);
+
+    LogCapture log;
+    PreferenceStore reopened(file_);
+    EXPECT_EQ(reopened.GetString("UserData"), "old save");
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_TRUE(log.Contains("unfinished write"));
+    EXPECT_TRUE(KeptAside().empty());
+}
+
+TEST_F(PreferenceStoreTest, AnUnreadableStoreIsKeptAsideAndNeverOverwritten) {
+    const std::string cases[] = {
+        "not json at all",
+        "",
+        "{\"UserData\": \"cut off",
+        "[\"UserData\", \"a list\"]",
+        "{\"UserData\": 5}",
+        "{\"UserData\": \"valid\", \"Volume\": {\"nested\": 1}}",
+    };
+    for (const std::string& contents : cases) {
+        SCOPED_TRACE(contents);
+        WriteText(file_, contents);
+        const size_t keptBefore = KeptAside().size();
+
+        LogCapture log;
+        PreferenceStore store(file_);
+        EXPECT_FALSE(store.HasKey("UserData"));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(file_.string()));
+
+        // Each damaged file is kept byte for byte, even several within the same second.
+        const std::vector<fs::path> kept = KeptAside();
+        ASSERT_EQ(kept.size(), keptBefore + 1);
+        bool found = false;
+        for (const fs::path& path : kept) found = found || ReadText(path) == contents;
+        EXPECT_TRUE(found);
+
+        store.SetString("UserData", "fresh");
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(PreferenceStore(file_).GetString("UserData"), "fresh");
+        fs::remove(file_);
+    }
+}
+
+TEST_F(PreferenceStoreTest, AStoreThatCannotBeMovedAsideRefusesToFlush) {
+    // A name so long that the kept-aside name would exceed the file-name limit.
+    const fs::path file = folder_ / (std::string(240, 'p') + ".json");
+    WriteText(file, "damaged");
+    LogCapture log;
+    PreferenceStore store(file);
+    EXPECT_TRUE(log.Contains("will not be overwritten"));
+    store.SetString("UserData", "new");
+    EXPECT_EQ(store.GetString("UserData"), "new");
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(ReadText(file), "damaged");
+}
+
+TEST_F(PreferenceStoreTest, AFailedFlushKeepsTheOldFileAndTheUnflushedValues) {
+    PreferenceStore store(file_);
+    store.SetString("UserData", "old");
+    ASSERT_TRUE(store.Flush());
+
+    store.SetString("UserData", "new");
+    fs::create_directories(store.TemporaryPath() / "blocker");
+    LogCapture log;
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(store.HasUnflushedChanges());
+    EXPECT_EQ(store.GetString("UserData"), "new");
+    EXPECT_EQ(PreferenceStore(file_).GetString("UserData"), "old");
+
+    fs::remove_all(store.TemporaryPath());
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(PreferenceStore(file_).GetString("UserData"), "new");
+}
+
+TEST_F(PreferenceStoreTest, TheSharedStoreLivesInTheDataFolderAndCreatesIt) {
+    Application::SetDataPathOverride(folder_ / "data");
+    PreferenceStore::ResetShared();
+    PreferenceStore& shared = PreferenceStore::Shared();
+    EXPECT_EQ(shared.FilePath(), folder_ / "data" / "prefs.json");
+    EXPECT_EQ(&shared, &PreferenceStore::Shared());
+    shared.SetString("UserData", "x");
+    ASSERT_TRUE(shared.Flush());
+    EXPECT_TRUE(fs::exists(folder_ / "data" / "prefs.json"));
+
+    PreferenceStore::ResetShared(file_);
+    EXPECT_EQ(PreferenceStore::Shared().FilePath(), file_);
+}
+
+}  // namespace
+}  // namespace engine
