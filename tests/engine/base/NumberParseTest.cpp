@@ -1,0 +1,136 @@
+#include "engine/base/NumberParse.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+using S = NumberStyles;
+constexpr S kFloatGrouped = S::Float | S::AllowThousands;
+
+}  // namespace
+
+TEST(NumberParse, IntegersAcceptExactlyWhatTheirStyleAllows) {
+    struct Case {
+        std::string text;
+        NumberStyles styles;
+        std::optional<std::int32_t> expected;
+    };
+    const Case cases[] = {
+        {" 7 ", S::Integer, 7},
+        {"\t+7\n", S::Integer, 7},
+        {"-007", S::Integer, -7},
+        {std::string("7\0\0", 3), S::Integer, 7},
+        {"2147483647", S::Integer, 2147483647},
+        {"-2147483648", S::Integer, -2147483647 - 1},
+        {"2147483648", S::Integer, std::nullopt},
+        {"", S::Integer, std::nullopt},
+        {"  ", S::Integer, std::nullopt},
+        {"- 7", S::Integer, std::nullopt},
+        {"+-7", S::Integer, std::nullopt},
+        {"7-", S::Integer, std::nullopt},
+        {"1.5", S::Integer, std::nullopt},
+        {"1,000", S::Integer, std::nullopt},
+        {"1e3", S::Integer, std::nullopt},
+        {"0x10", S::Integer, std::nullopt},
+        {"1,000", S::Number, 1000},
+        {"7-", S::Number, -7},
+        {"1.0", S::Number, 1},
+        {"1.5", S::Number, std::nullopt},
+        {",1", S::Number, std::nullopt},
+        {"(7)", S::Number, std::nullopt},
+        {"(7)", S::Any, -7},
+        {"(7", S::Any, std::nullopt},
+        {"\xC2\xA4 7", S::Any, 7},
+        {"1e3", S::Any, 1000},
+        {"15e-1", S::Any, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseInt32(c.text, c.styles), c.expected) << '"' << c.text << '"';
+    }
+    EXPECT_EQ(ParseInt64("9223372036854775807"), INT64_MAX);
+    EXPECT_EQ(ParseInt64("-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(ParseInt64("9223372036854775808"), std::nullopt);
+}
+
+TEST(NumberParse, FloatsAcceptExactlyWhatTheirStyleAllows) {
+    struct Case {
+        std::string text;
+        NumberStyles styles;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {"1.5", S::Float, 1.5},
+        {".5", S::Float, 0.5},
+        {"5.", S::Float, 5.0},
+        {" -2.5e1 ", S::Float, -25.0},
+        {"1E-2", S::Float, 0.01},
+        {"1e+3", S::Float, 1000.0},
+        {".", S::Float, std::nullopt},
+        {"1e", S::Float, std::nullopt},
+        {"1e+", S::Float, std::nullopt},
+        {"1.2.3", S::Float, std::nullopt},
+        {"1,000", S::Float, std::nullopt},
+        {"1,000.5", kFloatGrouped, 1000.5},
+        {"1,", kFloatGrouped, 1.0},
+        {",5", kFloatGrouped, std::nullopt},
+        {"1.5,0", kFloatGrouped, std::nullopt},
+        {"5%", S::Float, std::nullopt},
+        {"1e400", S::Float, std::nullopt},
+        {"1e-400", S::Float, 0.0},
+        {" Infinity ", S::Float, INFINITY},
+        {"-Infinity", S::Float, -INFINITY},
+        {"infinity", S::Float, std::nullopt},
+        {"1,234.5-", S::Any, -1234.5},
+        {"5 -", S::Any, -5.0},
+        {"(1.5e1)", S::Any, -15.0},
+        {"-\xC2\xA4 5", S::Any, -5.0},
+        {"1,234.5-", S::Number, -1234.5},
+        {"1e3", S::Number, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseDouble(c.text, c.styles), c.expected) << '"' << c.text << '"';
+    }
+    const auto nan = ParseDouble("NaN");
+    ASSERT_TRUE(nan.has_value());
+    EXPECT_TRUE(std::isnan(*nan));
+    const auto negative_zero = ParseDouble("-0.0");
+    ASSERT_TRUE(negative_zero.has_value());
+    EXPECT_FALSE(std::signbit(*negative_zero));
+}
+
+TEST(NumberParse, SinglesAreReadAsDoublesThenNarrowed) {
+    EXPECT_EQ(ParseSingle("0.1"), 0.1f);
+    EXPECT_EQ(ParseSingle("16777217"), 16777216.0f);
+    EXPECT_EQ(ParseSingle("3.4e38"), 3.4e38f);
+    // Finite as a double but beyond the single range.
+    EXPECT_EQ(ParseSingle("1e39"), std::nullopt);
+    EXPECT_EQ(ParseSingle("1e-50"), 0.0f);
+}
+
+TEST(NumberParse, BooleansAreTrueOrFalseInAnyCase) {
+    EXPECT_EQ(ParseBool("true"), true);
+    EXPECT_EQ(ParseBool(" FALSE \t"), false);
+    EXPECT_EQ(ParseBool(std::string("True\0", 5)), true);
+    EXPECT_EQ(ParseBool("1"), std::nullopt);
+    EXPECT_EQ(ParseBool("yes"), std::nullopt);
+    EXPECT_EQ(ParseBool(""), std::nullopt);
+    EXPECT_EQ(ParseBool("tru e"), std::nullopt);
+}
+
+TEST(NumberParse, RoundHalfEvenScalesThenRoundsTiesToEven) {
+    EXPECT_EQ(RoundHalfEven(0.125, 2), 0.12);
+    EXPECT_EQ(RoundHalfEven(0.375, 2), 0.38);
+    EXPECT_EQ(RoundHalfEven(2.5, 0), 2.0);
+    EXPECT_EQ(RoundHalfEven(-2.5, 0), -2.0);
+    EXPECT_EQ(RoundHalfEven(3.5, 0), 4.0);
+    // 1.005 is slightly below the half once scaled.
+    EXPECT_EQ(RoundHalfEven(1.005, 2), 1.0);
+    EXPECT_EQ(RoundHalfEven(1e17, 2), 1e17);
+}
+
+}  // namespace engine

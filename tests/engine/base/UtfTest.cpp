@@ -1,0 +1,57 @@
+#include "engine/base/Utf.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+
+TEST(Utf, WellFormedTextRoundTripsThroughUtf16) {
+    // ASCII, two-byte Latin, three-byte CJK and Thai, four-byte emoji (a surrogate pair).
+    const std::string text = "a\xC3\xA9\xE4\xB8\xAD\xE0\xB8\x81\xF0\x9F\x98\x80";
+    const std::u16string wide = Utf::ToUtf16(text);
+    ASSERT_EQ(wide.size(), 6u);
+    EXPECT_EQ(wide[4], 0xD83D);
+    EXPECT_EQ(wide[5], 0xDE00);
+    EXPECT_EQ(Utf::ToUtf8(wide), text);
+    EXPECT_EQ(Utf::CodePointCount(text), 5u);
+    EXPECT_EQ(Utf::OffsetOfCodePoint(text, 3), 6u);
+    EXPECT_EQ(Utf::OffsetOfCodePoint(text, 9), text.size());
+    EXPECT_EQ(Utf::ToUtf32(text), U"a\u00E9\u4E2D\u0E01\U0001F600");
+}
+
+TEST(Utf, IllFormedInputDecodesToReplacementCharacters) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Case {
+        const char* name;
+        std::string input;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"truncated two-byte", "a\xC3", "a" + fffd},
+        {"encoded surrogate", "\xED\xA0\x80", fffd + fffd + fffd},
+        {"truncated four-byte keeps the next letter", "\xF0\x9F\x98z", fffd + "z"},
+        {"overlong slash", "\xC0\xAF", fffd + fffd},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},
+        {"stray continuation", "\x80x", fffd + "x"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf::ToUtf8(Utf::ToUtf16(c.input)), c.expected) << c.name;
+    }
+    // Unpaired surrogates in 16-bit text.
+    EXPECT_EQ(Utf::ToUtf8(std::u16string{u'x', char16_t(0xD800)}), "x" + fffd);
+    EXPECT_EQ(Utf::ToUtf8(std::u16string{char16_t(0xDC00), u'y'}), fffd + "y");
+    EXPECT_EQ(Utf::ToUtf8(std::u16string{char16_t(0xD800), char16_t(0xD800), char16_t(0xDC00)}),
+              fffd + "\xF0\x90\x80\x80");
+}
+
+TEST(Utf, ByteOrderMarkAndWhiteSpace) {
+    EXPECT_TRUE(Utf::StartsWithBom(std::string_view("\xEF\xBB\xBFx")));
+    EXPECT_EQ(Utf::WithoutBom(std::string_view("\xEF\xBB\xBFx")), "x");
+    EXPECT_EQ(Utf::WithoutBom(std::u16string_view(u"\xFEFFx")), u"x");
+    EXPECT_EQ(Utf::WithoutBom(std::string_view("x")), "x");
+    // Ideographic space and no-break space count as white space; the BOM does not.
+    EXPECT_EQ(Utf::Trim("\xE3\x80\x80 \t(1, 2)\xC2\xA0\n"), "(1, 2)");
+    EXPECT_EQ(Utf::Trim("\xEF\xBB\xBFx"), "\xEF\xBB\xBFx");
+    EXPECT_EQ(Utf::Trim(" \r\n"), "");
+}
+
+}  // namespace engine
