@@ -1,0 +1,18 @@
+# Turns the envelope key pairs of content/settings/crypto.json into the generated header
+# CryptoSettings.h (in ONAIR_GENERATED_DIR), so the values are build settings, not code.
+set(ONAIR_CRYPTO_SETTINGS ${CMAKE_CURRENT_LIST_DIR}/crypto.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ONAIR_CRYPTO_SETTINGS})
+file(READ ${ONAIR_CRYPTO_SETTINGS} onair_crypto_json)
+foreach(onair_entry tableKey:32 tableIV:16 saveKey:32 saveIV:16)
+  string(REPLACE ":" ";" onair_parts ${onair_entry})
+  list(GET onair_parts 0 onair_name)
+  list(GET onair_parts 1 onair_size)
+  string(JSON onair_hex ERROR_VARIABLE onair_error GET "${onair_crypto_json}" ${onair_name})
+  string(LENGTH "${onair_hex}" onair_length)
+  math(EXPR onair_want "${onair_size} * 2")
+  if(onair_error OR NOT onair_length EQUAL onair_want OR NOT onair_hex MATCHES "^[0-9a-fA-F]+$")
+    message(FATAL_ERROR "${ONAIR_CRYPTO_SETTINGS}: \"${onair_name}\" must be ${onair_size} bytes written as hex")
+  endif()
+  string(REGEX REPLACE "([0-9a-fA-F][0-9a-fA-F])" "0x\\1," ONAIR_CRYPTO_${onair_name} "${onair_hex}")
+endforeach()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/CryptoSettings.h.in ${ONAIR_GENERATED_DIR}/CryptoSettings.h @ONLY)

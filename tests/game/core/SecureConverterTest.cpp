@@ -1,0 +1,111 @@
+#include "core/SecureConverter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "support/ScriptedRandom.h"
+
+namespace {
+
+using testing_support::ScriptedRandom;
+
+// Draws the per-run code from a script and forgets it again afterwards.
+class SecureConverterTest : public ::testing::Test {
+protected:
+    void UseCode(int a, int b, int c) {
+        SecureConverter::ResetForTests();
+        random_.Ints({a, b, c});
+        testing_support::ScopedSharedRandom scope(random_);
+        SecureConverter::XorCode();
+    }
+    void TearDown() override { SecureConverter::ResetForTests(); }
+
+    ScriptedRandom random_;
+};
+
+TEST_F(SecureConverterTest, PerRunCodeIsThreeDrawsOnFirstUse) {
+    UseCode(9999, 9999, 9999);
+    ASSERT_EQ(random_.Count(), 3u);
+    for (const auto& draw : random_.Draws()) {
+        EXPECT_EQ(draw.min, 0.0);
+        EXPECT_EQ(draw.max, 10000.0);
+    }
+    EXPECT_EQ(SecureConverter::XorCode(), 29997);
+    EXPECT_EQ(SecureConverter::XorCode(), 29997);  // drawn once, kept
+    EXPECT_EQ(random_.Count(), 3u);
+}
+
+TEST_F(SecureConverterTest, NumbersMaskAndUnmask) {
+    UseCode(100, 20, 3);
+    const int code = 123;
+    EXPECT_EQ(SecureConverter::Secure(0), code);
+    EXPECT_EQ(SecureConverter::SecureLong(std::int64_t{0}), code);
+    for (const int v : {0, 1, -1, 123, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        EXPECT_EQ(SecureConverter::Secure(SecureConverter::Secure(v)), v);
+        EXPECT_EQ(SecureConverter::SecureInt(SecureConverter::SecureInt(v, -7), -7), v);
+    }
+    for (const std::int64_t v : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{1} << 40, std::numeric_limits<std::int64_t>::min()}) {
+        EXPECT_EQ(SecureConverter::Secure(SecureConverter::Secure(v)), v);
+    }
+    // An explicit code is used over all 64 bits; the per-run code widens with its sign.
+    EXPECT_EQ(SecureConverter::SecureLong(0, std::int64_t{1} << 40), std::int64_t{1} << 40);
+    EXPECT_EQ(SecureConverter::SecureLong(std::int64_t{1} << 40) ^ (std::int64_t{1} << 40), code);
+    EXPECT_EQ(SecureConverter::SecureLong(0, static_cast<std::int64_t>(-2)), -2);
+}
+
+TEST_F(SecureConverterTest, DoublesRestoreBitForBit) {
+    UseCode(1, 2, 4);
+    const double values[] = {0.0, -0.0, 1.5, -3.25e300, std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (const double v : values) {
+        const double masked = SecureConverter::Secure(v);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(SecureConverter::Secure(masked)), std::bit_cast<std::uint64_t>(v)) << v;
+    }
+    EXPECT_NE(SecureConverter::Secure(1.5), 1.5);
+}
+
+TEST_F(SecureConverterTest, StringsAreExactInvolutions) {
+    EXPECT_EQ(SecureConverter::SecureString(u"abc", 0), u"abc");
+    EXPECT_EQ(SecureConverter::SecureString(u"abc", 0x20), u"ABC");
+    EXPECT_EQ(SecureConverter::SecureString(u"", 0x20), u"");
+
+    const std::u16string texts[] = {
+        u"abc",
+        u"\U0001F3AE game \U0001F525",                    // surrogate pairs
+        {char16_t(0xD83D)},                               // lone high surrogate
+        {u'x', char16_t(0xDC00), u'y'},                   // lone low surrogate
+        u"한국어 ภาษาไทย Русский",
+        {char16_t(0xCA09), char16_t(0xFFFF), char16_t(0)},
+    };
+    // 0x1234 takes 0xD83D to 0xCA09 and back; 0x20 and the maximal per-run code too.
+    for (const int code : {0x1234, 0x20, 29997, 0x7FFF, -1}) {
+        for (const std::u16string& text : texts) {
+            const std::u16string masked = SecureConverter::SecureString(text, code);
+            EXPECT_EQ(masked.size(), text.size());
+            EXPECT_EQ(SecureConverter::SecureString(masked, code), text) << code;
+        }
+    }
+    EXPECT_EQ(SecureConverter::SecureString(std::u16string{char16_t(0xD83D)}, 0x1234), std::u16string{char16_t(0xCA09)});
+}
+
+TEST_F(SecureConverterTest, MaskedFieldsHoldTheirValues) {
+    UseCode(7, 0, 0);
+    Masked<int> level = 12;
+    Masked<std::int64_t> gold;
+    Masked<std::string> name = std::string("Leo \U0001F3AE");
+    Masked<double> ratio = 0.25;
+    EXPECT_EQ(level.Get(), 12);
+    EXPECT_EQ(gold.Get(), 0);
+    EXPECT_EQ(name.Get(), "Leo \U0001F3AE");
+    EXPECT_EQ(ratio.Get(), 0.25);
+    level = 13;
+    gold = std::int64_t{5'000'000'000};
+    const int plain = level;
+    EXPECT_EQ(plain, 13);
+    EXPECT_EQ(gold.Get(), 5'000'000'000);
+    EXPECT_EQ(Masked<std::string>().Get(), "");
+}
+
+}  // namespace
