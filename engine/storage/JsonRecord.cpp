@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 
+#include <charconv>
+
 namespace engine {
 namespace json_detail {
 

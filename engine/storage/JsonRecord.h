@@ -26,7 +26,6 @@
 // field's range is reported in the status with the field's path ("CharList[2].Locked"),
 // and then nothing of the record has changed. Nothing throws.
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
