@@ -34,6 +34,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/Utf.h"
+
 #define ONAIR_ENUM(Name, ...)                                                        \
     enum class Name : int { __VA_ARGS__ };                                           \
     [[maybe_unused]] constexpr std::string_view OnAirEnumText(Name*) { return #__VA_ARGS__; }
@@ -226,13 +228,13 @@ std::vector<E> GetEnumArray() {
 }
 
 // Reads a member name, a comma-separated list of member names (their values or-ed
-// together), or an integer (any int, member or not). Blanks around the text and around
-// each name are ignored; names are exact and case-sensitive. On failure `out` is the
+// together), or an integer (any int, member or not). White space around the text and
+// around each name is ignored; names are exact and case-sensitive. On failure `out` is the
 // value 0 and the result false; never fails otherwise.
 template <NamedEnum E>
 bool EnumParse(std::string_view text, E& out) {
     out = static_cast<E>(0);
-    text = enum_detail::Trim(text);
+    text = engine::Utf::Trim(text);
     if (text.empty()) return false;
     const char first = text.front();
     if ((first >= '0' && first <= '9') || first == '-' || first == '+') {
@@ -254,7 +256,7 @@ bool EnumParse(std::string_view text, E& out) {
     std::size_t parts = 0;
     while (ok) {
         const std::size_t comma = text.find(',');
-        const auto member = EnumFromName<E>(enum_detail::Trim(text.substr(0, comma)));
+        const auto member = EnumFromName<E>(engine::Utf::Trim(text.substr(0, comma)));
         if (!member) ok = false;
         else combined |= static_cast<int>(*member);
         ++parts;

@@ -69,6 +69,7 @@ TEST(EnumUtil, EnumParseTable) {
         {"-1", true, -1},
         {"+4", true, 4},
         {" 7 ", true, 7},
+        {"\xC2\xA0Two", true, 2},  // the platform's white space, not only ASCII blanks
         {"One, Four", true, 5},  // names joined by commas are or-ed
         {"One,Two", true, 3},
         {"one", false, 0},       // case-sensitive
