@@ -1,0 +1,70 @@
+#pragma once
+// Single-precision scalar helpers shared by engine and game. Rounding to a whole number
+// goes through RoundToInt (ties to even, as the phone engines round); every float-to-int
+// conversion here is guarded against infinities and not-a-number, which give 0.
+
+#include <cstdint>
+
+namespace engine {
+
+namespace Mathf {
+
+inline constexpr float PI = 3.14159265358979f;
+inline constexpr float Deg2Rad = PI / 180.0f;
+inline constexpr float Rad2Deg = 180.0f / PI;
+inline constexpr float Infinity = __builtin_inff();
+inline constexpr float NegativeInfinity = -__builtin_inff();
+// The smallest positive subnormal float, as the phone engines define it.
+inline constexpr float Epsilon = 1.401298e-45f;
+
+// rounding: ties to even; non-finite values give 0, values outside int range saturate
+int RoundToInt(float value);
+int FloorToInt(float value);
+int CeilToInt(float value);
+float Round(float value);
+float Floor(float value);
+float Ceil(float value);
+
+// comparisons and ranges
+float Abs(float value);
+int Abs(int value);
+float Min(float a, float b);
+float Max(float a, float b);
+int Min(int a, int b);
+int Max(int a, int b);
+float Clamp(float value, float min, float max);
+int Clamp(int value, int min, int max);
+float Clamp01(float value);
+// Equal within a relative tolerance (1e-6 of the larger magnitude, at least 8 epsilons).
+bool Approximately(float a, float b);
+// 1 for zero and positive values, -1 for negative ones.
+float Sign(float value);
+
+// interpolation
+float Lerp(float a, float b, float t);
+float LerpUnclamped(float a, float b, float t);
+float InverseLerp(float a, float b, float value);
+float MoveTowards(float current, float target, float maxDelta);
+float SmoothStep(float from, float to, float t);
+float Repeat(float t, float length);
+float PingPong(float t, float length);
+float DeltaAngle(float current, float target);
+float LerpAngle(float a, float b, float t);
+
+// functions
+float Sqrt(float value);
+float Pow(float value, float power);
+float Sin(float radians);
+float Cos(float radians);
+float Tan(float radians);
+float Asin(float value);
+float Acos(float value);
+float Atan(float value);
+float Atan2(float y, float x);
+float Exp(float value);
+float Log(float value);
+float Log10(float value);
+
+}  // namespace Mathf
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// Behaviour: a component with an enabled flag, life-cycle hooks and routines.
+//
+// The hooks below are called by the engine only; the order within a frame is written down
+// once, in engine/runtime/Runtime.h. What a subclass may rely on:
+// - Awake: once, when the object is first active in the hierarchy (inside Instantiate for an
+//   active template, before Instantiate returns), even when the behaviour is disabled.
+//   Other objects of the same build already exist (their own Awake may not have run yet).
+// - OnEnable / OnDisable: each time the behaviour starts or stops being enabled on an object
+//   active in the hierarchy; OnDisable also runs before OnDestroy for a live behaviour.
+// - Start: once, before the behaviour's first Update (never inside the Instantiate that made it).
+// - Update, LateUpdate, FixedUpdate: each frame / fixed step while enabled and started.
+// - OnDestroy: once, when a behaviour that ran Awake is destroyed (alone, with its object or
+//   with its scene).
+// - OnApplicationPause(paused), OnApplicationQuit: to every enabled behaviour on an active object.
+// An exception leaving a hook is logged with the object's name and goes no further.
+//
+// Routines run on the behaviour while its object is active in the hierarchy; deactivating or
+// destroying the object stops them; disabling the behaviour alone does not.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/object/Component.h"
+#include "engine/runtime/Routine.h"
+
+namespace engine {
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // enabled and on an object active in the hierarchy
+    bool isActiveAndEnabled() const;
+
+    // routines
+    // Runs the routine's first step at once; returns a handle that reads as running until
+    // the routine ends. On an inactive object nothing starts and an error is logged.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& routine);
+    void StopAllCoroutines();
+
+protected:
+    Behaviour();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class ObjectRegistry;
+    friend class RoutineScheduler;
+
+    bool enabled_ = true;
+    // life-cycle state kept by the registry
+    bool awoken_ = false;
+    bool live_ = false;  // OnEnable ran and OnDisable has not
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool dying_ = false;
+    std::size_t liveIndex_ = 0;
+    int routineCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/object/Component.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+
+namespace engine {
+
+Component::Component() = default;
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+
+const std::string& Component::name() const { return gameObject_->name(); }
+
+void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)); }
+
+const std::string& Component::tag() const { return gameObject_->tag(); }
+
+bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+
+}  // namespace engine

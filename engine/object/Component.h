@@ -1,0 +1,52 @@
+#pragma once
+// Component: a part of a game object (a transform, a behaviour, a renderer...).
+// A component belongs to exactly one game object for its whole life; gameObject() and
+// transform() stay valid while the component lives (and until the end of the frame in which
+// it was destroyed).
+
+#include <vector>
+
+#include "engine/object/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+
+    // The game object's name and tag; setting the name renames the game object.
+    const std::string& name() const override;
+    void SetName(std::string name) override;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    // look-ups on the owning game object
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const;
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+
+protected:
+    Component();
+
+private:
+    friend class GameObject;
+    friend class ObjectRegistry;
+
+    GameObject* gameObject_ = nullptr;
+};
+
+}  // namespace engine
+
+// The look-up templates are defined with GameObject.
+#include "engine/object/GameObject.h"

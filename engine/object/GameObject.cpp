@@ -1,0 +1,41 @@
+#include "engine/object/GameObject.h"
+
+#include "engine/object/ObjectRegistry.h"
+#include "engine/object/Transform.h"
+
+namespace engine {
+
+GameObject* GameObject::Create(std::string name) { return ObjectRegistry::Get().CreateGameObject(std::move(name)); }
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool value) {
+    if (IsDestroyed() || activeSelf_ == value) return;
+    activeSelf_ = value;
+    ObjectRegistry::Get().OnActivityChanged(this);
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer >= 0 && layer < 32) layer_ = layer;
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(component));
+    if (transform_) ObjectRegistry::Get().OnAttached(this, raw);
+    return raw;
+}
+
+int GameObject::ChildCount() const { return transform_->childCount(); }
+
+GameObject* GameObject::ChildAt(int index) const { return transform_->GetChild(index)->gameObject(); }
+
+GameObject* GameObject::ParentObject() const {
+    Transform* parent = transform_->parent();
+    return parent ? parent->gameObject() : nullptr;
+}
+
+}  // namespace engine

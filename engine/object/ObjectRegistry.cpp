@@ -1,0 +1,414 @@
+#include "engine/object/ObjectRegistry.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/base/Log.h"
+#include "engine/object/Transform.h"
+#include "engine/runtime/RoutineScheduler.h"
+
+namespace engine {
+
+ObjectRegistry& ObjectRegistry::Get() {
+    static ObjectRegistry registry;
+    return registry;
+}
+
+// ---- creation
+
+GameObject* ObjectRegistry::CreateGameObject(std::string name) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* raw = object.get();
+    raw->sceneHandle_ = activeScene_;
+    raw->registryIndex_ = objects_.size();
+    objects_.push_back(std::move(object));
+    raw->transform_ = static_cast<Transform*>(raw->Attach(std::make_unique<Transform>()));
+    if (buildDepth_ > 0) {
+        raw->hooksLive_ = false;
+        built_.push_back(raw);
+    }
+    return raw;
+}
+
+void ObjectRegistry::BeginBuild() { ++buildDepth_; }
+
+void ObjectRegistry::EndBuild() {
+    if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+    std::vector<GameObject*>& built = Scratch();
+    built.swap(built_);
+    for (GameObject* object : built) object->hooksLive_ = true;
+    // A hook may destroy a later object of the same build; its memory lasts until FreeDead.
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        GameObject* object = built[i];
+        if (!object->IsDestroyed() && object->activeInHierarchy()) Awaken(object);
+    }
+    ReleaseScratch();
+}
+
+// ---- hooks
+
+void ObjectRegistry::Call(Behaviour* behaviour, Hook hook, const char* hookName) {
+    try {
+        (behaviour->*hook)();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(hookName) + " of '" + behaviour->gameObject()->name() + "' failed: " + e.what());
+    } catch (...) {
+        Log::Error(std::string(hookName) + " of '" + behaviour->gameObject()->name() + "' failed");
+    }
+}
+
+void ObjectRegistry::Awaken(GameObject* object) {
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+        if (object->IsDestroyed() || object->destroying_ || !object->activeInHierarchy_) return;
+        auto* behaviour = dynamic_cast<Behaviour*>(object->components_[i].get());
+        if (!behaviour || behaviour->IsDestroyed() || behaviour->dying_) continue;
+        if (!behaviour->awoken_) {
+            behaviour->awoken_ = true;
+            Call(behaviour, &Behaviour::Awake, "Awake");
+        }
+        Sync(behaviour);
+    }
+}
+
+void ObjectRegistry::Sync(Behaviour* behaviour) {
+    GameObject* object = behaviour->gameObject();
+    bool want = behaviour->awoken_ && behaviour->enabled_ && !behaviour->dying_ && !behaviour->IsDestroyed() &&
+                object->hooksLive_ && object->activeInHierarchy_ && !object->destroying_ && !object->IsDestroyed();
+    if (want == behaviour->live_) return;
+    behaviour->live_ = want;
+    if (want) {
+        behaviour->liveIndex_ = live_.size();
+        live_.push_back(behaviour);
+        if (!behaviour->started_ && !behaviour->startQueued_) {
+            behaviour->startQueued_ = true;
+            startQueue_.push_back(behaviour);
+        }
+        Call(behaviour, &Behaviour::OnEnable, "OnEnable");
+    } else {
+        RemoveLive(behaviour);
+        Call(behaviour, &Behaviour::OnDisable, "OnDisable");
+    }
+}
+
+void ObjectRegistry::RemoveLive(Behaviour* behaviour) {
+    if (behaviour->liveIndex_ < live_.size() && live_[behaviour->liveIndex_] == behaviour) {
+        live_[behaviour->liveIndex_] = nullptr;
+    }
+}
+
+std::vector<GameObject*>& ObjectRegistry::Scratch() {
+    if (scratchDepth_ == static_cast<int>(scratch_.size())) scratch_.emplace_back();
+    std::vector<GameObject*>& list = scratch_[static_cast<std::size_t>(scratchDepth_++)];
+    list.clear();
+    return list;
+}
+
+void ObjectRegistry::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const {
+    out.push_back(object);
+    for (Transform* child : object->transform_->children_) CollectSubtree(child->gameObject(), out);
+}
+
+void ObjectRegistry::RefreshActivity(GameObject* object) {
+    // Flags first, for the whole subtree, so hooks see a settled hierarchy; then hooks in
+    // depth-first order. Raw pointers stay valid until FreeDead, which never runs inside a
+    // hook; a hook may destroy what follows, hence the IsDestroyed tests.
+    std::vector<GameObject*>& changed = Scratch();
+    MarkActivity(object, true, changed);
+    for (std::size_t n = 0; n < changed.size(); ++n) {
+        GameObject* node = changed[n];
+        if (node->IsDestroyed() || !node->hooksLive_) continue;
+        if (node->activeInHierarchy_) {
+            Awaken(node);
+        } else {
+            for (std::size_t i = 0; i < node->components_.size(); ++i) {
+                auto* behaviour = dynamic_cast<Behaviour*>(node->components_[i].get());
+                if (!behaviour || behaviour->IsDestroyed()) continue;
+                RoutineScheduler::Get().StopAll(behaviour);
+                Sync(behaviour);
+            }
+        }
+    }
+    ReleaseScratch();
+}
+
+void ObjectRegistry::MarkActivity(GameObject* node, bool isStart, std::vector<GameObject*>& changed) {
+    Transform* parent = node->transform_->parent_;
+    bool active = node->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    if (active == node->activeInHierarchy_) {
+        if (!isStart) return;  // nothing below changes either
+    } else {
+        node->activeInHierarchy_ = active;
+        changed.push_back(node);
+    }
+    for (Transform* child : node->transform_->children_) MarkActivity(child->gameObject(), false, changed);
+}
+
+void ObjectRegistry::OnAttached(GameObject* owner, Component* component) {
+    auto* behaviour = dynamic_cast<Behaviour*>(component);
+    if (!behaviour || !owner->hooksLive_ || !owner->activeInHierarchy_ || owner->destroying_) return;
+    behaviour->awoken_ = true;
+    Call(behaviour, &Behaviour::Awake, "Awake");
+    Sync(behaviour);
+}
+
+void ObjectRegistry::OnActivityChanged(GameObject* object) { RefreshActivity(object); }
+
+void ObjectRegistry::OnParentChanged(GameObject* object) {
+    Transform* parent = object->transform_->parent_;
+    if (parent) {
+        int scene = parent->gameObject()->sceneHandle_;
+        std::vector<GameObject*>& subtree = Scratch();
+        CollectSubtree(object, subtree);
+        for (GameObject* node : subtree) node->sceneHandle_ = scene;
+        ReleaseScratch();
+    }
+    RefreshActivity(object);
+}
+
+void ObjectRegistry::OnEnabledChanged(Behaviour* behaviour) { Sync(behaviour); }
+
+// ---- destruction
+
+void ObjectRegistry::Destroy(Object* object) {
+    if (!object || object->IsDestroyed()) return;
+    if (!running_) {
+        DestroyImmediate(object);
+        return;
+    }
+    pendingDestroys_.emplace_back(object);
+}
+
+void ObjectRegistry::DestroyImmediate(Object* object) {
+    if (!object || object->IsDestroyed()) return;
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+        DestroyGameObject(gameObject);
+    } else if (auto* component = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(component)) {
+            Log::Error("a transform goes only with its game object ('" + component->name() + "')");
+            return;
+        }
+        DestroyComponent(component);
+    } else {
+        Log::Error("'" + object->name() + "' is an asset: the resource store releases it");
+    }
+}
+
+void ObjectRegistry::DestroyComponent(Component* component) {
+    auto* behaviour = dynamic_cast<Behaviour*>(component);
+    if (behaviour) {
+        if (behaviour->dying_) return;
+        behaviour->dying_ = true;
+        RoutineScheduler::Get().StopAll(behaviour);
+        Sync(behaviour);
+        if (behaviour->awoken_) Call(behaviour, &Behaviour::OnDestroy, "OnDestroy");
+        RemoveLive(behaviour);
+        behaviour->live_ = false;
+    }
+    component->MarkDestroyed();
+    componentSweeps_.emplace_back(component->gameObject());
+}
+
+void ObjectRegistry::DestroyGameObject(GameObject* object) {
+    if (object->destroying_) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* node : subtree) node->destroying_ = true;
+    RoutineScheduler& routines = RoutineScheduler::Get();
+    // OnDisable for every live behaviour, then OnDestroy for every awoken one
+    for (GameObject* node : subtree) {
+        for (std::size_t i = 0; i < node->components_.size(); ++i) {
+            auto* behaviour = dynamic_cast<Behaviour*>(node->components_[i].get());
+            if (!behaviour || behaviour->IsDestroyed()) continue;
+            routines.StopAll(behaviour);
+            Sync(behaviour);
+        }
+    }
+    for (GameObject* node : subtree) {
+        for (std::size_t i = 0; i < node->components_.size(); ++i) {
+            auto* behaviour = dynamic_cast<Behaviour*>(node->components_[i].get());
+            if (!behaviour || behaviour->IsDestroyed() || behaviour->dying_) continue;
+            behaviour->dying_ = true;
+            if (behaviour->awoken_) Call(behaviour, &Behaviour::OnDestroy, "OnDestroy");
+        }
+    }
+    // A hook may have hung new objects under the dying ones: they go too, without hooks.
+    subtree.clear();
+    CollectSubtree(object, subtree);
+    for (GameObject* node : subtree) {
+        node->destroying_ = true;
+        for (auto& component : node->components_) {
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+                routines.StopAll(behaviour);
+                RemoveLive(behaviour);
+                behaviour->live_ = false;
+            }
+            if (!component->IsDestroyed()) component->MarkDestroyed();
+        }
+        node->MarkDestroyed();
+        std::size_t index = node->registryIndex_;
+        if (index < objects_.size() && objects_[index].get() == node) deadObjects_.push_back(std::move(objects_[index]));
+    }
+    if (Transform* parent = object->transform_->parent_) {
+        parent->RemoveChild(object->transform_);
+        object->transform_->parent_ = nullptr;
+    }
+}
+
+void ObjectRegistry::DontDestroyOnLoad(Object* target) {
+    GameObject* object = dynamic_cast<GameObject*>(target);
+    if (!object) {
+        if (auto* component = dynamic_cast<Component*>(target)) object = component->gameObject();
+    }
+    if (!object || object->IsDestroyed()) return;
+    if (object->transform_->parent_) {
+        Log::Once(LogLevel::Warning, "dont-destroy-child:" + object->name(),
+                  "only a root object can be kept across scene loads: '" + object->name() + "'");
+        return;
+    }
+    std::vector<GameObject*>& subtree = Scratch();
+    CollectSubtree(object, subtree);
+    for (GameObject* node : subtree) node->sceneHandle_ = Scene::kDontDestroyOnLoad;
+    ReleaseScratch();
+}
+
+void ObjectRegistry::DestroySceneObjects() {
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& object : objects_) {
+        if (!object || object->IsDestroyed() || object->destroying_) continue;
+        if (object->transform_->parent_ || object->sceneHandle_ == Scene::kDontDestroyOnLoad) continue;
+        roots.emplace_back(object.get());
+    }
+    for (const Ref<GameObject>& root : roots) {
+        if (root) DestroyImmediate(root.get());
+    }
+}
+
+void ObjectRegistry::FlushDestroys() {
+    for (std::size_t i = 0; i < pendingDestroys_.size(); ++i) {
+        Object* object = pendingDestroys_[i].get();
+        if (object) DestroyImmediate(object);
+    }
+    pendingDestroys_.clear();
+}
+
+void ObjectRegistry::FreeDead() {
+    for (const Ref<GameObject>& owner : componentSweeps_) {
+        if (!owner) continue;  // went whole; freed with its object
+        auto& components = owner->components_;
+        for (auto& component : components) {
+            if (component->IsDestroyed()) deadComponents_.push_back(std::move(component));
+        }
+        components.erase(std::remove(components.begin(), components.end(), nullptr), components.end());
+    }
+    componentSweeps_.clear();
+
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (!objects_[i]) continue;
+        if (kept != i) objects_[kept] = std::move(objects_[i]);
+        objects_[kept]->registryIndex_ = kept;
+        ++kept;
+    }
+    objects_.resize(kept);
+
+    kept = 0;
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        if (!live_[i]) continue;
+        live_[kept] = live_[i];
+        live_[kept]->liveIndex_ = kept;
+        ++kept;
+    }
+    live_.resize(kept);
+
+    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
+                                     [](Behaviour* behaviour) { return behaviour->IsDestroyed(); }),
+                      startQueue_.end());
+
+    // Destructors may touch the engine; take the lists first.
+    std::vector<std::unique_ptr<Component>> components;
+    components.swap(deadComponents_);
+    std::vector<std::unique_ptr<GameObject>> objects;
+    objects.swap(deadObjects_);
+    components.clear();
+    objects.clear();
+}
+
+// ---- per frame
+
+void ObjectRegistry::RunStarts() {
+    std::size_t count = startQueue_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = startQueue_[i];
+        behaviour->startQueued_ = false;
+        if (behaviour->IsDestroyed() || !behaviour->live_ || behaviour->started_) continue;
+        behaviour->started_ = true;
+        Call(behaviour, &Behaviour::Start, "Start");
+    }
+    startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void ObjectRegistry::RunFixedUpdate() {
+    for (std::size_t i = 0, count = live_.size(); i < count; ++i) {
+        Behaviour* behaviour = live_[i];
+        if (behaviour && behaviour->started_) Call(behaviour, &Behaviour::FixedUpdate, "FixedUpdate");
+    }
+}
+
+void ObjectRegistry::RunUpdate() {
+    for (std::size_t i = 0, count = live_.size(); i < count; ++i) {
+        Behaviour* behaviour = live_[i];
+        if (behaviour && behaviour->started_) Call(behaviour, &Behaviour::Update, "Update");
+    }
+}
+
+void ObjectRegistry::RunLateUpdate() {
+    for (std::size_t i = 0, count = live_.size(); i < count; ++i) {
+        Behaviour* behaviour = live_[i];
+        if (behaviour && behaviour->started_) Call(behaviour, &Behaviour::LateUpdate, "LateUpdate");
+    }
+}
+
+void ObjectRegistry::BroadcastApplicationPause(bool paused) {
+    for (std::size_t i = 0, count = live_.size(); i < count; ++i) {
+        Behaviour* behaviour = live_[i];
+        if (!behaviour) continue;
+        try {
+            behaviour->OnApplicationPause(paused);
+        } catch (const std::exception& e) {
+            Log::Error("OnApplicationPause of '" + behaviour->gameObject()->name() + "' failed: " + e.what());
+        }
+    }
+}
+
+void ObjectRegistry::BroadcastApplicationQuit() {
+    for (std::size_t i = 0, count = live_.size(); i < count; ++i) {
+        if (Behaviour* behaviour = live_[i]) Call(behaviour, &Behaviour::OnApplicationQuit, "OnApplicationQuit");
+    }
+}
+
+int ObjectRegistry::LiveObjectCount() const {
+    return static_cast<int>(std::count_if(objects_.begin(), objects_.end(), [](const auto& object) {
+        return object && !object->IsDestroyed();
+    }));
+}
+
+void ObjectRegistry::Reset() {
+    buildDepth_ = 0;
+    built_.clear();
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& object : objects_) {
+        if (object && !object->IsDestroyed() && !object->transform_->parent_) roots.emplace_back(object.get());
+    }
+    for (const Ref<GameObject>& root : roots) {
+        if (root) DestroyImmediate(root.get());
+    }
+    pendingDestroys_.clear();
+    FreeDead();
+    objects_.clear();
+    live_.clear();
+    startQueue_.clear();
+    activeScene_ = 2;
+    running_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/object/Transform.h"
+
+#include <algorithm>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectRegistry.h"
+
+namespace engine {
+
+namespace {
+
+float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+
+Vector3 DivideScale(const Vector3& v, const Vector3& scale) {
+    return {SafeDivide(v.x, scale.x), SafeDivide(v.y, scale.y), SafeDivide(v.z, scale.z)};
+}
+
+}  // namespace
+
+Transform::Transform() = default;
+
+Transform* Transform::root() const {
+    const Transform* node = this;
+    while (node->parent_) node = node->parent_;
+    return const_cast<Transform*>(node);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* node = this;
+    while (!path.empty()) {
+        std::size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const Transform* next = nullptr;
+        for (Transform* child : node->children_) {
+            if (child->gameObject()->name() == part) {
+                next = child;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        node = next;
+    }
+    return node == this ? nullptr : const_cast<Transform*>(node);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* node = this; node; node = node->parent_) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() : 0); }
+
+void Transform::DetachChildren() {
+    while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+}
+
+void Transform::RemoveChild(Transform* child) {
+    auto found = std::find(children_.begin(), children_.end(), child);
+    if (found != children_.end()) children_.erase(found);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(this)) return;  // would make a cycle
+    Vector3 worldPosition = position();
+    Quaternion worldRotation = rotation();
+    Vector3 worldScale = lossyScale();
+    if (parent_) parent_->RemoveChild(this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        localScale_ = parent_ ? DivideScale(worldScale, parent_->lossyScale()) : worldScale;
+    }
+    ObjectRegistry::Get().OnParentChanged(gameObject());
+}
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::SetPosition(const Vector3& value) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(value) : value;
+}
+
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& value) {
+    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value;
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
+    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    return DivideScale(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
+}
+
+Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
+    return Quaternion::Inverse(rotation()) * world;
+}
+
+void Transform::Translate(const Vector3& delta, bool inWorldSpace) {
+    if (inWorldSpace) {
+        SetPosition(position() + delta);
+    } else {
+        SetPosition(position() + TransformDirection(delta));
+    }
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees, bool inWorldSpace) {
+    Quaternion turn = Quaternion::Euler(eulerDegrees);
+    if (inWorldSpace) {
+        SetRotation(turn * rotation());
+    } else {
+        localRotation_ = localRotation_ * turn;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Journal.h"
+#include "engine/object/Objects.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
+#include "support/RuntimeFixture.h"
+
+namespace engine_test {
+namespace {
+
+using engine::GameObject;
+using engine::Instantiate;
+using engine::Ref;
+using engine::Resources;
+using engine::Template;
+using Lines = std::vector<std::string>;
+
+class Lifecycle : public testing_support::RuntimeFixture {
+protected:
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        Journal().clear();
+    }
+
+    // A template whose root carries a Recorder; configure runs on the root's recorder.
+    static const Template* RecorderTemplate(const std::string& path, std::function<void(GameObject&)> configure = {}) {
+        Resources::RegisterTemplate(path, [configure](GameObject& root) {
+            root.AddComponent<Recorder>();
+            if (configure) configure(root);
+        });
+        return Resources::Load<Template>(path);
+    }
+
+    // Everything journaled during a single frame.
+    static Lines Frame() {
+        Journal().clear();
+        Frames(1);
+        return Journal();
+    }
+};
+
+TEST_F(Lifecycle, InstantiateRunsAwakeThenOnEnableAtOnceAndStartBeforeTheFirstUpdate) {
+    const Template* prefab = RecorderTemplate("Test/A", [](GameObject& root) {
+        GameObject* child = GameObject::Create("A.child");
+        child->transform()->SetParent(root.transform(), false);
+        child->AddComponent<Recorder>();
+    });
+    GameObject* a = Instantiate(prefab);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->name(), "A(Clone)");
+    EXPECT_EQ(Journal(), (Lines{"A(Clone).Awake", "A(Clone).OnEnable", "A.child.Awake", "A.child.OnEnable"}));
+
+    // the first frame has 0 fixed steps at 1/60 s (one step per 0.02 s of scaled time)
+    EXPECT_EQ(Frame(), (Lines{"A(Clone).Start", "A.child.Start", "A(Clone).Update", "A.child.Update",
+                              "A(Clone).LateUpdate", "A.child.LateUpdate"}));
+    Lines second = Frame();
+    EXPECT_EQ(second.front(), "A(Clone).FixedUpdate");
+    EXPECT_EQ(std::count(second.begin(), second.end(), "A(Clone).Start"), 0);
+}
+
+TEST_F(Lifecycle, ObjectInstantiatedInsideAnotherAwakeIsFullyAwakeBeforeTheOuterOnEnable) {
+    const Template* inner = RecorderTemplate("Test/Inner");
+    const Template* outer = RecorderTemplate("Test/Outer", [inner](GameObject& root) {
+        root.GetComponent<Recorder>()->onAwake = [inner](Recorder&) { Instantiate(inner); };
+    });
+    Instantiate(outer);
+    EXPECT_EQ(Journal(), (Lines{"Outer(Clone).Awake", "Inner(Clone).Awake", "Inner(Clone).OnEnable",
+                                "Outer(Clone).OnEnable"}));
+    // within a phase, behaviours are called in the order they were enabled
+    EXPECT_EQ(Frame(), (Lines{"Inner(Clone).Start", "Outer(Clone).Start", "Inner(Clone).Update",
+                              "Outer(Clone).Update", "Inner(Clone).LateUpdate", "Outer(Clone).LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ObjectSpawnedDuringUpdateStartsAndUpdatesFromTheNextFrame) {
+    const Template* spawned = RecorderTemplate("Test/Spawned");
+    const Template* spawner = RecorderTemplate("Test/Spawner", [spawned](GameObject& root) {
+        root.GetComponent<Recorder>()->onUpdate = [spawned](Recorder& self) {
+            if (engine::Time::frameCount() == 2) Instantiate(spawned);
+            (void)self;
+        };
+    });
+    Instantiate(spawner);
+    Frames(1);
+    Journal().clear();
+    Lines frame2;
+    Frames(1);
+    frame2 = Journal();
+    EXPECT_EQ(frame2, (Lines{"Spawner(Clone).FixedUpdate", "Spawner(Clone).Update", "Spawned(Clone).Awake",
+                             "Spawned(Clone).OnEnable", "Spawner(Clone).LateUpdate"}));
+    Lines frame3 = Frame();
+    EXPECT_EQ(frame3, (Lines{"Spawned(Clone).Start", "Spawner(Clone).FixedUpdate", "Spawned(Clone).FixedUpdate",
+                             "Spawner(Clone).Update", "Spawned(Clone).Update",
+                             "Spawner(Clone).LateUpdate", "Spawned(Clone).LateUpdate"}));
+}
+
+TEST_F(Lifecycle, InactiveTemplateAndDisabledBehaviourHoldTheirHooksUntilSwitchedOn) {
+    const Template* sleeping = RecorderTemplate("Test/Sleeping", [](GameObject& root) { root.SetActive(false); });
+    GameObject* object = Instantiate(sleeping);
+    EXPECT_TRUE(Journal().empty());
+    Frames(2);
+    EXPECT_TRUE(Journal().empty());
+    object->SetActive(true);
+    EXPECT_EQ(Journal(), (Lines{"Sleeping(Clone).Awake", "Sleeping(Clone).OnEnable"}));
+
+    Journal().clear();
+    const Template* disabled = RecorderTemplate("Test/Disabled", [](GameObject& root) {
+        root.GetComponent<Recorder>()->SetEnabled(false);
+    });
+    GameObject* quiet = Instantiate(disabled);
+    EXPECT_EQ(Journal(), (Lines{"Disabled(Clone).Awake"}));
+    Frames(2);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Disabled(Clone).Start"), 0);
+    Journal().clear();
+    quiet->GetComponent<Recorder>()->SetEnabled(true);
+    EXPECT_EQ(Journal(), (Lines{"Disabled(Clone).OnEnable"}));
+    EXPECT_EQ(Frame().front(), "Disabled(Clone).Start");
+}
+
+TEST_F(Lifecycle, SetActiveFalseRunsOnDisableDownTheTreeAndTrueRunsOnEnableWithoutASecondAwake) {
+    GameObject* parent = GameObject::Create("P");
+    parent->AddComponent<Recorder>();
+    GameObject* child = GameObject::Create("C");
+    child->transform()->SetParent(parent->transform());
+    child->AddComponent<Recorder>();
+    Journal().clear();
+
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    parent->SetActive(true);
+    EXPECT_EQ(Journal(), (Lines{"P.OnDisable", "C.OnDisable", "P.OnEnable", "C.OnEnable"}));
+
+    // moving under an inactive parent deactivates too
+    Journal().clear();
+    GameObject* off = GameObject::Create("Off");
+    off->SetActive(false);
+    child->transform()->SetParent(off->transform());
+    EXPECT_EQ(Journal(), (Lines{"C.OnDisable"}));
+}
+
+TEST_F(Lifecycle, ApplicationPauseAndQuitReachEveryLiveBehaviour) {
+    GameObject::Create("On")->AddComponent<Recorder>();
+    GameObject* off = GameObject::Create("Off");
+    off->AddComponent<Recorder>();
+    off->SetActive(false);
+    Journal().clear();
+    engine::Runtime::SetApplicationPause(true);
+    engine::Runtime::SetApplicationPause(true);
+    engine::Runtime::SetApplicationPause(false);
+    engine::Runtime::Quit();
+    EXPECT_EQ(Journal(), (Lines{"On.Pause(true)", "On.Pause(false)", "On.Quit"}));
+    EXPECT_FALSE(engine::Runtime::IsRunning());
+}
+
+TEST_F(Lifecycle, FindSeesTheObjectWhoseAwakeIsRunningAndInactiveOnesOnlyWhenAsked) {
+    Recorder* foundInAwake = nullptr;
+    const Template* prefab = RecorderTemplate("Test/Finder", [&foundInAwake](GameObject& root) {
+        root.GetComponent<Recorder>()->onAwake = [&foundInAwake](Recorder&) {
+            foundInAwake = engine::FindObjectOfType<Recorder>();
+        };
+    });
+    GameObject* made = Instantiate(prefab);
+    EXPECT_EQ(foundInAwake, made->GetComponent<Recorder>());
+
+    GameObject* hidden = GameObject::Create("Hidden");
+    auto* hiddenRecorder = hidden->AddComponent<Recorder>();
+    hidden->SetActive(false);
+    EXPECT_EQ(engine::FindObjectsOfType<Recorder>().size(), 1u);
+    std::vector<Recorder*> all = engine::FindObjectsOfType<Recorder>(true);
+    EXPECT_EQ(all, (std::vector<Recorder*>{made->GetComponent<Recorder>(), hiddenRecorder}));
+}
+
+TEST_F(Lifecycle, ComponentLookUpsWalkChildrenAndParentsWithTheInactiveRule) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* mid = GameObject::Create("Mid");
+    GameObject* leaf = GameObject::Create("Leaf");
+    mid->transform()->SetParent(root->transform());
+    leaf->transform()->SetParent(mid->transform());
+    auto* leafRecorder = leaf->AddComponent<Recorder>();
+    auto* rootRecorder = root->AddComponent<Recorder>();
+
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), rootRecorder);
+    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(), leafRecorder);
+    EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), leafRecorder);
+    EXPECT_EQ(mid->GetComponentInParent<Recorder>(), rootRecorder);
+    mid->SetActive(false);
+    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(true), leafRecorder);
+    EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), rootRecorder);
+    EXPECT_EQ(leaf->GetComponentInParent<Recorder>(true), leafRecorder);
+    std::vector<Recorder*> found;
+    root->GetComponentsInChildren(found, true);
+    EXPECT_EQ(found, (std::vector<Recorder*>{rootRecorder, leafRecorder}));
+}
+
+}  // namespace
+}  // namespace engine_test

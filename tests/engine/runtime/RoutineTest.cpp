@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Objects.h"
+#include "engine/runtime/Routine.h"
+#include "engine/runtime/RoutineScheduler.h"
+#include "engine/runtime/Time.h"
+#include "support/RuntimeFixture.h"
+
+namespace engine_test {
+namespace {
+
+using namespace engine;
+
+class Host : public Behaviour {};
+
+class Routines : public testing_support::RuntimeFixture {
+protected:
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        host = GameObject::Create("Host")->AddComponent<Host>();
+    }
+
+    // Starts a routine that awaits `wait` once, then notes the frame; runs up to `limit`
+    // frames and returns how many frames after the start it resumed (-1: never).
+    template <class Wait>
+    int FramesUntilResumed(Wait wait, int limit = 400) {
+        int startFrame = Time::frameCount();
+        int resumed = -1;
+        auto routine = [](Wait w, int* out) -> Routine {
+            co_await std::move(w);
+            *out = Time::frameCount();
+        };
+        host->StartCoroutine(routine(std::move(wait), &resumed));
+        for (int i = 0; i < limit && resumed < 0; ++i) Frames(1);
+        return resumed < 0 ? -1 : resumed - startFrame;
+    }
+
+    Host* host = nullptr;
+};
+
+struct ScaleCase {
+    float scale;
+    int seconds;    // WaitForSeconds{1}
+    int realtime;   // WaitForSecondsRealtime{1}
+    int nextFrame;  // NextFrame
+    int fixed;      // WaitForFixedUpdate, started after the first frame
+};
+
+TEST_F(Routines, EveryWaitKindUnderTimeScales) {
+    // at 60 frames a second; -1 means it never resumed within 400 frames
+    const ScaleCase cases[] = {
+        {1.0f, 60, 60, 1, 1},
+        {0.5f, 120, 60, 1, 2},
+        {0.0f, -1, 60, 1, -1},
+    };
+    for (const ScaleCase& c : cases) {
+        SCOPED_TRACE("time scale " + std::to_string(c.scale));
+        Runtime::ResetForTests();
+        host = GameObject::Create("Host")->AddComponent<Host>();
+        Frames(1);
+        Time::SetTimeScale(c.scale);
+        EXPECT_EQ(FramesUntilResumed(WaitForSeconds{1.0f}), c.seconds);
+        EXPECT_EQ(FramesUntilResumed(WaitForSecondsRealtime{1.0f}), c.realtime);
+        EXPECT_EQ(FramesUntilResumed(NextFrame{}), c.nextFrame);
+        EXPECT_EQ(FramesUntilResumed(WaitForFixedUpdate{}), c.fixed);
+        EXPECT_EQ(FramesUntilResumed(WaitForEndOfFrame{}), 1);  // started between frames: the next one's end
+    }
+}
+
+TEST_F(Routines, ConditionsAreTestedAtOnceThenOncePerFrame) {
+    int calls = 0;
+    EXPECT_EQ(FramesUntilResumed(WaitUntil{[&] { ++calls; return true; }}), 0);
+    EXPECT_EQ(calls, 1);
+    calls = 0;
+    EXPECT_EQ(FramesUntilResumed(WaitUntil{[&] { return ++calls >= 4; }}), 3);
+    EXPECT_EQ(calls, 4);
+    calls = 0;
+    EXPECT_EQ(FramesUntilResumed(WaitWhile{[&] { return ++calls < 3; }}), 2);
+    Time::SetTimeScale(0.0f);
+    calls = 0;
+    EXPECT_EQ(FramesUntilResumed(WaitUntil{[&] { return ++calls >= 2; }}), 1);  // conditions ignore the time scale
+}
+
+Routine Steps(std::vector<std::string>& out, const std::string& name, int count) {
+    for (int i = 0; i < count; ++i) {
+        out.push_back(name + std::to_string(i));
+        co_await NextFrame{};
+    }
+    out.push_back(name + " done");
+}
+
+Routine Outer(std::vector<std::string>& out) {
+    out.push_back("outer start");
+    co_await Steps(out, "a", 2);
+    out.push_back("outer after a");
+    co_await Steps(out, "b", 0);  // finishes in its first step: no frame passes
+    out.push_back("outer end");
+}
+
+TEST_F(Routines, AwaitingARoutineRunsItAsAPartAndGoesOnWhenItEnds) {
+    std::vector<std::string> out;
+    Coroutine handle = host->StartCoroutine(Outer(out));
+    // the first step ran in the calling frame
+    EXPECT_EQ(out, (std::vector<std::string>{"outer start", "a0"}));
+    EXPECT_TRUE(handle.IsRunning());
+    Frames(1);
+    EXPECT_EQ(out.back(), "a1");
+    Frames(1);
+    EXPECT_EQ(out, (std::vector<std::string>{"outer start", "a0", "a1", "a done", "outer after a", "b done",
+                                             "outer end"}));
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+Routine WaitFor(Coroutine other, bool& passed) {
+    co_await other;
+    passed = true;
+}
+
+TEST_F(Routines, StoppedOneByOneAllAtOnceAndWhenTheObjectGoesInactiveOrDies) {
+    std::vector<std::string> out;
+    Coroutine a = host->StartCoroutine(Steps(out, "a", 100));
+    Coroutine b = host->StartCoroutine(Steps(out, "b", 100));
+    bool waiterPassed = false;
+    auto* other = GameObject::Create("Other")->AddComponent<Host>();
+    other->StartCoroutine(WaitFor(a, waiterPassed));
+
+    host->StopCoroutine(a);
+    other->StopCoroutine(b);  // not its routine: nothing happens
+    EXPECT_FALSE(a.IsRunning());
+    EXPECT_TRUE(b.IsRunning());
+    Frames(1);
+    EXPECT_TRUE(waiterPassed);  // a waiter of a stopped routine goes on
+    host->StopAllCoroutines();
+    EXPECT_FALSE(b.IsRunning());
+
+    // deactivating a parent stops routines below it; disabling the behaviour does not
+    GameObject* parent = GameObject::Create("Parent");
+    host->transform()->SetParent(parent->transform());
+    Coroutine c = host->StartCoroutine(Steps(out, "c", 100));
+    host->SetEnabled(false);
+    Frames(1);
+    EXPECT_TRUE(c.IsRunning());
+    parent->SetActive(false);
+    EXPECT_FALSE(c.IsRunning());
+    LogCapture log;
+    EXPECT_FALSE(host->StartCoroutine(Steps(out, "d", 1)).IsRunning());
+    EXPECT_TRUE(log.Contains("inactive"));
+
+    parent->SetActive(true);
+    Coroutine e = host->StartCoroutine(Steps(out, "e", 100));
+    Destroy(parent);
+    EXPECT_TRUE(e.IsRunning());
+    Frames(1);
+    EXPECT_FALSE(e.IsRunning());
+    EXPECT_EQ(RoutineScheduler::Get().RunningCount(), 0);
+}
+
+Routine SelfDestroying(Host* self, std::vector<std::string>& out, bool immediate) {
+    out.push_back("before");
+    co_await NextFrame{};
+    if (immediate) {
+        DestroyImmediate(self->gameObject());
+    } else {
+        Destroy(self->gameObject());
+    }
+    out.push_back("after destroy");
+    co_await NextFrame{};
+    out.push_back("never");
+}
+
+TEST_F(Routines, ADestroyInsideARoutineEndsItAtItsNextWait) {
+    for (bool immediate : {false, true}) {
+        SCOPED_TRACE(immediate ? "immediate" : "deferred");
+        Runtime::ResetForTests();
+        host = GameObject::Create("Host")->AddComponent<Host>();
+        Ref<Host> ref = host;
+        std::vector<std::string> out;
+        Coroutine routine = host->StartCoroutine(SelfDestroying(host, out, immediate));
+        Frames(3);
+        EXPECT_FALSE(ref);
+        EXPECT_FALSE(routine.IsRunning());
+        EXPECT_EQ(out, (std::vector<std::string>{"before", "after destroy"}));
+    }
+}
+
+Routine Failing(std::vector<std::string>& out) {
+    out.push_back("failing starts");
+    co_await NextFrame{};
+    throw std::runtime_error("broken step");
+}
+
+TEST_F(Routines, AnErrorEndsOnlyThatRoutineAndIsLogged) {
+    LogCapture log;
+    std::vector<std::string> out;
+    Coroutine bad = host->StartCoroutine(Failing(out));
+    host->StartCoroutine(Steps(out, "g", 3));
+    Frames(5);
+    EXPECT_FALSE(bad.IsRunning());
+    EXPECT_EQ(out.back(), "g done");
+    EXPECT_TRUE(log.Contains("broken step"));
+    EXPECT_TRUE(log.Contains("Host"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+}  // namespace
+}  // namespace engine_test
