@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <random>
 
 namespace engine {
@@ -61,6 +62,22 @@ RandomSource* override_ = nullptr;
 int Random::Range(int min, int max) { return Source().Range(min, max); }
 float Random::Range(float min, float max) { return Source().Range(min, max); }
 float Random::value() { return Source().Range(0.0f, 1.0f); }
+
+Vector2 Random::insideUnitCircle() {
+    constexpr float kTwoPi = 6.28318530717959f;
+    const float angle = Source().Range(0.0f, kTwoPi);
+    const float radius = std::sqrt(Source().Range(0.0f, 1.0f));
+    return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
+Vector3 Random::insideUnitSphere() {
+    constexpr float kTwoPi = 6.28318530717959f;
+    const float z = Source().Range(-1.0f, 1.0f);
+    const float angle = Source().Range(0.0f, kTwoPi);
+    const float radius = std::cbrt(Source().Range(0.0f, 1.0f));
+    const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    return {radius * ring * std::cos(angle), radius * ring * std::sin(angle), radius * z};
+}
 
 void Random::InitState(std::uint32_t seed) { Builtin().Seed(seed); }
 

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
+
 namespace engine {
 
 class RandomSource {
@@ -49,6 +52,12 @@ public:
     static float Range(float min, float max);
     // A float in [0, 1], both ends included: one float draw over [0, 1].
     static float value();
+    // A point of the unit disc, edge included, uniform over its area: an angle drawn over
+    // [0, 2 pi], then a radius fraction over [0, 1] (its square root is the distance).
+    static Vector2 insideUnitCircle();
+    // A point of the unit ball, surface included, uniform over its volume: z drawn over
+    // [-1, 1], an angle over [0, 2 pi], then a radius fraction over [0, 1] (cube root).
+    static Vector3 insideUnitSphere();
 
     static void InitState(std::uint32_t seed);
 

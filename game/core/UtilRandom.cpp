@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/Mathf.h"
 
 namespace Util {
 
@@ -21,6 +22,39 @@ int RandRange(int min, int max) {
     if (max == INT_MAX && min > INT_MIN) return engine::Random::Range(min - 1, max) + 1;
     if (max == INT_MAX) return engine::Random::Range(min, max);
     return engine::Random::Range(min, max + 1);
+}
+
+engine::Vector3 RandAngle(const engine::Vector3& axis, float min, float max) {
+    const float a = engine::Random::Range(min, max) * engine::Mathf::Deg2Rad;
+    const float c = std::cos(a);
+    const float s = std::sin(a);
+    return {axis.x * c - axis.y * s, axis.x * s + axis.y * c, axis.z};
+}
+
+engine::Vector3 RandCirclePos(float radius) { return RandAngle(engine::Vector3::up(), 0.0f, 360.0f) * radius; }
+
+engine::Vector3 RandConePos(const engine::Vector2& dir, float angle, float length) {
+    return RandAngle(engine::Vector3(dir.x, dir.y, 0.0f), -angle / 2.0f, angle / 2.0f) * length;
+}
+
+engine::Vector3 RandPos(const engine::Bounds& bounds) {
+    const engine::Vector3& c = bounds.center;
+    const engine::Vector3& e = bounds.extents;
+    const float x = engine::Random::Range(c.x - e.x, c.x + e.x);
+    const float y = engine::Random::Range(c.y - e.y, c.y + e.y);
+    return {x, y, 0.0f};
+}
+
+engine::Vector3 RandPos(const engine::Vector2& min, const engine::Vector2& max) {
+    const float x = engine::Random::Range(min.x, max.x);
+    const float y = engine::Random::Range(min.y, max.y);
+    return {x, y, 0.0f};
+}
+
+engine::Vector3 RandPos(float w, float h) {
+    const float x = engine::Random::Range(-w / 2.0f, w / 2.0f);
+    const float y = engine::Random::Range(-h / 2.0f, h / 2.0f);
+    return {x, y, 0.0f};
 }
 
 int RandRate(std::span<const int> rateArray) {

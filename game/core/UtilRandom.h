@@ -15,7 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Bounds.h"
 #include "engine/base/Random.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
 
 namespace Util {
 
@@ -32,6 +35,19 @@ bool Rand(int rate, int max);
 bool Rand(float rate, float max);
 // The integer draw over [min, max + 1): both bounds included.
 int RandRange(int min, int max);
+
+// random positions (z is 0 unless the input has one)
+// axis turned about the z axis by an angle drawn over [min, max] degrees
+engine::Vector3 RandAngle(const engine::Vector3& axis, float min, float max);
+// A point on the circle of that radius (never inside it): up turned over [0, 360], times radius.
+engine::Vector3 RandCirclePos(float radius);
+// (dir, 0) turned over [-angle / 2, angle / 2], times length; dir is not normalised.
+engine::Vector3 RandConePos(const engine::Vector2& dir, float angle, float length);
+// x drawn over the box's x span, then y over its y span.
+engine::Vector3 RandPos(const engine::Bounds& bounds);
+engine::Vector3 RandPos(const engine::Vector2& min, const engine::Vector2& max);
+// x over [-w / 2, w / 2], then y over [-h / 2, h / 2].
+engine::Vector3 RandPos(float w, float h);
 
 // weighted picks
 // An index in [0, length] with probability weight / sum; the walk keeps the first index whose

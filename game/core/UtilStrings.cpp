@@ -33,6 +33,8 @@ std::string RemoveColorTag(std::string_view str) {
 
 std::string ConvertVector3ToString(float x, float y, float z) { return engine::Format("({0}, {1}, {2})", x, y, z); }
 
+std::string ConvertVector3ToString(const engine::Vector3& v) { return ConvertVector3ToString(v.x, v.y, v.z); }
+
 std::int64_t ConvertMillion(int value) { return static_cast<std::int64_t>(value) * 1'000'000; }
 std::int64_t ConvertBillion(int value) { return static_cast<std::int64_t>(value) * 1'000'000'000; }
 std::int64_t ConvertTrillion(int value) { return static_cast<std::int64_t>(value) * 1'000'000'000'000; }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Vector3.h"
+
 namespace Util {
 
 // texts
@@ -21,6 +23,7 @@ void AddNewLine(std::string& str, bool checkLength);
 std::string RemoveColorTag(std::string_view str);
 // "(x, y, z)", each float in the invariant culture's default text, so it reads back.
 std::string ConvertVector3ToString(float x, float y, float z);
+std::string ConvertVector3ToString(const engine::Vector3& v);
 
 // conversions
 std::int64_t ConvertMillion(int value);

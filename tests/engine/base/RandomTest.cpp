@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -78,6 +79,37 @@ TEST(Random, SharedGeneratorIsSeedableAndInjectable) {
     EXPECT_EQ(scripted.Draws()[1].kind, testing_support::ScriptedRandom::Kind::Float);
     EXPECT_EQ(scripted.Draws()[1].max, 1.0);  // value() is one draw over [0, 1]
     EXPECT_EQ(&Random::Source() == &scripted, false);
+}
+
+TEST(Random, PointsInsideTheUnitCircleAndSphere) {
+    testing_support::ScriptedRandom scripted;
+    scripted.Floats({0.0f, 1.0f, 1.0f, 0.0f, 1.0f, -1.0f, 3.0f, 0.125f});
+    {
+        testing_support::ScopedSharedRandom scope(scripted);
+        const engine::Vector2 edge = Random::insideUnitCircle();
+        EXPECT_FLOAT_EQ(edge.x, 1.0f);
+        EXPECT_FLOAT_EQ(edge.y, 0.0f);
+        const engine::Vector3 pole = Random::insideUnitSphere();
+        EXPECT_FLOAT_EQ(pole.z, 1.0f);
+        EXPECT_NEAR(pole.x, 0.0f, 1e-6f);
+        const engine::Vector3 inner = Random::insideUnitSphere();
+        EXPECT_NEAR(inner.z, -0.5f, 1e-6f);  // the cube root of 1/8 scales the south pole
+    }
+    ASSERT_EQ(scripted.Count(), 8u);  // two draws per circle point, three per sphere point
+    EXPECT_EQ(scripted.Draws()[0].min, 0.0);
+    EXPECT_EQ(scripted.Draws()[2].min, -1.0);
+    EXPECT_EQ(scripted.Draws()[4].max, 1.0);
+
+    Random::InitState(9);
+    float farthest = 0.0f;
+    for (int i = 0; i < 2000; ++i) {
+        const float circle = Random::insideUnitCircle().magnitude();
+        const float ball = Random::insideUnitSphere().magnitude();
+        EXPECT_LE(circle, 1.0f + 1e-6f);
+        EXPECT_LE(ball, 1.0f + 1e-6f);
+        farthest = std::max(farthest, std::min(circle, ball));
+    }
+    EXPECT_GT(farthest, 0.9f);
 }
 
 }  // namespace

@@ -93,6 +93,50 @@ TEST(UtilRandom, RandRangeReachesEveryValue) {
     EXPECT_EQ(top.size(), 2u);
 }
 
+TEST_F(UtilRandomTest, RandomPositions) {
+    using engine::Vector2;
+    using engine::Vector3;
+    random_.Floats({90.0f, 0.0f, 37.0f, 360.0f, 0.0f, 5.0f, -3.0f, 0.5f, 3.0f, -2.0f, 3.0f});
+    const Vector3 turned = Util::RandAngle(Vector3(1.0f, 0.0f, 5.0f), 0.0f, 180.0f);
+    EXPECT_NEAR(turned.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(turned.y, 1.0f, 1e-6f);
+    EXPECT_EQ(turned.z, 5.0f);
+    ExpectDraw(0, Kind::Float, 0, 180);
+
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 p = Util::RandCirclePos(2.0f);  // on the circle, never inside it
+        EXPECT_NEAR(p.magnitude(), 2.0f, 1e-5f);
+        EXPECT_EQ(p.z, 0.0f);
+        ExpectDraw(1 + i, Kind::Float, 0, 360);
+    }
+    const Vector3 cone = Util::RandConePos(Vector2(2.0f, 0.0f), 60.0f, 3.0f);
+    EXPECT_NEAR(cone.x, 6.0f, 1e-5f);  // the direction is not normalised
+    ExpectDraw(4, Kind::Float, -30, 30);
+
+    engine::Bounds box;
+    box.center = Vector3(1.0f, 2.0f, 3.0f);
+    box.extents = Vector3(4.0f, 5.0f, 6.0f);
+    const Vector3 inBox = Util::RandPos(box);
+    EXPECT_EQ(inBox.x, 5.0f);
+    EXPECT_EQ(inBox.y, -3.0f);
+    EXPECT_EQ(inBox.z, 0.0f);
+    ExpectDraw(5, Kind::Float, -3, 5);  // x first, then y
+    ExpectDraw(6, Kind::Float, -3, 7);
+
+    const Vector3 inRect = Util::RandPos(Vector2(0.0f, 1.0f), Vector2(2.0f, 3.0f));
+    EXPECT_EQ(inRect.x, 0.5f);
+    EXPECT_EQ(inRect.y, 3.0f);
+    ExpectDraw(7, Kind::Float, 0, 2);
+    ExpectDraw(8, Kind::Float, 1, 3);
+
+    const Vector3 centred = Util::RandPos(4.0f, 6.0f);
+    EXPECT_EQ(centred.x, -2.0f);
+    EXPECT_EQ(centred.y, 3.0f);
+    ExpectDraw(9, Kind::Float, -2, 2);
+    ExpectDraw(10, Kind::Float, -3, 3);
+    EXPECT_EQ(random_.Count(), 11u);
+}
+
 TEST_F(UtilRandomTest, IntegerWeightedPicks) {
     struct Case {
         std::vector<int> weights;

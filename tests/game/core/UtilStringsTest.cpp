@@ -69,6 +69,7 @@ TEST(UtilStrings, NumbersAndVectors) {
     EXPECT_EQ(Extension::Normalize(7.0f), 1.0f);
     EXPECT_EQ(Extension::Normalize(std::numeric_limits<float>::quiet_NaN()), 1.0f);
     EXPECT_EQ(Util::ConvertVector3ToString(1.5f, -2.0f, 0.1f), "(1.5, -2, 0.1)");
+    EXPECT_EQ(Util::ConvertVector3ToString(engine::Vector3(1234567.0f, 1e-5f, 0.0f)), "(1234567, 1E-05, 0)");
 }
 
 }  // namespace
