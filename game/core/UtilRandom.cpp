@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Mathf.h"
+#include "engine/runtime/Time.h"
 
 namespace Util {
 
@@ -107,7 +108,9 @@ float IncrementTowards(float n, float target, float a, float deltaTime) {
     return next <= target ? target : next;
 }
 
-float IncrementSpeed(float n, float target, float a, float deltaTime) { return IncrementTowards(n, target, a, deltaTime); }
+float IncrementTowards(float n, float target, float a) { return IncrementTowards(n, target, a, engine::Time::deltaTime()); }
+
+float IncrementSpeed(float n, float target, float a) { return IncrementTowards(n, target, a); }
 
 std::int64_t Lerp(std::int64_t a, std::int64_t b, double t) {
     if (t >= 1.0) return b;

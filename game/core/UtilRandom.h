@@ -82,9 +82,11 @@ std::vector<T>& Rand(std::vector<T>& list, int count);
 // counters and smoothing
 // cur + add when that is below max, else 0.
 int AddCount(int cur, int max, int add);
-// n moved towards target by a x deltaTime, stopping at target.
+// n moved towards target by a x the frame's scaled delta time, stopping at target.
+float IncrementTowards(float n, float target, float a);
+float IncrementSpeed(float n, float target, float a);
+// The same with the time step given.
 float IncrementTowards(float n, float target, float a, float deltaTime);
-float IncrementSpeed(float n, float target, float a, float deltaTime);
 // b when t >= 1; else a + N x (b - a) / 1,000,000 with N = t x 1,000,000 rounded half to
 // even and the division truncating toward zero. t is not guarded below 0.
 std::int64_t Lerp(std::int64_t a, std::int64_t b, double t);

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "engine/runtime/Headless.h"
 #include "support/ScriptedRandom.h"
 
 namespace {
@@ -279,8 +280,11 @@ TEST(UtilCounters, CountersAndSmoothing) {
     EXPECT_EQ(Util::IncrementTowards(0, 1, 10, 0.2f), 1.0f);  // stops at the target, not 2
     EXPECT_EQ(Util::IncrementTowards(0, 1, 1, 0.25f), 0.25f);
     EXPECT_EQ(Util::IncrementTowards(1, 0, 1, 0.25f), 0.75f);
-    EXPECT_EQ(Util::IncrementSpeed(-1, -3, 10, 1), -3.0f);
+    EXPECT_EQ(Util::IncrementTowards(-1, -3, 10, 1), -3.0f);
     EXPECT_EQ(Util::IncrementTowards(5, 5, 100, 1), 5.0f);
+    engine::Headless::StepFrames(1, 0.2f);  // the one-step forms read the frame's delta
+    EXPECT_EQ(Util::IncrementTowards(0, 1, 10), 1.0f);
+    EXPECT_FLOAT_EQ(Util::IncrementSpeed(0, 1, 1), 0.2f);
 
     struct LerpCase {
         std::int64_t a, b;
