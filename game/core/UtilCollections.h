@@ -55,6 +55,8 @@ T DeepClone(const T& source) {
 }
 
 // dictionaries
+// The entries (key and value) of a loosely typed dictionary in its own order, walked lazily.
+inline auto CastDict(const nlohmann::json& dict) { return dict.items(); }
 // A typed dictionary from a loosely typed one (a JSON object, such as a server function's
 // result): each value must already be of TValue's kind (a JSON integer in range for an
 // integer type, any number for a floating type, a boolean, a text; any JSON for

@@ -71,6 +71,9 @@ TEST(UtilCollections, ConvertDicChecksEveryValue) {
     ASSERT_TRUE(any);
     EXPECT_EQ(any->size(), 5u);
     EXPECT_EQ(any->at("ServerTime"), "1798271100123");
+    std::size_t walked = 0;
+    for (const auto& entry : Util::CastDict(json)) walked += entry.key().empty() ? 0 : 1;
+    EXPECT_EQ(walked, 5u);
 
     const auto texts = Util::ConvertDic<std::string, std::optional<std::string>>(
         nlohmann::json::parse(R"({"a": "x", "b": null})"));
