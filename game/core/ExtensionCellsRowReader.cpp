@@ -1,0 +1,183 @@
+#include "core/ExtensionCellsRowReader.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/NumberParse.h"
+#include "engine/base/Utf.h"
+
+#include <utility>
+
+namespace Extension {
+
+namespace {
+
+const std::string kNoCell;
+
+// Whether a number cell that read as 0 held text that is not a number: blank cells and
+// a lone "%" are not reported.
+bool IsBadNumber(std::string_view cell, engine::NumberStyles styles) {
+    std::string rest;
+    for (char c : cell)
+        if (c != '%') rest.push_back(c);
+    if (engine::Utf::Trim(rest).empty()) return false;
+    return !engine::ParseDouble(rest, styles).has_value();
+}
+
+}  // namespace
+
+void RowReader::BeginRow(std::vector<std::string> cells) {
+    mCurDatas = std::move(cells);
+    mCurIndex = 0;
+    mRowFailed = false;
+    mFailReason.clear();
+}
+
+void RowReader::EndRow() {
+    mCurDatas.clear();
+    mCurIndex = 0;
+}
+
+void RowReader::SetContext(std::string_view table, int line) {
+    mTable.assign(table);
+    mLine = line;
+}
+
+void RowReader::FailRow(std::string_view reason) {
+    if (mRowFailed) return;
+    mRowFailed = true;
+    mFailReason.assign(reason);
+}
+
+const std::string& RowReader::CurData() {
+    if (mCurIndex >= mCurDatas.size()) {
+        FailRow("missing cell " + std::to_string(mCurIndex));
+        ++mCurIndex;
+        return kNoCell;
+    }
+    return mCurDatas[mCurIndex++];
+}
+
+void RowReader::LogConvertError(std::string_view cell, std::string_view type, std::string_view error) {
+    const std::string column = std::to_string(mCurIndex - 1);
+    std::string key = "cell:";
+    key.append(mTable).append(":").append(column).append(":").append(type);
+    engine::Log::Once(engine::LogLevel::Warning, key,
+                      "table " + mTable + " line " + std::to_string(mLine) + " column " + column + ": " +
+                          std::string(error) + " \"" + std::string(cell) + "\" read as " + std::string(type) +
+                          " default");
+}
+
+std::optional<std::string> RowReader::ToStr() {
+    const std::string& cell = CurData();
+    if (cell.empty()) return std::nullopt;
+    return cell;
+}
+
+std::optional<std::string> RowReader::ToStrLine() {
+    std::optional<std::string> text = ToStr();
+    if (!text) return text;
+    std::string& s = *text;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+            s[out++] = '\n';
+            ++i;
+        } else {
+            s[out++] = s[i];
+        }
+    }
+    s.resize(out);
+    return text;
+}
+
+int RowReader::ToInt() {
+    const std::string& cell = CurData();
+    if (cell.empty()) return 0;
+    if (const auto value = engine::ParseInt32(cell)) return *value;
+    LogConvertError(cell, "int", "not an integer");
+    return 0;
+}
+
+std::int64_t RowReader::ToLong() {
+    const std::string& cell = CurData();
+    if (cell.empty()) return 0;
+    if (const auto value = engine::ParseInt64(cell)) return *value;
+    LogConvertError(cell, "long", "not an integer");
+    return 0;
+}
+
+bool RowReader::ToBool() {
+    const std::string& cell = CurData();
+    if (cell.empty()) return false;
+    if (const auto value = engine::ParseBool(cell)) return *value;
+    LogConvertError(cell, "bool", "not True or False");
+    return false;
+}
+
+float RowReader::ToFloat() {
+    const std::string& cell = CurData();
+    const float value = Extension::ToSingle(cell);
+    if (value == 0.0f && IsBadNumber(cell, engine::NumberStyles::Float)) {
+        LogConvertError(cell, "float", "not a number");
+    }
+    return value;
+}
+
+double RowReader::ToDouble() {
+    const std::string& cell = CurData();
+    const double value = Extension::ToDouble(cell);
+    if (value == 0.0 && IsBadNumber(cell, engine::NumberStyles::Any)) {
+        LogConvertError(cell, "double", "not a number");
+    }
+    return value;
+}
+
+engine::Vector2 RowReader::ToVector2() {
+    const std::string& cell = CurData();
+    return Take(Extension::ToVector2(cell), cell, "Vector2");
+}
+
+engine::Vector3 RowReader::ToVector3() {
+    const std::string& cell = CurData();
+    return Take(Extension::ToVector3(cell), cell, "Vector3");
+}
+
+engine::Rect RowReader::ToRect() {
+    const std::string& cell = CurData();
+    return Take(Extension::ToRect(cell), cell, "Rect");
+}
+
+engine::Color RowReader::ToColor() { return Extension::ToColor(CurData()); }
+
+std::vector<std::string> RowReader::ToStringArray() { return Extension::ToStringArray(CurData(), DataSeparator); }
+
+OptionalArray<int> RowReader::ToInt32Array() {
+    const std::string& cell = CurData();
+    return Take(Extension::ToInt32Array(cell, DataSeparator), cell, "integer array");
+}
+
+OptionalArray<std::int64_t> RowReader::ToInt64Array() {
+    const std::string& cell = CurData();
+    return Take(Extension::ToInt64Array(cell, DataSeparator), cell, "long array");
+}
+
+OptionalArray<bool> RowReader::ToBoolArray() {
+    const std::string& cell = CurData();
+    return Take(Extension::ToBoolArray(cell, DataSeparator), cell, "bool array");
+}
+
+OptionalArray<float> RowReader::ToFloatArray() {
+    const std::string& cell = CurData();
+    return Take(Extension::ToFloatArray(cell, DataSeparator), cell, "float array");
+}
+
+std::vector<engine::Vector2> RowReader::ToVector2Array() {
+    const std::string& cell = CurData();
+    return Take(Extension::ToVector2Array(cell, DataSeparator), cell, "Vector2 array");
+}
+
+std::vector<engine::Vector3> RowReader::ToVector3Array() {
+    const std::string& cell = CurData();
+    return Take(Extension::ToVector3Array(cell, DataSeparator), cell, "Vector3 array");
+}
+
+}  // namespace Extension
