@@ -111,7 +111,7 @@ int DateTime::DayOfWeek() const { return static_cast<int>((ticks_ / kTicksPerDay
 DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % kTicksPerDay, kind_); }
 
 DateTime DateTime::AddTicks(std::int64_t ticks) const {
-    const bool overflow = ticks > 0 ? ticks_ > kMaxTicks - ticks : ticks_ < -ticks;
+    const bool overflow = ticks > 0 ? ticks_ > kMaxTicks - ticks : ticks < -ticks_;
     if (overflow) return DateTime(ticks > 0 ? kMaxTicks + 1 : -1, kind_);
     return DateTime(ticks_ + ticks, kind_);
 }
