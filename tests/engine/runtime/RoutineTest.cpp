@@ -88,7 +88,7 @@ TEST_F(Routines, ConditionsAreTestedAtOnceThenOncePerFrame) {
     EXPECT_EQ(FramesUntilResumed(WaitUntil{[&] { return ++calls >= 2; }}), 1);  // conditions ignore the time scale
 }
 
-Routine Steps(std::vector<std::string>& out, const std::string& name, int count) {
+Routine Steps(std::vector<std::string>& out, std::string name, int count) {
     for (int i = 0; i < count; ++i) {
         out.push_back(name + std::to_string(i));
         co_await NextFrame{};
