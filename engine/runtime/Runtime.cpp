@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/object/LayerMask.h"
 #include "engine/object/ObjectRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/MainThread.h"
@@ -128,6 +129,15 @@ void Runtime::Quit() {
 
 bool Runtime::HasQuit() { return State().quit; }
 
+void Runtime::Shutdown() {
+    Quit();
+    RoutineScheduler::Get().Reset();
+    ObjectRegistry::Get().Reset();
+    RoutineScheduler::Get().Reset();
+    ObjectRegistry::Get().SetRunning(false);
+    Resources::UnloadUnusedAssets();
+}
+
 int Runtime::AddHook(FramePhase phase, Hook hook) {
     int id = State().nextHookId++;
     State().hooks.push_back({id, phase, std::move(hook)});
@@ -150,6 +160,7 @@ void Runtime::ResetForTests() {
     MainThread::ResetForTests();
     Resources::ResetForTests();
     Time::Reset();
+    LayerMask::ResetForTests();
     RuntimeState& state = State();
     state.scaledTimeFrozen = false;
     state.applicationPaused = false;

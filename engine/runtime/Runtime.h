@@ -47,6 +47,9 @@ public:
     // OnApplicationQuit to every live behaviour, then the runtime stops running. Once only.
     static void Quit();
     static bool HasQuit();
+    // Quit, then destroys every object (OnDisable and OnDestroy run) and ends every routine,
+    // so that nothing of the game runs during static destruction. For the end of main().
+    static void Shutdown();
 
     // Hooks run in registration order in their phase; the id removes one.
     static int AddHook(FramePhase phase, Hook hook);

@@ -1,7 +1,15 @@
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <thread>
+
+#include "core/GameScenes.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Headless.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 
@@ -11,6 +19,27 @@ void PrintUsage(std::FILE* out) {
         "  --headless   run without a window or sound device, on a virtual clock\n"
         "  --frames N   stop after N frames (headless runs)\n",
         out);
+}
+
+// Frames on the virtual clock, as fast as they run.
+void RunFrames(long frames) {
+    for (long i = 0; i < frames && !engine::Application::IsQuitRequested(); ++i) {
+        engine::Runtime::Step(engine::Headless::kFrame);
+    }
+}
+
+// Frames paced at the frame rate until the game asks to quit (until the window backend
+// exists, a windowed start runs this way too).
+void RunUntilQuit() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!engine::Application::IsQuitRequested()) {
+        auto now = Clock::now();
+        float delta = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine::Runtime::Step(delta);
+        std::this_thread::sleep_until(now + std::chrono::microseconds(16'667));
+    }
 }
 
 }  // namespace
@@ -39,7 +68,15 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    (void)headless;
-    (void)frames;
+    (void)headless;  // no window backend yet: every run is headless
+
+    GameScenes::Register();
+    engine::SceneManager::LoadScene("Load");
+    if (frames >= 0) {
+        RunFrames(frames);
+    } else {
+        RunUntilQuit();
+    }
+    engine::Runtime::Shutdown();
     return 0;
 }

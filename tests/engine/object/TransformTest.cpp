@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/object/LayerMask.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "support/RuntimeFixture.h"
@@ -64,6 +65,19 @@ TEST_F(Placement, ChildrenKeepTheirOrderAndPathsFindThem) {
     // a destroyed child leaves its parent's list
     DestroyImmediate(a->gameObject());
     EXPECT_EQ(root->childCount(), 1);
+}
+
+TEST_F(Placement, LayersGoByNumberAndName) {
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
+    LayerMask::SetLayerName(8, "Pick");
+    EXPECT_EQ(LayerMask::LayerToName(8), "Pick");
+    GameObject* object = GameObject::Create("L");
+    object->SetLayer(LayerMask::NameToLayer("Pick"));
+    EXPECT_EQ(object->layer(), 8);
+    object->SetLayer(40);  // out of range: kept
+    EXPECT_EQ(object->layer(), 8);
+    EXPECT_EQ(LayerMask::LayerToName(99), "");
 }
 
 }  // namespace
