@@ -10,6 +10,10 @@
 
 namespace Util {
 
+const engine::AnimationCurve Curve{{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+const engine::AnimationCurve UpCurve{{0.0f, 0.0f, 2.0f, 2.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+const engine::AnimationCurve UnderCurve{{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 2.0f, 2.0f}};
+
 bool Compare(int value, int min, int max) { return min <= value && value < max; }
 
 bool Compare(float value, float min, float max) { return min <= value && value <= max; }

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/AnimationCurve.h"
 #include "engine/base/Bounds.h"
 #include "engine/base/Random.h"
 #include "engine/base/Vector2.h"
@@ -78,6 +79,14 @@ T RandParams(const T& first, const More&... more);
 // remain (none for count <= 0); the others keep their order. Returns the same list.
 template <class T>
 std::vector<T>& Rand(std::vector<T>& list, int count);
+
+// shared curves over [0, 1]
+// the smooth step 3t^2 - 2t^3 (keys (0, 0) and (1, 1), slopes 0)
+extern const engine::AnimationCurve Curve;
+// the ease-out 2t - t^2 (slopes 2 at (0, 0), 0 at (1, 1))
+extern const engine::AnimationCurve UpCurve;
+// the ease-in t^2 (slopes 0 at (0, 0), 2 at (1, 1))
+extern const engine::AnimationCurve UnderCurve;
 
 // counters and smoothing
 // cur + add when that is below max, else 0.

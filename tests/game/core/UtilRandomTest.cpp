@@ -272,6 +272,15 @@ TEST_F(UtilRandomTest, ShuffleUsesItsOwnGenerator) {
     Extension::SetShuffleSource(previous);
 }
 
+TEST(UtilCurves, SharedCurvesAreThePolynomials) {
+    for (const float t : {0.0f, 0.1f, 0.25f, 0.5f, 0.8f, 1.0f}) {
+        EXPECT_NEAR(Util::Curve.Evaluate(t), 3 * t * t - 2 * t * t * t, 1e-6f) << t;
+        EXPECT_NEAR(Util::UpCurve.Evaluate(t), 2 * t - t * t, 1e-6f) << t;
+        EXPECT_NEAR(Util::UnderCurve.Evaluate(t), t * t, 1e-6f) << t;
+    }
+    EXPECT_EQ(Util::Curve.LastKeyTime(), 1.0f);
+}
+
 TEST(UtilCounters, CountersAndSmoothing) {
     EXPECT_EQ(Util::AddCount(1, 3, 1), 2);
     EXPECT_EQ(Util::AddCount(2, 3, 1), 0);  // wraps to zero, not modulo
