@@ -1,0 +1,160 @@
+#include "data/DataManager.h"
+
+#include <utility>
+
+#include "data/records/AbilityInfo.h"
+#include "data/records/AccLevelInfo.h"
+#include "data/records/BuffInfo.h"
+#include "data/records/ChallengeInfo.h"
+#include "data/records/CharAnimInfo.h"
+#include "data/records/CharInfo.h"
+#include "data/records/CharLvInfo.h"
+#include "data/records/CharSlotInfo.h"
+#include "data/records/CharStatUpInfo.h"
+#include "data/records/CharSubInfo.h"
+#include "data/records/CollectionInfo.h"
+#include "data/records/CommonInfo.h"
+#include "data/records/DifficultyInfo.h"
+#include "data/records/DifficultyStageInfo.h"
+#include "data/records/FireInfo.h"
+#include "data/records/GachaInfo.h"
+#include "data/records/ItemInfo.h"
+#include "data/records/ItemSubInfo.h"
+#include "data/records/LiveInfo.h"
+#include "data/records/LiveRequestInfo.h"
+#include "data/records/MapInfo.h"
+#include "data/records/MapItemInfo.h"
+#include "data/records/MapItemPresetInfo.h"
+#include "data/records/MapItemSubInfo.h"
+#include "data/records/MapKeyInfo.h"
+#include "data/records/MapPresetInfo.h"
+#include "data/records/MapSubInfo.h"
+#include "data/records/MonsterInfo.h"
+#include "data/records/MonsterLvInfo.h"
+#include "data/records/MsgInfo.h"
+#include "data/records/ProjectileInfo.h"
+#include "data/records/RandMobInfo.h"
+#include "data/records/ShellInfo.h"
+#include "data/records/ShopInfo.h"
+#include "data/records/SkillInfo.h"
+#include "data/records/SkinInfo.h"
+#include "data/records/SoundInfo.h"
+#include "data/records/SpineInfo.h"
+#include "data/records/SpriteInfo.h"
+#include "data/records/StageInfo.h"
+#include "data/records/StageKeyInfo.h"
+#include "data/records/TextData.h"
+#include "data/records/TraningInfo.h"
+#include "data/records/TraningStatInfo.h"
+#include "data/records/TutorialInfo.h"
+#include "data/records/UpgradeJobInfo.h"
+#include "data/records/WeaponInfo.h"
+#include "data/records/WeaponMasteryInfo.h"
+
+namespace {
+
+std::unique_ptr<DataManager> sInstance;
+
+template <typename TTable>
+std::unique_ptr<IDataParser> Build()
+{
+    auto table = std::make_unique<TTable>();
+    table->Load();
+    return table;
+}
+
+}  // namespace
+
+DataManager* DataManager::Inst()
+{
+    if (!sInstance) {
+        sInstance = std::make_unique<DataManager>();
+        sInstance->OnAwake();
+    }
+    return sInstance.get();
+}
+
+bool DataManager::IsValid()
+{
+    return sInstance != nullptr;
+}
+
+void DataManager::Clear()
+{
+    sInstance.reset();
+}
+
+void DataManager::OnAwake()
+{
+    Load();
+}
+
+void DataManager::Load()
+{
+    datas.clear();
+    Load(CreateTables());
+}
+
+void DataManager::Load(std::vector<std::unique_ptr<IDataParser>> tables)
+{
+    datas.clear();
+    for (auto& table : tables) {
+        const std::type_index type(typeid(*table));
+        datas.emplace(type, std::move(table));
+    }
+}
+
+std::vector<std::unique_ptr<IDataParser>> DataManager::CreateTables()
+{
+    std::vector<std::unique_ptr<IDataParser>> tables;
+    tables.reserve(48);
+    tables.push_back(Build<TextDataTable>());
+    tables.push_back(Build<SpriteInfoTable>());
+    tables.push_back(Build<CharInfoTable>());
+    tables.push_back(Build<SkillInfoTable>());
+    tables.push_back(Build<CharLvInfoTable>());
+    tables.push_back(Build<CharStatUpInfoTable>());
+    tables.push_back(Build<UpgradeJobInfoTable>());
+    tables.push_back(Build<BuffInfoTable>());
+    tables.push_back(Build<TraningInfoTable>());
+    tables.push_back(Build<TraningStatInfoTable>());
+    tables.push_back(Build<CharSubInfoTable>());
+    tables.push_back(Build<CharAnimInfoTable>());
+    tables.push_back(Build<CharSlotInfoTable>());
+    tables.push_back(Build<SpineInfoTable>());
+    tables.push_back(Build<SkinInfoTable>());
+    tables.push_back(Build<AbilityInfoTable>());
+    tables.push_back(Build<ItemInfoTable>());
+    tables.push_back(Build<WeaponInfoTable>());
+    tables.push_back(Build<FireInfoTable>());
+    tables.push_back(Build<ProjectileInfoTable>());
+    tables.push_back(Build<WeaponMasteryInfoTable>());
+    tables.push_back(Build<ItemSubInfoTable>());
+    tables.push_back(Build<ShellInfoTable>());
+    tables.push_back(Build<AccLevelInfoTable>());
+    tables.push_back(Build<MonsterInfoTable>());
+    tables.push_back(Build<MonsterLvInfoTable>());
+    tables.push_back(Build<ShopInfoTable>());
+    tables.push_back(Build<GachaInfoTable>());
+    tables.push_back(Build<MapInfoTable>());
+    tables.push_back(Build<MapSubInfoTable>());
+    tables.push_back(Build<MapKeyInfoTable>());
+    tables.push_back(Build<MapPresetInfoTable>());
+    tables.push_back(Build<MapItemInfoTable>());
+    tables.push_back(Build<MapItemSubInfoTable>());
+    tables.push_back(Build<MapItemPresetInfoTable>());
+    tables.push_back(Build<DifficultyInfoTable>());
+    tables.push_back(Build<DifficultyStageInfoTable>());
+    tables.push_back(Build<StageKeyInfoTable>());
+    tables.push_back(Build<StageInfoTable>());
+    tables.push_back(Build<RandMobInfoTable>());
+    tables.push_back(Build<CollectionInfoTable>());
+    tables.push_back(Build<ChallengeInfoTable>());
+    tables.push_back(Build<LiveInfoTable>());
+    tables.push_back(Build<MsgInfoTable>());
+    tables.push_back(Build<LiveRequestInfoTable>());
+    tables.push_back(Build<CommonInfoTable>());
+    tables.push_back(Build<SoundInfoTable>());
+    tables.push_back(Build<TutorialInfoTable>());
+    return tables;
+}

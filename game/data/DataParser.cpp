@@ -1,0 +1,235 @@
+#include "data/DataParser.h"
+
+#include <utility>
+
+#include "core/DataSecurity.h"
+#include "core/ExtensionCells.h"
+#include "core/UtilCrypto.h"
+#include "data/DataParserChecker.h"
+#include "data/DataParserError.h"
+#include "data/TableIntegrity.h"
+#include "engine/base/Log.h"
+#include "engine/base/NumberParse.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+// Calls `line` for every line of `text`: lines end at a line feed, a carriage return, or a
+// carriage return followed by a line feed; the last line needs no terminator, and a
+// terminator at the very end does not start another line.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit line)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            line(text.substr(start));
+            return;
+        }
+        line(text.substr(start, end - start));
+        start = end + 1;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n') {
+            ++start;
+        }
+    }
+}
+
+std::vector<std::string> SplitCells(std::string_view line)
+{
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t bar = line.find('|', start);
+        cells.emplace_back(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        if (bar == std::string_view::npos) {
+            return cells;
+        }
+        start = bar + 1;
+    }
+}
+
+}  // namespace
+
+DataParserBase::DataParserBase(std::string recordName)
+    : mRecordName(std::move(recordName)), mBaseFileName("Data/" + mRecordName)
+{
+}
+
+bool DataParserBase::Load()
+{
+    return LoadFile(mBaseFileName);
+}
+
+bool DataParserBase::LoadFile(const std::string& filePath)
+{
+    const auto stored = engine::Resources::LoadText(filePath);
+    if (!stored || stored->empty()) {
+        return false;
+    }
+    if (!DataParserChecker::Confirm(mRecordName, TableIntegrity::Hash(*stored))) {
+        DataParserError::Value = true;
+        engine::Log::Once(engine::LogLevel::Error, "DataParser.check." + mRecordName,
+                          "data file " + filePath + " failed its integrity check; the table stays empty");
+        return false;
+    }
+    // A file that passes its check and still does not open is treated like a failed check:
+    // the table stays empty and the start error is raised, so the build goes on.
+    static const DataSecurity dataSecurity = DataSecurity::ForTables();
+    const auto plain = Util::DecryptString(*stored, dataSecurity.Key(), dataSecurity.IV());
+    if (plain.Failed() || !plain.text) {
+        DataParserError::Value = true;
+        engine::Log::Once(engine::LogLevel::Error, "DataParser.envelope." + mRecordName,
+                          "data file " + filePath + " passed its check but does not decrypt; the table stays empty");
+        return false;
+    }
+    LoadText(*plain.text);
+    return true;
+}
+
+void DataParserBase::LoadText(std::string_view plainText)
+{
+    ReadLine = 0;
+    ForEachLine(plainText, [this](std::string_view line) {
+        ParseData(SplitCells(line), ReadLine);
+        ++ReadLine;
+    });
+    mCurDatas.clear();
+    mCurIndex = 0;
+}
+
+bool DataParserBase::ParseData(std::vector<std::string> inputData, int lineCount)
+{
+    (void)lineCount;
+    mCurDatas = std::move(inputData);
+    mCurIndex = 0;
+    mRowFailed = false;
+    mFailReason.clear();
+    Parse();
+    return true;
+}
+
+const std::string& DataParserBase::CurData()
+{
+    static const std::string kNone;
+    if (mCurIndex >= mCurDatas.size()) {
+        FailRow("too few cells");
+        return kNone;
+    }
+    return mCurDatas[mCurIndex++];
+}
+
+void DataParserBase::FailRow(std::string_view reason)
+{
+    if (!mRowFailed) {
+        mRowFailed = true;
+        mFailReason = reason;
+    }
+}
+
+void DataParserBase::LogDataError(std::string_view reason) const
+{
+    engine::Log::Once(engine::LogLevel::Warning, "DataParser.row." + mRecordName + "." + mFailReason,
+                      mBaseFileName + ": " + std::string(reason) + " at line " + std::to_string(ReadLine) + " (" +
+                          mFailReason + ")");
+}
+
+std::optional<std::string> DataParserBase::ToStr()
+{
+    const std::string& cell = CurData();
+    if (cell.empty()) {
+        return std::nullopt;
+    }
+    return cell;
+}
+
+std::optional<std::string> DataParserBase::ToStrLine()
+{
+    std::optional<std::string> text = ToStr();
+    if (text) {
+        for (std::size_t at = text->find("\\n"); at != std::string::npos; at = text->find("\\n", at + 1)) {
+            text->replace(at, 2, "\n");
+        }
+    }
+    return text;
+}
+
+int DataParserBase::ToInt()
+{
+    return engine::ParseInt32(CurData(), engine::NumberStyles::Integer).value_or(0);
+}
+
+bool DataParserBase::ToBool()
+{
+    return engine::ParseBool(CurData()).value_or(false);
+}
+
+float DataParserBase::ToFloat()
+{
+    return Extension::ToSingle(CurData());
+}
+
+engine::Vector2 DataParserBase::ToVector2()
+{
+    const auto value = Extension::ToVector2(CurData());
+    if (!value) {
+        FailRow("malformed vector");
+        return {};
+    }
+    return *value;
+}
+
+engine::Vector3 DataParserBase::ToVector3()
+{
+    const auto value = Extension::ToVector3(CurData());
+    if (!value) {
+        FailRow("malformed vector");
+        return {};
+    }
+    return *value;
+}
+
+engine::Color DataParserBase::ToColor()
+{
+    return Extension::ToColor(CurData());
+}
+
+std::vector<std::string> DataParserBase::ToStringArray()
+{
+    const std::string& cell = CurData();
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = cell.find(Extension::DataSeparator, start);
+        parts.push_back(cell.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) {
+            return parts;
+        }
+        start = at + 1;
+    }
+}
+
+std::vector<engine::Vector2> DataParserBase::ToVector2Array()
+{
+    const std::string& cell = CurData();
+    std::vector<engine::Vector2> values;
+    std::size_t start = 0;
+    while (start <= cell.size()) {
+        const std::size_t at = cell.find(Extension::DataSeparator, start);
+        const std::string_view part =
+            std::string_view(cell).substr(start, at == std::string::npos ? std::string::npos : at - start);
+        if (!part.empty()) {
+            const auto value = Extension::ToVector2(part);
+            if (!value) {
+                FailRow("malformed vector");
+                return {};
+            }
+            values.push_back(*value);
+        }
+        if (at == std::string::npos) {
+            break;
+        }
+        start = at + 1;
+    }
+    return values;
+}

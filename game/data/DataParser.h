@@ -1,0 +1,159 @@
+#pragma once
+// A loaded data table: the rows of one data file, keyed by column 0 and kept in file
+// order. A concrete table (`CharInfoTable`, ...) names its record, reads one row in its
+// `Parse` with the column readers and adds it with `AddData`; a row that cannot be read
+// is dropped, and of two rows with one key the first stays.
+//
+// Creating a table and loading it are two steps, because the base cannot call the
+// derived row reader from its constructor: the registry performs both together
+// (`table.Load()` right after construction). After loading a table never changes, so the
+// rows handed out by `GetData` and `DataList` stay valid for the table's life.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/EnumUtil.h"
+#include "data/IDataParser.h"
+#include "engine/base/Color.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
+
+// What every table shares: the file, the integrity check, the envelope, the line split
+// and the column readers over the row being read.
+class DataParserBase : public IDataParser {
+public:
+    // "Data/" followed by the record name.
+    const std::string& BaseFileName() const { return mBaseFileName; }
+    const std::string& RecordName() const { return mRecordName; }
+
+    // Loads the table's file; false when it is missing, empty, fails its integrity check
+    // or does not decrypt. A failed check or envelope also sets DataParserError::Value.
+    virtual bool Load();
+
+    // Reads rows from plain text (line and cell split, row rules) without a file, check or
+    // envelope: the step a loaded file ends in. Used by tests to build small tables.
+    void LoadText(std::string_view plainText);
+
+protected:
+    explicit DataParserBase(std::string recordName);
+
+    bool LoadFile(const std::string& filePath);
+    bool ParseData(std::vector<std::string> inputData, int lineCount);
+    // Reads the current row into a record and adds it; every concrete table overrides it.
+    virtual void Parse() {}
+
+    // --- column readers (cell grammar of the game's data files) ---
+    std::optional<std::string> ToStr();
+    std::optional<std::string> ToStrLine();
+    int ToInt();
+    bool ToBool();
+    float ToFloat();
+    engine::Vector2 ToVector2();
+    engine::Vector3 ToVector3();
+    engine::Color ToColor();
+    std::vector<std::string> ToStringArray();
+    std::vector<engine::Vector2> ToVector2Array();
+    template <NamedEnum T>
+    T ToEnum()
+    {
+        return EnumFromName<T>(CurData()).value_or(static_cast<T>(0));
+    }
+
+    // The next cell of the row; past the last cell the row fails and "" is returned.
+    const std::string& CurData();
+    // Marks the row being read as unreadable; it is dropped when added.
+    void FailRow(std::string_view reason);
+    bool RowFailed() const { return mRowFailed; }
+    // Logs a dropped row once per table and reason.
+    void LogDataError(std::string_view reason) const;
+
+    int ReadLine = 0;
+
+private:
+    std::string mRecordName;
+    std::string mBaseFileName;
+    std::vector<std::string> mCurDatas;
+    std::size_t mCurIndex = 0;
+    bool mRowFailed = false;
+    std::string mFailReason;
+};
+
+template <typename TKey, typename TData>
+class DataParser : public DataParserBase {
+public:
+    // Text keys are looked up by view, without building a string.
+    using KeyArg = std::conditional_t<std::is_same_v<TKey, std::string>, std::string_view, const TKey&>;
+
+    int Total() const override { return static_cast<int>(mRows.size()); }
+    bool Valid(KeyArg key) const { return Find(key) != nullptr; }
+    // The keys in file order, in a fresh list.
+    std::vector<TKey> Keys() const { return mKeys; }
+    // The row of `key`, or null; `errLog` is kept for callers' symmetry and logs nothing.
+    const TData* GetData(KeyArg key, bool errLog = true) const
+    {
+        (void)errLog;
+        return Find(key);
+    }
+    // The rows in file order; the same list on every call.
+    const std::vector<TData>& DataList() const { return mRows; }
+
+protected:
+    using DataParserBase::DataParserBase;
+
+    void AddData(const std::optional<TKey>& key, TData&& data)
+    {
+        if (!key) {
+            FailRow("empty key");
+        }
+        if (key && !RowFailed()) {
+            AddData(*key, std::move(data));
+            return;
+        }
+        LogDataError("row dropped");
+    }
+    void AddData(const TKey& key, TData&& data)
+    {
+        if (RowFailed()) {
+            LogDataError("row dropped");
+            return;
+        }
+        if (Find(key) != nullptr) {
+            FailRow("duplicate key");
+            LogDataError("row dropped");
+            return;
+        }
+        mIndex.emplace(key, mRows.size());
+        mKeys.push_back(key);
+        mRows.push_back(std::move(data));
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        template <typename K>
+        std::size_t operator()(const K& k) const
+        {
+            return std::hash<K>{}(k);
+        }
+    };
+    using Index = std::conditional_t<std::is_same_v<TKey, std::string>,
+                                     std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>>,
+                                     std::unordered_map<TKey, std::size_t>>;
+
+    const TData* Find(KeyArg key) const
+    {
+        const auto it = mIndex.find(key);
+        return it == mIndex.end() ? nullptr : &mRows[it->second];
+    }
+
+    std::vector<TData> mRows;
+    std::vector<TKey> mKeys;
+    Index mIndex;
+};

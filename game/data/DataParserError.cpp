@@ -1,0 +1,3 @@
+#include "data/DataParserError.h"
+
+bool DataParserError::Value = false;

@@ -1,0 +1,32 @@
+#include "data/LiveReward.h"
+
+#include "core/STRING.h"
+#include "core/UtilRandom.h"
+#include "data/ITEM_INFO.h"
+#include "data/LiveRewardHooks.h"
+
+std::optional<std::string> PayLiveReward(const LiveRewardRanges& reward)
+{
+    if (ITEM_INFO::Valid(reward.ItemID)) {
+        return ITEM_INFO::GetName(reward.ItemID);
+    }
+    const int exp = Util::RandRange(reward.ExpMin, reward.ExpMax);
+    if (exp > 0) {
+        return STRING::GetFormat("txt_num_exp", exp);
+    }
+    const int mana = Util::RandRange(reward.ManaMin, reward.ManaMax);
+    if (mana > 0) {
+        if (LiveRewardHooks::AddManaDust) {
+            LiveRewardHooks::AddManaDust(mana);
+        }
+        return STRING::GetFormat("txt_num_manadust", mana);
+    }
+    const int gold = Util::RandRange(reward.GoldMin, reward.GoldMax);
+    if (gold > 0) {
+        if (LiveRewardHooks::AddRunGold) {
+            LiveRewardHooks::AddRunGold(gold);
+        }
+        return STRING::GetFormat("txt_num_gold", gold);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// One character or job skill.
+
+#include <string>
+
+#include "core/SecureConverter.h"
+#include "data/DataParser.h"
+#include "data/EnumsChar.h"
+
+// One member per column, in column order; masked columns are read through their getters.
+class SkillInfo {
+public:
+    std::string SkillID() const { return mSkillID.Get(); }
+    std::string SkillName() const { return mSkillName.Get(); }
+    std::string Icon() const { return mIcon.Get(); }
+    std::string Description() const { return mDescription.Get(); }
+    std::string SkillSound() const { return mSkillSound.Get(); }
+    float CoolTime = 0.0f;
+    float Duration = 0.0f;
+    int RecoveryHP() const { return mRecoveryHP.Get(); }
+    std::string SummonID() const { return mSummonID.Get(); }
+    std::string BuffID() const { return mBuffID.Get(); }
+    eOptionType Option1Type{};
+    float Option1Value = 0.0f;
+    eOptionType Option2Type{};
+    float Option2Value = 0.0f;
+    eOptionType Option3Type{};
+    float Option3Value = 0.0f;
+    eSpecialSkill SpecialSkill{};
+    float SpecialSkillValue = 0.0f;
+
+private:
+    friend class SkillInfoTable;
+
+    Masked<std::string> mSkillID;
+    Masked<std::string> mSkillName;
+    Masked<std::string> mIcon;
+    Masked<std::string> mDescription;
+    Masked<std::string> mSkillSound;
+    Masked<int> mRecoveryHP;
+    Masked<std::string> mSummonID;
+    Masked<std::string> mBuffID;
+};
+
+class SkillInfoTable : public DataParser<std::string, SkillInfo> {
+public:
+    SkillInfoTable();
+
+protected:
+    void Parse() override;
+};

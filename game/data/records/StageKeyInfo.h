@@ -1,0 +1,37 @@
+#pragma once
+// The settings of one stage.
+
+#include <string>
+
+#include "core/SecureConverter.h"
+#include "data/DataParser.h"
+#include "engine/base/Vector3.h"
+
+// One member per column, in column order; masked columns are read through their getters.
+class StageKeyInfo {
+public:
+    std::string StageID() const { return mStageID.Get(); }
+    std::string StageName() const { return mStageName.Get(); }
+    std::string Stage() const { return mStage.Get(); }
+    float StageCamera = 0.0f;
+    engine::Vector3 StartPoint;
+    std::string BGM() const { return mBGM.Get(); }
+    std::string BGM_BOSS() const { return mBGM_BOSS.Get(); }
+
+private:
+    friend class StageKeyInfoTable;
+
+    Masked<std::string> mStageID;
+    Masked<std::string> mStageName;
+    Masked<std::string> mStage;
+    Masked<std::string> mBGM;
+    Masked<std::string> mBGM_BOSS;
+};
+
+class StageKeyInfoTable : public DataParser<std::string, StageKeyInfo> {
+public:
+    StageKeyInfoTable();
+
+protected:
+    void Parse() override;
+};
