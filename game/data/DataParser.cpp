@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/NumberParse.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
 
 namespace {
 
@@ -63,11 +64,17 @@ bool DataParserBase::Load()
 
 bool DataParserBase::LoadFile(const std::string& filePath)
 {
-    const auto stored = engine::Resources::LoadText(filePath);
-    if (!stored || stored->empty()) {
+    // The file's text is needed only while the table loads: it is released at once.
+    engine::TextAsset* asset = engine::Resources::Load<engine::TextAsset>(filePath);
+    if (asset == nullptr) {
         return false;
     }
-    if (!DataParserChecker::Confirm(mRecordName, TableIntegrity::Hash(*stored))) {
+    const std::string stored = asset->text();
+    engine::Resources::UnloadAsset(asset);
+    if (stored.empty()) {
+        return false;
+    }
+    if (!DataParserChecker::Confirm(mRecordName, TableIntegrity::Hash(stored))) {
         DataParserError::Value = true;
         engine::Log::Once(engine::LogLevel::Error, "DataParser.check." + mRecordName,
                           "data file " + filePath + " failed its integrity check; the table stays empty");
@@ -76,7 +83,7 @@ bool DataParserBase::LoadFile(const std::string& filePath)
     // A file that passes its check and still does not open is treated like a failed check:
     // the table stays empty and the start error is raised, so the build goes on.
     static const DataSecurity dataSecurity = DataSecurity::ForTables();
-    const auto plain = Util::DecryptString(*stored, dataSecurity.Key(), dataSecurity.IV());
+    const auto plain = Util::DecryptString(stored, dataSecurity.Key(), dataSecurity.IV());
     if (plain.Failed() || !plain.text) {
         DataParserError::Value = true;
         engine::Log::Once(engine::LogLevel::Error, "DataParser.envelope." + mRecordName,

@@ -1,0 +1,94 @@
+// The registry: the whole build in order, a tampered file found at start-up, restarts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DataTestSupport.h"
+#include "data/records/CommonInfo.h"
+#include "data/records/EnemyInfo.h"
+#include "data/records/SpriteInfo.h"
+#include "data/records/TextData.h"
+#include "data/records/TutorialInfo.h"
+
+namespace {
+
+class DataManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DataParserError::ResetForTests();
+        DataManager::Clear();
+    }
+    void TearDown() override
+    {
+        DataManager::Clear();
+        DataParserError::ResetForTests();
+    }
+
+    // Three tables spread over the build order: first, second and last.
+    void WriteGoodFiles()
+    {
+        files.Write("TextData", "txt_a|a|a|a|a|a|a|a|a|a|a|a|a");
+        goodSprites = files.Write("SpriteInfo", "icon|Atlas_UI");
+        files.Write("TutorialInfo", "1|txt_a|True|False|Shop|1.5");
+    }
+
+    data_test::FixtureFiles files;
+    std::string goodSprites;
+};
+
+TEST_F(DataManagerTest, BuildsEveryTableAndHandsOutTheSameObjectPerType)
+{
+    WriteGoodFiles();
+    files.Check();
+    SpriteInfoTable* sprites = DataManager::Find<SpriteInfoTable>();
+    ASSERT_NE(sprites, nullptr);
+    EXPECT_EQ(DataManager::Find<SpriteInfoTable>(), sprites);
+    EXPECT_EQ(sprites->GetData("icon")->Atlas(), "Atlas_UI");
+    EXPECT_EQ(DataManager::Find<TutorialInfoTable>()->Total(), 1);
+    EXPECT_EQ(DataManager::Find<CommonInfoTable>()->Total(), 0) << "a missing file is an empty table";
+    EXPECT_EQ(DataManager::Find<EnemyInfoTable>(), nullptr) << "never built";
+    EXPECT_EQ(DataManager::CreateTables().size(), 48u);
+    EXPECT_FALSE(DataParserError::Value);
+}
+
+TEST_F(DataManagerTest, TamperedFileIsEmptyRaisesTheFlagAndLaterTablesStillLoad)
+{
+    WriteGoodFiles();
+    std::string tampered = goodSprites;
+    tampered[5] = tampered[5] == 'x' ? 'y' : 'x';
+    files.WriteStored("SpriteInfo", tampered, false);
+    files.Check();
+
+    EXPECT_EQ(DataManager::Find<SpriteInfoTable>()->Total(), 0);
+    EXPECT_TRUE(DataParserError::Value);
+    EXPECT_EQ(DataManager::Find<TextDataTable>()->Total(), 1);
+    EXPECT_EQ(DataManager::Find<TutorialInfoTable>()->Total(), 1);
+}
+
+TEST_F(DataManagerTest, RestartRebuildsTheTablesAndKeepsTheFlag)
+{
+    WriteGoodFiles();
+    std::string tampered = goodSprites;
+    tampered[5] = tampered[5] == 'x' ? 'y' : 'x';
+    files.WriteStored("SpriteInfo", tampered, false);
+    files.Check();
+    ASSERT_EQ(DataManager::Find<SpriteInfoTable>()->Total(), 0);
+    ASSERT_TRUE(DataParserError::Value);
+
+    // The next start finds the file repaired: its table loads, and runs stay refused.
+    files.WriteStored("SpriteInfo", goodSprites, false);
+    DataManager::Clear();
+    EXPECT_FALSE(DataManager::IsValid());
+    EXPECT_EQ(DataManager::Find<SpriteInfoTable>()->Total(), 1);
+    EXPECT_TRUE(DataParserError::Value);
+}
+
+TEST_F(DataManagerTest, RegistryWithoutTablesFindsNothing)
+{
+    DataManager::Inst()->Load({});
+    EXPECT_EQ(DataManager::Find<TextDataTable>(), nullptr);
+}
+
+}  // namespace
