@@ -1,0 +1,156 @@
+// The table packer as the build runs it: its files load through the game's own loader,
+// and bad sources stop the build with the place of the fault.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "../game/data/DataTestSupport.h"
+#include "data/records/CommonInfo.h"
+#include "data/records/TextData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PackRun {
+    int exitCode = -1;
+    std::string output;  // standard output and error together
+};
+
+class TablePackTest : public ::testing::Test {
+protected:
+    TablePackTest()
+        : dir_(fs::temp_directory_path() / ("onair-tablepack-" + std::to_string(reinterpret_cast<std::uintptr_t>(this))))
+    {
+        fs::create_directories(dir_ / "tables");
+    }
+    ~TablePackTest() override
+    {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    void Source(const std::string& record, const std::string& text)
+    {
+        std::ofstream(dir_ / "tables" / (record + ".txt"), std::ios::binary) << text;
+    }
+
+    PackRun Pack()
+    {
+        const fs::path tool = fs::path(ONAIR_BINARY).parent_path() / "tools" / "tablepack" / "tablepack";
+        const std::string command = tool.string() + " --tables " + (dir_ / "tables").string() + " --resources " +
+                                    (dir_ / "resources").string() + " --codes " + (dir_ / "codes.h").string() +
+                                    " --val1 4321 2>&1";
+        PackRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) {
+            return run;
+        }
+        std::array<char, 512> buffer{};
+        while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+            run.output += buffer.data();
+        }
+        const int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
+    // The code the packer reported for a record ("<Record>\t<n> rows\tcode <code>").
+    static std::int32_t ReportedCode(const std::string& output, const std::string& record)
+    {
+        std::istringstream lines(output);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line.rfind(record + "\t", 0) == 0) {
+                return static_cast<std::int32_t>(std::stol(line.substr(line.rfind(' ') + 1)));
+            }
+        }
+        ADD_FAILURE() << "no code reported for " << record;
+        return 0;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(TablePackTest, PackedFilesLoadThroughTheGamesLoader)
+{
+    Source("CommonInfo",
+           "# constants for the test\n"
+           "\n"
+           "A|1.5\r\n"
+           "@drop |2\n"
+           "B|25%\n");
+    Source("TextData", "txt_hi|안녕 {0}|Hi {0}|やあ {0}|嗨 {0}|嗨 {0}|Hai {0}|Salut {0}|Hallo {0}|Привет {0}|หวัดดี {0}|Hola {0}|Oi {0}\n");
+    const PackRun run = Pack();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(fs::exists(dir_ / "resources" / "Data" / "TutorialInfo")) << "a table without source is written empty";
+    EXPECT_EQ(fs::file_size(dir_ / "resources" / "Data" / "TutorialInfo"), 0u);
+
+    DataParserError::ResetForTests();
+    engine::Resources::SetRootFolder(dir_ / "resources");
+    {
+        DataParserChecker::ScopedList codes({{"CommonInfo", ReportedCode(run.output, "CommonInfo")},
+                                             {"TextData", ReportedCode(run.output, "TextData")}});
+        CommonInfoTable constants;
+        ASSERT_TRUE(constants.Load());
+        EXPECT_EQ(constants.Keys(), (std::vector<std::string>{"A", "B"}));
+        EXPECT_FLOAT_EQ(constants.GetData("B")->Value, 0.25f);
+        TextDataTable texts;
+        ASSERT_TRUE(texts.Load());
+        EXPECT_EQ(texts.GetData("txt_hi")->Rus, "Привет {0}");
+    }
+    engine::Resources::ResetForTests();
+    EXPECT_FALSE(DataParserError::Value);
+
+    std::ifstream header(dir_ / "codes.h");
+    std::stringstream text;
+    text << header.rdbuf();
+    EXPECT_NE(text.str().find("kVal1 = 4321"), std::string::npos);
+    EXPECT_EQ(text.str().find("CommonInfo"), std::string::npos) << "record names are held masked";
+}
+
+TEST_F(TablePackTest, BadSourcesStopTheBuildWithTheirPlace)
+{
+    struct Case {
+        const char* name;
+        const char* record;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"short row", "CommonInfo", "A|1\nB\n", "CommonInfo.txt:2: the game would drop this row: 1 cells"},
+        {"duplicate key", "CommonInfo", "A|1\nA|2\n", ":2: the game would drop this row: duplicate key A"},
+        {"empty text key", "SoundInfo", "|clip\n", "empty key"},
+        {"malformed vector", "MapSubInfo", "m|(1, x)|True|p|1\n", "malformed vector"},
+        {"number that reads as 0", "CommonInfo", "A|one\n", "Value \"one\": not a number"},
+        {"misspelled member", "TutorialInfo", "1|txt|True|False|Shops|1\n", "Point \"Shops\": no member"},
+        {"vector without parentheses", "MapSubInfo", "m|1, 2|True|p|1\n", "in parentheses"},
+        {"drop mark on a good row", "CommonInfo", "@drop A|1\n", "marked @drop, but the game would keep"},
+        {"unknown table", "NoSuchInfo", "A|1\n", "no data table is named NoSuchInfo"},
+        {"table the game never reads", "EnemyInfo", "A|1\n", "never reads"},
+        {"placeholder missing in one language", "TextData",
+         "txt_x|{0}개|{0} items|{0}個|{0}個|{0}个|{0} item|{0} objets|{0} Stück|{0} шт.|{0} ชิ้น|{0} objetos|itens\n",
+         "text txt_x: column Prt has placeholders none, column Kor has {0}"},
+        {"extra placeholder in one language", "TextData",
+         "txt_y|{0}|{0}|{0}|{0}|{0}|{0}|{0} {1}|{0}|{0}|{0}|{0}|{0}\n", "column Frc has placeholders {0}, {1}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_ / "tables");
+        fs::create_directories(dir_ / "tables");
+        Source(c.record, c.text);
+        const PackRun run = Pack();
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists(dir_ / "codes.h")) << "nothing is written on error";
+    }
+}
+
+}  // namespace
