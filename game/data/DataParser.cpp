@@ -3,13 +3,11 @@
 #include <utility>
 
 #include "core/DataSecurity.h"
-#include "core/ExtensionCells.h"
 #include "core/UtilCrypto.h"
 #include "data/DataParserChecker.h"
 #include "data/DataParserError.h"
 #include "data/TableIntegrity.h"
 #include "engine/base/Log.h"
-#include "engine/base/NumberParse.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 
@@ -101,142 +99,20 @@ void DataParserBase::LoadText(std::string_view plainText)
         ParseData(SplitCells(line), ReadLine);
         ++ReadLine;
     });
-    mCurDatas.clear();
-    mCurIndex = 0;
 }
 
 bool DataParserBase::ParseData(std::vector<std::string> inputData, int lineCount)
 {
-    (void)lineCount;
-    mCurDatas = std::move(inputData);
-    mCurIndex = 0;
-    mRowFailed = false;
-    mFailReason.clear();
+    SetContext(mBaseFileName, lineCount);
+    BeginRow(std::move(inputData));
     Parse();
+    EndRow();
     return true;
 }
 
-const std::string& DataParserBase::CurData()
+void DataParserBase::LogDataError() const
 {
-    static const std::string kNone;
-    if (mCurIndex >= mCurDatas.size()) {
-        FailRow("too few cells");
-        return kNone;
-    }
-    return mCurDatas[mCurIndex++];
-}
-
-void DataParserBase::FailRow(std::string_view reason)
-{
-    if (!mRowFailed) {
-        mRowFailed = true;
-        mFailReason = reason;
-    }
-}
-
-void DataParserBase::LogDataError(std::string_view reason) const
-{
-    engine::Log::Once(engine::LogLevel::Warning, "DataParser.row." + mRecordName + "." + mFailReason,
-                      mBaseFileName + ": " + std::string(reason) + " at line " + std::to_string(ReadLine) + " (" +
-                          mFailReason + ")");
-}
-
-std::optional<std::string> DataParserBase::ToStr()
-{
-    const std::string& cell = CurData();
-    if (cell.empty()) {
-        return std::nullopt;
-    }
-    return cell;
-}
-
-std::optional<std::string> DataParserBase::ToStrLine()
-{
-    std::optional<std::string> text = ToStr();
-    if (text) {
-        for (std::size_t at = text->find("\\n"); at != std::string::npos; at = text->find("\\n", at + 1)) {
-            text->replace(at, 2, "\n");
-        }
-    }
-    return text;
-}
-
-int DataParserBase::ToInt()
-{
-    return engine::ParseInt32(CurData(), engine::NumberStyles::Integer).value_or(0);
-}
-
-bool DataParserBase::ToBool()
-{
-    return engine::ParseBool(CurData()).value_or(false);
-}
-
-float DataParserBase::ToFloat()
-{
-    return Extension::ToSingle(CurData());
-}
-
-engine::Vector2 DataParserBase::ToVector2()
-{
-    const auto value = Extension::ToVector2(CurData());
-    if (!value) {
-        FailRow("malformed vector");
-        return {};
-    }
-    return *value;
-}
-
-engine::Vector3 DataParserBase::ToVector3()
-{
-    const auto value = Extension::ToVector3(CurData());
-    if (!value) {
-        FailRow("malformed vector");
-        return {};
-    }
-    return *value;
-}
-
-engine::Color DataParserBase::ToColor()
-{
-    return Extension::ToColor(CurData());
-}
-
-std::vector<std::string> DataParserBase::ToStringArray()
-{
-    const std::string& cell = CurData();
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = cell.find(Extension::DataSeparator, start);
-        parts.push_back(cell.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) {
-            return parts;
-        }
-        start = at + 1;
-    }
-}
-
-std::vector<engine::Vector2> DataParserBase::ToVector2Array()
-{
-    const std::string& cell = CurData();
-    std::vector<engine::Vector2> values;
-    std::size_t start = 0;
-    while (start <= cell.size()) {
-        const std::size_t at = cell.find(Extension::DataSeparator, start);
-        const std::string_view part =
-            std::string_view(cell).substr(start, at == std::string::npos ? std::string::npos : at - start);
-        if (!part.empty()) {
-            const auto value = Extension::ToVector2(part);
-            if (!value) {
-                FailRow("malformed vector");
-                return {};
-            }
-            values.push_back(*value);
-        }
-        if (at == std::string::npos) {
-            break;
-        }
-        start = at + 1;
-    }
-    return values;
+    engine::Log::Once(engine::LogLevel::Warning, "DataParser.row." + mRecordName + "." + FailReason(),
+                      mBaseFileName + ": row dropped at line " + std::to_string(ReadLine + 1) + " (" + FailReason() +
+                          ")");
 }

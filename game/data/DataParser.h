@@ -18,15 +18,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/EnumUtil.h"
+#include "core/ExtensionCellsRowReader.h"
 #include "data/IDataParser.h"
-#include "engine/base/Color.h"
-#include "engine/base/Vector2.h"
-#include "engine/base/Vector3.h"
 
-// What every table shares: the file, the integrity check, the envelope, the line split
-// and the column readers over the row being read.
-class DataParserBase : public IDataParser {
+// What every table shares: the file, the integrity check, the envelope, the line split,
+// and (from the row reader) the column readers over the row being read.
+class DataParserBase : public IDataParser, protected Extension::RowReader {
 public:
     // "Data/" followed by the record name.
     const std::string& BaseFileName() const { return mBaseFileName; }
@@ -47,41 +44,14 @@ protected:
     bool ParseData(std::vector<std::string> inputData, int lineCount);
     // Reads the current row into a record and adds it; every concrete table overrides it.
     virtual void Parse() {}
-
-    // --- column readers (cell grammar of the game's data files) ---
-    std::optional<std::string> ToStr();
-    std::optional<std::string> ToStrLine();
-    int ToInt();
-    bool ToBool();
-    float ToFloat();
-    engine::Vector2 ToVector2();
-    engine::Vector3 ToVector3();
-    engine::Color ToColor();
-    std::vector<std::string> ToStringArray();
-    std::vector<engine::Vector2> ToVector2Array();
-    template <NamedEnum T>
-    T ToEnum()
-    {
-        return EnumFromName<T>(CurData()).value_or(static_cast<T>(0));
-    }
-
-    // The next cell of the row; past the last cell the row fails and "" is returned.
-    const std::string& CurData();
-    // Marks the row being read as unreadable; it is dropped when added.
-    void FailRow(std::string_view reason);
-    bool RowFailed() const { return mRowFailed; }
     // Logs a dropped row once per table and reason.
-    void LogDataError(std::string_view reason) const;
+    void LogDataError() const;
 
     int ReadLine = 0;
 
 private:
     std::string mRecordName;
     std::string mBaseFileName;
-    std::vector<std::string> mCurDatas;
-    std::size_t mCurIndex = 0;
-    bool mRowFailed = false;
-    std::string mFailReason;
 };
 
 template <typename TKey, typename TData>
@@ -115,17 +85,17 @@ protected:
             AddData(*key, std::move(data));
             return;
         }
-        LogDataError("row dropped");
+        LogDataError();
     }
     void AddData(const TKey& key, TData&& data)
     {
         if (RowFailed()) {
-            LogDataError("row dropped");
+            LogDataError();
             return;
         }
         if (Find(key) != nullptr) {
             FailRow("duplicate key");
-            LogDataError("row dropped");
+            LogDataError();
             return;
         }
         mIndex.emplace(key, mRows.size());

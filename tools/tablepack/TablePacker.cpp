@@ -89,8 +89,8 @@ CellCheck Judge(const DataColumnSchema& column, std::string_view cell)
         }
         return {};
     case DataCellKind::Color:
-        if (!Extension::TryToColor(cell)) {
-            return {Verdict::Default, "not a colour"};
+        if (Extension::ToColor(cell) == engine::Color(0.0f, 0.0f, 0.0f, 0.0f)) {
+            return {Verdict::Default, "not a colour (an empty cell is transparent black)"};
         }
         return {};
     case DataCellKind::Vector2:
@@ -113,7 +113,7 @@ CellCheck Judge(const DataColumnSchema& column, std::string_view cell)
             if (part.front() != '(' || part.back() != ')') {
                 return {Verdict::Default, "a vector must be written in parentheses"};
             }
-            if (!Extension::ToVector2(part)) {
+            if (!Extension::ToVector2(part).has_value()) {
                 return {Verdict::Drop, "malformed vector"};
             }
         }
