@@ -1,0 +1,3 @@
+#include "core/PauseManager.h"
+
+void PauseManager::Set(bool pause) { Pause::Set(pause); }

@@ -1,0 +1,5 @@
+#include "core/Pool_Lobby.h"
+
+void Pool_Lobby::OnAwake() {
+    if (Pool) Pool->Load();
+}

@@ -1,0 +1,5 @@
+#include "core/Pool_World.h"
+
+void Pool_World::OnAwake() {
+    if (Pool) Pool->Load();
+}
