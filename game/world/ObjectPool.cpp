@@ -1,0 +1,276 @@
+#include "world/ObjectPool.h"
+
+#include "engine/base/Log.h"
+#include "engine/object/Objects.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/resources/Resources.h"
+#include "ui/EffectUtil.h"
+
+namespace {
+
+bool RequirePool(std::string_view name) {
+    if (ObjectPool::IsValid()) return true;
+    engine::Log::Once(engine::LogLevel::Error, "pool-missing:" + std::string(name),
+                      "no object pool in the scene to spawn '" + std::string(name) + "'");
+    return false;
+}
+
+}  // namespace
+
+void ObjectPool::Awake() { inst_ = this; }
+
+// ---- filling and emptying
+
+void ObjectPool::Load() {
+    for (ObjectPoolData& data : DataList) {
+        for (int i = 0; i < data.Count; ++i) AddPooledObjectData(&data);
+    }
+}
+
+PooledObjectData* ObjectPool::AddPooledObjectData(ObjectPoolData* data) {
+    if (!data || !data->Prefab) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(data->Prefab.get());
+    if (!copy) return nullptr;
+    engine::Transform* t = copy->transform();
+    if (!data->placementKnown_) {
+        data->pos_ = t->localPosition();
+        data->rot_ = t->localRotation();
+        data->scale_ = t->localScale();
+        data->placementKnown_ = true;
+    }
+    copy->SetActive(false);
+    t->SetParent(transform(), false);
+    UpdateSpec(copy);
+    const int id = copy->GetInstanceID();
+    auto [entry, added] = copies_.try_emplace(id, Copy{PooledObjectData(data->Prefab->name(), copy)});
+    idle_[entry->second.data.Type].push_back(id);
+    return &entry->second.data;
+}
+
+PooledObjectData* ObjectPool::AddPooledObjectData(std::string_view type) { return AddPooledObjectData(GetData(type)); }
+
+void ObjectPool::Clear() {
+    engine::Transform* node = transform();
+    for (int i = node->childCount() - 1; i >= 0; --i) engine::Destroy(node->GetChild(i)->gameObject());
+    std::erase_if(copies_, [](const auto& entry) { return entry.second.idle; });
+    idle_.clear();
+}
+
+void ObjectPool::Reload() {
+    Clear();
+    Load();
+}
+
+ObjectPoolData* ObjectPool::GetData(std::string_view name) {
+    IndexData();
+    if (auto found = dataIndex_.find(name); found != dataIndex_.end()) return &DataList[found->second];
+    const std::string key(name);
+    if (!engine::Resources::HasTemplate(name)) {
+        engine::Log::Once(engine::LogLevel::Warning, "pool-unknown:" + key, "the pool knows no template named '" + key + "'");
+        return nullptr;
+    }
+    engine::Log::Once(engine::LogLevel::Warning, "pool-entry:" + key,
+                      "the pool's list lacks '" + key + "': it grows from the registered template");
+    ObjectPoolData data;
+    data.Prefab = engine::Resources::Load<engine::Template>(name);
+    data.Count = 0;
+    if (!data.Prefab) return nullptr;
+    DataList.push_back(std::move(data));
+    IndexData();
+    return &DataList.back();
+}
+
+void ObjectPool::IndexData() {
+    for (; indexedCount_ < DataList.size(); ++indexedCount_) {
+        const ObjectPoolData& data = DataList[indexedCount_];
+        if (data.Prefab) dataIndex_.try_emplace(data.Prefab->name(), indexedCount_);
+    }
+}
+
+// ---- spawning and giving back
+
+engine::Transform* ObjectPool::Spawn(std::string_view type) {
+    auto takeIdle = [this](std::string_view name) -> Copy* {
+        auto queue = idle_.find(name);
+        if (queue == idle_.end()) return nullptr;
+        while (!queue->second.empty()) {
+            const int id = queue->second.front();
+            queue->second.pop_front();
+            auto entry = copies_.find(id);
+            if (entry == copies_.end()) continue;
+            // a copy destroyed by someone else is forgotten
+            if (!entry->second.data.Object) {
+                copies_.erase(entry);
+                continue;
+            }
+            return &entry->second;
+        }
+        return nullptr;
+    };
+
+    Copy* copy = takeIdle(type);
+    if (!copy) {
+        PooledObjectData* added = AddPooledObjectData(GetData(type));
+        if (!added) return nullptr;
+        copy = takeIdle(added->Type);
+        if (!copy) return nullptr;
+    }
+    copy->idle = false;
+    ++copy->generation;
+    engine::GameObject* object = copy->data.Object.get();
+    object->SetActive(true);
+    return object->transform();
+}
+
+bool ObjectPool::RestoreObject(engine::Transform* t) {
+    if (!t) return false;
+    Copy* copy = Find(t->gameObject());
+    if (!copy || copy->idle) return false;
+    t->SetParent(transform(), false);
+    t->gameObject()->SetActive(false);
+    copy->idle = true;
+    idle_[copy->data.Type].push_back(t->gameObject()->GetInstanceID());
+    return true;
+}
+
+ObjectPool::Copy* ObjectPool::Find(const engine::GameObject* object) {
+    if (!object) return nullptr;
+    auto entry = copies_.find(object->GetInstanceID());
+    return entry == copies_.end() ? nullptr : &entry->second;
+}
+
+// Low quality halves every particle emitter of a new copy: a steady rate above 0 is halved,
+// a burst of more than one particle keeps the lower half (3 -> 1, 2 -> 1). Effects whose
+// settings say UseLowSpec false keep their counts.
+void ObjectPool::UpdateSpec(engine::GameObject* go) const {
+    if (!LowSpec || !go) return;
+    if (const auto* settings = go->GetComponent<EffectUtil>(); settings && !settings->UseLowSpec) return;
+    std::vector<engine::ParticleSystem*> systems;
+    go->GetComponentsInChildren(systems, true);
+    for (engine::ParticleSystem* system : systems) {
+        engine::ParticleSystem::Emission emission = system->emission();
+        if (emission.rateOverTime > 0.0f) emission.rateOverTime *= 0.5f;
+        for (engine::ParticleSystem::Burst& burst : emission.bursts) {
+            if (burst.count > 1) burst.count /= 2;
+        }
+        system->SetEmission(std::move(emission));
+    }
+}
+
+int ObjectPool::IdleCount(std::string_view type) const {
+    auto queue = idle_.find(type);
+    if (queue == idle_.end()) return 0;
+    int count = 0;
+    for (int id : queue->second) {
+        auto entry = copies_.find(id);
+        if (entry != copies_.end() && entry->second.data.Object) ++count;
+    }
+    return count;
+}
+
+int ObjectPool::SpawnedCount() const {
+    int count = 0;
+    for (const auto& [id, copy] : copies_) {
+        if (!copy.idle && copy.data.Object) ++count;
+    }
+    return count;
+}
+
+// ---- static forms
+
+engine::Transform* ObjectPool::Spawn(std::string_view name, const engine::Vector3& pos, const engine::Quaternion& rot,
+                                     const engine::Vector3& scale, engine::Transform* parent) {
+    if (!RequirePool(name)) return nullptr;
+    engine::Transform* t = inst_->Spawn(name);
+    if (!t) return nullptr;
+    t->SetParent(parent, false);
+    t->SetLocalPosition(pos);
+    t->SetLocalRotation(rot);
+    t->SetLocalScale(scale);
+    return t;
+}
+
+engine::Transform* ObjectPool::Spawn(std::string_view name, engine::Transform* parent) {
+    return Spawn(name, engine::Vector3::zero(), engine::Quaternion::identity(), engine::Vector3::one(), parent);
+}
+
+engine::Transform* ObjectPool::SpawnPlaced(std::string_view name, const engine::Vector3& pos,
+                                           engine::Transform* parent, bool isWorldPos) {
+    engine::Transform* t = Spawn(name, parent);
+    if (!t) return nullptr;
+    if (isWorldPos) {
+        t->SetPosition(pos);
+    } else {
+        t->SetLocalPosition(pos);
+    }
+    return t;
+}
+
+engine::Transform* ObjectPool::SpawnOriginal(std::string_view name, engine::Transform* parent) {
+    engine::Transform* t = IsValid() ? inst_->Spawn(name) : nullptr;
+    if (!t) {
+        engine::Log::Error("not found: " + std::string(name));
+        return nullptr;
+    }
+    const ObjectPoolData* data = inst_->GetData(name);
+    t->SetParent(parent, false);
+    if (data) {
+        t->SetLocalPosition(data->Pos());
+        t->SetLocalRotation(data->Rot());
+        t->SetLocalScale(data->Scale());
+    }
+    return t;
+}
+
+engine::Transform* ObjectPool::SpawnInstantiate(std::string_view name) {
+    if (!RequirePool(name)) return nullptr;
+    const ObjectPoolData* data = inst_->GetData(name);
+    if (!data || !data->Prefab) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(data->Prefab.get());
+    if (!copy) return nullptr;
+    engine::Transform* t = copy->transform();
+    t->SetPosition(engine::Vector3::zero());
+    t->SetRotation(engine::Quaternion::identity());
+    t->SetLocalScale(engine::Vector3::one());
+    copy->SetActive(true);
+    return t;
+}
+
+void ObjectPool::Despawn(engine::Transform* t) {
+    if (!t) return;
+    t->SetParent(nullptr, true);
+    if (inst_) {
+        inst_->RestoreObject(t);
+    } else {
+        engine::Destroy(t->gameObject());
+    }
+}
+
+void ObjectPool::Despawn(engine::Transform* t, float delay) {
+    if (!t) return;
+    if (delay <= 0.0f || !inst_) {
+        Despawn(t);
+        return;
+    }
+    const Copy* copy = inst_->Find(t->gameObject());
+    const bool pooled = copy && !copy->idle;
+    inst_->StartCoroutine(inst_->DelayedDespawn(t, delay, pooled, pooled ? copy->generation : 0));
+}
+
+engine::Routine ObjectPool::DelayedDespawn(engine::Ref<engine::Transform> t, float delay, bool pooled,
+                                           std::uint32_t generation) {
+    co_await engine::WaitForSeconds{delay};
+    if (!t) co_return;
+    if (pooled) {
+        const Copy* copy = Find(t->gameObject());
+        if (!copy || copy->idle || copy->generation != generation) co_return;
+    }
+    Despawn(t.get());
+}
+
+void ObjectPool::ClearPool() {
+    ObjectPool* pool = inst_.get();
+    if (!pool) return;
+    pool->Clear();
+    engine::DestroyImmediate(pool->gameObject());
+}

@@ -1,0 +1,172 @@
+#pragma once
+// ObjectPool: the scene's pool of template copies, looked up by template name. A typed
+// spawn uses the class name of the wanted component as the template name, so every pooled
+// template is named after its main class.
+//
+// Ownership: the pool owns its idle copies (inactive children of its object); spawned
+// copies belong to whoever placed them until they are given back with Despawn. The pool
+// sits on the scene's pool holder (Pool_World, Pool_Lobby), which sets DataList on its
+// template; ClearPool destroys the pool with its holder at a scene switch.
+//
+// Callers may rely on:
+// - Reuse is first in, first out per name: the copy idle longest comes back first.
+// - A name with no idle copy grows the pool by one copy. A name with no entry in DataList
+//   is logged once; when a template of that name is registered it becomes an entry, so a
+//   spawn of a registered template never fails. An unknown name gives none.
+// - A delayed Despawn waits game time on the pool (it stops while the game is paused and
+//   ends with the pool). It gives back only the copy it was asked for: when that copy was
+//   given back and handed out again meanwhile, the delayed call does nothing.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Quaternion.h"
+#include "engine/base/StringHash.h"
+#include "engine/base/TypeName.h"
+#include "engine/base/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Template.h"
+#include "engine/object/Transform.h"
+#include "engine/runtime/Routine.h"
+
+// One template entry of a pool, set on the pool holder's template.
+struct ObjectPoolData {
+    std::string Category;  // grouping for authors only
+    engine::Ref<engine::Template> Prefab;
+    int Count = 1;  // copies made when the pool loads
+
+    // The template's own local placement, as its copies come out of the builder; known
+    // once the pool made a copy (identity before).
+    engine::Vector3 Pos() const { return pos_; }
+    engine::Quaternion Rot() const { return rot_; }
+    engine::Vector3 Scale() const { return scale_; }
+
+private:
+    friend class ObjectPool;
+    engine::Vector3 pos_;
+    engine::Quaternion rot_;
+    engine::Vector3 scale_ = engine::Vector3::one();
+    bool placementKnown_ = false;
+};
+
+// One copy of a template: its template's name and its object.
+struct PooledObjectData {
+    PooledObjectData(std::string type, engine::GameObject* object) : Type(std::move(type)), Object(object) {}
+
+    std::string Type;
+    engine::Ref<engine::GameObject> Object;
+};
+
+class ObjectPool final : public engine::Behaviour {
+public:
+    // the pool of the current scene: the last one created
+    static ObjectPool* Inst() { return inst_.get(); }
+    static bool IsValid() { return static_cast<bool>(inst_); }
+    // Thin the particles of new copies; set by the quality control.
+    static inline bool LowSpec = false;
+
+    // the template entries, in author order (set on the holder's template)
+    // A deque, so entries keep their address when a registered template is added.
+    std::deque<ObjectPoolData> DataList;
+
+    // filling and emptying
+    // Makes Count copies of every entry, in order.
+    void Load();
+    // A new idle copy of the entry (none for a missing entry or template).
+    PooledObjectData* AddPooledObjectData(ObjectPoolData* data);
+    PooledObjectData* AddPooledObjectData(std::string_view type);
+    // Destroys every child of the pool (end of frame) and forgets the idle copies.
+    void Clear();
+    void Reload();
+
+    // The first entry whose template has that name; for a name without one, an entry made
+    // from the registered template of that name (see above), else none.
+    ObjectPoolData* GetData(std::string_view name);
+
+    // instance spawning and giving back
+    // An idle copy of the named template (grown when none is idle), active and still under
+    // the pool; none for an unknown name.
+    engine::Transform* Spawn(std::string_view type);
+    template <typename T>
+    engine::Transform* Spawn() {
+        return Spawn(engine::TypeName<T>());
+    }
+    // Takes back a copy this pool handed out (inactive, under the pool); false otherwise.
+    bool RestoreObject(engine::Transform* t);
+    // Halves the particle emission of a new copy at low quality (see ObjectPool.cpp).
+    void UpdateSpec(engine::GameObject* go) const;
+
+    // counts, for checks and tests
+    int IdleCount(std::string_view type) const;
+    int SpawnedCount() const;
+
+    // static forms: they use the current pool
+    static bool IsLoading() { return false; }
+    // Spawns and places the copy under parent (none: the scene root) at local pos/rot/scale.
+    static engine::Transform* Spawn(std::string_view name, const engine::Vector3& pos, const engine::Quaternion& rot,
+                                    const engine::Vector3& scale, engine::Transform* parent);
+    static engine::Transform* Spawn(std::string_view name, engine::Transform* parent);
+    template <typename T>
+    static T* Spawn(std::string_view name, engine::Transform* parent) {
+        engine::Transform* t = Spawn(name, parent);
+        return t ? t->GetComponent<T>() : nullptr;
+    }
+    template <typename T>
+    static T* Spawn(engine::Transform* parent, bool isWorldPos) {
+        return Spawn<T>(engine::Vector3::zero(), parent, isWorldPos);
+    }
+    template <typename T>
+    static T* Spawn(const engine::Vector3& pos, engine::Transform* parent, bool isWorldPos) {
+        engine::Transform* t = SpawnPlaced(engine::TypeName<T>(), pos, parent, isWorldPos);
+        return t ? t->GetComponent<T>() : nullptr;
+    }
+    // Placed as the template places itself; logs "not found: <name>" when nothing spawned.
+    static engine::Transform* SpawnOriginal(std::string_view name, engine::Transform* parent);
+    // An unpooled, active copy at the world origin; none for an unknown name.
+    static engine::Transform* SpawnInstantiate(std::string_view name);
+    template <typename T>
+    static T* SpawnInstantiate(std::string_view name) {
+        engine::Transform* t = SpawnInstantiate(name);
+        return t ? t->GetComponent<T>() : nullptr;
+    }
+    // Detaches t and gives it back to the pool; without a pool it is destroyed. An object
+    // the pool did not hand out stays detached and active.
+    static void Despawn(engine::Transform* t);
+    static void Despawn(engine::Transform* t, float delay);
+    // The scene switch: the pool, its holder and every copy under it are destroyed at once.
+    static void ClearPool();
+
+protected:
+    void Awake() override;
+
+private:
+    struct Copy {
+        PooledObjectData data;
+        std::uint32_t generation = 0;  // counts the times it was handed out
+        bool idle = true;
+    };
+
+    static engine::Transform* SpawnPlaced(std::string_view name, const engine::Vector3& pos, engine::Transform* parent,
+                                          bool isWorldPos);
+    engine::Routine DelayedDespawn(engine::Ref<engine::Transform> t, float delay, bool pooled,
+                                   std::uint32_t generation);
+    void IndexData();
+    Copy* Find(const engine::GameObject* object);
+
+    static inline engine::Ref<ObjectPool> inst_;
+
+    // entries by template name (first of a name wins), rebuilt when DataList grows
+    std::unordered_map<std::string, std::size_t, engine::StringHash, std::equal_to<>> dataIndex_;
+    std::size_t indexedCount_ = 0;
+    // every copy the pool made and still knows, by object id
+    std::unordered_map<int, Copy> copies_;
+    // idle copies per template name, the one given back first at the front
+    std::unordered_map<std::string, std::deque<int>, engine::StringHash, std::equal_to<>> idle_;
+};

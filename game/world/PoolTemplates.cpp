@@ -1,0 +1,46 @@
+#include "world/PoolTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "core/Pool_Lobby.h"
+#include "core/Pool_World.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+std::vector<ObjectPoolData> ToData(std::span<const PoolEntry> entries) {
+    std::vector<ObjectPoolData> list;
+    for (const PoolEntry& entry : entries) {
+        if (entry.Template.empty()) continue;
+        ObjectPoolData data;
+        data.Category = std::string(entry.Category);
+        data.Prefab = engine::Resources::Load<engine::Template>(entry.Template);
+        data.Count = entry.Count;
+        if (!data.Prefab) continue;  // the store has logged the missing path
+        list.push_back(std::move(data));
+    }
+    return list;
+}
+
+template <typename Holder>
+void RegisterHolder(const std::string& path, std::vector<PoolEntry> entries) {
+    engine::Resources::RegisterTemplate(path, [entries](engine::GameObject& root) {
+        auto* pool = root.AddComponent<ObjectPool>();
+        for (ObjectPoolData& data : ToData(entries)) pool->DataList.push_back(std::move(data));
+        root.AddComponent<Holder>()->Pool = pool;
+    });
+}
+
+}  // namespace
+
+// The pooled pieces of each scene arrive with their classes; until then the lists are empty
+// and every spawn grows from the registered template of its name.
+std::span<const PoolEntry> WorldPoolEntries() { return {}; }
+
+std::span<const PoolEntry> LobbyPoolEntries() { return {}; }
+
+void RegisterPoolTemplates(std::span<const PoolEntry> world, std::span<const PoolEntry> lobby) {
+    RegisterHolder<Pool_World>("Prefab/Pool_World", {world.begin(), world.end()});
+    RegisterHolder<Pool_Lobby>("Prefab/Pool_Lobby", {lobby.begin(), lobby.end()});
+}

@@ -1,0 +1,260 @@
+#include "world/ObjectPool.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GameCtrl.h"
+#include "core/Pool_World.h"
+#include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/resources/Resources.h"
+#include "support/RuntimeFixture.h"
+#include "ui/EffectUtil.h"
+#include "world/PoolTemplates.h"
+
+namespace {
+
+using engine::Transform;
+
+class Shell : public engine::Behaviour {};
+
+class ObjectPoolTest : public testing_support::RuntimeFixture {
+protected:
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        GameCtrl::Reset();
+        ObjectPool::LowSpec = false;
+        engine::Resources::RegisterTemplate("Shell", [](engine::GameObject& root) {
+            root.AddComponent<Shell>();
+            root.transform()->SetLocalPosition({1.0f, 2.0f, 0.0f});
+            root.transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+        });
+        engine::Resources::RegisterTemplate("Banner", [](engine::GameObject&) {});
+        static const PoolEntry world[] = {{"fx", "Shell", 2}};
+        RegisterPoolTemplates(world, {});
+    }
+    void TearDown() override {
+        ObjectPool::LowSpec = false;
+        RuntimeFixture::TearDown();
+    }
+
+    static ObjectPool* Pool() {
+        Pool_World* holder = Pool_World::Inst();
+        return holder ? holder->Pool.get() : nullptr;
+    }
+};
+
+TEST_F(ObjectPoolTest, HolderLoadsItsEntriesAsIdleCopiesUnderThePool) {
+    ObjectPool* pool = Pool();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(ObjectPool::Inst(), pool);
+    EXPECT_EQ(pool->IdleCount("Shell"), 2);
+    ASSERT_EQ(pool->transform()->childCount(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(pool->transform()->GetChild(i)->gameObject()->activeSelf());
+}
+
+TEST_F(ObjectPoolTest, ReusesTheCopyIdleLongestAndGrowsWhenAllAreOut) {
+    ObjectPool* pool = Pool();
+    Transform* first = pool->Spawn("Shell");
+    Transform* second = pool->Spawn("Shell");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first, pool->transform()->GetChild(0)) << "the copy made first comes out first";
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+
+    Transform* grown = pool->Spawn("Shell");
+    ASSERT_NE(grown, nullptr);
+    EXPECT_NE(grown, first);
+    EXPECT_NE(grown, second);
+    EXPECT_EQ(pool->SpawnedCount(), 3);
+
+    ObjectPool::Despawn(second);
+    ObjectPool::Despawn(first);
+    EXPECT_FALSE(second->gameObject()->activeSelf());
+    EXPECT_EQ(second->parent(), pool->transform());
+    EXPECT_EQ(pool->Spawn("Shell"), second) << "given back first, reused first";
+    EXPECT_EQ(pool->Spawn("Shell"), first);
+}
+
+TEST_F(ObjectPoolTest, StaticSpawnsPlaceTheCopy) {
+    ASSERT_NE(Pool(), nullptr);
+    engine::GameObject* parent = engine::GameObject::Create("parent");
+    parent->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+
+    Transform* placed = ObjectPool::Spawn("Shell", {1.0f, 1.0f, 5.0f}, engine::Quaternion::identity(),
+                                          {3.0f, 3.0f, 3.0f}, parent->transform());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->parent(), parent->transform());
+    EXPECT_EQ(placed->localScale(), engine::Vector3(3.0f, 3.0f, 3.0f));
+
+    Shell* world = ObjectPool::Spawn<Shell>(engine::Vector3{4.0f, 0.0f, 0.0f}, parent->transform(), true);
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->transform()->position(), engine::Vector3(4.0f, 0.0f, 0.0f));
+    EXPECT_EQ(world->transform()->localPosition(), engine::Vector3(-6.0f, 0.0f, 0.0f));
+
+    Transform* original = ObjectPool::SpawnOriginal("Shell", nullptr);
+    ASSERT_NE(original, nullptr);
+    EXPECT_EQ(original->parent(), nullptr);
+    EXPECT_EQ(original->localPosition(), engine::Vector3(1.0f, 2.0f, 0.0f)) << "the template's own placement";
+    EXPECT_EQ(original->localScale(), engine::Vector3(2.0f, 2.0f, 1.0f));
+}
+
+TEST_F(ObjectPoolTest, GivingBackACopyThePoolDidNotMakeLeavesItDetachedAndActive) {
+    ObjectPool* pool = Pool();
+    engine::GameObject* parent = engine::GameObject::Create("parent");
+    engine::GameObject* stranger = engine::GameObject::Create("stranger");
+    stranger->transform()->SetParent(parent->transform());
+
+    EXPECT_FALSE(pool->RestoreObject(stranger->transform()));
+    ObjectPool::Despawn(stranger->transform());
+    EXPECT_EQ(stranger->transform()->parent(), nullptr);
+    EXPECT_TRUE(stranger->activeSelf());
+    Frames(1);
+    EXPECT_FALSE(stranger->IsDestroyed());
+
+    ObjectPool::Despawn(nullptr);  // nothing
+}
+
+TEST_F(ObjectPoolTest, UnpooledCopyIsActiveAtTheOriginAndNotRecorded) {
+    ObjectPool* pool = Pool();
+    Shell* copy = ObjectPool::SpawnInstantiate<Shell>("Shell");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->gameObject()->activeSelf());
+    EXPECT_EQ(copy->transform()->position(), engine::Vector3::zero());
+    EXPECT_EQ(pool->SpawnedCount(), 0);
+    EXPECT_EQ(pool->IdleCount("Shell"), 2);
+}
+
+TEST_F(ObjectPoolTest, UnknownNamesAreLoggedOnceAndRegisteredTemplatesAlwaysSpawn) {
+    ObjectPool* pool = Pool();
+    engine::LogCapture log;
+
+    EXPECT_EQ(pool->Spawn("Nothing"), nullptr);
+    EXPECT_EQ(pool->Spawn("Nothing"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("Nothing"));
+
+    log.Clear();
+    Transform* banner = pool->Spawn("Banner");
+    ASSERT_NE(banner, nullptr) << "a registered template missing from the list still spawns";
+    EXPECT_TRUE(log.Contains("Banner"));
+    ObjectPool::Despawn(banner);
+    EXPECT_EQ(pool->Spawn("Banner"), banner) << "and is pooled from then on";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+
+    log.Clear();
+    EXPECT_EQ(ObjectPool::SpawnOriginal("Missing", nullptr), nullptr);
+    EXPECT_TRUE(log.Contains("not found: Missing"));
+}
+
+TEST_F(ObjectPoolTest, DelayedDespawnWaitsGameTimeAndStandsStillWhilePaused) {
+    ObjectPool* pool = Pool();
+    Transform* shell = pool->Spawn("Shell");
+    ObjectPool::Despawn(shell, 0.5f);
+    Frames(15);  // 0.25 s
+    EXPECT_TRUE(shell->gameObject()->activeSelf());
+
+    GameCtrl::SetPause(true);
+    Frames(120);
+    EXPECT_TRUE(shell->gameObject()->activeSelf()) << "no game time passes while paused";
+
+    GameCtrl::SetPause(false);
+    Frames(14);
+    EXPECT_TRUE(shell->gameObject()->activeSelf());
+    Frames(2);
+    EXPECT_FALSE(shell->gameObject()->activeSelf());
+    EXPECT_EQ(pool->IdleCount("Shell"), 2);
+
+    Transform* now = pool->Spawn("Shell");
+    ObjectPool::Despawn(now, 0.0f);
+    EXPECT_FALSE(now->gameObject()->activeSelf()) << "no delay gives back at once";
+}
+
+TEST_F(ObjectPoolTest, DelayedDespawnLeavesACopyThatWasHandedOutAgain) {
+    ObjectPool* pool = Pool();
+    Transform* shell = pool->Spawn("Shell");
+    ObjectPool::Despawn(shell, 0.5f);
+    ObjectPool::Despawn(shell);
+    pool->Spawn("Shell");                       // the other idle copy
+    ASSERT_EQ(pool->Spawn("Shell"), shell);     // a new user of the same copy
+    Frames(40);
+    EXPECT_TRUE(shell->gameObject()->activeSelf()) << "the earlier delayed call belonged to the earlier use";
+}
+
+TEST_F(ObjectPoolTest, ClearPoolDestroysThePoolItsHolderAndEveryCopyAtOnce) {
+    ObjectPool* pool = Pool();
+    Transform* out = pool->Spawn("Shell");  // handed out, still under the pool
+    engine::Ref<engine::GameObject> outRef(out->gameObject());
+    engine::Ref<engine::GameObject> idle(pool->transform()->GetChild(1)->gameObject());
+    ObjectPool::Despawn(out, 1.0f);
+
+    ObjectPool::ClearPool();
+    EXPECT_FALSE(ObjectPool::IsValid());
+    EXPECT_FALSE(Pool_World::IsValid());
+    EXPECT_FALSE(idle);
+    EXPECT_FALSE(outRef);
+    Frames(90);  // the pending delayed despawn ended with the pool
+
+    ASSERT_NE(Pool(), nullptr) << "the next use makes a fresh holder";
+    EXPECT_EQ(Pool()->IdleCount("Shell"), 2);
+}
+
+TEST_F(ObjectPoolTest, WithoutAPoolDespawnDestroys) {
+    ObjectPool::ClearPool();  // no pool yet: nothing
+    engine::GameObject* loose = engine::GameObject::Create("loose");
+    engine::Ref<engine::GameObject> ref(loose);
+    ObjectPool::Despawn(loose->transform());
+    Frames(1);
+    EXPECT_FALSE(ref);
+}
+
+struct ThinCase {
+    const char* name;
+    bool lowSpec;
+    bool hasSettings;
+    bool useLowSpec;
+    float rate;
+    std::vector<int> bursts;
+    float thinnedRate;
+    std::vector<int> thinnedBursts;
+};
+
+TEST_F(ObjectPoolTest, LowQualityThinsTheParticlesOfNewCopies) {
+    const std::vector<ThinCase> cases = {
+        {"low quality halves rates and floors bursts above one", true, false, true, 10.0f, {3, 1, 2, 0},
+         5.0f, {1, 1, 1, 0}},
+        {"settings that allow thinning", true, true, true, 7.0f, {5}, 3.5f, {2}},
+        {"settings that refuse thinning", true, true, false, 10.0f, {3}, 10.0f, {3}},
+        {"a zero rate stays", true, false, true, 0.0f, {}, 0.0f, {}},
+        {"high quality keeps everything", false, false, true, 10.0f, {3}, 10.0f, {3}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const ThinCase& c = cases[i];
+        SCOPED_TRACE(c.name);
+        ObjectPool::LowSpec = c.lowSpec;
+        const std::string name = "Spark" + std::to_string(i);
+        engine::Resources::RegisterTemplate(name, [&c](engine::GameObject& root) {
+            if (c.hasSettings) root.AddComponent<EffectUtil>()->UseLowSpec = c.useLowSpec;
+            engine::GameObject* child = engine::GameObject::Create("particles");
+            child->transform()->SetParent(root.transform(), false);
+            child->SetActive(false);  // inactive emitters are thinned too
+            engine::ParticleSystem::Emission emission;
+            emission.rateOverTime = c.rate;
+            for (int count : c.bursts) emission.bursts.push_back({0.0f, count});
+            child->AddComponent<engine::ParticleSystem>()->SetEmission(emission);
+        });
+        Transform* spark = Pool()->Spawn(name);
+        ASSERT_NE(spark, nullptr);
+        const auto* particles = spark->GetComponentInChildren<engine::ParticleSystem>(true);
+        ASSERT_NE(particles, nullptr);
+        EXPECT_FLOAT_EQ(particles->emission().rateOverTime, c.thinnedRate);
+        std::vector<int> counts;
+        for (const auto& burst : particles->bursts()) counts.push_back(burst.count);
+        EXPECT_EQ(counts, c.thinnedBursts);
+    }
+}
+
+}  // namespace
