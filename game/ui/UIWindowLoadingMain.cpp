@@ -1,0 +1,43 @@
+#include "ui/UIWindowLoadingMain.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+// The text of the label: the localised "txt_loadingbar" with the percent. The text table
+// is not part of the game yet, and the lookup of a missing key gives the key itself.
+std::string LoadingBarText(float percent) {
+    (void)percent;
+    return "txt_loadingbar";
+}
+
+}  // namespace
+
+void UIWindowLoadingMain::Show() {
+    SetFill(0.0f);
+    UIWindowLoading::Show();
+}
+
+void UIWindowLoadingMain::SetFill(float value) {
+    if (Bar) Bar->SetFillAmount(value);
+    if (Label) Label->SetText(LoadingBarText(value * 100.0f));
+}
+
+void UIWindowLoadingMain::RegisterTemplate() {
+    engine::Resources::RegisterTemplate("UI/Windows/UIWindowLoadingMain", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        auto* window = root.AddComponent<UIWindowLoadingMain>();
+
+        engine::GameObject* bar = engine::GameObject::Create("Bar");
+        bar->transform()->SetParent(root.transform(), false);
+        bar->AddComponent<engine::RectTransform>();
+        window->Bar = bar->AddComponent<engine::Image>();
+
+        engine::GameObject* label = engine::GameObject::Create("Label");
+        label->transform()->SetParent(root.transform(), false);
+        label->AddComponent<engine::RectTransform>();
+        window->Label = label->AddComponent<engine::Label>();
+    });
+}

@@ -1,0 +1,241 @@
+#include "ui/UIWindowManager.h"
+
+#include <utility>
+
+#include "core/GameCtrl.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/physics/PhysicsSync.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBlur.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/BaseDialog.h"
+#include "ui/BaseEffect.h"
+#include "ui/WindowType.h"
+
+namespace {
+
+constexpr int kBlurRepairFrames = 30;
+
+// The live components T under root (its own object excluded), inactive ones included, held
+// as Refs so that destroying one while walking the list is safe.
+template <typename T>
+std::vector<engine::Ref<T>> Below(engine::Transform* root) {
+    std::vector<T*> found;
+    root->GetComponentsInChildren(found, true);
+    std::vector<engine::Ref<T>> pieces;
+    pieces.reserve(found.size());
+    for (T* piece : found) {
+        if (piece->gameObject() != root->gameObject()) pieces.emplace_back(piece);
+    }
+    return pieces;
+}
+
+}  // namespace
+
+// ---- nodes
+
+bool UIWindowManager::EnabledUI() const { return UINode && UINode->gameObject()->activeSelf(); }
+
+void UIWindowManager::SetEnabledUI(bool enabled) {
+    if (UINode && UINode->gameObject()->activeSelf() != enabled) UINode->gameObject()->SetActive(enabled);
+}
+
+bool UIWindowManager::EnabledDialog() const { return UIDialog && UIDialog->gameObject()->activeSelf(); }
+
+void UIWindowManager::SetEnabledDialog(bool enabled) {
+    if (UIDialog && UIDialog->gameObject()->activeSelf() != enabled) UIDialog->gameObject()->SetActive(enabled);
+}
+
+// ---- registry and windows
+
+void UIWindowManager::CreateData() {
+    for (UIWindowData& data : DataList) {
+        if (data.Instance) engine::Destroy(data.Instance.get());
+        data.Instance = nullptr;
+    }
+    DataList.clear();
+    index_.clear();
+    for (const WindowType::Group& group : WindowType::WinGroups()) {
+        for (std::string_view name : group.Windows) {
+            index_.try_emplace(std::string(name), DataList.size());
+            DataList.emplace_back(std::string(name));
+        }
+    }
+    UIWindow::ShowPopupFunc = [self = engine::Ref<UIWindowManager>(this)](bool show) {
+        if (self) self->ShowPopup(show);
+    };
+}
+
+engine::GameObject* UIWindowManager::CreateWindow(std::string_view path) {
+    engine::GameObject* copy = engine::Instantiate(engine::Resources::Load<engine::Template>(path));
+    if (!copy) return nullptr;
+    engine::Transform* t = copy->transform();
+    t->SetParent(transform(), true);
+    t->SetLocalPosition(engine::Vector3::zero());
+    t->SetLocalScale(engine::Vector3::one());
+    copy->SetActive(false);
+    return copy;
+}
+
+UIWindow* UIWindowManager::FindWindow(std::string_view windowName) {
+    auto entry = index_.find(windowName);
+    if (entry == index_.end()) {
+        engine::Log::Warning("not found window data [type=" + std::string(windowName) + "]");
+        return nullptr;
+    }
+    UIWindowData& data = DataList[entry->second];
+    if (!data.Instance) {
+        data.Instance = CreateWindow("UI/Windows/" + data.WindowName);
+        if (data.Instance) {
+            if (UIWindow* window = data.Instance->GetComponent<UIWindow>()) window->InitCreate();
+        }
+    }
+    return data.Instance ? data.Instance->GetComponent<UIWindow>() : nullptr;
+}
+
+void UIWindowManager::ShowWindow(std::string_view windowName) {
+    if (UIWindow* window = FindWindow(windowName)) window->Show();
+}
+
+void UIWindowManager::CloseWindow(std::string_view windowName) {
+    if (UIWindow* window = FindWindow(windowName)) window->Close();
+}
+
+UIWindow* UIWindowManager::Find(std::string_view windowName) {
+    UIWindowManager* manager = Inst();
+    return manager ? manager->FindWindow(windowName) : nullptr;
+}
+
+void UIWindowManager::CloseAllPopupWin(Action callback) {
+    if (UIWindowManager* manager = Inst()) manager->StartCoroutine(manager->CloseAllRoutine(std::move(callback)));
+}
+
+engine::Routine UIWindowManager::CloseAllRoutine(Action callback) {
+    // Named locals only: GCC 12 can destroy the temporaries of a co_await operand (a
+    // WaitWhile holding a lambda) twice when the await sits in a loop.
+    for (;;) {
+        engine::Ref<UIWindow> closing = UIWindow::TopWindow;
+        if (!closing) break;
+        closing->Close();
+        if (UIWindow::TopWindow == closing) break;  // the popup refused to close
+        while (closing && closing->IsShow()) co_await engine::NextFrame{};
+    }
+    if (callback) callback();
+}
+
+// ---- back key
+
+void UIWindowManager::SetEscFunc(Predicate blockEscFunc, Action escAction) {
+    BlockEscFunc = std::move(blockEscFunc);
+    EscAction = std::move(escAction);
+}
+
+void UIWindowManager::ResetEscFunc() {
+    BlockEscFunc = nullptr;
+    EscAction = nullptr;
+}
+
+void UIWindowManager::OnESC() {
+    if (BlockEscFunc && BlockEscFunc()) return;
+    if (UIWindow* top = UIWindow::TopWindow.get()) {
+        if (!top->IsLockEsc) top->Close();
+        return;
+    }
+    if (EscAction) {
+        // A copy: the action may install the next scene's hooks.
+        const Action action = EscAction;
+        action();
+    }
+}
+
+// ---- scene-change clearing
+
+void UIWindowManager::ClearUI() {
+    StopAllCoroutines();
+    ClearWindow();
+    ClearDialog();
+    ClearEffect();
+    SetEnabledUI(true);
+}
+
+void UIWindowManager::ClearWindow() {
+    for (const engine::Ref<UIWindow>& window : Below<UIWindow>(transform())) {
+        if (window) engine::DestroyImmediate(window->gameObject());
+    }
+    UIWindow::ClearShowWins();
+}
+
+void UIWindowManager::ClearDialog() {
+    if (!UIDialog) return;
+    SetEnabledDialog(true);
+    for (const engine::Ref<BaseUI>& piece : Below<BaseUI>(UIDialog.get())) {
+        if (piece) piece->RemovePooly();
+    }
+    for (int i = UIDialog->childCount() - 1; i >= 0; --i) engine::Destroy(UIDialog->GetChild(i)->gameObject());
+}
+
+void UIWindowManager::ClearEffect() {
+    for (const engine::Ref<BaseEffect>& effect : Below<BaseEffect>(transform())) {
+        if (effect && !effect->Removed) effect->Remove();
+    }
+}
+
+void UIWindowManager::UpdateDialog() {
+    if (!UIDialog) return;
+    std::vector<BaseDialog*> dialogs;
+    UIDialog->GetComponentsInChildren(dialogs, true);
+    for (BaseDialog* dialog : dialogs) {
+        if (!dialog->Removed) dialog->UpdatePos();
+    }
+}
+
+// ---- frame
+
+void UIWindowManager::OnAwake() { CreateData(); }
+
+void UIWindowManager::Update() {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) OnESC();
+}
+
+void UIWindowManager::LateUpdate() {
+    // A blur left on by a popup that went without its close (a cleared scene) is lifted here.
+    if (engine::Time::frameCount() % kBlurRepairFrames != 0 || UIWindow::TopWindow) return;
+    engine::Camera* camera = engine::Camera::main();
+    auto* blur = camera ? camera->GetComponent<engine::CameraBlur>() : nullptr;
+    if (blur && blur->enabled()) blur->SetEnabled(false);
+}
+
+void UIWindowManager::ShowPopup(bool show) {
+    SetEnabledUI(!show);
+    if (engine::Camera* camera = engine::Camera::main()) {
+        if (auto* blur = camera->GetComponent<engine::CameraBlur>()) blur->SetEnabled(show);
+    }
+    GameCtrl::SetPause(show);
+    engine::PhysicsSync::SetAutoSyncTransforms(show);
+}
+
+// ---- template
+
+void UIWindowManager::RegisterTemplate() {
+    engine::Resources::RegisterTemplate("Prefab/UIWindowManager", [](engine::GameObject& root) {
+        root.AddComponent<engine::Canvas>();
+        root.AddComponent<engine::RectTransform>()->SetSizeDelta({1280.0f, 720.0f});
+        auto* manager = root.AddComponent<UIWindowManager>();
+        auto stretched = [&root](const char* name) {
+            engine::GameObject* node = engine::GameObject::Create(name);
+            node->transform()->SetParent(root.transform(), false);
+            auto* rect = node->AddComponent<engine::RectTransform>();
+            rect->SetAnchorMin(engine::Vector2::zero());
+            rect->SetAnchorMax(engine::Vector2::one());
+            rect->SetSizeDelta(engine::Vector2::zero());
+            return node->transform();
+        };
+        manager->UINode = stretched("UINode");
+        manager->UIDialog = stretched("UIDialog");
+    });
+}

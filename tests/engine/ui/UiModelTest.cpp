@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "support/RuntimeFixture.h"
+
+namespace engine {
+namespace {
+
+class UiModelTest : public testing_support::RuntimeFixture {
+protected:
+    static GameObject* Node(const char* name, GameObject* parent) {
+        GameObject* node = GameObject::Create(name);
+        if (parent) node->transform()->SetParent(parent->transform(), false);
+        node->AddComponent<RectTransform>();
+        return node;
+    }
+};
+
+TEST_F(UiModelTest, RectFollowsAnchorsPivotAndTheParentSize) {
+    GameObject* root = Node("root", nullptr);
+    root->GetComponent<RectTransform>()->SetSizeDelta({1280.0f, 720.0f});
+
+    GameObject* stretched = Node("stretched", root);
+    auto* fill = stretched->GetComponent<RectTransform>();
+    fill->SetAnchorMin({0.0f, 0.0f});
+    fill->SetAnchorMax({1.0f, 1.0f});
+    fill->SetSizeDelta({-40.0f, -20.0f});
+    EXPECT_EQ(fill->rect(), Rect(-620.0f, -350.0f, 1240.0f, 700.0f));
+
+    GameObject* fixed = Node("fixed", stretched);
+    auto* box = fixed->GetComponent<RectTransform>();
+    box->SetSizeDelta({200.0f, 50.0f});
+    box->SetPivot({0.0f, 1.0f});
+    EXPECT_EQ(box->rect(), Rect(0.0f, -50.0f, 200.0f, 50.0f)) << "point anchors: the size is sizeDelta";
+
+    box->SetAnchorMin({0.0f, 0.5f});
+    box->SetAnchorMax({0.5f, 0.5f});
+    box->SetSizeWithCurrentAnchors(0, 700.0f);
+    EXPECT_FLOAT_EQ(box->width(), 700.0f);
+    EXPECT_FLOAT_EQ(box->sizeDelta().x, 80.0f);
+
+    root->GetComponent<RectTransform>()->SetSizeDelta({640.0f, 720.0f});
+    EXPECT_FLOAT_EQ(fill->width(), 600.0f) << "a parent's change shows at once";
+}
+
+TEST_F(UiModelTest, ButtonRunsItsActionOnlyWhenItCanInteract) {
+    GameObject* panel = Node("panel", nullptr);
+    auto* group = panel->AddComponent<CanvasGroup>();
+    GameObject* node = Node("button", panel);
+    auto* button = node->AddComponent<Button>();
+    int clicks = 0;
+    button->SetOnClick([&clicks] { ++clicks; });
+
+    EXPECT_TRUE(button->Click());
+    button->SetInteractable(false);
+    EXPECT_FALSE(button->Click());
+    button->SetInteractable(true);
+    group->SetInteractable(false);
+    EXPECT_FALSE(button->Click()) << "a locked group above stops it";
+    group->SetInteractable(true);
+    panel->SetActive(false);
+    EXPECT_FALSE(button->Click()) << "hidden";
+    panel->SetActive(true);
+    button->SetEnabled(false);
+    EXPECT_FALSE(button->Click());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiModelTest, ButtonActionMayDestroyTheButtonsOwnWindow) {
+    GameObject* window = Node("window", nullptr);
+    auto* button = Node("button", window)->AddComponent<Button>();
+    Ref<GameObject> windowRef(window);
+    button->SetOnClick([window] { DestroyImmediate(window); });
+    EXPECT_TRUE(button->Click());
+    EXPECT_FALSE(windowRef);
+    Frames(1);
+}
+
+TEST_F(UiModelTest, FillAmountAndAlphaStayInRange) {
+    auto* image = Node("image", nullptr)->AddComponent<Image>();
+    const float cases[][2] = {{0.25f, 0.25f}, {-1.0f, 0.0f}, {3.0f, 1.0f}, {std::nanf(""), 0.0f}};
+    for (const auto& c : cases) {
+        image->SetFillAmount(c[0]);
+        EXPECT_FLOAT_EQ(image->fillAmount(), c[1]) << c[0];
+    }
+
+    GameObject* outer = Node("outer", nullptr);
+    outer->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    GameObject* inner = Node("inner", outer);
+    inner->AddComponent<CanvasGroup>()->SetAlpha(2.0f);
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(inner), 0.5f) << "groups multiply, each kept in 0..1";
+}
+
+}  // namespace
+}  // namespace engine
