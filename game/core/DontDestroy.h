@@ -21,7 +21,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
-#include "engine/resources/Resources.h"
+#include "core/UtilResources.h"
 
 template <typename T>
 class DontDestroy : public engine::Behaviour {
@@ -69,7 +69,7 @@ private:
     static T* MakeFromTemplate() {
         const std::string name(engine::TypeName<T>());
         const std::string path = "Prefab/" + name;
-        engine::GameObject* copy = engine::Instantiate(engine::Resources::Load<engine::Template>(path));
+        engine::GameObject* copy = Util::LoadResource(path, nullptr, true, true);
         if (!copy) {
             engine::Log::Once(engine::LogLevel::Error, "manager:" + path, "no template for a persistent manager: " + path);
             return nullptr;

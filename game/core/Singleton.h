@@ -18,10 +18,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
 #include "engine/object/Behaviour.h"
-#include "engine/object/Objects.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
-#include "engine/resources/Resources.h"
+#include "core/UtilResources.h"
 
 template <typename T>
 class Singleton : public engine::Behaviour {
@@ -40,7 +39,7 @@ public:
         if (instance) return instance.get();
         if (name.empty()) name = std::string(engine::TypeName<T>());
         const std::string path = "Prefab/" + name;
-        engine::GameObject* copy = engine::Instantiate(engine::Resources::Load<engine::Template>(path));
+        engine::GameObject* copy = Util::LoadResource(path, nullptr, true, true);
         if (!copy) {
             engine::Log::Once(engine::LogLevel::Error, "singleton:" + path, "no template for a scene manager: " + path);
             return nullptr;

@@ -3,6 +3,7 @@
 // makes it on first use; InitCreate registers it at once and hides it until the manager
 // shows it. T is the deriving window class itself.
 
+#include "core/UtilResources.h"
 #include "engine/object/Ref.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowManager.h"
@@ -15,7 +16,7 @@ public:
     static void Create() {
         if (This) return;
         This = UIWindowManager::Find<T>();
-        if (This && This->gameObject()->activeSelf()) This->gameObject()->SetActive(false);
+        Util::SetActive(This, false);
     }
 
     void InitCreate() override {

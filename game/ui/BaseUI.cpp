@@ -1,5 +1,6 @@
 #include "ui/BaseUI.h"
 
+#include "core/UtilResources.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -33,7 +34,7 @@ void BaseUI::RemovePooly() {
 }
 
 void BaseUI::SetActive(bool active) {
-    if (gameObject()->activeSelf() != active) gameObject()->SetActive(active);
+    Util::SetActive(gameObject(), active);
 }
 
 void BaseUI::Awake() { OnAwake(); }

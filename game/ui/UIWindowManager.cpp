@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "core/GameCtrl.h"
+#include "core/UtilPlatform.h"
+#include "core/UtilResources.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/physics/PhysicsSync.h"
-#include "engine/render/Camera.h"
-#include "engine/render/CameraBlur.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Canvas.h"
@@ -41,15 +41,11 @@ std::vector<engine::Ref<T>> Below(engine::Transform* root) {
 
 bool UIWindowManager::EnabledUI() const { return UINode && UINode->gameObject()->activeSelf(); }
 
-void UIWindowManager::SetEnabledUI(bool enabled) {
-    if (UINode && UINode->gameObject()->activeSelf() != enabled) UINode->gameObject()->SetActive(enabled);
-}
+void UIWindowManager::SetEnabledUI(bool enabled) { Util::SetActive(UINode, enabled); }
 
 bool UIWindowManager::EnabledDialog() const { return UIDialog && UIDialog->gameObject()->activeSelf(); }
 
-void UIWindowManager::SetEnabledDialog(bool enabled) {
-    if (UIDialog && UIDialog->gameObject()->activeSelf() != enabled) UIDialog->gameObject()->SetActive(enabled);
-}
+void UIWindowManager::SetEnabledDialog(bool enabled) { Util::SetActive(UIDialog, enabled); }
 
 // ---- registry and windows
 
@@ -72,14 +68,7 @@ void UIWindowManager::CreateData() {
 }
 
 engine::GameObject* UIWindowManager::CreateWindow(std::string_view path) {
-    engine::GameObject* copy = engine::Instantiate(engine::Resources::Load<engine::Template>(path));
-    if (!copy) return nullptr;
-    engine::Transform* t = copy->transform();
-    t->SetParent(transform(), true);
-    t->SetLocalPosition(engine::Vector3::zero());
-    t->SetLocalScale(engine::Vector3::one());
-    copy->SetActive(false);
-    return copy;
+    return Util::LoadResource(path, transform(), false, true);
 }
 
 UIWindow* UIWindowManager::FindWindow(std::string_view windowName) {
@@ -205,16 +194,12 @@ void UIWindowManager::Update() {
 void UIWindowManager::LateUpdate() {
     // A blur left on by a popup that went without its close (a cleared scene) is lifted here.
     if (engine::Time::frameCount() % kBlurRepairFrames != 0 || UIWindow::TopWindow) return;
-    engine::Camera* camera = engine::Camera::main();
-    auto* blur = camera ? camera->GetComponent<engine::CameraBlur>() : nullptr;
-    if (blur && blur->enabled()) blur->SetEnabled(false);
+    if (Util::IsCameraBlur()) Util::SetCameraBlur(false);
 }
 
 void UIWindowManager::ShowPopup(bool show) {
     SetEnabledUI(!show);
-    if (engine::Camera* camera = engine::Camera::main()) {
-        if (auto* blur = camera->GetComponent<engine::CameraBlur>()) blur->SetEnabled(show);
-    }
+    Util::SetCameraBlur(show);
     GameCtrl::SetPause(show);
     engine::PhysicsSync::SetAutoSyncTransforms(show);
 }
