@@ -47,6 +47,8 @@ public:
     void OnActivityChanged(GameObject* object);
     void OnParentChanged(GameObject* object);
     void OnEnabledChanged(Behaviour* behaviour);
+    // Objects being destroyed keep their place in the hierarchy until they are gone.
+    bool CanMove(const GameObject* object) const { return !object->IsDestroyed() && !object->destroying_; }
 
     // frame phases
     void RunStarts();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRegistry.h"
 
@@ -85,6 +86,10 @@ void Transform::RemoveChild(Transform* child) {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(this)) return;  // would make a cycle
+    if (!ObjectRegistry::Get().CanMove(gameObject()) || (parent && !ObjectRegistry::Get().CanMove(parent->gameObject()))) {
+        Log::Error("cannot move '" + gameObject()->name() + "': it or its new parent is being destroyed");
+        return;
+    }
     Vector3 worldPosition = position();
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();

@@ -21,6 +21,9 @@
 //   another Routine             runs it as a part of this one, to its end
 //   a Coroutine handle          until that started routine ends (or is stopped)
 // An exception leaving a routine ends that routine only and is logged.
+// A routine's parameters live in its frame for its whole run: pass values, or references
+// (and captures) only to what outlives the routine; a routine that is a lambda must not
+// capture, as the lambda object dies before the routine does.
 //
 // Ownership: a Routine owns its coroutine frame until it is started; then the scheduler owns
 // it until the routine ends or is stopped. A Coroutine handle owns nothing.

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/net/Reachability.h"
 #include "engine/object/LayerMask.h"
 #include "engine/object/ObjectRegistry.h"
 #include "engine/resources/Resources.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/TimeState.h"
@@ -161,6 +163,8 @@ void Runtime::ResetForTests() {
     Resources::ResetForTests();
     Time::Reset();
     LayerMask::ResetForTests();
+    Application::ResetForTests();
+    Reachability::SetOverride(std::nullopt);
     RuntimeState& state = State();
     state.scaledTimeFrozen = false;
     state.applicationPaused = false;

@@ -58,8 +58,9 @@ public:
     static void AddResetHook(Hook hook);
 
     // Destroys every object (hooks run), ends every routine, clears deferred work, restores
-    // the clocks and time settings, releases loaded assets and returns to an empty start-up
-    // scene; template and scene registrations stay. For tests, between cases.
+    // the clocks and time settings, layer names, application settings and the network
+    // override, releases loaded assets and returns to an empty start-up scene; template and
+    // scene registrations stay. For tests, between cases.
     static void ResetForTests();
 };
 

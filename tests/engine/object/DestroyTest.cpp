@@ -141,5 +141,26 @@ TEST_F(Destruction, RefsCompareByLivenessAndUpcast) {
     EXPECT_FALSE(asBase);
 }
 
+TEST_F(Destruction, ADyingObjectCannotBeMovedOutOfItsTree) {
+    GameObject* root = Make("Root");
+    GameObject* child = Make("Child", root);
+    GameObject* refuge = Make("Refuge");
+    Ref<GameObject> childRef = child;
+    engine::LogCapture log;
+    // a destruction hook that tries to save a child: refused, the child goes with its parent
+    struct Rescuer : engine::Behaviour {
+        Transform* child = nullptr;
+        Transform* refuge = nullptr;
+        void OnDestroy() override { child->SetParent(refuge); }
+    };
+    auto* rescuer = root->AddComponent<Rescuer>();
+    rescuer->child = child->transform();
+    rescuer->refuge = refuge->transform();
+    engine::DestroyImmediate(root);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(refuge->transform()->childCount(), 0);
+    EXPECT_TRUE(log.Contains("being destroyed"));
+}
+
 }  // namespace
 }  // namespace engine_test
