@@ -1,19 +1,9 @@
 #include "ui/UIWindowLoadingMain.h"
 
+#include "core/STRING.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
-
-namespace {
-
-// The text of the label: the localised "txt_loadingbar" with the percent. The text table
-// is not part of the game yet, and the lookup of a missing key gives the key itself.
-std::string LoadingBarText(float percent) {
-    (void)percent;
-    return "txt_loadingbar";
-}
-
-}  // namespace
 
 void UIWindowLoadingMain::Show() {
     SetFill(0.0f);
@@ -22,7 +12,7 @@ void UIWindowLoadingMain::Show() {
 
 void UIWindowLoadingMain::SetFill(float value) {
     if (Bar) Bar->SetFillAmount(value);
-    if (Label) Label->SetText(LoadingBarText(value * 100.0f));
+    if (Label) Label->SetText(STRING::GetFormat("txt_loadingbar", value * 100.0f));
 }
 
 void UIWindowLoadingMain::RegisterTemplate() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/STRING.h"
 #include "game/ui/WindowFixture.h"
 
 namespace {
@@ -27,7 +28,8 @@ TEST_F(UIWindowLoadingMainTest, ShowStartsEmptyAndFillDrivesBarAndLabel) {
 
     loading->SetFill(0.45f);
     EXPECT_FLOAT_EQ(loading->Bar->fillAmount(), 0.45f);
-    EXPECT_EQ(loading->Label->text(), "txt_loadingbar") << "the key stands in until the text table exists";
+    EXPECT_EQ(loading->Label->text(), STRING::GetFormat("txt_loadingbar", 45.0f));
+    EXPECT_NE(loading->Label->text().find("45"), std::string::npos) << "the percent, not the fraction";
     loading->Close();
     EXPECT_FALSE(loading->IsShow());
 }
