@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/UtilResources.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 
@@ -28,7 +29,7 @@ void UIWindow::Show() {
         ShowWins.emplace_back(this);
     }
     // The first activation runs OnAwake (and with it Init) and OnEnabled here.
-    gameObject()->SetActive(true);
+    Util::SetActive(gameObject(), true);
     OnShow();
 }
 
@@ -58,10 +59,10 @@ void UIWindow::Close() {
                 // A copy: the windows' activation hooks may show or close windows.
                 const std::vector<engine::Ref<UIWindow>> shown = ShowWins;
                 for (const auto& window : shown) {
-                    if (window) window->gameObject()->SetActive(true);
+                    Util::SetActive(window, true);
                 }
             } else {
-                TopWindow->gameObject()->SetActive(true);
+                Util::SetActive(TopWindow, true);
             }
         }
         OnClose();
@@ -75,7 +76,7 @@ void UIWindow::Close() {
     Unlist(this);
 }
 
-void UIWindow::OnClose() { gameObject()->SetActive(false); }
+void UIWindow::OnClose() { Util::SetActive(gameObject(), false); }
 
 bool UIWindow::IsShow() const { return gameObject()->activeSelf(); }
 
@@ -123,7 +124,7 @@ void UIWindow::HideCoveredWindows() {
     for (const auto& window : shown) {
         if (!window) continue;
         if (IsOverlay && window == PreWindow) continue;
-        window->gameObject()->SetActive(false);
+        Util::SetActive(window, false);
     }
 }
 

@@ -14,12 +14,14 @@
 #include "support/RuntimeFixture.h"
 #include "ui/EffectUtil.h"
 #include "world/PoolTemplates.h"
+#include "world/SimplePoolObj.h"
 
 namespace {
 
 using engine::Transform;
 
 class Shell : public engine::Behaviour {};
+class Marker final : public SimplePoolObj {};
 
 class ObjectPoolTest : public testing_support::RuntimeFixture {
 protected:
@@ -33,6 +35,7 @@ protected:
             root.transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
         });
         engine::Resources::RegisterTemplate("Banner", [](engine::GameObject&) {});
+        engine::Resources::RegisterTemplate("Marker", [](engine::GameObject& root) { root.AddComponent<Marker>(); });
         static const PoolEntry world[] = {{"fx", "Shell", 2}};
         RegisterPoolTemplates(world, {});
     }
@@ -77,6 +80,17 @@ TEST_F(ObjectPoolTest, ReusesTheCopyIdleLongestAndGrowsWhenAllAreOut) {
     EXPECT_EQ(second->parent(), pool->transform());
     EXPECT_EQ(pool->Spawn("Shell"), second) << "given back first, reused first";
     EXPECT_EQ(pool->Spawn("Shell"), first);
+}
+
+TEST_F(ObjectPoolTest, SimplePieceRemovesItselfBackIntoThePool) {
+    ASSERT_NE(Pool(), nullptr);
+    engine::GameObject* parent = engine::GameObject::Create("parent");
+    Marker* marker = ObjectPool::Spawn<Marker>("Marker", parent->transform());
+    ASSERT_NE(marker, nullptr);
+    marker->Remove();
+    EXPECT_FALSE(marker->gameObject()->activeSelf());
+    EXPECT_EQ(marker->transform()->parent(), ObjectPool::Inst()->transform());
+    EXPECT_EQ(ObjectPool::Spawn<Marker>("Marker", parent->transform()), marker);
 }
 
 TEST_F(ObjectPoolTest, StaticSpawnsPlaceTheCopy) {

@@ -1,0 +1,5 @@
+#include "world/SimplePoolObj.h"
+
+#include "world/ObjectPool.h"
+
+void SimplePoolObj::Remove() { ObjectPool::Despawn(transform()); }
