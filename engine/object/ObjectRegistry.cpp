@@ -283,6 +283,14 @@ void ObjectRegistry::DestroySceneObjects() {
     }
 }
 
+bool ObjectRegistry::HasSceneObjects() const {
+    for (const auto& object : objects_) {
+        if (!object || object->IsDestroyed() || object->destroying_) continue;
+        if (!object->transform_->parent_ && object->sceneHandle_ != Scene::kDontDestroyOnLoad) return true;
+    }
+    return false;
+}
+
 void ObjectRegistry::FlushDestroys() {
     for (std::size_t i = 0; i < pendingDestroys_.size(); ++i) {
         Object* object = pendingDestroys_[i].get();

@@ -41,6 +41,7 @@ public:
     void DontDestroyOnLoad(Object* object);
     // Destroys at once every root object of a scene other than the kept one.
     void DestroySceneObjects();
+    bool HasSceneObjects() const;
 
     // life-cycle notifications from GameObject, Transform and Behaviour
     void OnAttached(GameObject* owner, Component* component);

@@ -5,7 +5,8 @@
 // Callers may rely on:
 // - Instantiate builds the template's tree and, for an active template, runs Awake then
 //   OnEnable on its behaviours before it returns (Start waits for the next Update phase).
-//   The copy is named "<template name>(Clone)". It gives nullptr for a null template, when
+//   Inside a template builder or a scene builder the hooks wait, as for every object of
+//   that build, until the outer build ends. The copy is named "<template name>(Clone)". It gives nullptr for a null template, when
 //   the runtime is not running, or when the copy destroyed itself at once from its own Awake.
 // - Find* see every loaded object, those whose Awake is running included, in creation order;
 //   inactive objects only with includeInactive. Objects being destroyed are not found.

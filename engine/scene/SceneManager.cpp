@@ -103,7 +103,8 @@ void SceneManager::Switch(const std::string& name) {
     auto found = state.builders.find(name);
     if (found == state.builders.end()) return;
     ObjectRegistry& objects = ObjectRegistry::Get();
-    objects.DestroySceneObjects();
+    // a destruction hook may make objects of its own; they go with the old scene too
+    for (int pass = 0; pass < 3 && objects.HasSceneObjects(); ++pass) objects.DestroySceneObjects();
     state.activeHandle = state.nextHandle++;
     state.activeName = name;
     objects.SetActiveSceneHandle(state.activeHandle);

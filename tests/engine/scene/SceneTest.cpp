@@ -20,10 +20,16 @@ std::vector<std::string>& Events() {
 }
 
 class Member : public Behaviour {
+public:
+    bool leavesAnObjectBehind = false;
+
 protected:
     void Awake() override { Events().push_back(gameObject()->name() + ".Awake"); }
     void Start() override { Events().push_back(gameObject()->name() + ".Start"); }
-    void OnDestroy() override { Events().push_back(gameObject()->name() + ".OnDestroy"); }
+    void OnDestroy() override {
+        Events().push_back(gameObject()->name() + ".OnDestroy");
+        if (leavesAnObjectBehind) GameObject::Create("Leftover");
+    }
 };
 
 class Scenes : public testing_support::RuntimeFixture {
@@ -59,10 +65,13 @@ TEST_F(Scenes, ALoadReplacesEveryObjectNotKeptAtTheEndOfTheFrame) {
 
     Frames(1);
     Events().clear();
+    FindObjectOfType<Member>()->leavesAnObjectBehind = true;  // F1
     SceneManager::LoadScene("Second");
     Frames(1);
     EXPECT_EQ(Events(), (std::vector<std::string>{"F1.OnDestroy", "F2.OnDestroy", "S1.Awake"}));
     EXPECT_TRUE(keptRef);
+    // what a destruction hook made goes with the old scene too
+    for (Transform* node : FindObjectsOfType<Transform>(true)) EXPECT_NE(node->gameObject()->name(), "Leftover");
     EXPECT_FALSE(first.isLoaded());
     EXPECT_EQ(FindObjectsOfType<Member>().size(), 2u);  // Kept and S1
 
