@@ -1,5 +1,7 @@
 #include "core/UtilStrings.h"
 
+#include <iterator>
+
 #include "engine/base/Format.h"
 #include "engine/base/Utf.h"
 
@@ -34,6 +36,14 @@ std::string RemoveColorTag(std::string_view str) {
 std::string ConvertVector3ToString(float x, float y, float z) { return engine::Format("({0}, {1}, {2})", x, y, z); }
 
 std::string ConvertVector3ToString(const engine::Vector3& v) { return ConvertVector3ToString(v.x, v.y, v.z); }
+
+std::string_view GetLanguageFlag(eLanguage type) {
+    static constexpr std::string_view kFlags[] = {"kor", "eng", "jpn", "cht", "chs", "idn",
+                                                  "frc", "deu", "rus", "tha", "esp", "prt"};
+    const int index = static_cast<int>(type);
+    if (index < 1 || index >= static_cast<int>(std::size(kFlags))) return kFlags[0];
+    return kFlags[index];
+}
 
 std::int64_t ConvertMillion(int value) { return static_cast<std::int64_t>(value) * 1'000'000; }
 std::int64_t ConvertBillion(int value) { return static_cast<std::int64_t>(value) * 1'000'000'000; }

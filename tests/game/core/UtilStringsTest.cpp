@@ -59,6 +59,16 @@ TEST(UtilStrings, ReverseByCharacters) {
     EXPECT_EQ(Extension::Reverse(""), "");
 }
 
+TEST(UtilStrings, LanguageFlags) {
+    const std::pair<eLanguage, const char*> cases[] = {
+        {eLanguage::KOR, "kor"}, {eLanguage::ENG, "eng"}, {eLanguage::JPN, "jpn"}, {eLanguage::CHT, "cht"},
+        {eLanguage::CHS, "chs"}, {eLanguage::IDN, "idn"}, {eLanguage::FRC, "frc"}, {eLanguage::DEU, "deu"},
+        {eLanguage::RUS, "rus"}, {eLanguage::THA, "tha"}, {eLanguage::ESP, "esp"}, {eLanguage::PRT, "prt"},
+        {static_cast<eLanguage>(12), "kor"}, {static_cast<eLanguage>(-1), "kor"},
+    };
+    for (const auto& [language, flag] : cases) EXPECT_EQ(Util::GetLanguageFlag(language), flag);
+}
+
 TEST(UtilStrings, NumbersAndVectors) {
     EXPECT_EQ(Util::ConvertMillion(3), 3'000'000);
     EXPECT_EQ(Util::ConvertBillion(-3), -3'000'000'000);
