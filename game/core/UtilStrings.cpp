@@ -1,7 +1,6 @@
 #include "core/UtilStrings.h"
 
-#include <iterator>
-
+#include "core/STRING.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf.h"
 
@@ -37,12 +36,21 @@ std::string ConvertVector3ToString(float x, float y, float z) { return engine::F
 
 std::string ConvertVector3ToString(const engine::Vector3& v) { return ConvertVector3ToString(v.x, v.y, v.z); }
 
-std::string_view GetLanguageFlag(eLanguage type) {
-    static constexpr std::string_view kFlags[] = {"kor", "eng", "jpn", "cht", "chs", "idn",
-                                                  "frc", "deu", "rus", "tha", "esp", "prt"};
-    const int index = static_cast<int>(type);
-    if (index < 1 || index >= static_cast<int>(std::size(kFlags))) return kFlags[0];
-    return kFlags[index];
+const std::string& GetLanguageFlag(eLanguage type) {
+    switch (type) {
+        case eLanguage::ENG: return STRING::ENG;
+        case eLanguage::JPN: return STRING::JPN;
+        case eLanguage::CHT: return STRING::CHT;
+        case eLanguage::CHS: return STRING::CHS;
+        case eLanguage::IDN: return STRING::IDN;
+        case eLanguage::FRC: return STRING::FRC;
+        case eLanguage::DEU: return STRING::DEU;
+        case eLanguage::RUS: return STRING::RUS;
+        case eLanguage::THA: return STRING::THA;
+        case eLanguage::ESP: return STRING::ESP;
+        case eLanguage::PRT: return STRING::PRT;
+        default: return STRING::KOR;
+    }
 }
 
 std::int64_t ConvertMillion(int value) { return static_cast<std::int64_t>(value) * 1'000'000; }

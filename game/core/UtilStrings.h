@@ -25,9 +25,9 @@ std::string RemoveColorTag(std::string_view str);
 // "(x, y, z)", each float in the invariant culture's default text, so it reads back.
 std::string ConvertVector3ToString(float x, float y, float z);
 std::string ConvertVector3ToString(const engine::Vector3& v);
-// The three-letter code the text lookup keeps for a language ("kor", "eng", ...); any value
-// outside ENG..PRT gives "kor".
-std::string_view GetLanguageFlag(eLanguage type);
+// The three-letter code the text lookup keeps for a language (STRING::KOR, ...); any value
+// outside ENG..PRT gives the code of KOR.
+const std::string& GetLanguageFlag(eLanguage type);
 
 // conversions
 std::int64_t ConvertMillion(int value);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/STRING.h"
 #include "engine/base/Format.h"
 #include "engine/base/NumberParse.h"
 
@@ -19,7 +20,7 @@ TextLookup& Lookup() {
 
 std::string Localised(std::string_view key) {
     const TextLookup& lookup = Lookup();
-    return lookup ? lookup(key) : std::string(key);
+    return lookup ? lookup(key) : STRING::Get(key);
 }
 
 // Whole seconds of a duration; durations beyond a hundred million years are clamped so

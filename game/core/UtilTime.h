@@ -49,8 +49,8 @@ std::string GetTimeText_DHMS(double num);
 // (only under a minute), joined by ":".
 std::string GetTimeText(float num, int viewCount);
 
-// The localised text lookup by key the remaining-time texts use. Until one is set the key
-// itself is the text, as the lookup does for a key it lacks.
+// The localised text lookup by key the remaining-time texts use: STRING::Get unless another
+// is set (tests set their own); an empty function restores STRING::Get.
 using TextLookup = std::function<std::string(std::string_view key)>;
 void SetTextLookup(TextLookup lookup);
 

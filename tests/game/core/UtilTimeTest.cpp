@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -131,17 +130,13 @@ TEST(UtilTime, RemainingTimeTexts) {
         {Util::GetTimeText_HMS, -1, "00:00"},
         {Util::GetTimeText_DHMS, 86399, "23:59:59"},
         {Util::GetTimeText_DHMS, 59, "00:59"},
-        {Util::GetTimeText_DHMS, 2 * 86400 + 3 * 3600 + 4 * 60 + 5, "2text_days 03:04:05"},
+        {Util::GetTimeText_DHMS, 2 * 86400 + 3 * 3600 + 4 * 60 + 5, "2d 03:04:05"},  // days, the word, a blank
         {Util::GetTimeText_DHMS, 0, "00:00"},
         {Util::GetTimeText_DHMS, std::numeric_limits<double>::infinity(), "46296296296d 07:06:40"},
     };
     Util::SetTextLookup([](std::string_view key) { return key == "text_days" ? std::string("d") : std::string(key); });
-    const std::string days = Util::GetTimeText_DHMS(std::numeric_limits<double>::infinity());
+    for (const Case& c : cases) EXPECT_EQ(c.text(c.seconds), c.expected) << c.seconds;
     Util::SetTextLookup(nullptr);
-    for (const Case& c : cases) {
-        if (std::isinf(c.seconds)) EXPECT_EQ(days, c.expected);
-        else EXPECT_EQ(c.text(c.seconds), c.expected) << c.seconds;
-    }
 }
 
 TEST(UtilTime, RemainingTimeWithAPartLimit) {
