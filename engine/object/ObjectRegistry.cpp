@@ -403,12 +403,15 @@ int ObjectRegistry::LiveObjectCount() const {
 void ObjectRegistry::Reset() {
     buildDepth_ = 0;
     built_.clear();
-    std::vector<Ref<GameObject>> roots;
-    for (const auto& object : objects_) {
-        if (object && !object->IsDestroyed() && !object->transform_->parent_) roots.emplace_back(object.get());
-    }
-    for (const Ref<GameObject>& root : roots) {
-        if (root) DestroyImmediate(root.get());
+    // destruction hooks may make objects of their own: those go too, a few rounds deep
+    for (int pass = 0; pass < 4 && LiveObjectCount() > 0; ++pass) {
+        std::vector<Ref<GameObject>> roots;
+        for (const auto& object : objects_) {
+            if (object && !object->IsDestroyed() && !object->transform_->parent_) roots.emplace_back(object.get());
+        }
+        for (const Ref<GameObject>& root : roots) {
+            if (root) DestroyImmediate(root.get());
+        }
     }
     pendingDestroys_.clear();
     FreeDead();

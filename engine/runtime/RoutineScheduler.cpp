@@ -248,7 +248,6 @@ void RoutineScheduler::Reset() {
         state->ended = true;
         if (state->handle) state->handle.destroy();
         state->handle = nullptr;
-        if (state->owner) state->owner->routineCount_ = 0;
     }
     states_.clear();
     byId_.clear();

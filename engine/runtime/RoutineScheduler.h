@@ -48,7 +48,8 @@ public:
     void ResumeAtEndOfFrame();
     // Frees the records of ended routines; never while a routine runs.
     void Collect();
-    // Ends every routine without resuming it.
+    // Ends every routine without resuming it. Owners are not touched (they may be gone); a
+    // live owner's count goes stale, which only costs its next StopAll a scan.
     void Reset();
 
     // used by the waits
