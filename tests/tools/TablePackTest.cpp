@@ -134,6 +134,7 @@ TEST_F(TablePackTest, BadSourcesStopTheBuildWithTheirPlace)
         {"vector without parentheses", "MapSubInfo", "m|1, 2|True|p|1\n", "in parentheses"},
         {"drop mark on a good row", "CommonInfo", "@drop A|1\n", "marked @drop, but the game would keep"},
         {"unknown table", "NoSuchInfo", "A|1\n", "no data table is named NoSuchInfo"},
+        {"carriage return inside a row", "CommonInfo", "A|1\rB|2\n", ":1: a carriage return inside a line"},
         {"table the game never reads", "EnemyInfo", "A|1\n", "never reads"},
         {"placeholder missing in one language", "TextData",
          "txt_x|{0}개|{0} items|{0}個|{0}個|{0}个|{0} item|{0} objets|{0} Stück|{0} шт.|{0} ชิ้น|{0} objetos|itens\n",

@@ -208,6 +208,11 @@ PackedTable PackTable(const std::string& record, const std::string& sourceText, 
         if (line.empty() || line.front() == '#') {
             continue;
         }
+        if (line.find('\r') != std::string::npos) {
+            errors.push_back(origin + ":" + std::to_string(lineNumber) +
+                             ": a carriage return inside a line, which the game reads as a line break");
+            continue;
+        }
         const bool markedDrop = line.rfind(kDropMark, 0) == 0;
         if (markedDrop) {
             line.erase(0, kDropMark.size());
