@@ -10,44 +10,33 @@ std::unique_ptr<FontManager> sInstance;
 
 }  // namespace
 
-const std::string& FontManager::CurFont()
-{
+const std::string& FontManager::CurFont() {
     return Inst()->GetCurFont();
 }
 
-const std::string& FontManager::GetCurFont() const
-{
+const std::string& FontManager::GetCurFont() const {
     switch (STRING::CurrentLanguage()) {
-    case static_cast<int>(eLanguage::KOR):
-    case static_cast<int>(eLanguage::ENG):
-        return Font_Kor;
-    case static_cast<int>(eLanguage::JPN):
-        return Font_Jpn;
-    case static_cast<int>(eLanguage::CHT):
-        return Font_Cht;
-    case static_cast<int>(eLanguage::CHS):
-        return Font_Chs;
-    case static_cast<int>(eLanguage::THA):
-        return Font_Tha;
-    default:
-        return Font_Def;
+        case static_cast<int>(eLanguage::KOR):
+        case static_cast<int>(eLanguage::ENG): return Font_Kor;
+        case static_cast<int>(eLanguage::JPN): return Font_Jpn;
+        case static_cast<int>(eLanguage::CHT): return Font_Cht;
+        case static_cast<int>(eLanguage::CHS): return Font_Chs;
+        case static_cast<int>(eLanguage::THA): return Font_Tha;
+        default: return Font_Def;
     }
 }
 
-FontManager* FontManager::Inst()
-{
+FontManager* FontManager::Inst() {
     if (!sInstance) {
         sInstance = std::make_unique<FontManager>();
     }
     return sInstance.get();
 }
 
-bool FontManager::IsValid()
-{
+bool FontManager::IsValid() {
     return sInstance != nullptr;
 }
 
-void FontManager::Clear()
-{
+void FontManager::Clear() {
     sInstance.reset();
 }

@@ -8,8 +8,8 @@
 class FontManager {
 public:
     // --- fonts (set on the holder's template) ---
-    std::string Font_Def = "DejaVu Sans";          // every language without a font of its own
-    std::string Font_Kor = "Noto Sans CJK KR";     // Korean and English
+    std::string Font_Def = "DejaVu Sans";       // every language without a font of its own
+    std::string Font_Kor = "Noto Sans CJK KR";  // Korean and English
     std::string Font_Chs = "Noto Sans CJK SC";
     std::string Font_Cht = "Noto Sans CJK TC";
     std::string Font_Jpn = "Noto Sans CJK JP";

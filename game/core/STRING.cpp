@@ -23,37 +23,34 @@ namespace {
 eLanguage sDefaultLanguage = eLanguage::ENG;
 std::function<int()> sLanguageSource;
 
-const std::string* Column(const TextData& row, int language)
-{
+const std::string* Column(const TextData& row, int language) {
     switch (language) {
-    case 0: return &row.Kor;
-    case 1: return &row.Eng;
-    case 2: return &row.Jpn;
-    case 3: return &row.Cht;
-    case 4: return &row.Chs;
-    case 5: return &row.Idn;
-    case 6: return &row.Frc;
-    case 7: return &row.Deu;
-    case 8: return &row.Rus;
-    case 9: return &row.Tha;
-    case 10: return &row.Esp;
-    case 11: return &row.Prt;
-    default: return nullptr;
+        case 0: return &row.Kor;
+        case 1: return &row.Eng;
+        case 2: return &row.Jpn;
+        case 3: return &row.Cht;
+        case 4: return &row.Chs;
+        case 5: return &row.Idn;
+        case 6: return &row.Frc;
+        case 7: return &row.Deu;
+        case 8: return &row.Rus;
+        case 9: return &row.Tha;
+        case 10: return &row.Esp;
+        case 11: return &row.Prt;
+        default: return nullptr;
     }
 }
 
 }  // namespace
 
-TextDataTable* STRING::GetTable()
-{
+TextDataTable* STRING::GetTable() {
     if (DataManager::Inst() == nullptr) {
         return nullptr;
     }
     return DataManager::Find<TextDataTable>();
 }
 
-std::string STRING::Get(std::string_view key)
-{
+std::string STRING::Get(std::string_view key) {
     const TextDataTable* table = GetTable();
     if (key.empty() || table == nullptr) {
         return std::string(key);
@@ -66,8 +63,7 @@ std::string STRING::Get(std::string_view key)
     return text ? *text : std::string(key);
 }
 
-std::optional<std::string> STRING::Get(const std::optional<std::string>& key)
-{
+std::optional<std::string> STRING::Get(const std::optional<std::string>& key) {
     GetTable();
     if (!key) {
         return std::nullopt;
@@ -75,17 +71,14 @@ std::optional<std::string> STRING::Get(const std::optional<std::string>& key)
     return Get(std::string_view(*key));
 }
 
-int STRING::CurrentLanguage()
-{
+int STRING::CurrentLanguage() {
     return sLanguageSource ? sLanguageSource() : static_cast<int>(sDefaultLanguage);
 }
 
-void STRING::SetDefaultLanguage(eLanguage language)
-{
+void STRING::SetDefaultLanguage(eLanguage language) {
     sDefaultLanguage = language;
 }
 
-void STRING::SetLanguageSource(std::function<int()> source)
-{
+void STRING::SetLanguageSource(std::function<int()> source) {
     sLanguageSource = std::move(source);
 }

@@ -42,8 +42,7 @@ public:
     // Get(key) as a composite format ("{0}", "{1:N0}", ...) filled with `args`; an item
     // without an argument stays as written.
     template <typename... Args>
-    static std::string GetFormat(std::string_view key, const Args&... args)
-    {
+    static std::string GetFormat(std::string_view key, const Args&... args) {
         return engine::Format(Get(key), args...);
     }
 

@@ -3,24 +3,20 @@
 #include "data/DataManager.h"
 #include "engine/base/Format.h"
 
-CommonInfoTable* COMMON_INFO::Table()
-{
+CommonInfoTable* COMMON_INFO::Table() {
     return DataManager::Find<CommonInfoTable>();
 }
 
-int COMMON_INFO::Total()
-{
+int COMMON_INFO::Total() {
     const CommonInfoTable* table = Table();
     return table ? table->Total() : 0;
 }
 
-const CommonInfo* COMMON_INFO::Get(std::string_view id)
-{
+const CommonInfo* COMMON_INFO::Get(std::string_view id) {
     const CommonInfoTable* table = Table();
     return table ? table->GetData(id, false) : nullptr;
 }
 
-std::string COMMON_INFO::ToText(float value)
-{
+std::string COMMON_INFO::ToText(float value) {
     return engine::FormatValue(value);
 }

@@ -20,8 +20,7 @@ public:
     static const CommonInfo* Get(std::string_view id);
 
     template <typename T>
-    static T GetValue(std::string_view id)
-    {
+    static T GetValue(std::string_view id) {
         const CommonInfo* row = Get(id);
         if (row == nullptr) {
             return T{};
@@ -31,8 +30,7 @@ public:
 
 private:
     template <typename T>
-    static T Convert(float value)
-    {
+    static T Convert(float value) {
         if constexpr (std::is_same_v<T, std::string>) {
             return ToText(value);
         } else if constexpr (std::is_same_v<T, bool>) {

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-ChatMsgData ChatMsgData::Create(std::string charImage, std::string stringID, float delay)
-{
+ChatMsgData ChatMsgData::Create(std::string charImage, std::string stringID, float delay) {
     ChatMsgData data;
     data.CharImage = std::move(charImage);
     data.StringID = std::move(stringID);

@@ -56,8 +56,7 @@ namespace {
 std::unique_ptr<DataManager> sInstance;
 
 template <typename TTable>
-std::unique_ptr<IDataParser> Build()
-{
+std::unique_ptr<IDataParser> Build() {
     auto table = std::make_unique<TTable>();
     table->Load();
     return table;
@@ -65,8 +64,7 @@ std::unique_ptr<IDataParser> Build()
 
 }  // namespace
 
-DataManager* DataManager::Inst()
-{
+DataManager* DataManager::Inst() {
     if (!sInstance) {
         sInstance = std::make_unique<DataManager>();
         sInstance->OnAwake();
@@ -74,29 +72,24 @@ DataManager* DataManager::Inst()
     return sInstance.get();
 }
 
-bool DataManager::IsValid()
-{
+bool DataManager::IsValid() {
     return sInstance != nullptr;
 }
 
-void DataManager::Clear()
-{
+void DataManager::Clear() {
     sInstance.reset();
 }
 
-void DataManager::OnAwake()
-{
+void DataManager::OnAwake() {
     Load();
 }
 
-void DataManager::Load()
-{
+void DataManager::Load() {
     datas.clear();
     Load(CreateTables());
 }
 
-void DataManager::Load(std::vector<std::unique_ptr<IDataParser>> tables)
-{
+void DataManager::Load(std::vector<std::unique_ptr<IDataParser>> tables) {
     datas.clear();
     for (auto& table : tables) {
         const std::type_index type(typeid(*table));
@@ -104,8 +97,7 @@ void DataManager::Load(std::vector<std::unique_ptr<IDataParser>> tables)
     }
 }
 
-std::vector<std::unique_ptr<IDataParser>> DataManager::CreateTables()
-{
+std::vector<std::unique_ptr<IDataParser>> DataManager::CreateTables() {
     std::vector<std::unique_ptr<IDataParser>> tables;
     tables.reserve(48);
     tables.push_back(Build<TextDataTable>());

@@ -17,8 +17,7 @@ public:
     // The table registered under the class T, or null when there is no registry or no
     // such table. Creates the registry (and with it every table) when none exists.
     template <typename T>
-    static T* Find()
-    {
+    static T* Find() {
         DataManager* inst = Inst();
         if (inst == nullptr || inst->datas.empty()) {
             return nullptr;

@@ -17,8 +17,7 @@ namespace {
 // carriage return followed by a line feed; the last line needs no terminator, and a
 // terminator at the very end does not start another line.
 template <typename Visit>
-void ForEachLine(std::string_view text, Visit line)
-{
+void ForEachLine(std::string_view text, Visit line) {
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find_first_of("\r\n", start);
@@ -34,8 +33,7 @@ void ForEachLine(std::string_view text, Visit line)
     }
 }
 
-std::vector<std::string> SplitCells(std::string_view line)
-{
+std::vector<std::string> SplitCells(std::string_view line) {
     std::vector<std::string> cells;
     std::size_t start = 0;
     while (true) {
@@ -51,17 +49,13 @@ std::vector<std::string> SplitCells(std::string_view line)
 }  // namespace
 
 DataParserBase::DataParserBase(std::string recordName)
-    : mRecordName(std::move(recordName)), mBaseFileName("Data/" + mRecordName)
-{
-}
+    : mRecordName(std::move(recordName)), mBaseFileName("Data/" + mRecordName) {}
 
-bool DataParserBase::Load()
-{
+bool DataParserBase::Load() {
     return LoadFile(mBaseFileName);
 }
 
-bool DataParserBase::LoadFile(const std::string& filePath)
-{
+bool DataParserBase::LoadFile(const std::string& filePath) {
     // The file's text is needed only while the table loads: it is released at once.
     engine::TextAsset* asset = engine::Resources::Load<engine::TextAsset>(filePath);
     if (asset == nullptr) {
@@ -92,8 +86,7 @@ bool DataParserBase::LoadFile(const std::string& filePath)
     return true;
 }
 
-void DataParserBase::LoadText(std::string_view plainText)
-{
+void DataParserBase::LoadText(std::string_view plainText) {
     ReadLine = 0;
     ForEachLine(plainText, [this](std::string_view line) {
         ParseData(SplitCells(line), ReadLine);
@@ -101,8 +94,7 @@ void DataParserBase::LoadText(std::string_view plainText)
     });
 }
 
-bool DataParserBase::ParseData(std::vector<std::string> inputData, int lineCount)
-{
+bool DataParserBase::ParseData(std::vector<std::string> inputData, int lineCount) {
     SetContext(mBaseFileName, lineCount);
     BeginRow(std::move(inputData));
     Parse();
@@ -110,9 +102,8 @@ bool DataParserBase::ParseData(std::vector<std::string> inputData, int lineCount
     return true;
 }
 
-void DataParserBase::LogDataError() const
-{
-    engine::Log::Once(engine::LogLevel::Warning, "DataParser.row." + mRecordName + "." + FailReason(),
-                      mBaseFileName + ": row dropped at line " + std::to_string(ReadLine + 1) + " (" + FailReason() +
-                          ")");
+void DataParserBase::LogDataError() const {
+    engine::Log::Once(
+        engine::LogLevel::Warning, "DataParser.row." + mRecordName + "." + FailReason(),
+        mBaseFileName + ": row dropped at line " + std::to_string(ReadLine + 1) + " (" + FailReason() + ")");
 }

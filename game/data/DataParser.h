@@ -65,8 +65,7 @@ public:
     // The keys in file order, in a fresh list.
     std::vector<TKey> Keys() const { return mKeys; }
     // The row of `key`, or null; `errLog` is kept for callers' symmetry and logs nothing.
-    const TData* GetData(KeyArg key, bool errLog = true) const
-    {
+    const TData* GetData(KeyArg key, bool errLog = true) const {
         (void)errLog;
         return Find(key);
     }
@@ -76,8 +75,7 @@ public:
 protected:
     using DataParserBase::DataParserBase;
 
-    void AddData(const std::optional<TKey>& key, TData&& data)
-    {
+    void AddData(const std::optional<TKey>& key, TData&& data) {
         if (!key) {
             FailRow("empty key");
         }
@@ -87,8 +85,7 @@ protected:
         }
         LogDataError();
     }
-    void AddData(const TKey& key, TData&& data)
-    {
+    void AddData(const TKey& key, TData&& data) {
         if (RowFailed()) {
             LogDataError();
             return;
@@ -108,8 +105,7 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
         template <typename K>
-        std::size_t operator()(const K& k) const
-        {
+        std::size_t operator()(const K& k) const {
             return std::hash<K>{}(k);
         }
     };
@@ -117,8 +113,7 @@ private:
                                      std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>>,
                                      std::unordered_map<TKey, std::size_t>>;
 
-    const TData* Find(KeyArg key) const
-    {
+    const TData* Find(KeyArg key) const {
         const auto it = mIndex.find(key);
         return it == mIndex.end() ? nullptr : &mRows[it->second];
     }

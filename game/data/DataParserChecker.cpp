@@ -9,8 +9,7 @@
 const std::int32_t DataParserChecker::Val1 = tablepack::kVal1;
 const DataParserChecker::Map* DataParserChecker::sOverride = nullptr;
 
-bool DataParserChecker::Confirm(std::string_view key, std::int32_t code)
-{
+bool DataParserChecker::Confirm(std::string_view key, std::int32_t code) {
     const Map& dic = sOverride ? *sOverride : Dic();
     const auto it = dic.find(TableIntegrity::MaskName(engine::Utf::ToUtf16(key), Val1));
     if (it == dic.end()) {
@@ -19,8 +18,7 @@ bool DataParserChecker::Confirm(std::string_view key, std::int32_t code)
     return it->second == TableIntegrity::MaskCode(code, Val1);
 }
 
-const DataParserChecker::Map& DataParserChecker::Dic()
-{
+const DataParserChecker::Map& DataParserChecker::Dic() {
     static const Map dic = [] {
         Map m;
         for (const auto& entry : tablepack::kExpectedCodes) {
@@ -31,8 +29,7 @@ const DataParserChecker::Map& DataParserChecker::Dic()
     return dic;
 }
 
-DataParserChecker::ScopedList::ScopedList(const std::vector<std::pair<std::string, std::int32_t>>& plain)
-{
+DataParserChecker::ScopedList::ScopedList(const std::vector<std::pair<std::string, std::int32_t>>& plain) {
     assert(sOverride == nullptr && "one ScopedList at a time");
     auto* m = new Map();
     for (const auto& [name, code] : plain) {
@@ -41,8 +38,7 @@ DataParserChecker::ScopedList::ScopedList(const std::vector<std::pair<std::strin
     sOverride = m;
 }
 
-DataParserChecker::ScopedList::~ScopedList()
-{
+DataParserChecker::ScopedList::~ScopedList() {
     delete sOverride;
     sOverride = nullptr;
 }

@@ -5,26 +5,22 @@
 #include "data/LiveReward.h"
 #include "engine/base/Random.h"
 
-LiveRequestInfoTable* LIVEREQUEST_INFO::Table()
-{
+LiveRequestInfoTable* LIVEREQUEST_INFO::Table() {
     return DataManager::Find<LiveRequestInfoTable>();
 }
 
-int LIVEREQUEST_INFO::Total()
-{
+int LIVEREQUEST_INFO::Total() {
     const LiveRequestInfoTable* table = Table();
     return table ? table->Total() : 0;
 }
 
-const LiveRequestInfo* LIVEREQUEST_INFO::Get(std::string_view id)
-{
+const LiveRequestInfo* LIVEREQUEST_INFO::Get(std::string_view id) {
     const LiveRequestInfoTable* table = Table();
     return table ? table->GetData(id, false) : nullptr;
 }
 
 std::vector<const LiveRequestInfo*> LIVEREQUEST_INFO::Get(eLiveCondition condition, std::string_view value,
-                                                          int playCount)
-{
+                                                          int playCount) {
     std::vector<const LiveRequestInfo*> rows;
     if (const LiveRequestInfoTable* table = Table()) {
         for (const LiveRequestInfo& row : table->DataList()) {
@@ -38,13 +34,11 @@ std::vector<const LiveRequestInfo*> LIVEREQUEST_INFO::Get(eLiveCondition conditi
     return rows;
 }
 
-float LIVEREQUEST_INFO::GetDelay(const LiveRequestInfo& data)
-{
+float LIVEREQUEST_INFO::GetDelay(const LiveRequestInfo& data) {
     return engine::Random::Range(data.DelayMin, data.DelayMax);
 }
 
-std::optional<std::string> LIVEREQUEST_INFO::Reward(const LiveRequestInfo& data)
-{
+std::optional<std::string> LIVEREQUEST_INFO::Reward(const LiveRequestInfo& data) {
     const std::string item = data.RewardItemID();
     return PayLiveReward({item, data.RewardExpMin(), data.RewardExpMax(), data.RewardManaMin(), data.RewardManaMax(),
                           data.RewardGoldMin(), data.RewardGoldMax()});

@@ -6,25 +6,21 @@
 #include "data/LiveReward.h"
 #include "engine/base/Random.h"
 
-LiveInfoTable* LIVE_INFO::Table()
-{
+LiveInfoTable* LIVE_INFO::Table() {
     return DataManager::Find<LiveInfoTable>();
 }
 
-int LIVE_INFO::Total()
-{
+int LIVE_INFO::Total() {
     const LiveInfoTable* table = Table();
     return table ? table->Total() : 0;
 }
 
-const LiveInfo* LIVE_INFO::Get(std::string_view id)
-{
+const LiveInfo* LIVE_INFO::Get(std::string_view id) {
     const LiveInfoTable* table = Table();
     return table ? table->GetData(id, false) : nullptr;
 }
 
-std::vector<const LiveInfo*> LIVE_INFO::Get(eLiveCondition condition, int playCount)
-{
+std::vector<const LiveInfo*> LIVE_INFO::Get(eLiveCondition condition, int playCount) {
     std::vector<const LiveInfo*> rows;
     if (const LiveInfoTable* table = Table()) {
         for (const LiveInfo& row : table->DataList()) {
@@ -36,8 +32,7 @@ std::vector<const LiveInfo*> LIVE_INFO::Get(eLiveCondition condition, int playCo
     return rows;
 }
 
-std::vector<const LiveInfo*> LIVE_INFO::Get(eLiveCondition condition, std::string_view value, int playCount)
-{
+std::vector<const LiveInfo*> LIVE_INFO::Get(eLiveCondition condition, std::string_view value, int playCount) {
     std::vector<const LiveInfo*> rows;
     if (const LiveInfoTable* table = Table()) {
         for (const LiveInfo& row : table->DataList()) {
@@ -51,8 +46,7 @@ std::vector<const LiveInfo*> LIVE_INFO::Get(eLiveCondition condition, std::strin
     return rows;
 }
 
-std::vector<const LiveInfo*> LIVE_INFO::Get(eLiveCondition condition, float min, float max, int playCount)
-{
+std::vector<const LiveInfo*> LIVE_INFO::Get(eLiveCondition condition, float min, float max, int playCount) {
     std::vector<const LiveInfo*> rows;
     if (const LiveInfoTable* table = Table()) {
         for (const LiveInfo& row : table->DataList()) {
@@ -68,13 +62,11 @@ std::vector<const LiveInfo*> LIVE_INFO::Get(eLiveCondition condition, float min,
     return rows;
 }
 
-float LIVE_INFO::GetDelay(const LiveInfo& data)
-{
+float LIVE_INFO::GetDelay(const LiveInfo& data) {
     return engine::Random::Range(data.DelayMin, data.DelayMax);
 }
 
-std::optional<std::string> LIVE_INFO::RewardDonation(const LiveInfo& data)
-{
+std::optional<std::string> LIVE_INFO::RewardDonation(const LiveInfo& data) {
     if (!(data.DonationChance > 0.0f)) {
         return std::nullopt;
     }

@@ -5,8 +5,7 @@
 #include "data/ITEM_INFO.h"
 #include "data/LiveRewardHooks.h"
 
-std::optional<std::string> PayLiveReward(const LiveRewardRanges& reward)
-{
+std::optional<std::string> PayLiveReward(const LiveRewardRanges& reward) {
     if (ITEM_INFO::Valid(reward.ItemID)) {
         return ITEM_INFO::GetName(reward.ItemID);
     }

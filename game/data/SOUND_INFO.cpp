@@ -2,19 +2,16 @@
 
 #include "data/DataManager.h"
 
-SoundInfoTable* SOUND_INFO::Table()
-{
+SoundInfoTable* SOUND_INFO::Table() {
     return DataManager::Find<SoundInfoTable>();
 }
 
-int SOUND_INFO::Total()
-{
+int SOUND_INFO::Total() {
     const SoundInfoTable* table = Table();
     return table ? table->Total() : 0;
 }
 
-const SoundInfo* SOUND_INFO::Get(std::string_view id)
-{
+const SoundInfo* SOUND_INFO::Get(std::string_view id) {
     const SoundInfoTable* table = Table();
     return table ? table->GetData(id, false) : nullptr;
 }

@@ -2,31 +2,26 @@
 
 #include "data/DataManager.h"
 
-TutorialInfoTable* TUTORIAL_INFO::Table()
-{
+TutorialInfoTable* TUTORIAL_INFO::Table() {
     return DataManager::Find<TutorialInfoTable>();
 }
 
-int TUTORIAL_INFO::Total()
-{
+int TUTORIAL_INFO::Total() {
     const TutorialInfoTable* table = Table();
     return table ? table->Total() : 0;
 }
 
-const TutorialInfo* TUTORIAL_INFO::Get(int id)
-{
+const TutorialInfo* TUTORIAL_INFO::Get(int id) {
     const TutorialInfoTable* table = Table();
     return table ? table->GetData(id, false) : nullptr;
 }
 
-bool TUTORIAL_INFO::Valid(int id)
-{
+bool TUTORIAL_INFO::Valid(int id) {
     const TutorialInfoTable* table = Table();
     return table && table->Valid(id);
 }
 
-bool TUTORIAL_INFO::EnableTutorial(int curTutorialID)
-{
+bool TUTORIAL_INFO::EnableTutorial(int curTutorialID) {
     const TutorialInfoTable* table = Table();
     if (table == nullptr || table->Total() == 0) {
         return false;

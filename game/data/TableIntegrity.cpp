@@ -4,8 +4,7 @@
 
 namespace TableIntegrity {
 
-std::int32_t Hash(std::u16string_view storedText)
-{
+std::int32_t Hash(std::u16string_view storedText) {
     std::uint32_t h = 2166136261u;
     for (const char16_t unit : storedText) {
         h ^= static_cast<std::uint32_t>(unit);
@@ -14,13 +13,11 @@ std::int32_t Hash(std::u16string_view storedText)
     return static_cast<std::int32_t>(h);
 }
 
-std::int32_t Hash(std::string_view storedText)
-{
+std::int32_t Hash(std::string_view storedText) {
     return Hash(engine::Utf::ToUtf16(storedText));
 }
 
-std::u16string MaskName(std::u16string_view name, std::int32_t code)
-{
+std::u16string MaskName(std::u16string_view name, std::int32_t code) {
     std::u16string out;
     out.reserve(name.size());
     for (const char16_t unit : name) {
@@ -39,8 +36,7 @@ std::u16string MaskName(std::u16string_view name, std::int32_t code)
     return out;
 }
 
-std::int32_t MaskCode(std::int32_t value, std::int32_t code)
-{
+std::int32_t MaskCode(std::int32_t value, std::int32_t code) {
     return value ^ code;
 }
 

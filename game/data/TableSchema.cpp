@@ -13,8 +13,7 @@
 namespace {
 
 template <NamedEnum E>
-bool IsMember(std::string_view cell)
-{
+bool IsMember(std::string_view cell) {
     return EnumFromName<E>(cell).has_value();
 }
 
@@ -751,26 +750,16 @@ constexpr std::array<DataColumnSchema, 30> kStageInfo = {{
 }};
 
 constexpr std::array<DataColumnSchema, 21> kRandMobInfo = {{
-    {"RandMonsterID", DataCellKind::Text, nullptr},
-    {"Monster1ID", DataCellKind::Text, nullptr},
-    {"Monster1Chance", DataCellKind::Float, nullptr},
-    {"Monster2ID", DataCellKind::Text, nullptr},
-    {"Monster2Chance", DataCellKind::Float, nullptr},
-    {"Monster3ID", DataCellKind::Text, nullptr},
-    {"Monster3Chance", DataCellKind::Float, nullptr},
-    {"Monster4ID", DataCellKind::Text, nullptr},
-    {"Monster4Chance", DataCellKind::Float, nullptr},
-    {"Monster5ID", DataCellKind::Text, nullptr},
-    {"Monster5Chance", DataCellKind::Float, nullptr},
-    {"Monster6ID", DataCellKind::Text, nullptr},
-    {"Monster6Chance", DataCellKind::Float, nullptr},
-    {"Monster7ID", DataCellKind::Text, nullptr},
-    {"Monster7Chance", DataCellKind::Float, nullptr},
-    {"Monster8ID", DataCellKind::Text, nullptr},
-    {"Monster8Chance", DataCellKind::Float, nullptr},
-    {"Monster9ID", DataCellKind::Text, nullptr},
-    {"Monster9Chance", DataCellKind::Float, nullptr},
-    {"Monster10ID", DataCellKind::Text, nullptr},
+    {"RandMonsterID", DataCellKind::Text, nullptr},    {"Monster1ID", DataCellKind::Text, nullptr},
+    {"Monster1Chance", DataCellKind::Float, nullptr},  {"Monster2ID", DataCellKind::Text, nullptr},
+    {"Monster2Chance", DataCellKind::Float, nullptr},  {"Monster3ID", DataCellKind::Text, nullptr},
+    {"Monster3Chance", DataCellKind::Float, nullptr},  {"Monster4ID", DataCellKind::Text, nullptr},
+    {"Monster4Chance", DataCellKind::Float, nullptr},  {"Monster5ID", DataCellKind::Text, nullptr},
+    {"Monster5Chance", DataCellKind::Float, nullptr},  {"Monster6ID", DataCellKind::Text, nullptr},
+    {"Monster6Chance", DataCellKind::Float, nullptr},  {"Monster7ID", DataCellKind::Text, nullptr},
+    {"Monster7Chance", DataCellKind::Float, nullptr},  {"Monster8ID", DataCellKind::Text, nullptr},
+    {"Monster8Chance", DataCellKind::Float, nullptr},  {"Monster9ID", DataCellKind::Text, nullptr},
+    {"Monster9Chance", DataCellKind::Float, nullptr},  {"Monster10ID", DataCellKind::Text, nullptr},
     {"Monster10Chance", DataCellKind::Float, nullptr},
 }};
 
@@ -835,38 +824,22 @@ constexpr std::array<DataColumnSchema, 27> kLiveInfo = {{
 }};
 
 constexpr std::array<DataColumnSchema, 32> kMsgInfo = {{
-    {"Index", DataCellKind::Int, nullptr},
-    {"MsgID", DataCellKind::Text, nullptr},
-    {"MsgName", DataCellKind::Text, nullptr},
-    {"Msg1CharImage", DataCellKind::Text, nullptr},
-    {"Msg1StringID", DataCellKind::Text, nullptr},
-    {"Msg2Delay", DataCellKind::Float, nullptr},
-    {"Msg2CharImage", DataCellKind::Text, nullptr},
-    {"Msg2StringID", DataCellKind::Text, nullptr},
-    {"Msg3Delay", DataCellKind::Float, nullptr},
-    {"Msg3CharImage", DataCellKind::Text, nullptr},
-    {"Msg3StringID", DataCellKind::Text, nullptr},
-    {"Msg4Delay", DataCellKind::Float, nullptr},
-    {"Msg4CharImage", DataCellKind::Text, nullptr},
-    {"Msg4StringID", DataCellKind::Text, nullptr},
-    {"Msg5Delay", DataCellKind::Float, nullptr},
-    {"Msg5CharImage", DataCellKind::Text, nullptr},
-    {"Msg5StringID", DataCellKind::Text, nullptr},
-    {"Msg6Delay", DataCellKind::Float, nullptr},
-    {"Msg6CharImage", DataCellKind::Text, nullptr},
-    {"Msg6StringID", DataCellKind::Text, nullptr},
-    {"Msg7Delay", DataCellKind::Float, nullptr},
-    {"Msg7CharImage", DataCellKind::Text, nullptr},
-    {"Msg7StringID", DataCellKind::Text, nullptr},
-    {"Msg8Delay", DataCellKind::Float, nullptr},
-    {"Msg8CharImage", DataCellKind::Text, nullptr},
-    {"Msg8StringID", DataCellKind::Text, nullptr},
-    {"Msg9Delay", DataCellKind::Float, nullptr},
-    {"Msg9CharImage", DataCellKind::Text, nullptr},
-    {"Msg9StringID", DataCellKind::Text, nullptr},
-    {"Msg10Delay", DataCellKind::Float, nullptr},
-    {"Msg10CharImage", DataCellKind::Text, nullptr},
-    {"Msg10StringID", DataCellKind::Text, nullptr},
+    {"Index", DataCellKind::Int, nullptr},           {"MsgID", DataCellKind::Text, nullptr},
+    {"MsgName", DataCellKind::Text, nullptr},        {"Msg1CharImage", DataCellKind::Text, nullptr},
+    {"Msg1StringID", DataCellKind::Text, nullptr},   {"Msg2Delay", DataCellKind::Float, nullptr},
+    {"Msg2CharImage", DataCellKind::Text, nullptr},  {"Msg2StringID", DataCellKind::Text, nullptr},
+    {"Msg3Delay", DataCellKind::Float, nullptr},     {"Msg3CharImage", DataCellKind::Text, nullptr},
+    {"Msg3StringID", DataCellKind::Text, nullptr},   {"Msg4Delay", DataCellKind::Float, nullptr},
+    {"Msg4CharImage", DataCellKind::Text, nullptr},  {"Msg4StringID", DataCellKind::Text, nullptr},
+    {"Msg5Delay", DataCellKind::Float, nullptr},     {"Msg5CharImage", DataCellKind::Text, nullptr},
+    {"Msg5StringID", DataCellKind::Text, nullptr},   {"Msg6Delay", DataCellKind::Float, nullptr},
+    {"Msg6CharImage", DataCellKind::Text, nullptr},  {"Msg6StringID", DataCellKind::Text, nullptr},
+    {"Msg7Delay", DataCellKind::Float, nullptr},     {"Msg7CharImage", DataCellKind::Text, nullptr},
+    {"Msg7StringID", DataCellKind::Text, nullptr},   {"Msg8Delay", DataCellKind::Float, nullptr},
+    {"Msg8CharImage", DataCellKind::Text, nullptr},  {"Msg8StringID", DataCellKind::Text, nullptr},
+    {"Msg9Delay", DataCellKind::Float, nullptr},     {"Msg9CharImage", DataCellKind::Text, nullptr},
+    {"Msg9StringID", DataCellKind::Text, nullptr},   {"Msg10Delay", DataCellKind::Float, nullptr},
+    {"Msg10CharImage", DataCellKind::Text, nullptr}, {"Msg10StringID", DataCellKind::Text, nullptr},
 }};
 
 constexpr std::array<DataColumnSchema, 25> kLiveRequestInfo = {{
@@ -981,13 +954,11 @@ constexpr std::array<DataTableSchema, 50> kTables = {{
 
 }  // namespace
 
-std::span<const DataTableSchema> DataTableSchemas()
-{
+std::span<const DataTableSchema> DataTableSchemas() {
     return kTables;
 }
 
-const DataTableSchema* FindDataTableSchema(std::string_view record)
-{
+const DataTableSchema* FindDataTableSchema(std::string_view record) {
     for (const DataTableSchema& table : kTables) {
         if (table.Record == record) {
             return &table;

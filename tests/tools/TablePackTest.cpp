@@ -27,23 +27,20 @@ struct PackRun {
 class TablePackTest : public ::testing::Test {
 protected:
     TablePackTest()
-        : dir_(fs::temp_directory_path() / ("onair-tablepack-" + std::to_string(reinterpret_cast<std::uintptr_t>(this))))
-    {
+        : dir_(fs::temp_directory_path() /
+               ("onair-tablepack-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
         fs::create_directories(dir_ / "tables");
     }
-    ~TablePackTest() override
-    {
+    ~TablePackTest() override {
         std::error_code ignored;
         fs::remove_all(dir_, ignored);
     }
 
-    void Source(const std::string& record, const std::string& text)
-    {
+    void Source(const std::string& record, const std::string& text) {
         std::ofstream(dir_ / "tables" / (record + ".txt"), std::ios::binary) << text;
     }
 
-    PackRun Pack()
-    {
+    PackRun Pack() {
         const fs::path tool = fs::path(ONAIR_BINARY).parent_path() / "tools" / "tablepack" / "tablepack";
         const std::string command = tool.string() + " --tables " + (dir_ / "tables").string() + " --resources " +
                                     (dir_ / "resources").string() + " --codes " + (dir_ / "codes.h").string() +
@@ -63,8 +60,7 @@ protected:
     }
 
     // The code the packer reported for a record ("<Record>\t<n> rows\tcode <code>").
-    static std::int32_t ReportedCode(const std::string& output, const std::string& record)
-    {
+    static std::int32_t ReportedCode(const std::string& output, const std::string& record) {
         std::istringstream lines(output);
         std::string line;
         while (std::getline(lines, line)) {
@@ -79,15 +75,16 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(TablePackTest, PackedFilesLoadThroughTheGamesLoader)
-{
+TEST_F(TablePackTest, PackedFilesLoadThroughTheGamesLoader) {
     Source("CommonInfo",
            "# constants for the test\n"
            "\n"
            "A|1.5\r\n"
            "@drop |2\n"
            "B|25%\n");
-    Source("TextData", "txt_hi|안녕 {0}|Hi {0}|やあ {0}|嗨 {0}|嗨 {0}|Hai {0}|Salut {0}|Hallo {0}|Привет {0}|หวัดดี {0}|Hola {0}|Oi {0}\n");
+    Source("TextData",
+           "txt_hi|안녕 {0}|Hi {0}|やあ {0}|嗨 {0}|嗨 {0}|Hai {0}|Salut {0}|Hallo {0}|Привет {0}|หวัดดี {0}|Hola {0}|Oi "
+           "{0}\n");
     const PackRun run = Pack();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(fs::exists(dir_ / "resources" / "Data" / "TutorialInfo")) << "a table without source is written empty";
@@ -116,8 +113,7 @@ TEST_F(TablePackTest, PackedFilesLoadThroughTheGamesLoader)
     EXPECT_EQ(text.str().find("CommonInfo"), std::string::npos) << "record names are held masked";
 }
 
-TEST_F(TablePackTest, BadSourcesStopTheBuildWithTheirPlace)
-{
+TEST_F(TablePackTest, BadSourcesStopTheBuildWithTheirPlace) {
     struct Case {
         const char* name;
         const char* record;
@@ -139,8 +135,8 @@ TEST_F(TablePackTest, BadSourcesStopTheBuildWithTheirPlace)
         {"placeholder missing in one language", "TextData",
          "txt_x|{0}개|{0} items|{0}個|{0}個|{0}个|{0} item|{0} objets|{0} Stück|{0} шт.|{0} ชิ้น|{0} objetos|itens\n",
          "text txt_x: column Prt has placeholders none, column Kor has {0}"},
-        {"extra placeholder in one language", "TextData",
-         "txt_y|{0}|{0}|{0}|{0}|{0}|{0}|{0} {1}|{0}|{0}|{0}|{0}|{0}\n", "column Frc has placeholders {0}, {1}"},
+        {"extra placeholder in one language", "TextData", "txt_y|{0}|{0}|{0}|{0}|{0}|{0}|{0} {1}|{0}|{0}|{0}|{0}|{0}\n",
+         "column Frc has placeholders {0}, {1}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

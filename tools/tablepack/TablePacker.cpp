@@ -23,8 +23,7 @@ namespace {
 constexpr std::string_view kDropMark = "@drop ";
 constexpr int kLanguageColumns = 12;
 
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
+std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
     while (true) {
@@ -38,8 +37,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator)
 }
 
 // A float cell: every "%" is removed first (the value is then read as hundredths).
-bool ReadsAsFloat(std::string_view cell)
-{
+bool ReadsAsFloat(std::string_view cell) {
     std::string digits(cell);
     std::erase(digits, '%');
     return engine::ParseSingle(digits, engine::NumberStyles::Float).has_value();
@@ -57,75 +55,72 @@ struct CellCheck {
     std::string why;
 };
 
-CellCheck Judge(const DataColumnSchema& column, std::string_view cell)
-{
+CellCheck Judge(const DataColumnSchema& column, std::string_view cell) {
     if (cell.empty()) {
         return {};
     }
     switch (column.Kind) {
-    case DataCellKind::Text:
-    case DataCellKind::TextLine:
-    case DataCellKind::TextArray:
-    case DataCellKind::Unkept:
-        return {};
-    case DataCellKind::Int:
-        if (!engine::ParseInt32(cell, engine::NumberStyles::Integer)) {
-            return {Verdict::Default, "not an integer"};
-        }
-        return {};
-    case DataCellKind::Float:
-        if (!ReadsAsFloat(cell)) {
-            return {Verdict::Default, "not a number"};
-        }
-        return {};
-    case DataCellKind::Bool:
-        if (!engine::ParseBool(cell)) {
-            return {Verdict::Default, "not True or False"};
-        }
-        return {};
-    case DataCellKind::Enum:
-        if (!column.IsMember(cell)) {
-            return {Verdict::Default, "no member of that name"};
-        }
-        return {};
-    case DataCellKind::Color:
-        if (Extension::ToColor(cell) == engine::Color(0.0f, 0.0f, 0.0f, 0.0f)) {
-            return {Verdict::Default, "not a colour (an empty cell is transparent black)"};
-        }
-        return {};
-    case DataCellKind::Vector2:
-    case DataCellKind::Vector3: {
-        if (cell.front() != '(' || cell.back() != ')') {
-            return {Verdict::Default, "a vector must be written in parentheses"};
-        }
-        const bool ok = column.Kind == DataCellKind::Vector2 ? Extension::ToVector2(cell).has_value()
-                                                             : Extension::ToVector3(cell).has_value();
-        if (!ok) {
-            return {Verdict::Drop, "malformed vector"};
-        }
-        return {};
-    }
-    case DataCellKind::Vector2Array:
-        for (const std::string_view part : Split(cell, Extension::DataSeparator)) {
-            if (part.empty()) {
-                continue;
+        case DataCellKind::Text:
+        case DataCellKind::TextLine:
+        case DataCellKind::TextArray:
+        case DataCellKind::Unkept: return {};
+        case DataCellKind::Int:
+            if (!engine::ParseInt32(cell, engine::NumberStyles::Integer)) {
+                return {Verdict::Default, "not an integer"};
             }
-            if (part.front() != '(' || part.back() != ')') {
+            return {};
+        case DataCellKind::Float:
+            if (!ReadsAsFloat(cell)) {
+                return {Verdict::Default, "not a number"};
+            }
+            return {};
+        case DataCellKind::Bool:
+            if (!engine::ParseBool(cell)) {
+                return {Verdict::Default, "not True or False"};
+            }
+            return {};
+        case DataCellKind::Enum:
+            if (!column.IsMember(cell)) {
+                return {Verdict::Default, "no member of that name"};
+            }
+            return {};
+        case DataCellKind::Color:
+            if (Extension::ToColor(cell) == engine::Color(0.0f, 0.0f, 0.0f, 0.0f)) {
+                return {Verdict::Default, "not a colour (an empty cell is transparent black)"};
+            }
+            return {};
+        case DataCellKind::Vector2:
+        case DataCellKind::Vector3: {
+            if (cell.front() != '(' || cell.back() != ')') {
                 return {Verdict::Default, "a vector must be written in parentheses"};
             }
-            if (!Extension::ToVector2(part).has_value()) {
+            const bool ok = column.Kind == DataCellKind::Vector2 ? Extension::ToVector2(cell).has_value()
+                                                                 : Extension::ToVector3(cell).has_value();
+            if (!ok) {
                 return {Verdict::Drop, "malformed vector"};
             }
+            return {};
         }
-        return {};
+        case DataCellKind::Vector2Array:
+            for (const std::string_view part : Split(cell, Extension::DataSeparator)) {
+                if (part.empty()) {
+                    continue;
+                }
+                if (part.front() != '(' || part.back() != ')') {
+                    return {Verdict::Default, "a vector must be written in parentheses"};
+                }
+                if (!Extension::ToVector2(part).has_value()) {
+                    return {Verdict::Drop, "malformed vector"};
+                }
+            }
+            return {};
     }
     return {};
 }
 
 // The indices of the composite-format items of a text ("{0}", "{1,5}", "{0:N0}"); "{{" and
 // "}}" are literal braces.
-std::set<int> Placeholders(std::string_view text)
-{
+std::set<int> Placeholders(std::string_view text) {
     std::set<int> found;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '{') {
@@ -148,8 +143,7 @@ std::set<int> Placeholders(std::string_view text)
     return found;
 }
 
-std::string Describe(const std::set<int>& indices)
-{
+std::string Describe(const std::set<int>& indices) {
     std::string out;
     for (const int i : indices) {
         out += (out.empty() ? "{" : ", {") + std::to_string(i) + "}";
@@ -158,16 +152,14 @@ std::string Describe(const std::set<int>& indices)
 }
 
 // The key as the game's map holds it, so duplicates are found the way the game finds them.
-std::string KeyOf(const DataTableSchema& schema, std::string_view cell)
-{
+std::string KeyOf(const DataTableSchema& schema, std::string_view cell) {
     if (schema.Key == DataKeyKind::Int) {
         return std::to_string(engine::ParseInt32(cell, engine::NumberStyles::Integer).value_or(0));
     }
     return std::string(cell);
 }
 
-std::string Hex4(char16_t unit)
-{
+std::string Hex4(char16_t unit) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "\\x%04X", static_cast<unsigned>(unit));
     return buffer;
@@ -176,8 +168,7 @@ std::string Hex4(char16_t unit)
 }  // namespace
 
 PackedTable PackTable(const std::string& record, const std::string& sourceText, const std::string& origin,
-                      std::vector<std::string>& errors)
-{
+                      std::vector<std::string>& errors) {
     PackedTable packed;
     packed.Record = record;
     const DataTableSchema* schema = FindDataTableSchema(record);
@@ -267,8 +258,8 @@ PackedTable PackTable(const std::string& record, const std::string& sourceText, 
                 if (other != first) {
                     errors.push_back(where + "text " + std::string(cells[0]) + ": column " +
                                      std::string(schema->Columns[language].Name) + " has placeholders " +
-                                     Describe(other) + ", column " + std::string(schema->Columns[1].Name) +
-                                     " has " + Describe(first));
+                                     Describe(other) + ", column " + std::string(schema->Columns[1].Name) + " has " +
+                                     Describe(first));
                 }
             }
         }
@@ -292,8 +283,7 @@ PackedTable PackTable(const std::string& record, const std::string& sourceText, 
     return packed;
 }
 
-PackResult PackTables(const std::filesystem::path& tablesDir)
-{
+PackResult PackTables(const std::filesystem::path& tablesDir) {
     PackResult result;
     std::map<std::string, std::filesystem::path> sources;
     std::error_code error;
@@ -328,8 +318,7 @@ PackResult PackTables(const std::filesystem::path& tablesDir)
     return result;
 }
 
-std::string ExpectedCodesHeader(const std::vector<PackedTable>& tables, std::int32_t val1)
-{
+std::string ExpectedCodesHeader(const std::vector<PackedTable>& tables, std::int32_t val1) {
     std::string entries;
     int count = 0;
     for (const PackedTable& table : tables) {
@@ -357,8 +346,7 @@ std::string ExpectedCodesHeader(const std::vector<PackedTable>& tables, std::int
            "}  // namespace tablepack\n";
 }
 
-bool WriteIfChanged(const std::filesystem::path& path, const std::string& text)
-{
+bool WriteIfChanged(const std::filesystem::path& path, const std::string& text) {
     {
         std::ifstream in(path, std::ios::binary);
         if (in) {

@@ -18,16 +18,14 @@
 
 namespace {
 
-int Usage()
-{
+int Usage() {
     std::cerr << "usage: tablepack --tables <dir> --resources <dir> --codes <header> --val1 <n> [--stamp <file>]\n";
     return 2;
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::map<std::string, std::string> options;
     for (int i = 1; i + 1 < argc; i += 2) {
         options[argv[i]] = argv[i + 1];
@@ -57,8 +55,8 @@ int main(int argc, char** argv)
         written = tablepack::WriteIfChanged(data / table.Record, table.StoredText) && written;
         std::cout << table.Record << "\t" << table.Rows << " rows\tcode " << table.Code << "\n";
     }
-    written = tablepack::WriteIfChanged(options["--codes"], tablepack::ExpectedCodesHeader(result.Tables, *val1)) &&
-              written;
+    written =
+        tablepack::WriteIfChanged(options["--codes"], tablepack::ExpectedCodesHeader(result.Tables, *val1)) && written;
     if (options.count("--stamp")) {
         written = tablepack::WriteIfChanged(options["--stamp"], "packed\n") && written;
         std::error_code touched;

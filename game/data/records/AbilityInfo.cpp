@@ -4,8 +4,7 @@
 
 AbilityInfoTable::AbilityInfoTable() : DataParser("AbilityInfo") {}
 
-void AbilityInfoTable::Parse()
-{
+void AbilityInfoTable::Parse() {
     AbilityInfo data;
     const eOptionType key = ToEnum<eOptionType>();
     data.OptionType = key;

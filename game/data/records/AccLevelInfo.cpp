@@ -4,8 +4,7 @@
 
 AccLevelInfoTable::AccLevelInfoTable() : DataParser("AccLevelInfo") {}
 
-void AccLevelInfoTable::Parse()
-{
+void AccLevelInfoTable::Parse() {
     AccLevelInfo data;
     const int key = ToInt();
     data.mLevel.Set(key);

@@ -4,8 +4,7 @@
 
 BuffInfoTable::BuffInfoTable() : DataParser("BuffInfo") {}
 
-void BuffInfoTable::Parse()
-{
+void BuffInfoTable::Parse() {
     BuffInfo data;
     const std::optional<std::string> key = ToStr();
     data.mBuffID.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 ChallengeInfoTable::ChallengeInfoTable() : DataParser("ChallengeInfo") {}
 
-void ChallengeInfoTable::Parse()
-{
+void ChallengeInfoTable::Parse() {
     ChallengeInfo data;
     const std::optional<std::string> key = ToStr();
     data.mChallengeID.Set(key.value_or(std::string()));

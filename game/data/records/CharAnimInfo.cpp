@@ -4,8 +4,7 @@
 
 CharAnimInfoTable::CharAnimInfoTable() : DataParser("CharAnimInfo") {}
 
-void CharAnimInfoTable::Parse()
-{
+void CharAnimInfoTable::Parse() {
     CharAnimInfo data;
     const int key = ToInt();
     data.Index = key;

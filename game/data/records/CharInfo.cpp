@@ -4,8 +4,7 @@
 
 CharInfoTable::CharInfoTable() : DataParser("CharInfo") {}
 
-void CharInfoTable::Parse()
-{
+void CharInfoTable::Parse() {
     CharInfo data;
     const std::optional<std::string> key = ToStr();
     data.mCharID.Set(key.value_or(std::string()));

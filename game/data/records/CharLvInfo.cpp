@@ -4,8 +4,7 @@
 
 CharLvInfoTable::CharLvInfoTable() : DataParser("CharLvInfo") {}
 
-void CharLvInfoTable::Parse()
-{
+void CharLvInfoTable::Parse() {
     CharLvInfo data;
     const int key = ToInt();
     data.mCharLv.Set(key);

@@ -4,8 +4,7 @@
 
 CharSlotInfoTable::CharSlotInfoTable() : DataParser("CharSlotInfo") {}
 
-void CharSlotInfoTable::Parse()
-{
+void CharSlotInfoTable::Parse() {
     CharSlotInfo data;
     const int key = ToInt();
     data.Index = key;

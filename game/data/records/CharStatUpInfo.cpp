@@ -4,8 +4,7 @@
 
 CharStatUpInfoTable::CharStatUpInfoTable() : DataParser("CharStatUpInfo") {}
 
-void CharStatUpInfoTable::Parse()
-{
+void CharStatUpInfoTable::Parse() {
     CharStatUpInfo data;
     const int key = ToInt();
     data.Index = key;

@@ -4,8 +4,7 @@
 
 CharSubInfoTable::CharSubInfoTable() : DataParser("CharSubInfo") {}
 
-void CharSubInfoTable::Parse()
-{
+void CharSubInfoTable::Parse() {
     CharSubInfo data;
     const std::optional<std::string> key = ToStr();
     data.mCharID.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 CollectionInfoTable::CollectionInfoTable() : DataParser("CollectionInfo") {}
 
-void CollectionInfoTable::Parse()
-{
+void CollectionInfoTable::Parse() {
     CollectionInfo data;
     const std::optional<std::string> key = ToStr();
     data.mCollectionID.Set(key.value_or(std::string()));

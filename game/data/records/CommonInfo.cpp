@@ -4,8 +4,7 @@
 
 CommonInfoTable::CommonInfoTable() : DataParser("CommonInfo") {}
 
-void CommonInfoTable::Parse()
-{
+void CommonInfoTable::Parse() {
     CommonInfo data;
     const std::optional<std::string> key = ToStr();
     data.mCommonID.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 DifficultyInfoTable::DifficultyInfoTable() : DataParser("DifficultyInfo") {}
 
-void DifficultyInfoTable::Parse()
-{
+void DifficultyInfoTable::Parse() {
     DifficultyInfo data;
     const std::optional<std::string> key = ToStr();
     data.mDifficultyID.Set(key.value_or(std::string()));

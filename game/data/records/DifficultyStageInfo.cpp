@@ -4,8 +4,7 @@
 
 DifficultyStageInfoTable::DifficultyStageInfoTable() : DataParser("DifficultyStageInfo") {}
 
-void DifficultyStageInfoTable::Parse()
-{
+void DifficultyStageInfoTable::Parse() {
     DifficultyStageInfo data;
     const int key = ToInt();
     data.Index = key;

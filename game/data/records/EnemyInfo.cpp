@@ -4,8 +4,7 @@
 
 EnemyInfoTable::EnemyInfoTable() : DataParser("EnemyInfo") {}
 
-void EnemyInfoTable::Parse()
-{
+void EnemyInfoTable::Parse() {
     EnemyInfo data;
     const std::optional<std::string> key = ToStr();
     data.CharId = key.value_or(std::string());

@@ -4,8 +4,7 @@
 
 FireInfoTable::FireInfoTable() : DataParser("FireInfo") {}
 
-void FireInfoTable::Parse()
-{
+void FireInfoTable::Parse() {
     FireInfo data;
     const int key = ToInt();
     data.Index = key;

@@ -4,8 +4,7 @@
 
 GachaInfoTable::GachaInfoTable() : DataParser("GachaInfo") {}
 
-void GachaInfoTable::Parse()
-{
+void GachaInfoTable::Parse() {
     GachaInfo data;
     const int key = ToInt();
     data.Index = key;

@@ -4,8 +4,7 @@
 
 ItemInfoTable::ItemInfoTable() : DataParser("ItemInfo") {}
 
-void ItemInfoTable::Parse()
-{
+void ItemInfoTable::Parse() {
     ItemInfo data;
     const std::optional<std::string> key = ToStr();
     data.mItemID.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 ItemShieldInfoTable::ItemShieldInfoTable() : DataParser("ItemShieldInfo") {}
 
-void ItemShieldInfoTable::Parse()
-{
+void ItemShieldInfoTable::Parse() {
     ItemShieldInfo data;
     const std::optional<std::string> key = ToStr();
     data.ItemId = key.value_or(std::string());

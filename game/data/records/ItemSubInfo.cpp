@@ -4,8 +4,7 @@
 
 ItemSubInfoTable::ItemSubInfoTable() : DataParser("ItemSubInfo") {}
 
-void ItemSubInfoTable::Parse()
-{
+void ItemSubInfoTable::Parse() {
     ItemSubInfo data;
     const std::optional<std::string> key = ToStr();
     data.mItemID.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 LiveInfoTable::LiveInfoTable() : DataParser("LiveInfo") {}
 
-void LiveInfoTable::Parse()
-{
+void LiveInfoTable::Parse() {
     LiveInfo data;
     const std::optional<std::string> key = ToStr();
     data.mLiveID.Set(key.value_or(std::string()));

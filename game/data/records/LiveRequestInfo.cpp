@@ -4,8 +4,7 @@
 
 LiveRequestInfoTable::LiveRequestInfoTable() : DataParser("LiveRequestInfo") {}
 
-void LiveRequestInfoTable::Parse()
-{
+void LiveRequestInfoTable::Parse() {
     LiveRequestInfo data;
     const std::optional<std::string> key = ToStr();
     data.mLiveRequestID.Set(key.value_or(std::string()));

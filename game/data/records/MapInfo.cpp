@@ -4,8 +4,7 @@
 
 MapInfoTable::MapInfoTable() : DataParser("MapInfo") {}
 
-void MapInfoTable::Parse()
-{
+void MapInfoTable::Parse() {
     MapInfo data;
     const int key = ToInt();
     data.Index = key;

@@ -4,8 +4,7 @@
 
 MapItemInfoTable::MapItemInfoTable() : DataParser("MapItemInfo") {}
 
-void MapItemInfoTable::Parse()
-{
+void MapItemInfoTable::Parse() {
     MapItemInfo data;
     const std::optional<std::string> key = ToStr();
     data.mItemId.Set(key.value_or(std::string()));

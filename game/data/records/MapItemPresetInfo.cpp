@@ -4,8 +4,7 @@
 
 MapItemPresetInfoTable::MapItemPresetInfoTable() : DataParser("MapItemPresetInfo") {}
 
-void MapItemPresetInfoTable::Parse()
-{
+void MapItemPresetInfoTable::Parse() {
     MapItemPresetInfo data;
     const int key = ToInt();
     data.Index = key;

@@ -4,8 +4,7 @@
 
 MapItemSubInfoTable::MapItemSubInfoTable() : DataParser("MapItemSubInfo") {}
 
-void MapItemSubInfoTable::Parse()
-{
+void MapItemSubInfoTable::Parse() {
     MapItemSubInfo data;
     const std::optional<std::string> key = ToStr();
     data.mItemId.Set(key.value_or(std::string()));

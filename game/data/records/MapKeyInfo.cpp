@@ -4,8 +4,7 @@
 
 MapKeyInfoTable::MapKeyInfoTable() : DataParser("MapKeyInfo") {}
 
-void MapKeyInfoTable::Parse()
-{
+void MapKeyInfoTable::Parse() {
     MapKeyInfo data;
     const std::optional<std::string> key = ToStr();
     data.mMapPresetKey.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 MapPresetInfoTable::MapPresetInfoTable() : DataParser("MapPresetInfo") {}
 
-void MapPresetInfoTable::Parse()
-{
+void MapPresetInfoTable::Parse() {
     MapPresetInfo data;
     const std::optional<std::string> key = ToStr();
     data.mId.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 MapSubInfoTable::MapSubInfoTable() : DataParser("MapSubInfo") {}
 
-void MapSubInfoTable::Parse()
-{
+void MapSubInfoTable::Parse() {
     MapSubInfo data;
     const std::optional<std::string> key = ToStr();
     data.mMapId.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 MonsterInfoTable::MonsterInfoTable() : DataParser("MonsterInfo") {}
 
-void MonsterInfoTable::Parse()
-{
+void MonsterInfoTable::Parse() {
     MonsterInfo data;
     const std::optional<std::string> key = ToStr();
     data.mMonsterID.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 MonsterLvInfoTable::MonsterLvInfoTable() : DataParser("MonsterLvInfo") {}
 
-void MonsterLvInfoTable::Parse()
-{
+void MonsterLvInfoTable::Parse() {
     MonsterLvInfo data;
     const int key = ToInt();
     data.Index = key;

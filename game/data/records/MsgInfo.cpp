@@ -4,8 +4,7 @@
 
 MsgInfoTable::MsgInfoTable() : DataParser("MsgInfo") {}
 
-void MsgInfoTable::Parse()
-{
+void MsgInfoTable::Parse() {
     MsgInfo data;
     const int key = ToInt();
     data.Index = key;

@@ -4,8 +4,7 @@
 
 ProjectileInfoTable::ProjectileInfoTable() : DataParser("ProjectileInfo") {}
 
-void ProjectileInfoTable::Parse()
-{
+void ProjectileInfoTable::Parse() {
     ProjectileInfo data;
     const std::optional<std::string> key = ToStr();
     data.mProjectileID.Set(key.value_or(std::string()));

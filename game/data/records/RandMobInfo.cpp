@@ -4,8 +4,7 @@
 
 RandMobInfoTable::RandMobInfoTable() : DataParser("RandMobInfo") {}
 
-void RandMobInfoTable::Parse()
-{
+void RandMobInfoTable::Parse() {
     RandMobInfo data;
     const std::optional<std::string> key = ToStr();
     data.mRandMonsterID.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 ShellInfoTable::ShellInfoTable() : DataParser("ShellInfo") {}
 
-void ShellInfoTable::Parse()
-{
+void ShellInfoTable::Parse() {
     ShellInfo data;
     const std::optional<std::string> key = ToStr();
     data.mShellID.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 ShopInfoTable::ShopInfoTable() : DataParser("ShopInfo") {}
 
-void ShopInfoTable::Parse()
-{
+void ShopInfoTable::Parse() {
     ShopInfo data;
     const std::optional<std::string> key = ToStr();
     data.mProductID.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 SkillInfoTable::SkillInfoTable() : DataParser("SkillInfo") {}
 
-void SkillInfoTable::Parse()
-{
+void SkillInfoTable::Parse() {
     SkillInfo data;
     const std::optional<std::string> key = ToStr();
     data.mSkillID.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 SkinInfoTable::SkinInfoTable() : DataParser("SkinInfo") {}
 
-void SkinInfoTable::Parse()
-{
+void SkinInfoTable::Parse() {
     SkinInfo data;
     const std::optional<std::string> key = ToStr();
     data.mSkinResource.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 SoundInfoTable::SoundInfoTable() : DataParser("SoundInfo") {}
 
-void SoundInfoTable::Parse()
-{
+void SoundInfoTable::Parse() {
     SoundInfo data;
     const std::optional<std::string> key = ToStr();
     data.mSoundID.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 SpineInfoTable::SpineInfoTable() : DataParser("SpineInfo") {}
 
-void SpineInfoTable::Parse()
-{
+void SpineInfoTable::Parse() {
     SpineInfo data;
     const std::optional<std::string> key = ToStr();
     data.mSpineID.Set(key.value_or(std::string()));

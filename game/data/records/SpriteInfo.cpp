@@ -4,8 +4,7 @@
 
 SpriteInfoTable::SpriteInfoTable() : DataParser("SpriteInfo") {}
 
-void SpriteInfoTable::Parse()
-{
+void SpriteInfoTable::Parse() {
     SpriteInfo data;
     const std::optional<std::string> key = ToStr();
     data.mId.Set(key.value_or(std::string()));

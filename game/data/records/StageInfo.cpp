@@ -4,8 +4,7 @@
 
 StageInfoTable::StageInfoTable() : DataParser("StageInfo") {}
 
-void StageInfoTable::Parse()
-{
+void StageInfoTable::Parse() {
     StageInfo data;
     const int key = ToInt();
     data.Index = key;

@@ -4,8 +4,7 @@
 
 StageKeyInfoTable::StageKeyInfoTable() : DataParser("StageKeyInfo") {}
 
-void StageKeyInfoTable::Parse()
-{
+void StageKeyInfoTable::Parse() {
     StageKeyInfo data;
     const std::optional<std::string> key = ToStr();
     data.mStageID.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 TextDataTable::TextDataTable() : DataParser("TextData") {}
 
-void TextDataTable::Parse()
-{
+void TextDataTable::Parse() {
     TextData data;
     const std::optional<std::string> key = ToStr();
     data.mIndex.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 TraningInfoTable::TraningInfoTable() : DataParser("TraningInfo") {}
 
-void TraningInfoTable::Parse()
-{
+void TraningInfoTable::Parse() {
     TraningInfo data;
     const std::optional<std::string> key = ToStr();
     data.mTraningID.Set(key.value_or(std::string()));

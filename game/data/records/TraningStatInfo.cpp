@@ -4,8 +4,7 @@
 
 TraningStatInfoTable::TraningStatInfoTable() : DataParser("TraningStatInfo") {}
 
-void TraningStatInfoTable::Parse()
-{
+void TraningStatInfoTable::Parse() {
     TraningStatInfo data;
     const int key = ToInt();
     data.Index = key;

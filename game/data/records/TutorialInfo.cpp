@@ -4,8 +4,7 @@
 
 TutorialInfoTable::TutorialInfoTable() : DataParser("TutorialInfo") {}
 
-void TutorialInfoTable::Parse()
-{
+void TutorialInfoTable::Parse() {
     TutorialInfo data;
     const int key = ToInt();
     data.mTutorialID.Set(key);

@@ -4,8 +4,7 @@
 
 UpgradeJobInfoTable::UpgradeJobInfoTable() : DataParser("UpgradeJobInfo") {}
 
-void UpgradeJobInfoTable::Parse()
-{
+void UpgradeJobInfoTable::Parse() {
     UpgradeJobInfo data;
     const std::optional<std::string> key = ToStr();
     data.mUpgradeJobID.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 WeaponInfoTable::WeaponInfoTable() : DataParser("WeaponInfo") {}
 
-void WeaponInfoTable::Parse()
-{
+void WeaponInfoTable::Parse() {
     WeaponInfo data;
     const std::optional<std::string> key = ToStr();
     data.mItemID.Set(key.value_or(std::string()));

@@ -4,8 +4,7 @@
 
 WeaponMasteryInfoTable::WeaponMasteryInfoTable() : DataParser("WeaponMasteryInfo") {}
 
-void WeaponMasteryInfoTable::Parse()
-{
+void WeaponMasteryInfoTable::Parse() {
     WeaponMasteryInfo data;
     const int key = ToInt();
     data.Index = key;

@@ -16,24 +16,22 @@ namespace {
 constexpr const char* kRows =
     "txt_hello|안녕|Hello|こんにちは|你好|你好|Halo|Bonjour|Hallo|Привет|สวัสดี|Hola|Olá\n"
     "txt_gap|가||||||||||Hola|\n"
-    "txt_two|{0} 그리고 {1}|{0} and {1}|{0}と{1}|{0}和{1}|{0}和{1}|{0} dan {1}|{0} et {1}|{0} und {1}|{0} и {1}|{0} และ {1}|{0} y {1}|{0} e {1}\n"
+    "txt_two|{0} 그리고 {1}|{0} and {1}|{0}と{1}|{0}和{1}|{0}和{1}|{0} dan {1}|{0} et {1}|{0} und {1}|{0} и {1}|{0} "
+    "และ {1}|{0} y {1}|{0} e {1}\n"
     "txt_lines|첫째\\n둘째|first\\nsecond|a|a|a|a|a|a|a|a|a|a";
 
 class STRINGTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         STRING::SetLanguageSource({});
         STRING::SetDefaultLanguage(eLanguage::ENG);
     }
-    void UseLanguage(int language)
-    {
+    void UseLanguage(int language) {
         STRING::SetLanguageSource([language] { return language; });
     }
 };
 
-TEST_F(STRINGTest, GivesTheCurrentLanguageOrTheKeyItself)
-{
+TEST_F(STRINGTest, GivesTheCurrentLanguageOrTheKeyItself) {
     data_test::ScopedTables tables(data_test::Tables(data_test::TableFromRows<TextDataTable>(kRows)));
     struct Case {
         int language;
@@ -45,7 +43,7 @@ TEST_F(STRINGTest, GivesTheCurrentLanguageOrTheKeyItself)
         {0, "txt_hello", "안녕"},
         {11, "txt_hello", "Olá"},
         {9, "txt_hello", "สวัสดี"},
-        {1, "txt_gap", ""},             // an empty cell is an empty text, no fallback
+        {1, "txt_gap", ""},  // an empty cell is an empty text, no fallback
         {10, "txt_gap", "Hola"},
         {1, "txt_missing", "txt_missing"},
         {1, "", ""},
@@ -62,15 +60,13 @@ TEST_F(STRINGTest, GivesTheCurrentLanguageOrTheKeyItself)
     EXPECT_EQ(STRING::Get(std::optional<std::string>("txt_hello")), std::optional<std::string>("Hello"));
 }
 
-TEST_F(STRINGTest, WithoutATextTableEveryKeyShowsAsItself)
-{
+TEST_F(STRINGTest, WithoutATextTableEveryKeyShowsAsItself) {
     data_test::ScopedTables none({});
     EXPECT_EQ(STRING::GetTable(), nullptr);
     EXPECT_EQ(STRING::Get("txt_hello"), "txt_hello");
 }
 
-TEST_F(STRINGTest, GetFormatFillsTheTextAndLeavesAMissingArgumentAsWritten)
-{
+TEST_F(STRINGTest, GetFormatFillsTheTextAndLeavesAMissingArgumentAsWritten) {
     data_test::ScopedTables tables(data_test::Tables(data_test::TableFromRows<TextDataTable>(kRows)));
     EXPECT_EQ(STRING::GetFormat("txt_two", 3, "four"), "3 and four");
     EXPECT_EQ(STRING::GetFormat("txt_two", 3), "3 and {1}");
@@ -78,8 +74,7 @@ TEST_F(STRINGTest, GetFormatFillsTheTextAndLeavesAMissingArgumentAsWritten)
     EXPECT_EQ(STRING::GetFormat("txt_two", 1.5f, 2), "1.5 und 2");
 }
 
-TEST_F(STRINGTest, DefaultLanguageHoldsUntilTheProfileProvidesOne)
-{
+TEST_F(STRINGTest, DefaultLanguageHoldsUntilTheProfileProvidesOne) {
     data_test::ScopedTables tables(data_test::Tables(data_test::TableFromRows<TextDataTable>(kRows)));
     EXPECT_EQ(STRING::Get("txt_hello"), "Hello");
     STRING::SetDefaultLanguage(eLanguage::FRC);
@@ -88,8 +83,7 @@ TEST_F(STRINGTest, DefaultLanguageHoldsUntilTheProfileProvidesOne)
     EXPECT_EQ(STRING::Get("txt_hello"), "Hallo");
 }
 
-TEST_F(STRINGTest, FontFollowsTheLanguage)
-{
+TEST_F(STRINGTest, FontFollowsTheLanguage) {
     const FontManager* fonts = FontManager::Inst();
     struct Case {
         eLanguage language;

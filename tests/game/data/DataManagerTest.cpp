@@ -15,20 +15,17 @@ namespace {
 
 class DataManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DataParserError::ResetForTests();
         DataManager::Clear();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         DataManager::Clear();
         DataParserError::ResetForTests();
     }
 
     // Three tables spread over the build order: first, second and last.
-    void WriteGoodFiles()
-    {
+    void WriteGoodFiles() {
         files.Write("TextData", "txt_a|a|a|a|a|a|a|a|a|a|a|a|a");
         goodSprites = files.Write("SpriteInfo", "icon|Atlas_UI");
         files.Write("TutorialInfo", "1|txt_a|True|False|Shop|1.5");
@@ -38,8 +35,7 @@ protected:
     std::string goodSprites;
 };
 
-TEST_F(DataManagerTest, BuildsEveryTableAndHandsOutTheSameObjectPerType)
-{
+TEST_F(DataManagerTest, BuildsEveryTableAndHandsOutTheSameObjectPerType) {
     WriteGoodFiles();
     files.Check();
     SpriteInfoTable* sprites = DataManager::Find<SpriteInfoTable>();
@@ -53,8 +49,7 @@ TEST_F(DataManagerTest, BuildsEveryTableAndHandsOutTheSameObjectPerType)
     EXPECT_FALSE(DataParserError::Value);
 }
 
-TEST_F(DataManagerTest, TamperedFileIsEmptyRaisesTheFlagAndLaterTablesStillLoad)
-{
+TEST_F(DataManagerTest, TamperedFileIsEmptyRaisesTheFlagAndLaterTablesStillLoad) {
     WriteGoodFiles();
     std::string tampered = goodSprites;
     tampered[5] = tampered[5] == 'x' ? 'y' : 'x';
@@ -67,8 +62,7 @@ TEST_F(DataManagerTest, TamperedFileIsEmptyRaisesTheFlagAndLaterTablesStillLoad)
     EXPECT_EQ(DataManager::Find<TutorialInfoTable>()->Total(), 1);
 }
 
-TEST_F(DataManagerTest, RestartRebuildsTheTablesAndKeepsTheFlag)
-{
+TEST_F(DataManagerTest, RestartRebuildsTheTablesAndKeepsTheFlag) {
     WriteGoodFiles();
     std::string tampered = goodSprites;
     tampered[5] = tampered[5] == 'x' ? 'y' : 'x';
@@ -85,8 +79,7 @@ TEST_F(DataManagerTest, RestartRebuildsTheTablesAndKeepsTheFlag)
     EXPECT_TRUE(DataParserError::Value);
 }
 
-TEST_F(DataManagerTest, RegistryWithoutTablesFindsNothing)
-{
+TEST_F(DataManagerTest, RegistryWithoutTablesFindsNothing) {
     DataManager::Inst()->Load({});
     EXPECT_EQ(DataManager::Find<TextDataTable>(), nullptr);
 }

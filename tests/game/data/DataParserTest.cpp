@@ -28,15 +28,20 @@ struct TextKeyCase {
     float firstValue;
 };
 
-TEST_F(DataParserTest, ReadsLinesAndRowsOfATextKeyedFile)
-{
+TEST_F(DataParserTest, ReadsLinesAndRowsOfATextKeyedFile) {
     const TextKeyCase cases[] = {
         {"single line without terminator", "A|1.5", {"A"}, 1.5f},
         {"line feeds", "A|1\nB|2\n", {"A", "B"}, 1.0f},
         {"carriage return and line feed", "A|1\r\nB|2\r\n", {"A", "B"}, 1.0f},
         {"carriage returns alone", "A|1\rB|2", {"A", "B"}, 1.0f},
         {"blank line between rows is dropped", "A|1\n\nB|2", {"A", "B"}, 1.0f},
-        {"byte-order mark stays in the first key", "\xEF\xBB\xBF" "A|1\nB|2", {"\xEF\xBB\xBF" "A", "B"}, 1.0f},
+        {"byte-order mark stays in the first key",
+         "\xEF\xBB\xBF"
+         "A|1\nB|2",
+         {"\xEF\xBB\xBF"
+          "A",
+          "B"},
+         1.0f},
         {"first of two rows with one key stays", "A|1\nA|2\nB|3", {"A", "B"}, 1.0f},
         {"short row dropped, long row keeps its first cells", "A\nB|2|more|cells", {"B"}, 2.0f},
         {"trailing bar adds an ignored cell", "A|3|", {"A"}, 3.0f},
@@ -56,8 +61,7 @@ TEST_F(DataParserTest, ReadsLinesAndRowsOfATextKeyedFile)
     EXPECT_FALSE(DataParserError::Value);
 }
 
-TEST_F(DataParserTest, EmptyIntegerKeyIsKeyZeroAndAMalformedVectorDropsItsRow)
-{
+TEST_F(DataParserTest, EmptyIntegerKeyIsKeyZeroAndAMalformedVectorDropsItsRow) {
     files.Write("MapInfo", "|m0|p|1|2\n7|m7|p|3|4");
     files.Write("MapSubInfo", "bad|(1, x)|True|p|1\nbare|1, 2|True|p|1\ngood|(1, 2)|False|p|2");
     files.Check();
@@ -74,8 +78,7 @@ TEST_F(DataParserTest, EmptyIntegerKeyIsKeyZeroAndAMalformedVectorDropsItsRow)
     EXPECT_FLOAT_EQ(subs.GetData("good")->Center.y, 2.0f);
 }
 
-TEST_F(DataParserTest, KeysIsAFreshListAndDataListTheSameOne)
-{
+TEST_F(DataParserTest, KeysIsAFreshListAndDataListTheSameOne) {
     files.Write("CommonInfo", "A|1\nB|2");
     files.Check();
     CommonInfoTable table;
@@ -89,8 +92,7 @@ TEST_F(DataParserTest, KeysIsAFreshListAndDataListTheSameOne)
     EXPECT_FALSE(table.Valid("C"));
 }
 
-TEST_F(DataParserTest, MissingOrEmptyFileIsAnEmptyTableWithoutError)
-{
+TEST_F(DataParserTest, MissingOrEmptyFileIsAnEmptyTableWithoutError) {
     files.WriteStored("CommonInfo", "");
     files.Check();
     CommonInfoTable empty;
@@ -102,8 +104,7 @@ TEST_F(DataParserTest, MissingOrEmptyFileIsAnEmptyTableWithoutError)
     EXPECT_FALSE(DataParserError::Value);
 }
 
-TEST_F(DataParserTest, FileThatFailsOrPassesItsCheckWithoutOpeningLeavesItsTableEmptyAndRaisesTheFlag)
-{
+TEST_F(DataParserTest, FileThatFailsOrPassesItsCheckWithoutOpeningLeavesItsTableEmptyAndRaisesTheFlag) {
     struct Case {
         const char* name;
         void (*write)(data_test::FixtureFiles&);

@@ -32,13 +32,11 @@ class FixtureFiles {
 public:
     FixtureFiles()
         : root_(std::filesystem::temp_directory_path() /
-                ("onair-data-" + std::to_string(reinterpret_cast<std::uintptr_t>(this))))
-    {
+                ("onair-data-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
         std::filesystem::create_directories(root_ / "Data");
         engine::Resources::SetRootFolder(root_);
     }
-    ~FixtureFiles()
-    {
+    ~FixtureFiles() {
         check_.reset();
         engine::Resources::ResetForTests();
         std::error_code ignored;
@@ -48,8 +46,7 @@ public:
     FixtureFiles& operator=(const FixtureFiles&) = delete;
 
     // Seals the plain rows as the packer does and records the file's expected code.
-    std::string Write(const std::string& record, std::string_view plainRows, bool expected = true)
-    {
+    std::string Write(const std::string& record, std::string_view plainRows, bool expected = true) {
         const DataSecurity keys = DataSecurity::ForTables();
         const auto sealed = Util::EncryptString(plainRows, keys.Key(), keys.IV());
         EXPECT_FALSE(sealed.Failed());
@@ -58,16 +55,14 @@ public:
         return stored;
     }
     // Writes a stored text as it stands; `expected` records its code as the right one.
-    void WriteStored(const std::string& record, const std::string& stored, bool expected = true)
-    {
+    void WriteStored(const std::string& record, const std::string& stored, bool expected = true) {
         std::ofstream(root_ / "Data" / record, std::ios::binary | std::ios::trunc) << stored;
         if (expected) {
             codes_[record] = TableIntegrity::Hash(stored);
         }
     }
     // Makes the recorded codes the checker's list (replacing any earlier one).
-    void Check()
-    {
+    void Check() {
         check_.reset();
         check_ = std::make_unique<DataParserChecker::ScopedList>(
             std::vector<std::pair<std::string, std::int32_t>>(codes_.begin(), codes_.end()));
@@ -81,8 +76,7 @@ private:
 
 // A table filled from plain rows, without file, check or envelope.
 template <typename TTable>
-std::unique_ptr<IDataParser> TableFromRows(std::string_view rows)
-{
+std::unique_ptr<IDataParser> TableFromRows(std::string_view rows) {
     auto table = std::make_unique<TTable>();
     table->LoadText(rows);
     return table;
@@ -91,8 +85,7 @@ std::unique_ptr<IDataParser> TableFromRows(std::string_view rows)
 // Registers the given tables as the whole registry for the test's lifetime.
 class ScopedTables {
 public:
-    explicit ScopedTables(std::vector<std::unique_ptr<IDataParser>> tables)
-    {
+    explicit ScopedTables(std::vector<std::unique_ptr<IDataParser>> tables) {
         DataManager::Clear();
         DataManager::Inst()->Load(std::move(tables));
     }
@@ -102,8 +95,7 @@ public:
 };
 
 template <typename... T>
-std::vector<std::unique_ptr<IDataParser>> Tables(T&&... tables)
-{
+std::vector<std::unique_ptr<IDataParser>> Tables(T&&... tables) {
     std::vector<std::unique_ptr<IDataParser>> list;
     (list.push_back(std::forward<T>(tables)), ...);
     return list;

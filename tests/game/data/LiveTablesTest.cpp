@@ -27,14 +27,12 @@ using testing_support::ScriptedRandom;
 // A LiveInfo row: id, condition, value, chance, play count min, delays 1..3, then the
 // donation columns as given (13 .. 26).
 std::string LiveRow(const std::string& id, const std::string& condition, const std::string& value,
-                    const std::string& chance, int playCountMin = 0, const std::string& donation = "0||||||||||||||")
-{
+                    const std::string& chance, int playCountMin = 0, const std::string& donation = "0||||||||||||||") {
     return id + "|" + condition + "|" + value + "|" + chance + "|" + std::to_string(playCountMin) +
            "|1|3|0|0|0|1|2|m|" + donation;
 }
 
-std::vector<std::string> Ids(const std::vector<const LiveInfo*>& rows)
-{
+std::vector<std::string> Ids(const std::vector<const LiveInfo*>& rows) {
     std::vector<std::string> ids;
     for (const LiveInfo* row : rows) {
         ids.push_back(row->LiveID());
@@ -45,15 +43,13 @@ std::vector<std::string> Ids(const std::vector<const LiveInfo*>& rows)
 class LiveTablesTest : public ::testing::Test {
 protected:
     void SetUp() override { SecureConverter::XorCode(); }
-    void TearDown() override
-    {
+    void TearDown() override {
         LiveRewardHooks::AddManaDust = {};
         LiveRewardHooks::AddRunGold = {};
     }
 };
 
-TEST_F(LiveTablesTest, ValueLookupRollsEveryRowFirst)
-{
+TEST_F(LiveTablesTest, ValueLookupRollsEveryRowFirst) {
     data_test::ScopedTables tables(data_test::Tables(data_test::TableFromRows<LiveInfoTable>(
         LiveRow("sure", "GameStart", "1", "100%") + "\n" + LiveRow("other", "GameStart", "2", "0.5") + "\n" +
         LiveRow("never", "GameStart", "1", "") + "\n" + LiveRow("late", "GameStart", "1", "1", 5) + "\n" +
@@ -70,8 +66,7 @@ TEST_F(LiveTablesTest, ValueLookupRollsEveryRowFirst)
     EXPECT_DOUBLE_EQ(draws.Draws()[0].max, 1.0);
 }
 
-TEST_F(LiveTablesTest, RangeLookupRollsOnlyRowsThatPassTheOtherTests)
-{
+TEST_F(LiveTablesTest, RangeLookupRollsOnlyRowsThatPassTheOtherTests) {
     data_test::ScopedTables tables(data_test::Tables(data_test::TableFromRows<LiveInfoTable>(
         LiveRow("ten", "Viewer", "10", "1") + "\n" + LiveRow("word", "Viewer", "many", "1") + "\n" +
         LiveRow("twenty", "Viewer", "20", "0.5") + "\n" + LiveRow("thirty", "Viewer", "30", "1") + "\n" +
@@ -84,8 +79,7 @@ TEST_F(LiveTablesTest, RangeLookupRollsOnlyRowsThatPassTheOtherTests)
     EXPECT_EQ(draws.Count(), 2u) << "only the rows valued 10 and 20 are rolled";
 }
 
-TEST_F(LiveTablesTest, ConditionLookupMakesNoDrawAndRequestLookupTakesAnyValueWhenNoneIsAsked)
-{
+TEST_F(LiveTablesTest, ConditionLookupMakesNoDrawAndRequestLookupTakesAnyValueWhenNoneIsAsked) {
     const std::string requestTail = "|0|1|2|0|0|0|m|s|f|Monster|mob|3|0|0|0|0|0|0|0||0";
     data_test::ScopedTables tables(data_test::Tables(
         data_test::TableFromRows<LiveInfoTable>(LiveRow("a", "Loop", "", "0") + "\n" + LiveRow("b", "Loop", "x", "0")),
@@ -107,8 +101,7 @@ TEST_F(LiveTablesTest, ConditionLookupMakesNoDrawAndRequestLookupTakesAnyValueWh
     EXPECT_EQ(draws.Count(), 6u) << "every request row is rolled, first";
 }
 
-TEST_F(LiveTablesTest, DonationPaysTheFirstPositiveDrawOnly)
-{
+TEST_F(LiveTablesTest, DonationPaysTheFirstPositiveDrawOnly) {
     // donation columns 13..26: chance, gold min/max, exp min/max, mana min/max, item, item num, msg, viewers, likes
     struct Case {
         const char* name;
@@ -131,11 +124,10 @@ TEST_F(LiveTablesTest, DonationPaysTheFirstPositiveDrawOnly)
         data_test::ScopedTables tables(data_test::Tables(
             data_test::TableFromRows<LiveInfoTable>(LiveRow("d", "Kill", "", "1", 0, c.donation)),
             data_test::TableFromRows<ItemInfoTable>("potion|txt_potion||||||||||||||||||||||||||||||||||"),
-            data_test::TableFromRows<TextDataTable>(
-                "txt_potion|p|Potion|p|p|p|p|p|p|p|p|p|p\n"
-                "txt_num_exp|e|+{0} EXP|e|e|e|e|e|e|e|e|e|e\n"
-                "txt_num_manadust|m|+{0} dust|m|m|m|m|m|m|m|m|m|m\n"
-                "txt_num_gold|g|+{0} gold|g|g|g|g|g|g|g|g|g|g")));
+            data_test::TableFromRows<TextDataTable>("txt_potion|p|Potion|p|p|p|p|p|p|p|p|p|p\n"
+                                                    "txt_num_exp|e|+{0} EXP|e|e|e|e|e|e|e|e|e|e\n"
+                                                    "txt_num_manadust|m|+{0} dust|m|m|m|m|m|m|m|m|m|m\n"
+                                                    "txt_num_gold|g|+{0} gold|g|g|g|g|g|g|g|g|g|g")));
         int mana = 0;
         int gold = 0;
         LiveRewardHooks::AddManaDust = [&mana](int m) { mana += m; };
@@ -156,8 +148,7 @@ TEST_F(LiveTablesTest, DonationPaysTheFirstPositiveDrawOnly)
     }
 }
 
-TEST_F(LiveTablesTest, DelayIsOneDrawOverTheRowsRange)
-{
+TEST_F(LiveTablesTest, DelayIsOneDrawOverTheRowsRange) {
     data_test::ScopedTables tables(
         data_test::Tables(data_test::TableFromRows<LiveInfoTable>(LiveRow("a", "Loop", "", "1"))));
     ScriptedRandom draws;
@@ -169,8 +160,7 @@ TEST_F(LiveTablesTest, DelayIsOneDrawOverTheRowsRange)
     EXPECT_DOUBLE_EQ(draws.Draws()[0].max, 3.0);
 }
 
-TEST_F(LiveTablesTest, MessageLinesEndAtTheFirstLineWithoutDelay)
-{
+TEST_F(LiveTablesTest, MessageLinesEndAtTheFirstLineWithoutDelay) {
     data_test::ScopedTables tables(data_test::Tables(data_test::TableFromRows<MsgInfoTable>(
         "1|grp|n|face1|txt_1|0.5|face2|txt_2|0|face3|txt_3|1|f|t|1|f|t|1|f|t|1|f|t|1|f|t|1|f|t|2|face10|txt_10\n"
         "2|grp|n|a|b|0||||||||||||||||||||||||||\n"
@@ -200,8 +190,7 @@ TEST_F(LiveTablesTest, MessageLinesEndAtTheFirstLineWithoutDelay)
     EXPECT_DOUBLE_EQ(draws.Draws()[0].max, 2.0);
 }
 
-TEST_F(LiveTablesTest, TutorialRunsWhileTheStepIsBelowTheHighestId)
-{
+TEST_F(LiveTablesTest, TutorialRunsWhileTheStepIsBelowTheHighestId) {
     std::string rows;
     for (int id = 12; id >= 1; --id) {
         rows += std::to_string(id) + "|txt_step|False|False|None|1\n";
@@ -217,8 +206,7 @@ TEST_F(LiveTablesTest, TutorialRunsWhileTheStepIsBelowTheHighestId)
     EXPECT_FALSE(TUTORIAL_INFO::EnableTutorial(0));
 }
 
-TEST_F(LiveTablesTest, ConstantsConvertLikeThePlatformsChangeOfType)
-{
+TEST_F(LiveTablesTest, ConstantsConvertLikeThePlatformsChangeOfType) {
     data_test::ScopedTables tables(data_test::Tables(data_test::TableFromRows<CommonInfoTable>(
         "HALF|2.5\nHALF_UP|3.5\nNEG|-2.5\nID|1001\nFRACTION|0.25\nPERCENT|50%\nHUGE|3e38")));
     EXPECT_EQ(COMMON_INFO::GetValue<int>("HALF"), 2);

@@ -60,21 +60,18 @@
 
 namespace {
 
-void ExpectVector(const engine::Vector2& v, float x, float y)
-{
+void ExpectVector(const engine::Vector2& v, float x, float y) {
     EXPECT_FLOAT_EQ(v.x, x);
     EXPECT_FLOAT_EQ(v.y, y);
 }
 
-void ExpectVector(const engine::Vector3& v, float x, float y, float z)
-{
+void ExpectVector(const engine::Vector3& v, float x, float y, float z) {
     EXPECT_FLOAT_EQ(v.x, x);
     EXPECT_FLOAT_EQ(v.y, y);
     EXPECT_FLOAT_EQ(v.z, z);
 }
 
-void ExpectColor(const engine::Color& c, float r, float g, float b, float a)
-{
+void ExpectColor(const engine::Color& c, float r, float g, float b, float a) {
     EXPECT_FLOAT_EQ(c.r, r);
     EXPECT_FLOAT_EQ(c.g, g);
     EXPECT_FLOAT_EQ(c.b, b);
@@ -84,8 +81,7 @@ void ExpectColor(const engine::Color& c, float r, float g, float b, float a)
 // The full row parses to one record; one cell short is dropped; cells beyond the last
 // column are ignored.
 template <typename TTable>
-const auto* ParseFullRow(TTable& table, const std::string& row)
-{
+const auto* ParseFullRow(TTable& table, const std::string& row) {
     TTable shortRow;
     shortRow.LoadText(row.substr(0, row.rfind('|')));
     EXPECT_EQ(shortRow.Total(), 0) << "a row without its last cell must be dropped";
@@ -96,8 +92,7 @@ const auto* ParseFullRow(TTable& table, const std::string& row)
 
 }  // namespace
 
-TEST(RecordRows, AbilityInfo)
-{
+TEST(RecordRows, AbilityInfo) {
     AbilityInfoTable table;
     const auto* row = ParseFullRow(table, "None|s1|s2");
     ASSERT_NE(row, nullptr);
@@ -107,8 +102,7 @@ TEST(RecordRows, AbilityInfo)
     EXPECT_EQ(row->Icon(), "s2");
 }
 
-TEST(RecordRows, AccLevelInfo)
-{
+TEST(RecordRows, AccLevelInfo) {
     AccLevelInfoTable table;
     const auto* row = ParseFullRow(table, "100|101|102|103|104");
     ASSERT_NE(row, nullptr);
@@ -120,8 +114,7 @@ TEST(RecordRows, AccLevelInfo)
     EXPECT_EQ(row->Muzzle(), 104);
 }
 
-TEST(RecordRows, BuffInfo)
-{
+TEST(RecordRows, BuffInfo) {
     BuffInfoTable table;
     const auto* row = ParseFullRow(table, "k0|s1|True|s3|s4|s5");
     ASSERT_NE(row, nullptr);
@@ -134,8 +127,7 @@ TEST(RecordRows, BuffInfo)
     EXPECT_EQ(row->BuffSound(), "s5");
 }
 
-TEST(RecordRows, ChallengeInfo)
-{
+TEST(RecordRows, ChallengeInfo) {
     ChallengeInfoTable table;
     const auto* row = ParseFullRow(table, "k0|Anariel|s2|s3|s4|UnlockDragon|s6|107|108|109|s10|111|s12");
     ASSERT_NE(row, nullptr);
@@ -155,8 +147,7 @@ TEST(RecordRows, ChallengeInfo)
     EXPECT_EQ(row->RewardCharID(), "s12");
 }
 
-TEST(RecordRows, CharAnimInfo)
-{
+TEST(RecordRows, CharAnimInfo) {
     CharAnimInfoTable table;
     const auto* row = ParseFullRow(table, "100|s1|Lobby_Run_Loop|s3");
     ASSERT_NE(row, nullptr);
@@ -167,13 +158,13 @@ TEST(RecordRows, CharAnimInfo)
     EXPECT_EQ(row->Value(), "s3");
 }
 
-TEST(RecordRows, CharInfo)
-{
+TEST(RecordRows, CharInfo) {
     CharInfoTable table;
-    const auto* row = ParseFullRow(table,
-        "k0|s1|s2|s3|s4|s5|StarQuality|7.5|8.5|False|Mana|111|s12|s13|s14|115|16.5|17.5|118|19.5|20.5|"
-        "121|22.5|23.5|124|25.5|26.5|27.5|128|129|130|131|132|133|134|135|36.5|37.5|38.5|39.5|40.5|41.5|"
-        "42.5|43.5|44.5");
+    const auto* row =
+        ParseFullRow(table,
+                     "k0|s1|s2|s3|s4|s5|StarQuality|7.5|8.5|False|Mana|111|s12|s13|s14|115|16.5|17.5|118|19.5|20.5|"
+                     "121|22.5|23.5|124|25.5|26.5|27.5|128|129|130|131|132|133|134|135|36.5|37.5|38.5|39.5|40.5|41.5|"
+                     "42.5|43.5|44.5");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData("k0"), row);
     EXPECT_EQ(row->CharID(), "k0");
@@ -223,8 +214,7 @@ TEST(RecordRows, CharInfo)
     EXPECT_FLOAT_EQ(row->FindAmmoBox, 44.5f);
 }
 
-TEST(RecordRows, CharLvInfo)
-{
+TEST(RecordRows, CharLvInfo) {
     CharLvInfoTable table;
     const auto* row = ParseFullRow(table, "100|101|2.5|103|104|105|106|107");
     ASSERT_NE(row, nullptr);
@@ -239,8 +229,7 @@ TEST(RecordRows, CharLvInfo)
     EXPECT_EQ(row->ChainKillEXP(), 107);
 }
 
-TEST(RecordRows, CharSlotInfo)
-{
+TEST(RecordRows, CharSlotInfo) {
     CharSlotInfoTable table;
     const auto* row = ParseFullRow(table, "100|s1|Mag|s3|s4");
     ASSERT_NE(row, nullptr);
@@ -252,8 +241,7 @@ TEST(RecordRows, CharSlotInfo)
     EXPECT_EQ(row->Attachment(), "s4");
 }
 
-TEST(RecordRows, CharStatUpInfo)
-{
+TEST(RecordRows, CharStatUpInfo) {
     CharStatUpInfoTable table;
     const auto* row = ParseFullRow(table, "100|Defense|102|103|4.5");
     ASSERT_NE(row, nullptr);
@@ -265,8 +253,7 @@ TEST(RecordRows, CharStatUpInfo)
     EXPECT_FLOAT_EQ(row->LvPoint, 4.5f);
 }
 
-TEST(RecordRows, CharSubInfo)
-{
+TEST(RecordRows, CharSubInfo) {
     CharSubInfoTable table;
     const auto* row = ParseFullRow(table, "k0|s1|s2|s3|s4|s5|s6|s7|Sword");
     ASSERT_NE(row, nullptr);
@@ -282,8 +269,7 @@ TEST(RecordRows, CharSubInfo)
     EXPECT_EQ(row->SubWeaponType, eSubWeaponType::Sword);
 }
 
-TEST(RecordRows, CollectionInfo)
-{
+TEST(RecordRows, CollectionInfo) {
     CollectionInfoTable table;
     const auto* row = ParseFullRow(table, "k0|Rare|s2|103|CritDamage|5.5|s6|s7|s8|s9|s10");
     ASSERT_NE(row, nullptr);
@@ -301,8 +287,7 @@ TEST(RecordRows, CollectionInfo)
     EXPECT_EQ(row->CollectionItem5ID(), "s10");
 }
 
-TEST(RecordRows, CommonInfo)
-{
+TEST(RecordRows, CommonInfo) {
     CommonInfoTable table;
     const auto* row = ParseFullRow(table, "k0|1.5");
     ASSERT_NE(row, nullptr);
@@ -311,8 +296,7 @@ TEST(RecordRows, CommonInfo)
     EXPECT_FLOAT_EQ(row->Value, 1.5f);
 }
 
-TEST(RecordRows, DifficultyInfo)
-{
+TEST(RecordRows, DifficultyInfo) {
     DifficultyInfoTable table;
     const auto* row = ParseFullRow(table, "k0|s1|s2");
     ASSERT_NE(row, nullptr);
@@ -322,13 +306,13 @@ TEST(RecordRows, DifficultyInfo)
     EXPECT_EQ(row->DifficultyIcon(), "s2");
 }
 
-TEST(RecordRows, DifficultyStageInfo)
-{
+TEST(RecordRows, DifficultyStageInfo) {
     DifficultyStageInfoTable table;
-    const auto* row = ParseFullRow(table,
-        "100|s1|102|s3|104|105|s6|7.5|s8|109|110|s11|12.5|s13|114|115|s16|17.5|s18|119|120|s21|22.5|s23|"
-        "124|125|s26|27.5|s28|129|130|s31|32.5|s33|134|135|s36|37.5|s38|139|140|s41|42.5|s43|144|145|s46|"
-        "47.5|s48|149|150|s51|52.5");
+    const auto* row =
+        ParseFullRow(table,
+                     "100|s1|102|s3|104|105|s6|7.5|s8|109|110|s11|12.5|s13|114|115|s16|17.5|s18|119|120|s21|22.5|s23|"
+                     "124|125|s26|27.5|s28|129|130|s31|32.5|s33|134|135|s36|37.5|s38|139|140|s41|42.5|s43|144|145|s46|"
+                     "47.5|s48|149|150|s51|52.5");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData(100), row);
     EXPECT_EQ(row->Index, 100);
@@ -386,8 +370,7 @@ TEST(RecordRows, DifficultyStageInfo)
     EXPECT_FLOAT_EQ(row->Stage10Chance, 52.5f);
 }
 
-TEST(RecordRows, EnemyInfo)
-{
+TEST(RecordRows, EnemyInfo) {
     EnemyInfoTable table;
     const auto* row = ParseFullRow(table, "k0|101");
     ASSERT_NE(row, nullptr);
@@ -396,8 +379,7 @@ TEST(RecordRows, EnemyInfo)
     EXPECT_EQ(row->Exp, 101);
 }
 
-TEST(RecordRows, FireInfo)
-{
+TEST(RecordRows, FireInfo) {
     FireInfoTable table;
     const auto* row = ParseFullRow(table, "100|s1|102|False|Center|(5,5.25, 5.5)|True|7.5|8.5|s9|10.5|s11");
     ASSERT_NE(row, nullptr);
@@ -416,8 +398,7 @@ TEST(RecordRows, FireInfo)
     EXPECT_EQ(row->MonsterID(), "s11");
 }
 
-TEST(RecordRows, GachaInfo)
-{
+TEST(RecordRows, GachaInfo) {
     GachaInfoTable table;
     const auto* row = ParseFullRow(table, "100|s1|s2|s3|4.5|105");
     ASSERT_NE(row, nullptr);
@@ -430,13 +411,13 @@ TEST(RecordRows, GachaInfo)
     EXPECT_EQ(row->ItemNum(), 105);
 }
 
-TEST(RecordRows, ItemInfo)
-{
+TEST(RecordRows, ItemInfo) {
     ItemInfoTable table;
-    const auto* row = ParseFullRow(table,
-        "k0|s1|Epic|WeaponAcc|SG|False|s6|s7|s8|False|110|Cash|112|Mana|114|s15|116|SMGMastery|18.5|"
-        "MGMastery|20.5|ResistStopping|22.5|ResistKnockDown|24.5|EXP|26.5|127|128|129|s30|Magazine|32.5|"
-        "33.5|(34,34.25, 34.5)");
+    const auto* row =
+        ParseFullRow(table,
+                     "k0|s1|Epic|WeaponAcc|SG|False|s6|s7|s8|False|110|Cash|112|Mana|114|s15|116|SMGMastery|18.5|"
+                     "MGMastery|20.5|ResistStopping|22.5|ResistKnockDown|24.5|EXP|26.5|127|128|129|s30|Magazine|32.5|"
+                     "33.5|(34,34.25, 34.5)");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData("k0"), row);
     EXPECT_EQ(row->ItemID(), "k0");
@@ -476,8 +457,7 @@ TEST(RecordRows, ItemInfo)
     ExpectVector(row->IconPos, 34.0f, 34.25f, 34.5f);
 }
 
-TEST(RecordRows, ItemShieldInfo)
-{
+TEST(RecordRows, ItemShieldInfo) {
     ItemShieldInfoTable table;
     const auto* row = ParseFullRow(table, "k0|101");
     ASSERT_NE(row, nullptr);
@@ -486,8 +466,7 @@ TEST(RecordRows, ItemShieldInfo)
     EXPECT_EQ(row->Reduce, 101);
 }
 
-TEST(RecordRows, ItemSubInfo)
-{
+TEST(RecordRows, ItemSubInfo) {
     ItemSubInfoTable table;
     const auto* row = ParseFullRow(table, "k0|Swd");
     ASSERT_NE(row, nullptr);
@@ -496,12 +475,12 @@ TEST(RecordRows, ItemSubInfo)
     EXPECT_EQ(row->SlotType, eSlotType::Swd);
 }
 
-TEST(RecordRows, LiveInfo)
-{
+TEST(RecordRows, LiveInfo) {
     LiveInfoTable table;
-    const auto* row = ParseFullRow(table,
-        "k0|LevelUp|s2|3.5|104|5.5|6.5|7.5|108|109|110|111|s12|13.5|114|115|116|117|118|119|s20|121|s22|"
-        "123|124|125|126");
+    const auto* row =
+        ParseFullRow(table,
+                     "k0|LevelUp|s2|3.5|104|5.5|6.5|7.5|108|109|110|111|s12|13.5|114|115|116|117|118|119|s20|121|s22|"
+                     "123|124|125|126");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData("k0"), row);
     EXPECT_EQ(row->LiveID(), "k0");
@@ -533,12 +512,12 @@ TEST(RecordRows, LiveInfo)
     EXPECT_EQ(row->LikeMax(), 126);
 }
 
-TEST(RecordRows, LiveRequestInfo)
-{
+TEST(RecordRows, LiveRequestInfo) {
     LiveRequestInfoTable table;
-    const auto* row = ParseFullRow(table,
-        "k0|LevelUp|s2|3.5|104|5.5|6.5|7.5|108|109|s10|s11|s12|MonsterSubType|s14|115|116|117|118|119|"
-        "120|121|122|s23|124");
+    const auto* row =
+        ParseFullRow(table,
+                     "k0|LevelUp|s2|3.5|104|5.5|6.5|7.5|108|109|s10|s11|s12|MonsterSubType|s14|115|116|117|118|119|"
+                     "120|121|122|s23|124");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData("k0"), row);
     EXPECT_EQ(row->LiveRequestID(), "k0");
@@ -568,8 +547,7 @@ TEST(RecordRows, LiveRequestInfo)
     EXPECT_EQ(row->RewardItemNum(), 124);
 }
 
-TEST(RecordRows, MapInfo)
-{
+TEST(RecordRows, MapInfo) {
     MapInfoTable table;
     const auto* row = ParseFullRow(table, "100|s1|s2|103|104");
     ASSERT_NE(row, nullptr);
@@ -581,10 +559,10 @@ TEST(RecordRows, MapInfo)
     EXPECT_EQ(row->H(), 104);
 }
 
-TEST(RecordRows, MapItemInfo)
-{
+TEST(RecordRows, MapItemInfo) {
     MapItemInfoTable table;
-    const auto* row = ParseFullRow(table, "k0|False|102|Anim|s4|s5|s6|s7|108|9.5|(10, 10.25)|(11, 11.25)|112|(1, 2)&&(3, 13)");
+    const auto* row =
+        ParseFullRow(table, "k0|False|102|Anim|s4|s5|s6|s7|108|9.5|(10, 10.25)|(11, 11.25)|112|(1, 2)&&(3, 13)");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData("k0"), row);
     EXPECT_EQ(row->ItemId(), "k0");
@@ -604,8 +582,7 @@ TEST(RecordRows, MapItemInfo)
     ExpectVector(row->ColliderPoints[1], 3.0f, 13.0f);
 }
 
-TEST(RecordRows, MapItemPresetInfo)
-{
+TEST(RecordRows, MapItemPresetInfo) {
     MapItemPresetInfoTable table;
     const auto* row = ParseFullRow(table, "100|s1|Object|103|(4, 4.25)|a5&&b5");
     ASSERT_NE(row, nullptr);
@@ -618,8 +595,7 @@ TEST(RecordRows, MapItemPresetInfo)
     EXPECT_EQ(row->ItemIds, (std::vector<std::string>{"a5", "", "b5"}));
 }
 
-TEST(RecordRows, MapItemSubInfo)
-{
+TEST(RecordRows, MapItemSubInfo) {
     MapItemSubInfoTable table;
     const auto* row = ParseFullRow(table, "k0|1.5|102|3.5");
     ASSERT_NE(row, nullptr);
@@ -630,8 +606,7 @@ TEST(RecordRows, MapItemSubInfo)
     EXPECT_FLOAT_EQ(row->SlowRate, 3.5f);
 }
 
-TEST(RecordRows, MapKeyInfo)
-{
+TEST(RecordRows, MapKeyInfo) {
     MapKeyInfoTable table;
     const auto* row = ParseFullRow(table, "k0|s1|2.5|Snow|True|False|#FF000080");
     ASSERT_NE(row, nullptr);
@@ -645,8 +620,7 @@ TEST(RecordRows, MapKeyInfo)
     ExpectColor(row->VignetteColor, 1.0f, 0.0f, 0.0f, 128.0f / 255.0f);
 }
 
-TEST(RecordRows, MapPresetInfo)
-{
+TEST(RecordRows, MapPresetInfo) {
     MapPresetInfoTable table;
     const auto* row = ParseFullRow(table, "k0|s1|s2|a3&&b3");
     ASSERT_NE(row, nullptr);
@@ -657,8 +631,7 @@ TEST(RecordRows, MapPresetInfo)
     EXPECT_EQ(row->Tiles, (std::vector<std::string>{"a3", "", "b3"}));
 }
 
-TEST(RecordRows, MapSubInfo)
-{
+TEST(RecordRows, MapSubInfo) {
     MapSubInfoTable table;
     const auto* row = ParseFullRow(table, "k0|(1, 1.25)|True|s3|4.5");
     ASSERT_NE(row, nullptr);
@@ -670,14 +643,14 @@ TEST(RecordRows, MapSubInfo)
     EXPECT_FLOAT_EQ(row->AddMaxY, 4.5f);
 }
 
-TEST(RecordRows, MonsterInfo)
-{
+TEST(RecordRows, MonsterInfo) {
     MonsterInfoTable table;
-    const auto* row = ParseFullRow(table,
-        "k0|Elite|Dragon|s3|s4|Battle_B_General|True|False|s8|9.5|10.5|11.5|s12|s13|s14|s15|Health|17.5|"
-        "Gacha|119|120|21.5|22.5|123|24.5|25.5|26.5|27.5|28.5|129|30.5|31.5|32.5|33.5|134|35.5|36.5|37.5|"
-        "38.5|39.5|40.5|41.5|42.5|43.5|44.5|145|146|47.5|s48|149|50.5|s51|152|53.5|s54|155|56.5|s57|158|"
-        "59.5|s60|161|62.5|s63|164|65.5|s66|167|68.5|s69|170|71.5|s72|173|74.5|s75|176|s77|s78|s79");
+    const auto* row =
+        ParseFullRow(table,
+                     "k0|Elite|Dragon|s3|s4|Battle_B_General|True|False|s8|9.5|10.5|11.5|s12|s13|s14|s15|Health|17.5|"
+                     "Gacha|119|120|21.5|22.5|123|24.5|25.5|26.5|27.5|28.5|129|30.5|31.5|32.5|33.5|134|35.5|36.5|37.5|"
+                     "38.5|39.5|40.5|41.5|42.5|43.5|44.5|145|146|47.5|s48|149|50.5|s51|152|53.5|s54|155|56.5|s57|158|"
+                     "59.5|s60|161|62.5|s63|164|65.5|s66|167|68.5|s69|170|71.5|s72|173|74.5|s75|176|s77|s78|s79");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData("k0"), row);
     EXPECT_EQ(row->MonsterID(), "k0");
@@ -762,12 +735,12 @@ TEST(RecordRows, MonsterInfo)
     EXPECT_EQ(row->Gacha3ID(), "s79");
 }
 
-TEST(RecordRows, MonsterLvInfo)
-{
+TEST(RecordRows, MonsterLvInfo) {
     MonsterLvInfoTable table;
-    const auto* row = ParseFullRow(table,
-        "100|Elite|102|3.5|4.5|5.5|6.5|7.5|8.5|9.5|10.5|11.5|12.5|13.5|14.5|15.5|16.5|17.5|18.5|19.5|"
-        "20.5|21.5");
+    const auto* row =
+        ParseFullRow(table,
+                     "100|Elite|102|3.5|4.5|5.5|6.5|7.5|8.5|9.5|10.5|11.5|12.5|13.5|14.5|15.5|16.5|17.5|18.5|19.5|"
+                     "20.5|21.5");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData(100), row);
     EXPECT_EQ(row->Index, 100);
@@ -794,12 +767,12 @@ TEST(RecordRows, MonsterLvInfo)
     EXPECT_FLOAT_EQ(row->GoldNumRate, 21.5f);
 }
 
-TEST(RecordRows, MsgInfo)
-{
+TEST(RecordRows, MsgInfo) {
     MsgInfoTable table;
-    const auto* row = ParseFullRow(table,
-        "100|s1|s2|s3|s4|5.5|s6|s7|8.5|s9|s10|11.5|s12|s13|14.5|s15|s16|17.5|s18|s19|20.5|s21|s22|23.5|"
-        "s24|s25|26.5|s27|s28|29.5|s30|s31");
+    const auto* row =
+        ParseFullRow(table,
+                     "100|s1|s2|s3|s4|5.5|s6|s7|8.5|s9|s10|11.5|s12|s13|14.5|s15|s16|17.5|s18|s19|20.5|s21|s22|23.5|"
+                     "s24|s25|26.5|s27|s28|29.5|s30|s31");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData(100), row);
     EXPECT_EQ(row->Index, 100);
@@ -836,13 +809,13 @@ TEST(RecordRows, MsgInfo)
     EXPECT_EQ(row->Msg10StringID(), "s31");
 }
 
-TEST(RecordRows, ProjectileInfo)
-{
+TEST(RecordRows, ProjectileInfo) {
     ProjectileInfoTable table;
-    const auto* row = ParseFullRow(table,
-        "k0|Heal|s2|3.5|True|False|6.5|False|8.5|Throw|10.5|11.5|12.5|13.5|14.5|False|16.5|17.5|18.5|"
-        "19.5|s20|21.5|s22|False|s24|s25|26.5|127|128|29.5|30.5|31.5|32.5|33.5|34.5|35.5|True|s37|138|"
-        "39.5|40.5|False|s42|43.5|44.5|45.5|True|47.5|True|s49|True|s51");
+    const auto* row =
+        ParseFullRow(table,
+                     "k0|Heal|s2|3.5|True|False|6.5|False|8.5|Throw|10.5|11.5|12.5|13.5|14.5|False|16.5|17.5|18.5|"
+                     "19.5|s20|21.5|s22|False|s24|s25|26.5|127|128|29.5|30.5|31.5|32.5|33.5|34.5|35.5|True|s37|138|"
+                     "39.5|40.5|False|s42|43.5|44.5|45.5|True|47.5|True|s49|True|s51");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData("k0"), row);
     EXPECT_EQ(row->ProjectileID(), "k0");
@@ -899,10 +872,10 @@ TEST(RecordRows, ProjectileInfo)
     EXPECT_EQ(row->ExAddFireID(), "s51");
 }
 
-TEST(RecordRows, RandMobInfo)
-{
+TEST(RecordRows, RandMobInfo) {
     RandMobInfoTable table;
-    const auto* row = ParseFullRow(table, "k0|s1|2.5|s3|4.5|s5|6.5|s7|8.5|s9|10.5|s11|12.5|s13|14.5|s15|16.5|s17|18.5|s19|20.5");
+    const auto* row =
+        ParseFullRow(table, "k0|s1|2.5|s3|4.5|s5|6.5|s7|8.5|s9|10.5|s11|12.5|s13|14.5|s15|16.5|s17|18.5|s19|20.5");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData("k0"), row);
     EXPECT_EQ(row->RandMonsterID(), "k0");
@@ -928,8 +901,7 @@ TEST(RecordRows, RandMobInfo)
     EXPECT_FLOAT_EQ(row->Monster10Chance, 20.5f);
 }
 
-TEST(RecordRows, ShellInfo)
-{
+TEST(RecordRows, ShellInfo) {
     ShellInfoTable table;
     const auto* row = ParseFullRow(table, "k0|ShootDrop|s2|a3&&b3|4.5|105");
     ASSERT_NE(row, nullptr);
@@ -942,12 +914,12 @@ TEST(RecordRows, ShellInfo)
     EXPECT_EQ(row->Sorting(), 105);
 }
 
-TEST(RecordRows, ShopInfo)
-{
+TEST(RecordRows, ShopInfo) {
     ShopInfoTable table;
-    const auto* row = ParseFullRow(table,
-        "k0|Skin|102|s3|s4|s5|s6|Popular|True|Limit|110|x11|Mana|113|14.5|s15|116|117|118|s19|s20|s21|"
-        "122|s23|124|s25|126|s27|128|s29|130|s31|132|s33|134|s35|136|s37|138|s39|140");
+    const auto* row =
+        ParseFullRow(table,
+                     "k0|Skin|102|s3|s4|s5|s6|Popular|True|Limit|110|x11|Mana|113|14.5|s15|116|117|118|s19|s20|s21|"
+                     "122|s23|124|s25|126|s27|128|s29|130|s31|132|s33|134|s35|136|s37|138|s39|140");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData("k0"), row);
     EXPECT_EQ(row->ProductID(), "k0");
@@ -992,10 +964,10 @@ TEST(RecordRows, ShopInfo)
     EXPECT_EQ(row->Item10Num(), 140);
 }
 
-TEST(RecordRows, SkillInfo)
-{
+TEST(RecordRows, SkillInfo) {
     SkillInfoTable table;
-    const auto* row = ParseFullRow(table, "k0|s1|s2|s3|s4|5.5|6.5|107|s8|s9|Control|11.5|CritChance|13.5|MaxGrenade|15.5||17.5");
+    const auto* row =
+        ParseFullRow(table, "k0|s1|s2|s3|s4|5.5|6.5|107|s8|s9|Control|11.5|CritChance|13.5|MaxGrenade|15.5||17.5");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData("k0"), row);
     EXPECT_EQ(row->SkillID(), "k0");
@@ -1018,8 +990,7 @@ TEST(RecordRows, SkillInfo)
     EXPECT_FLOAT_EQ(row->SpecialSkillValue, 17.5f);
 }
 
-TEST(RecordRows, SkinInfo)
-{
+TEST(RecordRows, SkinInfo) {
     SkinInfoTable table;
     const auto* row = ParseFullRow(table, "k0|s1");
     ASSERT_NE(row, nullptr);
@@ -1028,8 +999,7 @@ TEST(RecordRows, SkinInfo)
     EXPECT_EQ(row->Helmet(), "s1");
 }
 
-TEST(RecordRows, SoundInfo)
-{
+TEST(RecordRows, SoundInfo) {
     SoundInfoTable table;
     const auto* row = ParseFullRow(table, "k0|s1");
     ASSERT_NE(row, nullptr);
@@ -1038,10 +1008,10 @@ TEST(RecordRows, SoundInfo)
     EXPECT_EQ(row->Sound(), "s1");
 }
 
-TEST(RecordRows, SpineInfo)
-{
+TEST(RecordRows, SpineInfo) {
     SpineInfoTable table;
-    const auto* row = ParseFullRow(table, "k0|s1|s2|3.5|(4,4.25, 4.5)|5.5|(6,6.25, 6.5)|s7|s8|(9,9.25, 9.5)|s10|(11,11.25, 11.5)");
+    const auto* row =
+        ParseFullRow(table, "k0|s1|s2|3.5|(4,4.25, 4.5)|5.5|(6,6.25, 6.5)|s7|s8|(9,9.25, 9.5)|s10|(11,11.25, 11.5)");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData("k0"), row);
     EXPECT_EQ(row->SpineID(), "k0");
@@ -1058,8 +1028,7 @@ TEST(RecordRows, SpineInfo)
     ExpectVector(row->BoneGunPos2, 11.0f, 11.25f, 11.5f);
 }
 
-TEST(RecordRows, SpriteInfo)
-{
+TEST(RecordRows, SpriteInfo) {
     SpriteInfoTable table;
     const auto* row = ParseFullRow(table, "k0|s1");
     ASSERT_NE(row, nullptr);
@@ -1068,12 +1037,12 @@ TEST(RecordRows, SpriteInfo)
     EXPECT_EQ(row->Atlas(), "s1");
 }
 
-TEST(RecordRows, StageInfo)
-{
+TEST(RecordRows, StageInfo) {
     StageInfoTable table;
-    const auto* row = ParseFullRow(table,
-        "100|s1|102|False|(4,4.25, 4.5)|105|106|7.5|Group|109|s10|111|s12|113|s14|115|s16|117|s18|119|"
-        "s20|121|s22|123|s24|125|s26|127|s28|129");
+    const auto* row =
+        ParseFullRow(table,
+                     "100|s1|102|False|(4,4.25, 4.5)|105|106|7.5|Group|109|s10|111|s12|113|s14|115|s16|117|s18|119|"
+                     "s20|121|s22|123|s24|125|s26|127|s28|129");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData(100), row);
     EXPECT_EQ(row->Index, 100);
@@ -1108,8 +1077,7 @@ TEST(RecordRows, StageInfo)
     EXPECT_EQ(row->Monster10LV(), 129);
 }
 
-TEST(RecordRows, StageKeyInfo)
-{
+TEST(RecordRows, StageKeyInfo) {
     StageKeyInfoTable table;
     const auto* row = ParseFullRow(table, "k0|s1|s2|3.5|(4,4.25, 4.5)|s5|s6");
     ASSERT_NE(row, nullptr);
@@ -1123,10 +1091,10 @@ TEST(RecordRows, StageKeyInfo)
     EXPECT_EQ(row->BGM_BOSS(), "s6");
 }
 
-TEST(RecordRows, TextData)
-{
+TEST(RecordRows, TextData) {
     TextDataTable table;
-    const auto* row = ParseFullRow(table, "k0|l1\\nx|l2\\nx|l3\\nx|l4\\nx|l5\\nx|l6\\nx|l7\\nx|l8\\nx|l9\\nx|l10\\nx|l11\\nx|l12\\nx");
+    const auto* row = ParseFullRow(
+        table, "k0|l1\\nx|l2\\nx|l3\\nx|l4\\nx|l5\\nx|l6\\nx|l7\\nx|l8\\nx|l9\\nx|l10\\nx|l11\\nx|l12\\nx");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData("k0"), row);
     EXPECT_EQ(row->Index(), "k0");
@@ -1144,8 +1112,7 @@ TEST(RecordRows, TextData)
     EXPECT_EQ(row->Prt, "l12\nx");
 }
 
-TEST(RecordRows, TraningInfo)
-{
+TEST(RecordRows, TraningInfo) {
     TraningInfoTable table;
     const auto* row = ParseFullRow(table, "k0|Defense|Epic|103|True|Rare|106");
     ASSERT_NE(row, nullptr);
@@ -1159,8 +1126,7 @@ TEST(RecordRows, TraningInfo)
     EXPECT_EQ(row->UnlockValue(), 106);
 }
 
-TEST(RecordRows, TraningStatInfo)
-{
+TEST(RecordRows, TraningStatInfo) {
     TraningStatInfoTable table;
     const auto* row = ParseFullRow(table, "100|s1|102|103|4.5");
     ASSERT_NE(row, nullptr);
@@ -1172,8 +1138,7 @@ TEST(RecordRows, TraningStatInfo)
     EXPECT_FLOAT_EQ(row->LvPoint, 4.5f);
 }
 
-TEST(RecordRows, TutorialInfo)
-{
+TEST(RecordRows, TutorialInfo) {
     TutorialInfoTable table;
     const auto* row = ParseFullRow(table, "100|s1|True|False|Shop|5.5");
     ASSERT_NE(row, nullptr);
@@ -1186,8 +1151,7 @@ TEST(RecordRows, TutorialInfo)
     EXPECT_FLOAT_EQ(row->CircleScale, 5.5f);
 }
 
-TEST(RecordRows, UpgradeJobInfo)
-{
+TEST(RecordRows, UpgradeJobInfo) {
     UpgradeJobInfoTable table;
     const auto* row = ParseFullRow(table, "k0|s1|SR|s3|s4|Mobility|6.5|FireRate|8.5|Range|10.5|ProjectileSpeed|12.5");
     ASSERT_NE(row, nullptr);
@@ -1207,13 +1171,13 @@ TEST(RecordRows, UpgradeJobInfo)
     EXPECT_FLOAT_EQ(row->Option4Value, 12.5f);
 }
 
-TEST(RecordRows, WeaponInfo)
-{
+TEST(RecordRows, WeaponInfo) {
     WeaponInfoTable table;
-    const auto* row = ParseFullRow(table,
-        "k0|AR|MG|s3|s4|s5|s6|s7|s8|s9|s10|s11|12.5|13.5|114|15.5|16.5|117|18.5|19.5|120|121|122|"
-        "KnockDown|24.5|25.5|26.5|27.5|s28|s29|30.5|False|s32|(33,33.25, 33.5)|s34|(35,35.25, 35.5)|s36|"
-        "(37,37.25, 37.5)|s38|(39,39.25, 39.5)|s40|(41,41.25, 41.5)");
+    const auto* row =
+        ParseFullRow(table,
+                     "k0|AR|MG|s3|s4|s5|s6|s7|s8|s9|s10|s11|12.5|13.5|114|15.5|16.5|117|18.5|19.5|120|121|122|"
+                     "KnockDown|24.5|25.5|26.5|27.5|s28|s29|30.5|False|s32|(33,33.25, 33.5)|s34|(35,35.25, 35.5)|s36|"
+                     "(37,37.25, 37.5)|s38|(39,39.25, 39.5)|s40|(41,41.25, 41.5)");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData("k0"), row);
     EXPECT_EQ(row->ItemID(), "k0");
@@ -1260,12 +1224,12 @@ TEST(RecordRows, WeaponInfo)
     ExpectVector(row->stock_Location, 41.0f, 41.25f, 41.5f);
 }
 
-TEST(RecordRows, WeaponMasteryInfo)
-{
+TEST(RecordRows, WeaponMasteryInfo) {
     WeaponMasteryInfoTable table;
-    const auto* row = ParseFullRow(table,
-        "100|AR|102|Health|4.5|Mobility|6.5|FireRate|8.5|Range|10.5|ProjectileSpeed|12.5|MaxMagazine|"
-        "14.5|GrenadePower|16.5");
+    const auto* row =
+        ParseFullRow(table,
+                     "100|AR|102|Health|4.5|Mobility|6.5|FireRate|8.5|Range|10.5|ProjectileSpeed|12.5|MaxMagazine|"
+                     "14.5|GrenadePower|16.5");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(table.GetData(100), row);
     EXPECT_EQ(row->Index, 100);

@@ -17,8 +17,7 @@ namespace {
 
 class ShippedTablesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DataParserError::ResetForTests();
         DataManager::Clear();
         DataManager::Inst();
@@ -26,8 +25,7 @@ protected:
     void TearDown() override { DataManager::Clear(); }
 };
 
-TEST_F(ShippedTablesTest, EveryTableLoadsWithoutIntegrityFailure)
-{
+TEST_F(ShippedTablesTest, EveryTableLoadsWithoutIntegrityFailure) {
     EXPECT_FALSE(DataParserError::Value);
     EXPECT_GT(DataManager::Find<TextDataTable>()->Total(), 80);
     EXPECT_GT(COMMON_INFO::Total(), 0);
@@ -35,28 +33,53 @@ TEST_F(ShippedTablesTest, EveryTableLoadsWithoutIntegrityFailure)
     EXPECT_GT(SPRITE_INFO::Total(), 0);
 }
 
-TEST_F(ShippedTablesTest, EveryTextHasAllTwelveLanguages)
-{
+TEST_F(ShippedTablesTest, EveryTextHasAllTwelveLanguages) {
     for (const TextData& row : DataManager::Find<TextDataTable>()->DataList()) {
         SCOPED_TRACE(row.Index());
-        for (const std::string* text : {&row.Kor, &row.Eng, &row.Jpn, &row.Cht, &row.Chs, &row.Idn, &row.Frc,
-                                        &row.Deu, &row.Rus, &row.Tha, &row.Esp, &row.Prt}) {
+        for (const std::string* text : {&row.Kor, &row.Eng, &row.Jpn, &row.Cht, &row.Chs, &row.Idn, &row.Frc, &row.Deu,
+                                        &row.Rus, &row.Tha, &row.Esp, &row.Prt}) {
             EXPECT_FALSE(text->empty());
         }
     }
 }
 
-TEST_F(ShippedTablesTest, NamedTextsConstantsSoundsAndSpritesExist)
-{
+TEST_F(ShippedTablesTest, NamedTextsConstantsSoundsAndSpritesExist) {
     const TextDataTable* texts = DataManager::Find<TextDataTable>();
-    for (const char* key :
-         {"txt_lobby_start_error_1", "txt_loadingbar", "txt_num_exp", "txt_num_manadust", "txt_num_gold",
-          "txt_system_bonus_exp", "txt_system_chain_kill", "text_days", "txt_update_latest_version",
-          "txt_awaiting_purchase", "txt_warning_network", "txt_load_serverdata", "txt_completed_buy",
-          "txt_social_loading", "txt_social_load_saved_game", "txt_social_load_confirm", "txt_social_load_error",
-          "txt_social_save_confirm", "txt_social_saving", "txt_social_save_complete", "txt_social_save_error",
-          "txt_kor", "txt_eng", "txt_jpn", "txt_cht", "txt_chs", "txt_idn", "txt_frc", "txt_deu", "txt_rus",
-          "txt_tha", "txt_esp", "txt_prt", "txt_msg_btn_ok", "txt_msg_btn_cancel"}) {
+    for (const char* key : {"txt_lobby_start_error_1",
+                            "txt_loadingbar",
+                            "txt_num_exp",
+                            "txt_num_manadust",
+                            "txt_num_gold",
+                            "txt_system_bonus_exp",
+                            "txt_system_chain_kill",
+                            "text_days",
+                            "txt_update_latest_version",
+                            "txt_awaiting_purchase",
+                            "txt_warning_network",
+                            "txt_load_serverdata",
+                            "txt_completed_buy",
+                            "txt_social_loading",
+                            "txt_social_load_saved_game",
+                            "txt_social_load_confirm",
+                            "txt_social_load_error",
+                            "txt_social_save_confirm",
+                            "txt_social_saving",
+                            "txt_social_save_complete",
+                            "txt_social_save_error",
+                            "txt_kor",
+                            "txt_eng",
+                            "txt_jpn",
+                            "txt_cht",
+                            "txt_chs",
+                            "txt_idn",
+                            "txt_frc",
+                            "txt_deu",
+                            "txt_rus",
+                            "txt_tha",
+                            "txt_esp",
+                            "txt_prt",
+                            "txt_msg_btn_ok",
+                            "txt_msg_btn_cancel"}) {
         EXPECT_TRUE(texts->Valid(key)) << key;
     }
     for (const char* name :

@@ -60,8 +60,7 @@
 namespace {
 
 // The shortest row the schema allows: a key, every other cell empty.
-std::string MinimalRow(const DataTableSchema& schema, std::size_t cells)
-{
+std::string MinimalRow(const DataTableSchema& schema, std::size_t cells) {
     std::string row;
     for (std::size_t c = 0; c < cells; ++c) {
         if (c > 0) {
@@ -75,8 +74,7 @@ std::string MinimalRow(const DataTableSchema& schema, std::size_t cells)
 }
 
 template <typename TTable>
-void ExpectSchemaMatchesReader(std::string_view record)
-{
+void ExpectSchemaMatchesReader(std::string_view record) {
     const DataTableSchema* schema = FindDataTableSchema(record);
     ASSERT_NE(schema, nullptr) << record;
     const std::size_t columns = schema->Columns.size();
@@ -90,8 +88,7 @@ void ExpectSchemaMatchesReader(std::string_view record)
 
 }  // namespace
 
-TEST(TableSchema, ListsTheColumnsEveryReaderReads)
-{
+TEST(TableSchema, ListsTheColumnsEveryReaderReads) {
     ExpectSchemaMatchesReader<AbilityInfoTable>("AbilityInfo");
     ExpectSchemaMatchesReader<AccLevelInfoTable>("AccLevelInfo");
     ExpectSchemaMatchesReader<BuffInfoTable>("BuffInfo");
@@ -144,8 +141,7 @@ TEST(TableSchema, ListsTheColumnsEveryReaderReads)
     ExpectSchemaMatchesReader<WeaponMasteryInfoTable>("WeaponMasteryInfo");
 }
 
-TEST(TableSchema, ListsTheBuiltTablesInRegistryOrderThenTheTwoUnbuilt)
-{
+TEST(TableSchema, ListsTheBuiltTablesInRegistryOrderThenTheTwoUnbuilt) {
     const auto schemas = DataTableSchemas();
     ASSERT_EQ(schemas.size(), 50u);
     EXPECT_EQ(schemas[0].Record, "TextData");
