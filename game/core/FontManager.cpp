@@ -1,17 +1,19 @@
 #include "core/FontManager.h"
 
-#include <memory>
-
 #include "core/STRING.h"
+#include "engine/object/GameObject.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 
-std::unique_ptr<FontManager> sInstance;
+constexpr const char* kTemplate = "Prefab/FontManager";
 
 }  // namespace
 
 const std::string& FontManager::CurFont() {
-    return Inst()->GetCurFont();
+    static const std::string kNone;
+    const FontManager* fonts = Inst();
+    return fonts ? fonts->GetCurFont() : kNone;
 }
 
 const std::string& FontManager::GetCurFont() const {
@@ -27,16 +29,20 @@ const std::string& FontManager::GetCurFont() const {
 }
 
 FontManager* FontManager::Inst() {
-    if (!sInstance) {
-        sInstance = std::make_unique<FontManager>();
+    if (!IsValid() && !engine::Resources::HasTemplate(kTemplate)) {
+        RegisterTemplate();
     }
-    return sInstance.get();
+    return DontDestroy::Inst();
 }
 
-bool FontManager::IsValid() {
-    return sInstance != nullptr;
-}
-
-void FontManager::Clear() {
-    sInstance.reset();
+void FontManager::RegisterTemplate() {
+    engine::Resources::RegisterTemplate(kTemplate, [](engine::GameObject& root) {
+        auto* fonts = root.AddComponent<FontManager>();
+        fonts->Font_Def = "DejaVu Sans";
+        fonts->Font_Kor = "Noto Sans CJK KR";
+        fonts->Font_Chs = "Noto Sans CJK SC";
+        fonts->Font_Cht = "Noto Sans CJK TC";
+        fonts->Font_Jpn = "Noto Sans CJK JP";
+        fonts->Font_Tha = "Loma";
+    });
 }

@@ -5,22 +5,24 @@
 
 #include <string>
 
-class FontManager {
+#include "core/DontDestroy.h"
+
+class FontManager final : public DontDestroy<FontManager> {
 public:
-    // --- fonts (set on the holder's template) ---
-    std::string Font_Def = "DejaVu Sans";       // every language without a font of its own
-    std::string Font_Kor = "Noto Sans CJK KR";  // Korean and English
-    std::string Font_Chs = "Noto Sans CJK SC";
-    std::string Font_Cht = "Noto Sans CJK TC";
-    std::string Font_Jpn = "Noto Sans CJK JP";
-    std::string Font_Tha = "Loma";
+    // --- fonts (set on the template "Prefab/FontManager") ---
+    std::string Font_Def;  // every language without a font of its own
+    std::string Font_Kor;  // Korean and English
+    std::string Font_Chs;
+    std::string Font_Cht;
+    std::string Font_Jpn;
+    std::string Font_Tha;
 
     // The font of the current language, read from the persistent instance.
     static const std::string& CurFont();
     const std::string& GetCurFont() const;
 
-    // --- persistent instance ---
+    // The holder, made from its template when there is none; the template is registered on
+    // first need.
     static FontManager* Inst();
-    static bool IsValid();
-    static void Clear();
+    static void RegisterTemplate();
 };

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/object/GameObject.h"
+#include "engine/resources/Resources.h"
+
 #include "data/records/AbilityInfo.h"
 #include "data/records/AccLevelInfo.h"
 #include "data/records/BuffInfo.h"
@@ -53,7 +56,7 @@
 
 namespace {
 
-std::unique_ptr<DataManager> sInstance;
+constexpr const char* kTemplate = "Prefab/DataManager";
 
 template <typename TTable>
 std::unique_ptr<IDataParser> Build() {
@@ -65,19 +68,14 @@ std::unique_ptr<IDataParser> Build() {
 }  // namespace
 
 DataManager* DataManager::Inst() {
-    if (!sInstance) {
-        sInstance = std::make_unique<DataManager>();
-        sInstance->OnAwake();
+    if (!IsValid() && !engine::Resources::HasTemplate(kTemplate)) {
+        RegisterTemplate();
     }
-    return sInstance.get();
+    return DontDestroy::Inst();
 }
 
-bool DataManager::IsValid() {
-    return sInstance != nullptr;
-}
-
-void DataManager::Clear() {
-    sInstance.reset();
+void DataManager::RegisterTemplate() {
+    engine::Resources::RegisterTemplate(kTemplate, [](engine::GameObject& root) { root.AddComponent<DataManager>(); });
 }
 
 void DataManager::OnAwake() {

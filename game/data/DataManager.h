@@ -10,9 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/DontDestroy.h"
 #include "data/IDataParser.h"
 
-class DataManager {
+class DataManager final : public DontDestroy<DataManager> {
 public:
     // The table registered under the class T, or null when there is no registry or no
     // such table. Creates the registry (and with it every table) when none exists.
@@ -33,14 +34,14 @@ public:
     // Constructs and loads the 48 tables, in the registry's order.
     static std::vector<std::unique_ptr<IDataParser>> CreateTables();
 
-    // --- persistent instance ---
+    // The registry, made from its template "Prefab/DataManager" when there is none (which
+    // builds every table); the template is registered on first need. Clear() destroys the
+    // registry and its tables at once, and the next Inst() builds new ones.
     static DataManager* Inst();
-    static bool IsValid();
-    // Destroys the registry and its tables at once; the next Inst() builds a new one.
-    static void Clear();
+    static void RegisterTemplate();
 
 protected:
-    void OnAwake();
+    void OnAwake() override;
 
 private:
     std::unordered_map<std::type_index, std::unique_ptr<IDataParser>> datas;

@@ -85,6 +85,8 @@ TEST_F(STRINGTest, DefaultLanguageHoldsUntilTheProfileProvidesOne) {
 
 TEST_F(STRINGTest, FontFollowsTheLanguage) {
     const FontManager* fonts = FontManager::Inst();
+    ASSERT_NE(fonts, nullptr);
+    EXPECT_EQ(fonts->Font_Def, "DejaVu Sans") << "the fonts are set on the holder's template";
     struct Case {
         eLanguage language;
         const std::string* font;
@@ -99,6 +101,7 @@ TEST_F(STRINGTest, FontFollowsTheLanguage) {
         UseLanguage(static_cast<int>(c.language));
         EXPECT_EQ(&FontManager::CurFont(), c.font);
     }
+    FontManager::Clear();
 }
 
 }  // namespace
