@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/DataManager.h"
 #include "engine/scene/SceneManager.h"
 
 namespace GameScenes {
@@ -9,6 +10,12 @@ namespace GameScenes {
 void Register() {
     // The scenes start empty; their main objects come with the bootstrap and the screens.
     for (std::string_view name : kNames) engine::SceneManager::RegisterScene(std::string(name), [] {});
+    // Until the bootstrap's main object takes it over, every pass through "Load" rebuilds
+    // the table registry, so a damaged data file is found at each start.
+    engine::SceneManager::RegisterScene("Load", [] {
+        DataManager::Clear();
+        DataManager::Inst();
+    });
 }
 
 }  // namespace GameScenes
