@@ -128,6 +128,8 @@ TEST_F(TablePackTest, BadSourcesStopTheBuildWithTheirPlace) {
         {"number that reads as 0", "CommonInfo", "A|one\n", "Value \"one\": not a number"},
         {"misspelled member", "TutorialInfo", "1|txt|True|False|Shops|1\n", "Point \"Shops\": no member"},
         {"vector without parentheses", "MapSubInfo", "m|1, 2|True|p|1\n", "in parentheses"},
+        {"colour that reads as transparent black", "MapKeyInfo", "k|f|1|Rain|True|False|#GG0000\n",
+         "VignetteColor \"#GG0000\": not a colour"},
         {"drop mark on a good row", "CommonInfo", "@drop A|1\n", "marked @drop, but the game would keep"},
         {"unknown table", "NoSuchInfo", "A|1\n", "no data table is named NoSuchInfo"},
         {"carriage return inside a row", "CommonInfo", "A|1\rB|2\n", ":1: a carriage return inside a line"},

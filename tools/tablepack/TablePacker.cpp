@@ -85,8 +85,11 @@ CellCheck Judge(const DataColumnSchema& column, std::string_view cell) {
             }
             return {};
         case DataCellKind::Color:
-            if (Extension::ToColor(cell) == engine::Color(0.0f, 0.0f, 0.0f, 0.0f)) {
-                return {Verdict::Default, "not a colour (an empty cell is transparent black)"};
+            // Transparent black is what a colour the game cannot read gives, so only the
+            // all-zero forms ("#0000", "#00000000") may mean it.
+            if (Extension::ToColor(cell) == engine::Color(0.0f, 0.0f, 0.0f, 0.0f) &&
+                cell.find_first_not_of("#0") != std::string_view::npos) {
+                return {Verdict::Default, "not a colour"};
             }
             return {};
         case DataCellKind::Vector2:
