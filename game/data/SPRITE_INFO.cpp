@@ -1,6 +1,18 @@
 #include "data/SPRITE_INFO.h"
 
+#include <utility>
+
 #include "data/DataManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+SPRITE_INFO::AtlasLoader sAtlasLoader;
+
+}  // namespace
 
 SpriteInfoTable* SPRITE_INFO::Table() {
     return DataManager::Find<SpriteInfoTable>();
@@ -14,4 +26,35 @@ int SPRITE_INFO::Total() {
 const SpriteInfo* SPRITE_INFO::Get(std::string_view id) {
     const SpriteInfoTable* table = Table();
     return table ? table->GetData(id, false) : nullptr;
+}
+
+void SPRITE_INFO::SetSprite(engine::Image* image, std::string_view spriteName, bool nativeSize) {
+    if (image == nullptr || spriteName.empty()) {
+        return;
+    }
+    const SpriteInfo* row = Get(spriteName);
+    if (row == nullptr) {
+        return;
+    }
+    const std::string sprite(spriteName);
+    if (!sAtlasLoader) {
+        image->SetSprite(sprite);
+        return;
+    }
+    engine::Ref<engine::Image> target(image);
+    sAtlasLoader(row->Atlas(), sprite, [target, sprite, nativeSize](engine::Vector2 size) {
+        if (!target) {
+            return;
+        }
+        target->SetSprite(sprite);
+        if (nativeSize) {
+            if (auto* rect = target->gameObject()->GetComponent<engine::RectTransform>()) {
+                rect->SetSizeDelta(size);
+            }
+        }
+    });
+}
+
+void SPRITE_INFO::SetAtlasLoader(AtlasLoader loader) {
+    sAtlasLoader = std::move(loader);
 }
