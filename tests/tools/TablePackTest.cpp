@@ -40,9 +40,10 @@ protected:
         std::ofstream(dir_ / "tables" / (record + ".txt"), std::ios::binary) << text;
     }
 
-    PackRun Pack() {
+    PackRun Pack() { return Pack(dir_ / "tables"); }
+    PackRun Pack(const fs::path& tables) {
         const fs::path tool = fs::path(ONAIR_BINARY).parent_path() / "tools" / "tablepack" / "tablepack";
-        const std::string command = tool.string() + " --tables " + (dir_ / "tables").string() + " --resources " +
+        const std::string command = tool.string() + " --tables " + tables.string() + " --resources " +
                                     (dir_ / "resources").string() + " --codes " + (dir_ / "codes.h").string() +
                                     " --val1 4321 2>&1";
         PackRun run;
@@ -111,6 +112,21 @@ TEST_F(TablePackTest, PackedFilesLoadThroughTheGamesLoader) {
     text << header.rdbuf();
     EXPECT_NE(text.str().find("kVal1 = 4321"), std::string::npos);
     EXPECT_EQ(text.str().find("CommonInfo"), std::string::npos) << "record names are held masked";
+}
+
+// The full rows of the row-reader tests, one per record type: the packer's column lists
+// accept every one of them, so its checks read each column as the game's reader does.
+TEST_F(TablePackTest, ColumnListsAcceptTheFullRowOfEveryRecordType) {
+    const PackRun run = Pack(fs::path(ONAIR_SOURCE_DIR) / "tests" / "tools" / "fixtures" / "FullRows");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::istringstream lines(run.output);
+    std::string line;
+    int tables = 0;
+    while (std::getline(lines, line)) {
+        EXPECT_NE(line.find("\t1 rows\t"), std::string::npos) << line;
+        ++tables;
+    }
+    EXPECT_EQ(tables, 48);
 }
 
 TEST_F(TablePackTest, BadSourcesStopTheBuildWithTheirPlace) {
