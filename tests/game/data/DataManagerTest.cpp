@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DataTestSupport.h"
+#include "data/TableSchema.h"
 #include "data/records/CommonInfo.h"
 #include "data/records/EnemyInfo.h"
 #include "data/records/SpriteInfo.h"
@@ -77,6 +78,18 @@ TEST_F(DataManagerTest, RestartRebuildsTheTablesAndKeepsTheFlag) {
     EXPECT_FALSE(DataManager::IsValid());
     EXPECT_EQ(DataManager::Find<SpriteInfoTable>()->Total(), 1);
     EXPECT_TRUE(DataParserError::Value);
+}
+
+TEST_F(DataManagerTest, BuildsTheTablesInTheRegistryOrder) {
+    const auto tables = DataManager::CreateTables();
+    const auto schemas = DataTableSchemas();
+    ASSERT_EQ(tables.size(), 48u);
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const auto* table = dynamic_cast<const DataParserBase*>(tables[i].get());
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->RecordName(), schemas[i].Record) << "table " << i + 1;
+        EXPECT_EQ(table->BaseFileName(), "Data/" + std::string(schemas[i].Record));
+    }
 }
 
 TEST_F(DataManagerTest, RegistryWithoutTablesFindsNothing) {
