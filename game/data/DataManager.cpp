@@ -90,7 +90,8 @@ void DataManager::Load() {
 void DataManager::Load(std::vector<std::unique_ptr<IDataParser>> tables) {
     datas.clear();
     for (auto& table : tables) {
-        const std::type_index type(typeid(*table));
+        const IDataParser& parser = *table;
+        const std::type_index type(typeid(parser));
         datas.emplace(type, std::move(table));
     }
 }

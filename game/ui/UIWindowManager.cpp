@@ -105,8 +105,6 @@ void UIWindowManager::CloseAllPopupWin(Action callback) {
 }
 
 engine::Routine UIWindowManager::CloseAllRoutine(Action callback) {
-    // Named locals only: GCC 12 can destroy the temporaries of a co_await operand (a
-    // WaitWhile holding a lambda) twice when the await sits in a loop.
     for (;;) {
         engine::Ref<UIWindow> closing = UIWindow::TopWindow;
         if (!closing) break;

@@ -209,5 +209,30 @@ TEST_F(Routines, AnErrorEndsOnlyThatRoutineAndIsLogged) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
+// Conditions awaited in place inside a loop, capturing a Ref: the pattern windows and stage
+// flows use to wait for an object. Each wait must release what it captured exactly once.
+Routine WaitOnTarget(Ref<GameObject> target, int* rounds) {
+    for (int i = 0; i < 3; ++i) {
+        int polls = 0;
+        co_await WaitUntil{[target, &polls] { return target && ++polls >= 2; }};
+        co_await WaitWhile{[target, &polls] { return target && ++polls < 4; }};
+        ++*rounds;
+    }
+}
+
+TEST_F(Routines, ConditionsCapturingRefsAwaitedInPlaceInALoop) {
+    GameObject* target = GameObject::Create("Target");
+    Ref<GameObject> watcher = target;
+    int rounds = 0;
+    Coroutine running = host->StartCoroutine(WaitOnTarget(target, &rounds));
+    Frames(30);
+    EXPECT_EQ(rounds, 3);
+    EXPECT_FALSE(running.IsRunning());
+    ASSERT_TRUE(watcher);
+    Object::DestroyImmediate(target);
+    EXPECT_FALSE(watcher);
+    EXPECT_FALSE(watcher.IsUnset());
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -45,7 +45,7 @@ public:
     ONAIR_JSON_FIELDS(Gold, PlayTime, Count, Name, Option, Items, Tags, Small)
 
 private:
-    int64_t maskedGold_ = 77;  // in-memory state, never listed
+    [[maybe_unused]] int64_t maskedGold_ = 77;  // in-memory state, never listed
 };
 
 Profile StartProfile() {
