@@ -14,6 +14,7 @@
 #include "../game/data/DataTestSupport.h"
 #include "data/records/CommonInfo.h"
 #include "data/records/TextData.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -26,15 +27,7 @@ struct PackRun {
 
 class TablePackTest : public ::testing::Test {
 protected:
-    TablePackTest()
-        : dir_(fs::temp_directory_path() /
-               ("onair-tablepack-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
-        fs::create_directories(dir_ / "tables");
-    }
-    ~TablePackTest() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
+    TablePackTest() : dir_(folder_.path()) { fs::create_directories(dir_ / "tables"); }
 
     void Source(const std::string& record, const std::string& text) {
         std::ofstream(dir_ / "tables" / (record + ".txt"), std::ios::binary) << text;
@@ -73,6 +66,7 @@ protected:
         return 0;
     }
 
+    testing_support::TempFolder folder_{"tablepack"};
     fs::path dir_;
 };
 

@@ -1,3 +1,4 @@
+#include <memory>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "support/RuntimeFixture.h"
+#include "support/TempFolder.h"
 
 namespace engine_test {
 namespace {
@@ -21,8 +23,8 @@ class Store : public testing_support::RuntimeFixture {
 protected:
     void SetUp() override {
         RuntimeFixture::SetUp();
-        folder = fs::temp_directory_path() / ("onair-resources-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
+        temp = std::make_unique<testing_support::TempFolder>("resources");
+        folder = *temp / "root";
         fs::create_directories(folder / "Data");
         Write(folder / "Data" / "Table.txt", "row|1\nrow|2\n");
         Write(folder / "Note", "plain");
@@ -30,12 +32,12 @@ protected:
         Resources::SetRootFolder(folder);
     }
     void TearDown() override {
-        fs::remove_all(folder);
-        fs::remove(folder.parent_path() / "outside.txt");
+        temp.reset();
         RuntimeFixture::TearDown();
     }
     static void Write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
+    std::unique_ptr<testing_support::TempFolder> temp;
     fs::path folder;
 };
 

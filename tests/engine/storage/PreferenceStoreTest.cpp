@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/runtime/Application.h"
 
+#include <memory>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -20,18 +22,15 @@ namespace fs = std::filesystem;
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("onair-prefs-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        temp_ = std::make_unique<testing_support::TempFolder>("prefs");
+        folder_ = temp_->path();
         file_ = folder_ / "prefs.json";
     }
     void TearDown() override {
         PreferenceStore::SetBeforeRenameHook({});
         PreferenceStore::ResetShared();
         Application::ResetForTests();
-        fs::remove_all(folder_);
+        temp_.reset();
     }
 
     static void WriteText(const fs::path& path, const std::string& text) {
@@ -49,6 +48,7 @@ protected:
         return found;
     }
 
+    std::unique_ptr<testing_support::TempFolder> temp_;
     fs::path folder_;
     fs::path file_;
 };

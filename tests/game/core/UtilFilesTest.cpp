@@ -1,3 +1,4 @@
+#include <memory>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,6 +7,7 @@
 #include "core/UtilFiles.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Application.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -14,14 +16,15 @@ namespace fs = std::filesystem;
 class UtilFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("onair-documents-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
+        temp = std::make_unique<testing_support::TempFolder>("documents");
+        folder = *temp / "data";
         engine::Application::SetDataPathOverride(folder);
     }
     void TearDown() override {
         engine::Application::SetDataPathOverride({});
-        fs::remove_all(folder);
+        temp.reset();
     }
+    std::unique_ptr<testing_support::TempFolder> temp;
     fs::path folder;
 };
 

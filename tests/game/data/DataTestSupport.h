@@ -23,6 +23,7 @@
 #include "data/DataParserError.h"
 #include "data/TableIntegrity.h"
 #include "engine/resources/Resources.h"
+#include "support/TempFolder.h"
 
 namespace data_test {
 
@@ -30,17 +31,13 @@ namespace data_test {
 // files written into it (installed as the checker's list by Check()).
 class FixtureFiles {
 public:
-    FixtureFiles()
-        : root_(std::filesystem::temp_directory_path() /
-                ("onair-data-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+    FixtureFiles() : root_(folder_.path()) {
         std::filesystem::create_directories(root_ / "Data");
         engine::Resources::SetRootFolder(root_);
     }
     ~FixtureFiles() {
         check_.reset();
         engine::Resources::ResetForTests();
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
     FixtureFiles(const FixtureFiles&) = delete;
     FixtureFiles& operator=(const FixtureFiles&) = delete;
@@ -69,6 +66,7 @@ public:
     }
 
 private:
+    testing_support::TempFolder folder_{"data"};
     std::filesystem::path root_;
     std::map<std::string, std::int32_t> codes_;
     std::unique_ptr<DataParserChecker::ScopedList> check_;
