@@ -30,10 +30,13 @@ bool Routine::Awaiter::await_suspend(Handle awaiting) {
 
 bool Coroutine::IsRunning() const { return id_ != 0 && RoutineScheduler::Get().IsRunning(id_); }
 
-bool Coroutine::Awaiter::await_ready() const noexcept { return !RoutineScheduler::Get().IsRunning(id); }
-
-void Coroutine::Awaiter::await_suspend(Routine::Handle awaiting) const {
-    RoutineScheduler::Get().WaitOn(awaiting.promise().state, id);
+bool Coroutine::Awaiter::await_suspend(Routine::Handle awaiting) const {
+    RoutineState* state = awaiting.promise().state;
+    RoutineScheduler& scheduler = RoutineScheduler::Get();
+    if (state->ended) return true;
+    if (!scheduler.IsRunning(id)) return false;
+    scheduler.WaitOn(state, id);
+    return true;
 }
 
 void NextFrame::await_suspend(Routine::Handle awaiting) const {
@@ -57,12 +60,20 @@ void WaitForFixedUpdate::await_suspend(Routine::Handle awaiting) const {
     RoutineScheduler::Get().Wait(awaiting.promise().state, RoutineWait::FixedUpdate);
 }
 
-void WaitUntil::await_suspend(Routine::Handle awaiting) {
-    RoutineScheduler::Get().WaitFor(awaiting.promise().state, RoutineWait::Until, std::move(condition));
+bool WaitUntil::await_suspend(Routine::Handle awaiting) {
+    RoutineState* state = awaiting.promise().state;
+    if (state->ended) return true;
+    if (condition()) return false;
+    RoutineScheduler::Get().WaitFor(state, RoutineWait::Until, std::move(condition));
+    return true;
 }
 
-void WaitWhile::await_suspend(Routine::Handle awaiting) {
-    RoutineScheduler::Get().WaitFor(awaiting.promise().state, RoutineWait::While, std::move(condition));
+bool WaitWhile::await_suspend(Routine::Handle awaiting) {
+    RoutineState* state = awaiting.promise().state;
+    if (state->ended) return true;
+    if (!condition()) return false;
+    RoutineScheduler::Get().WaitFor(state, RoutineWait::While, std::move(condition));
+    return true;
 }
 
 }  // namespace engine

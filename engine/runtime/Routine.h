@@ -20,7 +20,10 @@
 //   WaitUntil{f} / WaitWhile{f} until f() is true / false; tested at once, then every frame
 //   another Routine             runs it as a part of this one, to its end
 //   a Coroutine handle          until that started routine ends (or is stopped)
-// An exception leaving a routine ends that routine only and is logged.
+// An exception leaving a routine ends that routine only and is logged. A routine stopped by
+// its own step (its object deactivated or destroyed there) ends at its next co_await, whatever
+// it awaits: a condition already true or an ended handle does not carry it further, and a
+// routine awaited there is never started.
 // A routine's parameters live in its frame for its whole run: pass values, or references
 // (and captures) only to what outlives the routine; a routine that is a lambda must not
 // capture, as the lambda object dies before the routine does.
@@ -92,8 +95,8 @@ public:
 
     struct Awaiter {
         std::uint64_t id;
-        bool await_ready() const noexcept;
-        void await_suspend(Routine::Handle awaiting) const;
+        bool await_ready() const noexcept { return false; }
+        bool await_suspend(Routine::Handle awaiting) const;
         void await_resume() const noexcept {}
     };
     Awaiter operator co_await() const { return Awaiter{id_}; }
@@ -137,15 +140,15 @@ struct WaitForFixedUpdate {
 
 struct WaitUntil {
     std::function<bool()> condition;
-    bool await_ready() const { return condition(); }
-    void await_suspend(Routine::Handle awaiting);
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle awaiting);
     void await_resume() const noexcept {}
 };
 
 struct WaitWhile {
     std::function<bool()> condition;
-    bool await_ready() const { return !condition(); }
-    void await_suspend(Routine::Handle awaiting);
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle awaiting);
     void await_resume() const noexcept {}
 };
 

@@ -57,8 +57,11 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
 }
 
 bool RoutineScheduler::StartChild(RoutineState* parent, Routine child) {
+    // a stopped parent suspends here for good (its Resume then frees it with the child unrun)
+    if (parent->ended) return true;
     RoutineState* state = Add(parent->owner, std::move(child), parent->id);
     Resume(state);
+    if (parent->ended) return true;
     if (state->ended) return false;
     parent->wait = RoutineWait::Routine;
     parent->waitingOn = state->id;

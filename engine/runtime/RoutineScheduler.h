@@ -56,7 +56,8 @@ public:
     void Wait(RoutineState* state, RoutineWait wait, double until = 0.0);
     void WaitFor(RoutineState* state, RoutineWait wait, std::function<bool()> condition);
     void WaitOn(RoutineState* state, std::uint64_t id);
-    // Starts child as a part of parent and runs its first step; true while it still runs.
+    // Starts child as a part of parent and runs its first step; true when parent is to
+    // suspend (the child still runs, or parent was stopped: then the child never starts).
     bool StartChild(RoutineState* parent, Routine child);
 
 private:

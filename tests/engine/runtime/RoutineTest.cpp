@@ -190,6 +190,46 @@ TEST_F(Routines, ADestroyInsideARoutineEndsItAtItsNextWait) {
     }
 }
 
+Routine Part(std::vector<std::string>& out) {
+    out.push_back("part ran");
+    co_await NextFrame{};
+    out.push_back("part went on");
+}
+
+enum class NextAwait { Part, ReadyCondition, EndedHandle };
+
+Routine StopsItself(Host* self, std::vector<std::string>& out, NextAwait next, bool destroy) {
+    Coroutine ended = self->StartCoroutine(Steps(out, "x", 0));
+    if (destroy) {
+        DestroyImmediate(self->gameObject());
+    } else {
+        self->gameObject()->SetActive(false);
+    }
+    switch (next) {
+        case NextAwait::Part: co_await Part(out); break;
+        case NextAwait::ReadyCondition: co_await WaitUntil{[] { return true; }}; break;
+        case NextAwait::EndedHandle: co_await ended; break;
+    }
+    out.push_back("went on after its stop");
+}
+
+// A routine stopped by its own step goes no further than its next await, whatever it awaits:
+// nothing after it runs, and a part it would start there never runs on the dead object.
+TEST_F(Routines, ARoutineStoppedFromItsOwnStepPassesNoFurtherAwait) {
+    for (NextAwait next : {NextAwait::Part, NextAwait::ReadyCondition, NextAwait::EndedHandle}) {
+        for (bool destroy : {false, true}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(next)) + (destroy ? " destroyed" : " deactivated"));
+            Runtime::ResetForTests();
+            host = GameObject::Create("Host")->AddComponent<Host>();
+            std::vector<std::string> out;
+            host->StartCoroutine(StopsItself(host, out, next, destroy));
+            Frames(2);
+            EXPECT_EQ(out, (std::vector<std::string>{"x done"}));
+            EXPECT_EQ(RoutineScheduler::Get().RunningCount(), 0);
+        }
+    }
+}
+
 Routine Failing(std::vector<std::string>& out) {
     out.push_back("failing starts");
     co_await NextFrame{};
