@@ -210,7 +210,7 @@ void ObjectRegistry::DestroyComponent(Component* component) {
 
 void ObjectRegistry::DestroyGameObject(GameObject* object) {
     if (object->destroying_) return;
-    std::vector<GameObject*> subtree;
+    std::vector<GameObject*>& subtree = Scratch();
     CollectSubtree(object, subtree);
     for (GameObject* node : subtree) node->destroying_ = true;
     RoutineScheduler& routines = RoutineScheduler::Get();
@@ -252,6 +252,7 @@ void ObjectRegistry::DestroyGameObject(GameObject* object) {
         parent->RemoveChild(object->transform_);
         object->transform_->parent_ = nullptr;
     }
+    ReleaseScratch();
 }
 
 void ObjectRegistry::DontDestroyOnLoad(Object* target) {
@@ -339,6 +340,9 @@ void ObjectRegistry::FreeDead() {
     objects.swap(deadObjects_);
     components.clear();
     objects.clear();
+    // the emptied lists go back, so a frame that destroys something allocates no list
+    if (deadComponents_.empty()) deadComponents_.swap(components);
+    if (deadObjects_.empty()) deadObjects_.swap(objects);
 }
 
 // ---- per frame
