@@ -238,6 +238,9 @@ engine::Transform* ObjectPool::SpawnInstantiate(std::string_view name) {
 
 void ObjectPool::Despawn(engine::Transform* t) {
     if (!t) return;
+    // A copy already back in the pool stays where it is: detached, it would be an idle copy
+    // outside the pool, handed out from the scene root and missed by ClearPool.
+    if (const Copy* copy = inst_ ? inst_->Find(t->gameObject()) : nullptr; copy && copy->idle) return;
     t->SetParent(nullptr, true);
     if (inst_) {
         inst_->RestoreObject(t);
@@ -253,7 +256,8 @@ void ObjectPool::Despawn(engine::Transform* t, float delay) {
         return;
     }
     const Copy* copy = inst_->Find(t->gameObject());
-    const bool pooled = copy && !copy->idle;
+    if (copy && copy->idle) return;  // already given back: nothing to give back later
+    const bool pooled = copy != nullptr;
     inst_->StartCoroutine(inst_->DelayedDespawn(t, delay, pooled, pooled ? copy->generation : 0));
 }
 

@@ -137,7 +137,7 @@ public:
         return t ? t->GetComponent<T>() : nullptr;
     }
     // Detaches t and gives it back to the pool; without a pool it is destroyed. An object
-    // the pool did not hand out stays detached and active.
+    // the pool did not hand out stays detached and active; a copy already idle is left alone.
     static void Despawn(engine::Transform* t);
     static void Despawn(engine::Transform* t, float delay);
     // The scene switch: the pool, its holder and every copy under it are destroyed at once.

@@ -198,6 +198,27 @@ TEST_F(ObjectPoolTest, DelayedDespawnLeavesACopyThatWasHandedOutAgain) {
     EXPECT_TRUE(shell->gameObject()->activeSelf()) << "the earlier delayed call belonged to the earlier use";
 }
 
+TEST_F(ObjectPoolTest, GivingBackAnIdleCopyAgainLeavesItInThePool) {
+    ObjectPool* pool = Pool();
+    Transform* shell = pool->Spawn("Shell");
+    engine::Ref<engine::GameObject> shellRef(shell->gameObject());
+    ObjectPool::Despawn(shell);
+    ObjectPool::Despawn(shell);  // a piece removed twice
+    EXPECT_EQ(shell->parent(), pool->transform());
+    EXPECT_EQ(pool->IdleCount("Shell"), 2);
+
+    ObjectPool::Despawn(shell, 0.5f);  // idle when asked: nothing to give back later
+    pool->Spawn("Shell");
+    ASSERT_EQ(pool->Spawn("Shell"), shell);
+    Frames(40);
+    EXPECT_TRUE(shell->gameObject()->activeSelf()) << "its new user keeps it";
+
+    ObjectPool::Despawn(shell);
+    ObjectPool::Despawn(shell);
+    ObjectPool::ClearPool();
+    EXPECT_FALSE(shellRef) << "an idle copy goes with the pool";
+}
+
 TEST_F(ObjectPoolTest, ClearPoolDestroysThePoolItsHolderAndEveryCopyAtOnce) {
     ObjectPool* pool = Pool();
     Transform* out = pool->Spawn("Shell");  // handed out, still under the pool
