@@ -105,10 +105,14 @@ void UIWindowManager::CloseAllPopupWin(Action callback) {
 }
 
 engine::Routine UIWindowManager::CloseAllRoutine(Action callback) {
+    const engine::Ref<UIWindowManager> self(this);
+    const int clears = clearCount_;
     for (;;) {
         engine::Ref<UIWindow> closing = UIWindow::TopWindow;
         if (!closing) break;
         closing->Close();
+        // A close that cleared the UI (a scene switch) ended this run, without its callback.
+        if (!self || clearCount_ != clears) co_return;
         if (UIWindow::TopWindow == closing) break;  // the popup refused to close
         while (closing && closing->IsShow()) co_await engine::NextFrame{};
     }
@@ -143,6 +147,7 @@ void UIWindowManager::OnESC() {
 // ---- scene-change clearing
 
 void UIWindowManager::ClearUI() {
+    ++clearCount_;
     StopAllCoroutines();
     ClearWindow();
     ClearDialog();

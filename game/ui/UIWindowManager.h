@@ -114,6 +114,8 @@ private:
     engine::Routine CloseAllRoutine(Action callback);
 
     std::unordered_map<std::string, std::size_t, engine::StringHash, std::equal_to<>> index_;
+    // ClearUI calls so far: a close-all whose own step cleared the UI stops there
+    int clearCount_ = 0;
 };
 
 template <typename T>

@@ -241,6 +241,16 @@ TEST_F(UIWindowManagerTest, CloseAllPopupsUnwindsTheStackAndAlwaysCallsBack) {
     EXPECT_EQ(UIWindow::TopWindow, Window(PopupB));
 }
 
+TEST_F(UIWindowManagerTest, ClearUIFromAClosingPopupEndsACloseAllWithoutItsCallback) {
+    Manager()->ShowWindow(PopupA);
+    Manager()->ShowWindow(PopupB);
+    Window(PopupB)->CloseAction = [] { UIWindowManager::Inst()->ClearUI(); };  // a close that leaves the scene
+    int calls = 0;
+    UIWindowManager::CloseAllPopupWin([&calls] { ++calls; });
+    Frames(3);
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(UIWindowManagerTest, ClearUIFromAButtonOfTheWindowItDestroys) {
     Manager()->ShowWindow(Main);
     Manager()->ShowWindow(PopupA);
