@@ -79,7 +79,37 @@ TEST_F(ShippedTablesTest, NamedTextsConstantsSoundsAndSpritesExist) {
                             "txt_esp",
                             "txt_prt",
                             "txt_msg_btn_ok",
-                            "txt_msg_btn_cancel"}) {
+                            "txt_msg_btn_cancel",
+                            "TXT_GRADE_NORMAL",
+                            "TXT_GRADE_SPECIAL",
+                            "TXT_GRADE_RARE",
+                            "TXT_GRADE_EPIC",
+                            "TXT_GRADE_LEGENDARY",
+                            "TXT_WEAPONTYPE_AR",
+                            "TXT_WEAPONTYPE_SMG",
+                            "TXT_WEAPONTYPE_SR",
+                            "TXT_WEAPONTYPE_MG",
+                            "TXT_WEAPONTYPE_SG",
+                            "TXT_BODYTYPE_COMMON",
+                            "TXT_BODYTYPE_AR",
+                            "TXT_BODYTYPE_SMG",
+                            "TXT_BODYTYPE_SR",
+                            "TXT_BODYTYPE_MG",
+                            "TXT_BODYTYPE_SG",
+                            "TXT_D_TYPE_RED",
+                            "TXT_D_TYPE_BLUE",
+                            "TXT_D_TYPE_GREEN",
+                            "TXT_D_TYPE_BLACK",
+                            "TXT_D_TYPE_WHITE",
+                            "TXT_D_TYPE_UNDEAD",
+                            "TXT_D_TYPE_MECA",
+                            "TXT_PET_TYPE",
+                            "TXT_TROPHY_NEWBIE",
+                            "TXT_TROPHY_SLIVER",
+                            "TXT_TROPHY_GOLD",
+                            "TXT_TROPHY_DIAMOND",
+                            "TXT_TROPHY_PLATINUM",
+                            "TXT_TROPHY_RED"}) {
         EXPECT_TRUE(texts->Valid(key)) << key;
     }
     for (const char* name :
@@ -90,10 +120,22 @@ TEST_F(ShippedTablesTest, NamedTextsConstantsSoundsAndSpritesExist) {
         EXPECT_NE(COMMON_INFO::Get(name), nullptr) << name;
     }
     EXPECT_EQ(COMMON_INFO::GetValue<std::string>("PROJECTILE_GRENADE"), "1001");
-    for (const char* id : {"TAKE_EQUIP_SOUND", "BT_COMMON_SOUND", "PARACHUTE_SOUND", "TAKE_GOLD_SOUND"}) {
+    for (const char* id :
+         {"BT_COMMON_SOUND", "BT_ITEMOPEN_SOUND", "BT_STATUP_SOUND", "BT_FAIL_SOUND", "BT_UNLOCK_SOUND", "LVUP_SOUND",
+          "LVUP_PET", "GAMESTART_SOUND", "CLEAR_SOUND", "BOSS_SOUND", "UI_DEAD_BGM", "LIVE_DONATION_SOUND",
+          "LIVE_MISSION_START_SOUND", "LIVE_MISSION_SUCCESS_SOUND", "LIVE_MISSION_FAIL_SOUND", "COOLTIME_SOUND",
+          "COOLTIME_END_SOUND", "CHAR_FOOT_1", "PARACHUTE_OPEN_SOUND", "PARACHUTE_SOUND", "CARGO_SOUND",
+          "TAKE_GOLD_SOUND", "TAKE_FOOD_SOUND", "TAKE_COMMON_SOUND", "TAKE_EQUIP_SOUND", "ITEM_DROP_SOUND",
+          "FIRE_FAIL_SOUND", "CHANGE_WEAPON_SOUND", "EVADE_SOUND", "S_WP_ALL_EXPLO", "S_M_ALL_HIT_BULLET"}) {
         EXPECT_NE(SOUND_INFO::Get(id), nullptr) << id;
     }
     EXPECT_EQ(SPRITE_INFO::Get("ICON_STAT_EXP")->Atlas(), "UIIcon");
+    for (const char* sprite : {"ICON_STAT_GOLDDROP", "ICON_STAT_HEALTH", "ICON_STAT_AMMO", "ICON_STAT_GRENADEPOWER",
+                               "ICON_STAT_CRITCHANCE", "UI_RESULT_TROPHY_NEWBIE", "UI_RESULT_TROPHY_SLIVER",
+                               "UI_RESULT_TROPHY_GOLD", "UI_RESULT_TROPHY_DIAMOND", "UI_RESULT_TROPHY_PLATINUM",
+                               "UI_RESULT_TROPHY_RED"}) {
+        EXPECT_NE(SPRITE_INFO::Get(sprite), nullptr) << sprite;
+    }
 }
 
 }  // namespace
