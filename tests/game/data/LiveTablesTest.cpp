@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DataTestSupport.h"
@@ -143,6 +144,56 @@ TEST_F(LiveTablesTest, DonationPaysTheFirstPositiveDrawOnly) {
         EXPECT_EQ(LIVE_INFO::RewardDonation(*row), c.text);
         EXPECT_EQ(draws.Count(), c.ints.size());
         EXPECT_EQ(draws.Left(), 0u);
+        EXPECT_EQ(mana, c.mana);
+        EXPECT_EQ(gold, c.gold);
+    }
+}
+
+TEST_F(LiveTablesTest, RequestRewardHasNoChanceStepAndDrawsItsOwnColumns) {
+    // reward columns 17..24: gold min/max, exp min/max, mana min/max, item, item num; chance 0
+    const std::string head = "r|Kill||0|0|1|2|0|0|0|m|s|f|Monster|mob|1|0|";
+    struct Case {
+        const char* name;
+        const char* reward;
+        std::vector<int> ints;
+        std::vector<std::pair<int, int>> ranges;  // of the integer draws, upper end excluded
+        std::optional<std::string> text;
+        int mana;
+        int gold;
+    };
+    const Case cases[] = {
+        {"an item names the reward", "7|9|1|2|4|6|potion|1", {}, {}, "Potion", 0, 0},
+        {"experience over its own range", "7|9|1|2|4|6||1", {2}, {{1, 3}}, "+2 EXP", 0, 0},
+        {"mana dust after no experience", "7|9|0|0|4|6||1", {0, 6}, {{0, 1}, {4, 7}}, "+6 dust", 6, 0},
+        {"gold last", "7|9|0|0|0|0||1", {0, 0, 7}, {{0, 1}, {0, 1}, {7, 10}}, "+7 gold", 0, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data_test::ScopedTables tables(data_test::Tables(
+            data_test::TableFromRows<LiveRequestInfoTable>(head + c.reward),
+            data_test::TableFromRows<ItemInfoTable>("potion|txt_potion||||||||||||||||||||||||||||||||||"),
+            data_test::TableFromRows<TextDataTable>("txt_potion|p|Potion|p|p|p|p|p|p|p|p|p|p\n"
+                                                    "txt_num_exp|e|+{0} EXP|e|e|e|e|e|e|e|e|e|e\n"
+                                                    "txt_num_manadust|m|+{0} dust|m|m|m|m|m|m|m|m|m|m\n"
+                                                    "txt_num_gold|g|+{0} gold|g|g|g|g|g|g|g|g|g|g")));
+        int mana = 0;
+        int gold = 0;
+        LiveRewardHooks::AddManaDust = [&mana](int m) { mana += m; };
+        LiveRewardHooks::AddRunGold = [&gold](int g) { gold += g; };
+        ScriptedRandom draws;
+        for (const int v : c.ints) {
+            draws.Ints({v});
+        }
+        ScopedSharedRandom scope(draws);
+
+        const LiveRequestInfo* row = LIVEREQUEST_INFO::Get("r");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(LIVEREQUEST_INFO::Reward(*row), c.text);
+        EXPECT_EQ(draws.Count(), c.ranges.size()) << "no chance roll, one draw per range tried";
+        for (std::size_t i = 0; i < c.ranges.size() && i < draws.Draws().size(); ++i) {
+            EXPECT_DOUBLE_EQ(draws.Draws()[i].min, c.ranges[i].first);
+            EXPECT_DOUBLE_EQ(draws.Draws()[i].max, c.ranges[i].second);
+        }
         EXPECT_EQ(mana, c.mana);
         EXPECT_EQ(gold, c.gold);
     }
