@@ -134,6 +134,8 @@ TEST_F(TablePackTest, BadSourcesStopTheBuildWithTheirPlace) {
         {"short row", "CommonInfo", "A|1\nB\n", "CommonInfo.txt:2: the game would drop this row: 1 cells"},
         {"duplicate key", "CommonInfo", "A|1\nA|2\n", ":2: the game would drop this row: duplicate key A"},
         {"empty text key", "SoundInfo", "|clip\n", "empty key"},
+        {"empty member key beside the member of value 0", "AbilityInfo", "|txt_a|icon_a\nDamage|txt_b|icon_b\n",
+         "AbilityInfo.txt:1: the game would read OptionType \"\": an empty key"},
         {"malformed vector", "MapSubInfo", "m|(1, x)|True|p|1\n", "malformed vector"},
         {"number that reads as 0", "CommonInfo", "A|one\n", "Value \"one\": not a number"},
         {"misspelled member", "TutorialInfo", "1|txt|True|False|Shops|1\n", "Point \"Shops\": no member"},

@@ -223,6 +223,12 @@ PackedTable PackTable(const std::string& record, const std::string& sourceText, 
             if (schema->Key == DataKeyKind::Text && cells[0].empty()) {
                 drops.push_back("empty key");
             }
+            // An empty member key is the member of value 0, which another row may name: the
+            // game would keep only the first of the two, and the check below compares names.
+            if (schema->Key == DataKeyKind::Enum && cells[0].empty()) {
+                defaults.push_back(std::string(schema->Columns[0].Name) +
+                                   " \"\": an empty key, read as the member of value 0");
+            }
             for (std::size_t c = 0; c < columns; ++c) {
                 const CellCheck check = Judge(schema->Columns[c], cells[c]);
                 const std::string what =
