@@ -90,8 +90,8 @@ std::string GetTimeText(float num, int viewCount) {
     const std::int64_t h = s / 3600;
     const std::int64_t m = (s % 3600) / 60;
     const std::int64_t sec = (s % 3600) % 60;
-    // in single precision, as the duration is a float
-    const float fraction = (num - std::floor(num)) * 100.0f;
+    // in single precision, as the duration is a float; an infinite one has no fraction
+    const float fraction = std::isfinite(num) ? (num - std::floor(num)) * 100.0f : 0.0f;
     const auto cs = static_cast<std::int64_t>(fraction);
 
     std::string text;

@@ -154,6 +154,7 @@ TEST(UtilTime, RemainingTimeWithAPartLimit) {
         {59.99f, 3, "59:99"},
         {0.29f, 2, "00:29"},     // the hundredths are taken in single precision
         {0.5f, 1, "00"},
+        {std::numeric_limits<float>::infinity(), 3, "1111111111111:06:40"},
         {7, 0, ""},
         {0, 2, "00:00"},
         {-1, 2, "00:00"},
