@@ -7,6 +7,7 @@
 // Integer draws are over [a, b) (b == a gives a); float draws over [a, b], both ends.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <ranges>
@@ -121,11 +122,23 @@ int GetRandIndex(const List& list, int ignoreIndex);
 template <class T>
 void Shuffle(std::vector<T>& list);
 
+namespace clamp_detail {
+// The comparable order of the value: floating-point NaN compares below every number, as
+// the platform's comparison has it, so no NaN slips through a clamp as "in range".
+template <class T>
+bool Below(const T& a, const T& b) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (std::isnan(a)) return !std::isnan(b);
+    }
+    return a < b;
+}
+}  // namespace clamp_detail
+
 // min when val is below min, else val when it is not above max, else max.
 template <class T>
 T Clamp(const T& val, const T& min, const T& max) {
-    if (val < min) return min;
-    if (!(max < val)) return val;
+    if (clamp_detail::Below(val, min)) return min;
+    if (!clamp_detail::Below(max, val)) return val;
     return max;
 }
 

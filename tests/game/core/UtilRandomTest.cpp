@@ -316,6 +316,8 @@ TEST(UtilCounters, CountersAndSmoothing) {
     EXPECT_EQ(Extension::Clamp(5, 0, 3), 3);
     EXPECT_EQ(Extension::Clamp(-1, 0, 3), 0);
     EXPECT_EQ(Extension::Clamp(2.5f, 0.0f, 3.0f), 2.5f);
+    EXPECT_EQ(Extension::Clamp(std::numeric_limits<float>::quiet_NaN(), 0.0f, 3.0f), 0.0f);  // NaN compares lowest
+    EXPECT_EQ(Extension::Clamp(2.0, std::numeric_limits<double>::quiet_NaN(), 3.0), 2.0);
 }
 
 }  // namespace
