@@ -53,6 +53,9 @@ struct EnumEntry {
 
 namespace enum_detail {
 
+// Trims the member list's source text while the table is built at compile time. Run-time
+// text (EnumParse) is trimmed by engine::Utf::Trim, which knows the platform's white space
+// but cannot run in a constant expression; source text holds only these ASCII blanks.
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 constexpr std::string_view Trim(std::string_view s) {
