@@ -112,6 +112,15 @@ TEST_F(ShippedTablesTest, NamedTextsConstantsSoundsAndSpritesExist) {
                             "TXT_TROPHY_RED"}) {
         EXPECT_TRUE(texts->Valid(key)) << key;
     }
+    for (const char* code : {"LEO", "ANARIEL", "DOLIN", "TIA", "BEORN", "KALI", "ANGOTH"}) {
+        for (int line = 1; line <= 5; ++line) {
+            const std::string key = std::string("TXT_CHARSELECT_") + code + "_" + std::to_string(line);
+            EXPECT_TRUE(texts->Valid(key)) << key;
+        }
+    }
+    for (const char* key : {"TXT_TUTORIAL_Q", "TXT_PROLOGUE_1"}) {
+        EXPECT_TRUE(texts->Valid(key)) << key;
+    }
     for (const char* name :
          {"CHAINKILL_MIN", "CHAINKILL_DURATION", "UPGRADEJOB_LV", "CHAINKILL_BONUS_1", "CHAINKILL_BONUS_2",
           "CHAINKILL_BONUS_3", "FIRERATE_MAX", "RELOADSPEED_MAX", "DEFENSE_MAX", "INVINCIBLE_TIME",
