@@ -37,6 +37,7 @@ protected:
             root.AddComponent<Counter>();
             root.transform()->SetLocalPosition({3, 4, 0});
             root.transform()->SetLocalScale({2, 2, 1});
+            root.transform()->SetLocalEulerAngles({0, 0, 30});
         });
     }
 
@@ -61,6 +62,7 @@ TEST_F(UtilResources, LoadResourcePlacesUnderTheParentKeepingOrResettingThePlace
     ASSERT_NE(reset, nullptr);
     EXPECT_TRUE(reset->transform()->localPosition() == Vector3::zero());
     EXPECT_TRUE(reset->transform()->localScale() == Vector3::one());
+    EXPECT_NEAR(reset->transform()->localEulerAngles().z, 30.0f, 1e-3f);  // rotation untouched
     EXPECT_FALSE(reset->gameObject()->activeSelf());
     EXPECT_EQ(reset->disables, 1);
 
@@ -116,12 +118,22 @@ TEST_F(UtilResources, CacheSlotsFillOnceWhileFindRefillsADestroyedTarget) {
     Ref<Marker> slot;
     EXPECT_EQ(Util::GetComponent(root, slot), nullptr);
     EXPECT_TRUE(slot.IsUnset());
-    EXPECT_EQ(Util::GetComponentInChildren(root, slot), marker);
+    child->SetActive(false);
+    EXPECT_EQ(Util::GetComponentInChildren(root, slot), marker);  // inactive ones included
+    child->SetActive(true);
     engine::DestroyImmediate(marker);
     auto* second = child->AddComponent<Marker>();
     EXPECT_EQ(Util::GetComponent(child, slot), nullptr);  // filled once: not refilled
     Ref<Marker> parentSlot;
     EXPECT_EQ(Util::GetComponentInParent(child->transform(), parentSlot), second);
+    // the parent search passes over inactive objects
+    auto* top = root->AddComponent<Marker>();
+    GameObject* middle = Node("Middle", root);
+    middle->AddComponent<Marker>();
+    GameObject* leaf = Node("Leaf", middle);
+    middle->SetActive(false);
+    Ref<Marker> activeOnly;
+    EXPECT_EQ(Util::GetComponentInParent(leaf->transform(), activeOnly), top);
 
     Ref<Transform> found;
     EXPECT_EQ(Util::Find(root->transform(), "Child", found), child->transform());
