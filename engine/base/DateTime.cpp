@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -128,8 +129,29 @@ DateTime DateTime::AddDays(double days) const {
     return DateTime(AddClamped(ticks_, std::round(days * 86'400'000.0) * kTicksPerMillisecond), kind_);
 }
 
+namespace {
+
+// The UTC offset, in seconds, under which the wall-clock time `local` (as broken-down
+// fields) is a real local time with the given daylight-saving flag; none when the zone
+// never shows that wall-clock time with that flag.
+std::optional<long> OffsetAsLocal(const std::tm& local, int isDst) {
+    std::tm fields = local;
+    fields.tm_isdst = isDst;
+    const std::time_t seconds = std::mktime(&fields);
+    std::tm check{};
+    if (!::localtime_r(&seconds, &check)) return std::nullopt;
+    const bool same = check.tm_year == local.tm_year && check.tm_mon == local.tm_mon &&
+                      check.tm_mday == local.tm_mday && check.tm_hour == local.tm_hour &&
+                      check.tm_min == local.tm_min && check.tm_sec == local.tm_sec;
+    if (!same || (check.tm_isdst > 0) != (isDst > 0)) return std::nullopt;
+    return check.tm_gmtoff;
+}
+
+}  // namespace
+
 DateTime DateTime::ToUniversalTime() const {
     if (kind_ == DateTimeKind::Utc) return *this;
+    ::tzset();
     const Civil civil = CivilDate();
     std::tm fields{};
     fields.tm_year = civil.year - 1900;
@@ -138,12 +160,22 @@ DateTime DateTime::ToUniversalTime() const {
     fields.tm_hour = Hour();
     fields.tm_min = Minute();
     fields.tm_sec = Second();
-    fields.tm_isdst = -1;
-    // mktime fills in the zone offset in force at that local time (daylight saving
-    // decided by the zone rules, since tm_isdst is -1).
-    std::mktime(&fields);
-    return AddTicks(-static_cast<std::int64_t>(fields.tm_gmtoff) * kTicksPerSecond)
-        .WithKind(DateTimeKind::Utc);
+    // Both readings are tried: a repeated time has two, a skipped one (the hour lost when
+    // daylight saving starts) none, and then the standard offset applies.
+    const std::optional<long> standard = OffsetAsLocal(fields, 0);
+    const std::optional<long> daylight = OffsetAsLocal(fields, 1);
+    long offset = 0;
+    if (daylight && (!standard || ambiguousDst_)) {
+        offset = *daylight;
+    } else if (standard) {
+        offset = *standard;
+    } else {
+        std::tm guess = fields;
+        guess.tm_isdst = 0;
+        const std::int64_t wall = FloorDiv(ticks_ - kUnixEpochTicks, kTicksPerSecond);
+        offset = static_cast<long>(wall - static_cast<std::int64_t>(std::mktime(&guess)));
+    }
+    return AddTicks(-static_cast<std::int64_t>(offset) * kTicksPerSecond).WithKind(DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {
@@ -153,8 +185,10 @@ DateTime DateTime::ToLocalTime() const {
         static_cast<std::time_t>(FloorDiv(ticks_ - kUnixEpochTicks, kTicksPerSecond));
     std::tm fields{};
     if (!::localtime_r(&seconds, &fields)) return WithKind(DateTimeKind::Local);
-    return AddTicks(static_cast<std::int64_t>(fields.tm_gmtoff) * kTicksPerSecond)
-        .WithKind(DateTimeKind::Local);
+    DateTime local = AddTicks(static_cast<std::int64_t>(fields.tm_gmtoff) * kTicksPerSecond)
+                         .WithKind(DateTimeKind::Local);
+    local.ambiguousDst_ = fields.tm_isdst > 0 && OffsetAsLocal(fields, 0).has_value();
+    return local;
 }
 
 }  // namespace engine

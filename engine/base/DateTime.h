@@ -4,6 +4,9 @@
 // UTC, local time or unspecified. Conversion between UTC and local time goes through the
 // C library and so honours the TZ environment variable; a date of unspecified kind is
 // taken as local time when converted to UTC and as UTC when converted to local time.
+// A local time that occurs twice (the hour repeated when daylight saving ends) counts as
+// standard time, unless ToLocalTime made it from the daylight-saving moment: such a date
+// remembers that, so converting to local time and back always gives the same moment.
 // Comparison looks at the ticks only, never at the kind.
 
 #include <compare>
@@ -79,6 +82,8 @@ private:
 
     std::int64_t ticks_ = 0;
     DateTimeKind kind_ = DateTimeKind::Unspecified;
+    // Set only by ToLocalTime, on a repeated local time that was the daylight-saving one.
+    bool ambiguousDst_ = false;
 };
 
 }  // namespace engine

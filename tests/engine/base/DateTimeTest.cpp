@@ -67,6 +67,20 @@ TEST(DateTime, LocalConversionFollowsTheTimeZoneAndItsDaylightSaving) {
         EXPECT_EQ(winter.ToUniversalTime(), DateTime(2024, 1, 15, 17, 0, 0, 250));
         EXPECT_EQ(summer.ToUniversalTime(), DateTime(2024, 7, 15, 16));
         EXPECT_EQ(summer.ToUniversalTime().ToLocalTime(), summer);
+
+        // Around both changes of 2024, every moment comes back from local time, also the
+        // two that share the repeated local hour 01:00..02:00 on 3 November.
+        for (const DateTime start : {DateTime(2024, 3, 10, 6, 0, 0, 0, DateTimeKind::Utc),
+                                     DateTime(2024, 11, 3, 4, 0, 0, 0, DateTimeKind::Utc)}) {
+            for (int quarter = 0; quarter < 16; ++quarter) {
+                const DateTime utc = start.AddSeconds(quarter * 900.0 + 0.25);
+                EXPECT_EQ(utc.ToLocalTime().ToUniversalTime(), utc) << utc.Month() << "/" << utc.Day() << " "
+                                                                    << utc.Hour() << ":" << utc.Minute();
+            }
+        }
+        // A repeated local time made from its fields is read as standard time.
+        EXPECT_EQ(DateTime(2024, 11, 3, 1, 30, 0, 0, DateTimeKind::Local).ToUniversalTime(),
+                  DateTime(2024, 11, 3, 6, 30));
     }
 }
 
