@@ -33,6 +33,29 @@ std::string LiveRow(const std::string& id, const std::string& condition, const s
            "|1|3|0|0|0|1|2|m|" + donation;
 }
 
+// The item and texts that reward lines name, and a spy on what a reward pays.
+constexpr const char* kRewardItemRow = "potion|txt_potion||||||||||||||||||||||||||||||||||";
+constexpr const char* kRewardTexts =
+    "txt_potion|p|Potion|p|p|p|p|p|p|p|p|p|p\n"
+    "txt_num_exp|e|+{0} EXP|e|e|e|e|e|e|e|e|e|e\n"
+    "txt_num_manadust|m|+{0} dust|m|m|m|m|m|m|m|m|m|m\n"
+    "txt_num_gold|g|+{0} gold|g|g|g|g|g|g|g|g|g|g";
+
+struct RewardPayments {
+    RewardPayments() {
+        LiveRewardHooks::AddManaDust = [this](int m) { mana += m; };
+        LiveRewardHooks::AddRunGold = [this](int g) { gold += g; };
+    }
+    ~RewardPayments() {
+        LiveRewardHooks::AddManaDust = nullptr;
+        LiveRewardHooks::AddRunGold = nullptr;
+    }
+    RewardPayments(const RewardPayments&) = delete;
+    RewardPayments& operator=(const RewardPayments&) = delete;
+    int mana = 0;
+    int gold = 0;
+};
+
 std::vector<std::string> Ids(const std::vector<const LiveInfo*>& rows) {
     std::vector<std::string> ids;
     for (const LiveInfo* row : rows) {
@@ -124,15 +147,8 @@ TEST_F(LiveTablesTest, DonationPaysTheFirstPositiveDrawOnly) {
         SCOPED_TRACE(c.name);
         data_test::ScopedTables tables(data_test::Tables(
             data_test::TableFromRows<LiveInfoTable>(LiveRow("d", "Kill", "", "1", 0, c.donation)),
-            data_test::TableFromRows<ItemInfoTable>("potion|txt_potion||||||||||||||||||||||||||||||||||"),
-            data_test::TableFromRows<TextDataTable>("txt_potion|p|Potion|p|p|p|p|p|p|p|p|p|p\n"
-                                                    "txt_num_exp|e|+{0} EXP|e|e|e|e|e|e|e|e|e|e\n"
-                                                    "txt_num_manadust|m|+{0} dust|m|m|m|m|m|m|m|m|m|m\n"
-                                                    "txt_num_gold|g|+{0} gold|g|g|g|g|g|g|g|g|g|g")));
-        int mana = 0;
-        int gold = 0;
-        LiveRewardHooks::AddManaDust = [&mana](int m) { mana += m; };
-        LiveRewardHooks::AddRunGold = [&gold](int g) { gold += g; };
+            data_test::TableFromRows<ItemInfoTable>(kRewardItemRow), data_test::TableFromRows<TextDataTable>(kRewardTexts)));
+        RewardPayments paid;
         ScriptedRandom draws;
         for (const int v : c.ints) {
             draws.Ints({v});
@@ -144,8 +160,8 @@ TEST_F(LiveTablesTest, DonationPaysTheFirstPositiveDrawOnly) {
         EXPECT_EQ(LIVE_INFO::RewardDonation(*row), c.text);
         EXPECT_EQ(draws.Count(), c.ints.size());
         EXPECT_EQ(draws.Left(), 0u);
-        EXPECT_EQ(mana, c.mana);
-        EXPECT_EQ(gold, c.gold);
+        EXPECT_EQ(paid.mana, c.mana);
+        EXPECT_EQ(paid.gold, c.gold);
     }
 }
 
@@ -171,15 +187,8 @@ TEST_F(LiveTablesTest, RequestRewardHasNoChanceStepAndDrawsItsOwnColumns) {
         SCOPED_TRACE(c.name);
         data_test::ScopedTables tables(data_test::Tables(
             data_test::TableFromRows<LiveRequestInfoTable>(head + c.reward),
-            data_test::TableFromRows<ItemInfoTable>("potion|txt_potion||||||||||||||||||||||||||||||||||"),
-            data_test::TableFromRows<TextDataTable>("txt_potion|p|Potion|p|p|p|p|p|p|p|p|p|p\n"
-                                                    "txt_num_exp|e|+{0} EXP|e|e|e|e|e|e|e|e|e|e\n"
-                                                    "txt_num_manadust|m|+{0} dust|m|m|m|m|m|m|m|m|m|m\n"
-                                                    "txt_num_gold|g|+{0} gold|g|g|g|g|g|g|g|g|g|g")));
-        int mana = 0;
-        int gold = 0;
-        LiveRewardHooks::AddManaDust = [&mana](int m) { mana += m; };
-        LiveRewardHooks::AddRunGold = [&gold](int g) { gold += g; };
+            data_test::TableFromRows<ItemInfoTable>(kRewardItemRow), data_test::TableFromRows<TextDataTable>(kRewardTexts)));
+        RewardPayments paid;
         ScriptedRandom draws;
         for (const int v : c.ints) {
             draws.Ints({v});
@@ -194,8 +203,8 @@ TEST_F(LiveTablesTest, RequestRewardHasNoChanceStepAndDrawsItsOwnColumns) {
             EXPECT_DOUBLE_EQ(draws.Draws()[i].min, c.ranges[i].first);
             EXPECT_DOUBLE_EQ(draws.Draws()[i].max, c.ranges[i].second);
         }
-        EXPECT_EQ(mana, c.mana);
-        EXPECT_EQ(gold, c.gold);
+        EXPECT_EQ(paid.mana, c.mana);
+        EXPECT_EQ(paid.gold, c.gold);
     }
 }
 
