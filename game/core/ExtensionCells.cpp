@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 
 namespace Extension {
 
@@ -127,8 +128,15 @@ engine::Color FromRgba(std::uint32_t rgba) {
     return engine::Color(channel(24), channel(16), channel(8), channel(0));
 }
 
-void AppendComponent(std::string& out, float component, int digits) {
-    engine::AppendValue(out, engine::RoundHalfEven(static_cast<double>(component), digits), {});
+// "(a, b, ...)" with each component rounded half to even to the given digits.
+std::string ComponentsToData(std::initializer_list<float> components, int digits) {
+    std::string out = "(";
+    for (const float component : components) {
+        if (out.size() > 1) out.append(", ");
+        engine::AppendValue(out, engine::RoundHalfEven(static_cast<double>(component), digits), {});
+    }
+    out.push_back(')');
+    return out;
 }
 
 }  // namespace
@@ -230,37 +238,14 @@ Strict<std::vector<engine::Vector3>> ToVector3Array(std::string_view value, char
     return ReadVectorArray<engine::Vector3>(value, separator, [](std::string_view part) { return ToVector3(part); });
 }
 
-std::string ToData(const engine::Vector2& value, int digits) {
-    std::string out = "(";
-    AppendComponent(out, value.x, digits);
-    out.append(", ");
-    AppendComponent(out, value.y, digits);
-    out.push_back(')');
-    return out;
-}
+std::string ToData(const engine::Vector2& value, int digits) { return ComponentsToData({value.x, value.y}, digits); }
 
 std::string ToData(const engine::Vector3& value, int digits) {
-    std::string out = "(";
-    AppendComponent(out, value.x, digits);
-    out.append(", ");
-    AppendComponent(out, value.y, digits);
-    out.append(", ");
-    AppendComponent(out, value.z, digits);
-    out.push_back(')');
-    return out;
+    return ComponentsToData({value.x, value.y, value.z}, digits);
 }
 
 std::string ToData(const engine::Rect& value, int digits) {
-    std::string out = "(";
-    AppendComponent(out, value.x, digits);
-    out.append(", ");
-    AppendComponent(out, value.y, digits);
-    out.append(", ");
-    AppendComponent(out, value.width, digits);
-    out.append(", ");
-    AppendComponent(out, value.height, digits);
-    out.push_back(')');
-    return out;
+    return ComponentsToData({value.x, value.y, value.width, value.height}, digits);
 }
 
 std::string ToData(std::span<const std::string> values, char separator) {
