@@ -1,4 +1,6 @@
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,6 +15,17 @@
 
 namespace {
 
+// Set from a signal handler; the frame loop turns it into a quit request, so Ctrl-C ends a
+// run the same way the game's own quit does.
+std::atomic<bool> g_interrupted{false};
+
+void OnInterrupt(int) { g_interrupted.store(true); }
+
+bool QuitRequested() {
+    if (g_interrupted.load()) engine::Application::Quit();
+    return engine::Application::IsQuitRequested();
+}
+
 void PrintUsage(std::FILE* out) {
     std::fputs(
         "usage: onair [--headless] [--frames N]\n"
@@ -23,7 +36,7 @@ void PrintUsage(std::FILE* out) {
 
 // Frames on the virtual clock, as fast as they run.
 void RunFrames(long frames) {
-    for (long i = 0; i < frames && !engine::Application::IsQuitRequested(); ++i) {
+    for (long i = 0; i < frames && !QuitRequested(); ++i) {
         engine::Runtime::Step(engine::Headless::kFrame);
     }
 }
@@ -31,9 +44,10 @@ void RunFrames(long frames) {
 // Frames paced at the frame rate until the game asks to quit (until the window backend
 // exists, a windowed start runs this way too).
 void RunUntilQuit() {
+    std::fputs("onair: running headless (there is no window yet); Ctrl-C stops it\n", stderr);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!engine::Application::IsQuitRequested()) {
+    while (!QuitRequested()) {
         auto now = Clock::now();
         float delta = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -45,6 +59,8 @@ void RunUntilQuit() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
     bool headless = false;
     long frames = -1;
     for (int i = 1; i < argc; ++i) {

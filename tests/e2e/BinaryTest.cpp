@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
 
 namespace {
 
@@ -18,6 +27,23 @@ TEST(Binary, HeadlessFramesRunAndExitCleanly) { EXPECT_EQ(RunGame("--headless --
 TEST(Binary, BadCommandLinesPrintUsageAndExitWithTwo) {
     EXPECT_EQ(RunGame("--no-such-option"), 2);
     EXPECT_EQ(RunGame("--headless --frames many"), 2);
+}
+
+TEST(Binary, AnInterruptedRunQuitsCleanly) {
+    char* argv[] = {const_cast<char*>(ONAIR_BINARY), const_cast<char*>("--headless"), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, ONAIR_BINARY, &quiet, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(kill(pid, SIGINT), 0);
+
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal, not by its own quit";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
