@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ std::string RunHeadless(const fs::path& resources) {
 
 TEST(StartUp, ShippedTablesPassAndADamagedOneIsFoundAtTheNextStart) {
     const fs::path shipped = fs::path(ONAIR_BINARY).parent_path() / "resources";
-    const fs::path copy = fs::temp_directory_path() / ("onair-startup-" + std::to_string(getpid()));
-    fs::remove_all(copy);
+    const testing_support::TempFolder folder("startup");
+    const fs::path copy = folder / "resources";
     fs::copy(shipped, copy, fs::copy_options::recursive);
 
     EXPECT_EQ(RunHeadless(copy).find("integrity check"), std::string::npos);
@@ -54,7 +54,6 @@ TEST(StartUp, ShippedTablesPassAndADamagedOneIsFoundAtTheNextStart) {
 
     const std::string damaged = RunHeadless(copy);
     EXPECT_NE(damaged.find("Data/TextData failed its integrity check"), std::string::npos) << damaged;
-    fs::remove_all(copy);
 }
 
 }  // namespace
