@@ -33,15 +33,36 @@ void TrimTrailingZeros(Number& number) {
     if (number.count == 0) number.scale = 0;
 }
 
-// Brings the value to `significant` digits with correct rounding of its binary value.
-Number FromDouble(double value, int significant, int precision) {
+// Keeps `pos` significant digits, rounding the decimal text half away from zero; a
+// number that rounds to zero loses its sign.
+void RoundNumber(Number& number, int pos) {
+    int i = 0;
+    while (i < pos && i < number.count) ++i;
+    if (i == pos && number.Digit(i) >= '5') {
+        while (i > 0 && number.digits[i - 1] == '9') --i;
+        if (i > 0) {
+            ++number.digits[i - 1];
+        } else {
+            ++number.scale;
+            number.digits[0] = '1';
+            i = 1;
+        }
+    } else {
+        while (i > 0 && number.digits[i - 1] == '0') --i;
+    }
+    if (i == 0) {
+        number.scale = 0;
+        number.negative = false;
+    }
+    number.count = i;
+    number.digits[i] = '\0';
+}
+
+// The digits and exponent of `text`, a number written by to_chars in scientific form.
+Number ParseScientific(const char* text, const char* end, bool negative, int precision) {
     Number number;
     number.precision = precision;
-    number.negative = std::signbit(value);
-    if (value == 0) return number;
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific,
-                                   significant - 1).ptr;
+    number.negative = negative;
     const char* p = text;
     for (; p < end && *p != 'e'; ++p) {
         if (*p >= '0' && *p <= '9' && number.count < Number::kCapacity) number.digits[number.count++] = *p;
@@ -53,7 +74,35 @@ Number FromDouble(double value, int significant, int precision) {
         std::from_chars(q, end, exponent);
     }
     number.scale = exponent + 1;
-    TrimTrailingZeros(number);
+    return number;
+}
+
+// Brings the value to `significant` digits, rounding its exact decimal expansion half
+// away from zero (to_chars alone would send an exact tie to the even digit).
+Number FromDouble(double value, int significant, int precision) {
+    const bool negative = std::signbit(value);
+    if (value == 0) {
+        Number zero;
+        zero.precision = precision;
+        zero.negative = negative;
+        return zero;
+    }
+    const double magnitude = std::fabs(value);
+    // One digit more than kept, correctly rounded: unless that digit is a 5 it rounds the
+    // same way the exact expansion does.
+    char text[64];
+    const char* end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, significant).ptr;
+    Number number = ParseScientific(text, end, negative, precision);
+    if (number.Digit(significant) == '5') {
+        // A possible tie: decide on the exact expansion, which never has more than 767
+        // significant digits for a double.
+        char exact[800];
+        end = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 770).ptr;
+        number = ParseScientific(exact, end, negative, precision);
+        // The digits past the kept one and the next only matter through that next digit.
+    }
+    RoundNumber(number, significant);
     return number;
 }
 
@@ -83,31 +132,6 @@ double ToDouble(const Number& number) {
     double value = 0;
     std::from_chars(text, out, value);
     return number.negative ? -value : value;
-}
-
-// Keeps `pos` significant digits, rounding the decimal text half away from zero; a
-// number that rounds to zero loses its sign.
-void RoundNumber(Number& number, int pos) {
-    int i = 0;
-    while (i < pos && i < number.count) ++i;
-    if (i == pos && number.Digit(i) >= '5') {
-        while (i > 0 && number.digits[i - 1] == '9') --i;
-        if (i > 0) {
-            ++number.digits[i - 1];
-        } else {
-            ++number.scale;
-            number.digits[0] = '1';
-            i = 1;
-        }
-    } else {
-        while (i > 0 && number.digits[i - 1] == '0') --i;
-    }
-    if (i == 0) {
-        number.scale = 0;
-        number.negative = false;
-    }
-    number.count = i;
-    number.digits[i] = '\0';
 }
 
 void AppendRepeated(std::string& out, char c, int count) {
@@ -588,7 +612,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // parts and the position after its closing brace; false when it is malformed.
 struct Item {
     std::size_t index = 0;
-    int width = 0;
+    std::size_t width = 0;
     bool left = false;
     std::string spec;  // the format text with "{{" and "}}" undone
     std::size_t end = 0;
@@ -600,9 +624,10 @@ bool ParseItem(std::string_view format, std::size_t start, Item& item) {
     if (pos >= n || !IsDigit(format[pos])) return false;
     item.index = 0;
     while (pos < n && IsDigit(format[pos])) {
-        if (item.index < 1000000) item.index = item.index * 10 + static_cast<std::size_t>(format[pos] - '0');
+        if (item.index <= kMaxFormatIndex) item.index = item.index * 10 + static_cast<std::size_t>(format[pos] - '0');
         ++pos;
     }
+    item.index = std::min(item.index, kMaxFormatIndex + 1);
     while (pos < n && format[pos] == ' ') ++pos;
     if (pos < n && format[pos] == ',') {
         ++pos;
@@ -613,7 +638,7 @@ bool ParseItem(std::string_view format, std::size_t start, Item& item) {
         }
         if (pos >= n || !IsDigit(format[pos])) return false;
         while (pos < n && IsDigit(format[pos])) {
-            if (item.width < 1000000) item.width = item.width * 10 + (format[pos] - '0');
+            if (item.width <= kMaxFormatOutput) item.width = item.width * 10 + static_cast<std::size_t>(format[pos] - '0');
             ++pos;
         }
         while (pos < n && format[pos] == ' ') ++pos;
@@ -687,66 +712,100 @@ std::string FormatValue(const FormatArg& value, std::string_view format) {
     return out;
 }
 
-void AppendFormat(std::string& out, std::string_view format, std::span<const FormatArg> args) {
+namespace {
+
+// Walks `format` as composite formatting reads it: `literal` gets each run of plain text
+// (with "{{" and "}}" undone), `item` each well-formed item with the text it was written
+// as; a malformed item or a lone brace is passed on as literal text (and logged when
+// `report` is set).
+template <typename Literal, typename OnItem>
+void ScanFormat(std::string_view format, bool report, Literal literal, OnItem item) {
     const std::size_t n = format.size();
     std::size_t pos = 0;
-    Item item;
+    Item parsed;
     while (pos < n) {
         const char c = format[pos];
         if (c == '}') {
             if (pos + 1 < n && format[pos + 1] == '}') {
                 pos += 2;
             } else {
-                ReportBadFormat(format, "lone '}'");
+                if (report) ReportBadFormat(format, "lone '}'");
                 ++pos;
             }
-            out.push_back('}');
+            literal(std::string_view("}"));
             continue;
         }
         if (c != '{') {
             const std::size_t next = format.find_first_of("{}", pos);
             const std::size_t stop = next == std::string_view::npos ? n : next;
-            out.append(format.substr(pos, stop - pos));
+            literal(format.substr(pos, stop - pos));
             pos = stop;
             continue;
         }
         if (pos + 1 < n && format[pos + 1] == '{') {
-            out.push_back('{');
+            literal(std::string_view("{"));
             pos += 2;
             continue;
         }
-        item = Item{};
-        if (!ParseItem(format, pos, item)) {
-            ReportBadFormat(format, "malformed format item");
-            out.push_back('{');
+        parsed = Item{};
+        if (!ParseItem(format, pos, parsed)) {
+            if (report) ReportBadFormat(format, "malformed format item");
+            literal(std::string_view("{"));
             ++pos;
             continue;
         }
-        const std::string_view written = format.substr(pos, item.end - pos);
-        pos = item.end;
+        const std::string_view written = format.substr(pos, parsed.end - pos);
+        pos = parsed.end;
+        item(parsed, written);
+    }
+}
+
+}  // namespace
+
+std::vector<std::size_t> FormatItemIndexes(std::string_view format) {
+    std::vector<std::size_t> indexes;
+    ScanFormat(format, false, [](std::string_view) {}, [&](const Item& item, std::string_view) {
+        indexes.push_back(item.index);
+    });
+    return indexes;
+}
+
+void AppendFormat(std::string& out, std::string_view format, std::span<const FormatArg> args) {
+    const std::size_t start = out.size();
+    bool capped = false;
+    ScanFormat(format, true, [&](std::string_view text) { out.append(text); }, [&](const Item& item, std::string_view written) {
         if (item.index >= args.size()) {
             ReportBadFormat(format, "format item without an argument");
             out.append(written);
-            continue;
+            return;
         }
         const std::size_t begin = out.size();
         if (!AppendValue(out, args[item.index], item.spec)) {
             ReportBadFormat(format, "format that does not apply to its argument");
             out.append(written);
-            continue;
+            return;
         }
+        std::size_t pad = 0;
         if (item.width > 0) {
-            const int length = static_cast<int>(Utf::CodePointCount(std::string_view(out).substr(begin)));
-            const int pad = item.width - length;
-            if (pad > 0) {
-                if (item.left) {
-                    out.append(static_cast<std::size_t>(pad), ' ');
-                } else {
-                    out.insert(begin, static_cast<std::size_t>(pad), ' ');
-                }
+            const std::size_t length = Utf::CodePointCount(std::string_view(out).substr(begin));
+            if (item.width > length) pad = item.width - length;
+        }
+        if (capped || out.size() + pad - start > kMaxFormatOutput) {
+            // Past the limit the item stays as written, so no text can exhaust memory.
+            if (!capped) ReportBadFormat(format, "output past the limit of one formatting call");
+            capped = true;
+            out.resize(begin);
+            out.append(written);
+            return;
+        }
+        if (pad > 0) {
+            if (item.left) {
+                out.append(pad, ' ');
+            } else {
+                out.insert(begin, pad, ' ');
             }
         }
-    }
+    });
 }
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -75,8 +76,19 @@ private:
     DateTimeKind date_kind_ = DateTimeKind::Unspecified;
 };
 
+// An item's index has at most six digits; a longer one never names an argument.
+inline constexpr std::size_t kMaxFormatIndex = 999999;
+// What one formatting call may produce: an item that would take the output past it
+// (a width of millions, a long text repeated) stays as written, and the format is logged.
+inline constexpr std::size_t kMaxFormatOutput = std::size_t{1} << 20;
+
 // Appends `format` with its items replaced by the formatted arguments.
 void AppendFormat(std::string& out, std::string_view format, std::span<const FormatArg> args);
+
+// The argument index of every item of `format`, in order, read exactly as AppendFormat
+// reads them ("{0 }", "{1,5}", "{0:N0}"; "{{" is no item). An index longer than six digits
+// reads as kMaxFormatIndex + 1.
+std::vector<std::size_t> FormatItemIndexes(std::string_view format);
 
 template <typename... Args>
 std::string Format(std::string_view format, const Args&... args) {

@@ -55,6 +55,14 @@ TEST(Format, StandardNumericFormatsRoundTheDecimalTextHalfAwayFromZero) {
         {"{0:F1}", 2.25, "2.3"},
         {"{0:F1}", 0.05, "0.1"},
         {"{0:F0}", 2.5f, "3"},
+        // Exact ties at the type's digit count round away from zero, not to the even digit.
+        {"{0:F0}", 2621260.5f, "2621261"},
+        {"{0}", 123456.25f, "123456.3"},
+        {"{0:N0}", 1234566.5f, "1,234,567"},
+        {"{0}", 128492711383454.5, "128492711383455"},
+        {"{0:0.#}", -123456.25f, "-123456.3"},
+        {"{0:E6}", 2621260.5f, "2.621261E+006"},
+        {"{0}", 0.1000000149011612f, "0.1"},
         {"{0:F0}", -2.5, "-3"},
         {"{0:F2}", -0.001, "0.00"},
         {"{0:F}", 3.14159, "3.14"},
@@ -129,6 +137,25 @@ TEST(Format, ItemsAlignmentsAndEscapes) {
     EXPECT_EQ(Format("{0}", DateTime(2024, 3, 5, 14, 7, 9)), "03/05/2024 14:07:09");
     EXPECT_EQ(Format("{0:G}", DateTime(987, 12, 31, 0, 0, 1, 500, DateTimeKind::Utc)), "12/31/0987 00:00:01");
     EXPECT_EQ(FormatValue(2.25f, "F1"), "2.3");
+}
+
+TEST(Format, ItemIndexesAreReadAsTheFormatterReadsThem) {
+    EXPECT_EQ(FormatItemIndexes("{0 } and {1,5} {2:N0} {{3}} {4"), (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(FormatItemIndexes("{4294967296}"), std::vector<std::size_t>{kMaxFormatIndex + 1});
+    EXPECT_EQ(FormatItemIndexes("{999999}"), std::vector<std::size_t>{999999});
+    EXPECT_EQ(Format("{4294967296}", 1), "{4294967296}");
+}
+
+TEST(Format, OneCallProducesAtMostTheOutputLimit) {
+    LogCapture capture;
+    Log::ResetOnce();
+    EXPECT_EQ(Format("a{0,9999999}b", 1), "a{0,9999999}b");
+    EXPECT_EQ(Format("{0,-1000000}", 1).size(), 1000000u);
+    const std::string big(400000, 'x');
+    const std::string twice = Format("{0}{0}{0}", big);
+    EXPECT_EQ(twice.size(), 2 * big.size() + 3) << "the item past the limit stays as written";
+    EXPECT_EQ(twice.substr(twice.size() - 3), "{0}");
+    EXPECT_TRUE(capture.Contains("limit"));
 }
 
 TEST(Format, BadItemsStayAsWrittenAndAreLoggedOnce) {
