@@ -95,7 +95,8 @@ void DataParserBase::LoadText(std::string_view plainText) {
 }
 
 bool DataParserBase::ParseData(std::vector<std::string> inputData, int lineCount) {
-    SetContext(mBaseFileName, lineCount);
+    // Lines are counted from 1 in every log line, as an editor shows them.
+    SetContext(mBaseFileName, lineCount + 1);
     BeginRow(std::move(inputData));
     Parse();
     EndRow();

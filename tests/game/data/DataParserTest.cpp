@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DataTestSupport.h"
+#include "engine/base/Log.h"
 #include "data/records/CommonInfo.h"
 #include "data/records/MapInfo.h"
 #include "data/records/MapSubInfo.h"
@@ -76,6 +77,16 @@ TEST_F(DataParserTest, EmptyIntegerKeyIsKeyZeroAndAMalformedVectorDropsItsRow) {
     EXPECT_EQ(subs.Keys(), (std::vector<std::string>{"bare", "good"}));
     EXPECT_FLOAT_EQ(subs.GetData("bare")->Center.x, 0.0f) << "a vector without parentheses reads as zero";
     EXPECT_FLOAT_EQ(subs.GetData("good")->Center.y, 2.0f);
+}
+
+TEST_F(DataParserTest, LogLinesCountRowsFromOneAsAnEditorShowsThem) {
+    engine::LogCapture capture;
+    engine::Log::ResetOnce();
+    MapSubInfoTable subs;
+    subs.LoadText("good|(1, 2)|False|p|2\nbadcell|(1, 2)|False|p|two\nbadrow|(1, x)|True|p|1");
+    EXPECT_EQ(subs.Total(), 2);
+    EXPECT_TRUE(capture.Contains("Data/MapSubInfo line 2 column 4")) << "the bad cell is on the second line";
+    EXPECT_TRUE(capture.Contains("Data/MapSubInfo: row dropped at line 3")) << "the dropped row is on the third";
 }
 
 TEST_F(DataParserTest, KeysIsAFreshListAndDataListTheSameOne) {
