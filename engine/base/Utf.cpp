@@ -69,6 +69,15 @@ char32_t DecodeNext(std::u16string_view text, std::size_t& pos) {
     return kReplacement;
 }
 
+std::size_t FindIllFormed(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t at = pos;
+        if (DecodeNext(text, pos) == kReplacement && text.substr(at, 3) != "\xEF\xBF\xBD") return at;
+    }
+    return std::string_view::npos;
+}
+
 void Append(std::string& out, char32_t code) {
     if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) code = kReplacement;
     if (code < 0x80) {

@@ -26,6 +26,10 @@ char32_t DecodeNext(std::string_view text, std::size_t& pos);
 // As DecodeNext over 16-bit units; an unpaired surrogate gives kReplacement.
 char32_t DecodeNext(std::u16string_view text, std::size_t& pos);
 
+// The byte offset of the first ill-formed sequence of `text`, or npos when it is all
+// well-formed UTF-8 (an encoded U+FFFD is well-formed).
+std::size_t FindIllFormed(std::string_view text);
+
 // Appends the encoding of `code`; surrogates and values above U+10FFFF become kReplacement.
 void Append(std::string& out, char32_t code);
 void Append(std::u16string& out, char32_t code);

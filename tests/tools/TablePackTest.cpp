@@ -12,6 +12,7 @@
 #include <string>
 
 #include "../game/data/DataTestSupport.h"
+#include "data/TableIntegrity.h"
 #include "data/records/CommonInfo.h"
 #include "data/records/TextData.h"
 #include "support/TempFolder.h"
@@ -34,11 +35,11 @@ protected:
     }
 
     PackRun Pack() { return Pack(dir_ / "tables"); }
-    PackRun Pack(const fs::path& tables) {
+    PackRun Pack(const fs::path& tables, int val1 = 4321) {
         const fs::path tool = fs::path(ONAIR_BINARY).parent_path() / "tools" / "tablepack" / "tablepack";
         const std::string command = tool.string() + " --tables " + tables.string() + " --resources " +
                                     (dir_ / "resources").string() + " --codes " + (dir_ / "codes.h").string() +
-                                    " --val1 4321 2>&1";
+                                    " --val1 " + std::to_string(val1) + " 2>&1";
         PackRun run;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) {
@@ -123,6 +124,31 @@ TEST_F(TablePackTest, ColumnListsAcceptTheFullRowOfEveryRecordType) {
     EXPECT_EQ(tables, 48);
 }
 
+// A checker value equal to a unit of a record name masks that unit to zero; the
+// compiled list must still hold the whole name.
+TEST_F(TablePackTest, MaskedNamesKeepTheirLengthWhenAUnitMasksToZero) {
+    Source("TextData", "t|a|b|c|d|e|f|g|h|i|j|k|l\n");
+    const int val1 = 'T';
+    const PackRun run = Pack(dir_ / "tables", val1);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream header(dir_ / "codes.h");
+    std::stringstream text;
+    text << header.rdbuf();
+    const std::string codes = text.str();
+    const std::string open = "std::u16string_view(u\"";
+    const std::size_t at = codes.find(open);
+    ASSERT_NE(at, std::string::npos) << codes;
+    const std::size_t quote = codes.find('"', at + open.size());
+    const std::string units = codes.substr(at + open.size(), quote - at - open.size());
+    std::u16string name;
+    for (std::size_t i = 0; i + 6 <= units.size(); i += 6) {
+        name.push_back(static_cast<char16_t>(std::stoi(units.substr(i + 2, 4), nullptr, 16)));
+    }
+    ASSERT_EQ(codes.substr(quote, 5), "\", 8)") << "the length is written out";
+    EXPECT_EQ(name.front(), u'\0');
+    EXPECT_EQ(name, TableIntegrity::MaskName(u"TextData", val1));
+}
+
 TEST_F(TablePackTest, BadSourcesStopTheBuildWithTheirPlace) {
     struct Case {
         const char* name;
@@ -151,6 +177,18 @@ TEST_F(TablePackTest, BadSourcesStopTheBuildWithTheirPlace) {
          "text txt_x: column Prt has placeholders none, column Kor has {0}"},
         {"extra placeholder in one language", "TextData", "txt_y|{0}|{0}|{0}|{0}|{0}|{0}|{0} {1}|{0}|{0}|{0}|{0}|{0}\n",
          "column Frc has placeholders {0}, {1}"},
+        {"placeholder with a space the formatter accepts", "TextData",
+         "txt_s|{0}|{0}|{0}|{0}|{0}|{0}|{0}|{0 }|{0}|{0}|{0}|x\n", "column Prt has placeholders none, column Kor has {0}"},
+        {"placeholder index past what the formatter reads", "TextData",
+         "txt_o|{4294967296}|{0}|{0}|{0}|{0}|{0}|{0}|{0}|{0}|{0}|{0}|{0}\n",
+         "column Kor has a placeholder index of more than six digits"},
+        {"bar inside a text shifts the later columns", "TextData",
+         "txt_b|안녕|Hello | world|やあ|嗨|嗨|Hai|Salut|Hallo|Привет|หวัดดี|Hola|Oi\n",
+         ":1: 14 cells, the table has 13 columns; the extra cells \"Oi\" would be ignored"},
+        {"extra cells in a row marked @drop that the game keeps", "CommonInfo", "@drop A|1|2\n",
+         "marked @drop, but the game would keep"},
+        {"bytes that are not UTF-8", "CommonInfo", "A|1\n# fine\nB\xC3|2\n", "CommonInfo.txt:3: not valid UTF-8 at byte 2"},
+        {"keys that differ only in bad bytes", "SoundInfo", "k\xFF|a\nk\xFE|b\n", ":1: not valid UTF-8 at byte 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

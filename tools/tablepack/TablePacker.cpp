@@ -13,6 +13,7 @@
 #include "core/UtilCrypto.h"
 #include "data/TableIntegrity.h"
 #include "data/TableSchema.h"
+#include "engine/base/Format.h"
 #include "engine/base/NumberParse.h"
 #include "engine/base/Utf.h"
 
@@ -121,34 +122,15 @@ CellCheck Judge(const DataColumnSchema& column, std::string_view cell) {
     return {};
 }
 
-// The indices of the composite-format items of a text ("{0}", "{1,5}", "{0:N0}"); "{{" and
-// "}}" are literal braces.
-std::set<int> Placeholders(std::string_view text) {
-    std::set<int> found;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '{') {
-            continue;
-        }
-        if (i + 1 < text.size() && text[i + 1] == '{') {
-            ++i;
-            continue;
-        }
-        std::size_t j = i + 1;
-        int index = 0;
-        while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
-            index = index * 10 + (text[j] - '0');
-            ++j;
-        }
-        if (j > i + 1 && j < text.size() && (text[j] == '}' || text[j] == ',' || text[j] == ':')) {
-            found.insert(index);
-        }
-    }
-    return found;
+// The argument indexes of a text's format items, read as the game's formatter reads them.
+std::set<std::size_t> Placeholders(std::string_view text) {
+    const std::vector<std::size_t> items = engine::FormatItemIndexes(text);
+    return {items.begin(), items.end()};
 }
 
-std::string Describe(const std::set<int>& indices) {
+std::string Describe(const std::set<std::size_t>& indices) {
     std::string out;
-    for (const int i : indices) {
+    for (const std::size_t i : indices) {
         out += (out.empty() ? "{" : ", {") + std::to_string(i) + "}";
     }
     return out.empty() ? "none" : out;
@@ -199,6 +181,13 @@ PackedTable PackTable(const std::string& record, const std::string& sourceText, 
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
+        // The game reads every ill-formed sequence as U+FFFD, which would merge keys and
+        // show players replacement marks.
+        if (const std::size_t bad = engine::Utf::FindIllFormed(line); bad != std::string::npos) {
+            errors.push_back(origin + ":" + std::to_string(lineNumber) + ": not valid UTF-8 at byte " +
+                             std::to_string(bad + 1) + " of the line");
+            continue;
+        }
         if (line.empty() || line.front() == '#') {
             continue;
         }
@@ -216,6 +205,7 @@ PackedTable PackTable(const std::string& record, const std::string& sourceText, 
 
         std::vector<std::string> drops;
         std::vector<std::string> defaults;
+        std::vector<std::string> extras;
         if (cells.size() < columns) {
             drops.push_back(std::to_string(cells.size()) + " cells, the table has " + std::to_string(columns) +
                             " columns");
@@ -242,6 +232,16 @@ PackedTable PackTable(const std::string& record, const std::string& sourceText, 
             if (drops.empty() && !keys.insert(KeyOf(*schema, cells[0])).second) {
                 drops.push_back("duplicate key " + std::string(cells[0]) + " (the first row stays)");
             }
+            // The game ignores cells past the last column, so a stray "|" in a text
+            // would shift every later column by one without a word.
+            if (cells.size() > columns) {
+                std::string extra;
+                for (std::size_t c = columns; c < cells.size(); ++c) {
+                    extra += (c == columns ? "\"" : "|") + std::string(cells[c]);
+                }
+                extras.push_back(std::to_string(cells.size()) + " cells, the table has " + std::to_string(columns) +
+                                 " columns; the extra cells " + extra + "\" would be ignored");
+            }
         }
 
         if (markedDrop) {
@@ -255,15 +255,26 @@ PackedTable PackTable(const std::string& record, const std::string& sourceText, 
             for (const auto& d : defaults) {
                 errors.push_back(where + "the game would read " + d);
             }
+            for (const auto& e : extras) {
+                errors.push_back(where + e);
+            }
             if (drops.empty()) {
                 ++packed.Rows;
             }
         }
 
         if (record == "TextData" && drops.empty() && cells.size() > kLanguageColumns) {
-            const std::set<int> first = Placeholders(cells[1]);
+            for (int language = 1; language <= kLanguageColumns; ++language) {
+                const std::set<std::size_t> found = Placeholders(cells[language]);
+                if (!found.empty() && *found.rbegin() > engine::kMaxFormatIndex) {
+                    errors.push_back(where + "text " + std::string(cells[0]) + ": column " +
+                                     std::string(schema->Columns[language].Name) +
+                                     " has a placeholder index of more than six digits, which no argument fills");
+                }
+            }
+            const std::set<std::size_t> first = Placeholders(cells[1]);
             for (int language = 2; language <= kLanguageColumns; ++language) {
-                const std::set<int> other = Placeholders(cells[language]);
+                const std::set<std::size_t> other = Placeholders(cells[language]);
                 if (other != first) {
                     errors.push_back(where + "text " + std::string(cells[0]) + ": column " +
                                      std::string(schema->Columns[language].Name) + " has placeholders " +
@@ -335,10 +346,13 @@ std::string ExpectedCodesHeader(const std::vector<PackedTable>& tables, std::int
             continue;
         }
         std::string name;
-        for (const char16_t unit : TableIntegrity::MaskName(engine::Utf::ToUtf16(table.Record), val1)) {
+        const std::u16string masked = TableIntegrity::MaskName(engine::Utf::ToUtf16(table.Record), val1);
+        for (const char16_t unit : masked) {
             name += Hex4(unit);
         }
-        entries += "    {u\"" + name + "\", " + std::to_string(TableIntegrity::MaskCode(table.Code, val1)) + "},\n";
+        // The length is given, because a masked unit may be zero.
+        entries += "    {std::u16string_view(u\"" + name + "\", " + std::to_string(masked.size()) + "), " +
+                   std::to_string(TableIntegrity::MaskCode(table.Code, val1)) + "},\n";
         ++count;
     }
     return "#pragma once\n"

@@ -35,7 +35,9 @@ TEST(Utf, IllFormedInputDecodesToReplacementCharacters) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Utf::ToUtf8(Utf::ToUtf16(c.input)), c.expected) << c.name;
+        EXPECT_EQ(Utf::FindIllFormed("ok " + c.input), c.input.front() == 'a' ? 4u : 3u) << c.name;
     }
+    EXPECT_EQ(Utf::FindIllFormed("\xD0\x9F\xF0\x9F\x98\x80 " + fffd), std::string::npos) << "an encoded U+FFFD is text";
     // Unpaired surrogates in 16-bit text.
     EXPECT_EQ(Utf::ToUtf8(std::u16string{u'x', char16_t(0xD800)}), "x" + fffd);
     EXPECT_EQ(Utf::ToUtf8(std::u16string{char16_t(0xDC00), u'y'}), fffd + "y");
