@@ -91,15 +91,18 @@ std::vector<Reachability::Interface> Reachability::HostInterfaces() {
         i.routableAddress = i.routableAddress || IsRoutable(entry->ifa_addr);
     }
     freeifaddrs(list);
+    ReadDeviceFolders(result, "/sys/class/net");
+    return result;
+}
 
-    for (Interface& i : result) {
-        const std::filesystem::path folder = std::filesystem::path("/sys/class/net") / i.name;
+void Reachability::ReadDeviceFolders(std::vector<Interface>& interfaces, const std::filesystem::path& netClassFolder) {
+    for (Interface& i : interfaces) {
+        const std::filesystem::path folder = netClassFolder / i.name;
         std::error_code ec;
         i.wireless = std::filesystem::exists(folder / "wireless", ec) || std::filesystem::exists(folder / "phy80211", ec);
         i.mobileBroadband = IsMobileBroadband(folder);
         i.hardwareType = ReadHardwareType(folder);
     }
-    return result;
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 // - NotReachable: no interface counts.
 // LocalArea wins over CarrierData when both are present, as a phone prefers its wifi.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ public:
 
     static NetworkReachability Classify(const std::vector<Interface>& interfaces);
     static std::vector<Interface> HostInterfaces();
+    // Fills in the device facts (wireless, mobile broadband, hardware type) of each
+    // interface from its folder under `netClassFolder` (the host's is /sys/class/net); an
+    // interface without a folder keeps false and 0.
+    static void ReadDeviceFolders(std::vector<Interface>& interfaces, const std::filesystem::path& netClassFolder);
 };
 
 }  // namespace engine
