@@ -66,6 +66,7 @@ private:
     bool startQueued_ = false;
     bool dying_ = false;
     std::size_t liveIndex_ = 0;
+    std::uint64_t phaseStamp_ = 0;  // the last per-frame phase call it received
     int routineCount_ = 0;
 };
 

@@ -359,26 +359,24 @@ void ObjectRegistry::RunStarts() {
     startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void ObjectRegistry::RunFixedUpdate() {
-    for (std::size_t i = 0, count = live_.size(); i < count; ++i) {
+void ObjectRegistry::RunPhase(Hook hook, const char* hookName) {
+    // Walks the list as it grows: a started behaviour enabled again during the phase (a
+    // pooled copy given back and handed out again) gets the phase from its new place unless
+    // it had it already; a new one waits for its Start. The stamp allows one call per phase.
+    const std::uint64_t serial = ++phaseSerial_;
+    for (std::size_t i = 0; i < live_.size(); ++i) {
         Behaviour* behaviour = live_[i];
-        if (behaviour && behaviour->started_) Call(behaviour, &Behaviour::FixedUpdate, "FixedUpdate");
+        if (!behaviour || !behaviour->started_ || behaviour->phaseStamp_ == serial) continue;
+        behaviour->phaseStamp_ = serial;
+        Call(behaviour, hook, hookName);
     }
 }
 
-void ObjectRegistry::RunUpdate() {
-    for (std::size_t i = 0, count = live_.size(); i < count; ++i) {
-        Behaviour* behaviour = live_[i];
-        if (behaviour && behaviour->started_) Call(behaviour, &Behaviour::Update, "Update");
-    }
-}
+void ObjectRegistry::RunFixedUpdate() { RunPhase(&Behaviour::FixedUpdate, "FixedUpdate"); }
 
-void ObjectRegistry::RunLateUpdate() {
-    for (std::size_t i = 0, count = live_.size(); i < count; ++i) {
-        Behaviour* behaviour = live_[i];
-        if (behaviour && behaviour->started_) Call(behaviour, &Behaviour::LateUpdate, "LateUpdate");
-    }
-}
+void ObjectRegistry::RunUpdate() { RunPhase(&Behaviour::Update, "Update"); }
+
+void ObjectRegistry::RunLateUpdate() { RunPhase(&Behaviour::LateUpdate, "LateUpdate"); }
 
 void ObjectRegistry::BroadcastApplicationPause(bool paused) {
     for (std::size_t i = 0, count = live_.size(); i < count; ++i) {

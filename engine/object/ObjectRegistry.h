@@ -5,6 +5,7 @@
 // GameObject, Behaviour and engine/object/Objects.h; the frame loop drives it.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -76,6 +77,7 @@ private:
     using Hook = void (Behaviour::*)();
 
     void Call(Behaviour* behaviour, Hook hook, const char* hookName);
+    void RunPhase(Hook hook, const char* hookName);
     void Awaken(GameObject* object);
     void Sync(Behaviour* behaviour);
     void RefreshActivity(GameObject* object);
@@ -100,6 +102,7 @@ private:
     std::vector<GameObject*> built_;
     std::deque<std::vector<GameObject*>> scratch_;  // a deque: lists stay put while nested calls add more
     int scratchDepth_ = 0;
+    std::uint64_t phaseSerial_ = 0;
     int buildDepth_ = 0;
     int activeScene_ = 2;
     bool running_ = true;

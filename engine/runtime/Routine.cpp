@@ -63,7 +63,9 @@ void WaitForFixedUpdate::await_suspend(Routine::Handle awaiting) const {
 bool WaitUntil::await_suspend(Routine::Handle awaiting) {
     RoutineState* state = awaiting.promise().state;
     if (state->ended) return true;
-    if (condition()) return false;
+    const bool value = condition();
+    if (state->ended) return true;  // the condition stopped its own routine
+    if (value) return false;
     RoutineScheduler::Get().WaitFor(state, RoutineWait::Until, std::move(condition));
     return true;
 }
@@ -71,7 +73,9 @@ bool WaitUntil::await_suspend(Routine::Handle awaiting) {
 bool WaitWhile::await_suspend(Routine::Handle awaiting) {
     RoutineState* state = awaiting.promise().state;
     if (state->ended) return true;
-    if (!condition()) return false;
+    const bool value = condition();
+    if (state->ended) return true;  // the condition stopped its own routine
+    if (!value) return false;
     RoutineScheduler::Get().WaitFor(state, RoutineWait::While, std::move(condition));
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -204,21 +205,47 @@ void RoutineScheduler::ResumeAfterUpdate() {
             case RoutineWait::Realtime: due = realNow + kTimeTolerance >= state->until; break;
             case RoutineWait::Until:
             case RoutineWait::While: {
-                bool value = false;
-                try {
-                    value = state->condition();
-                } catch (const std::exception& e) {
-                    Log::Error("routine condition on '" + OwnerName(state) + "' failed: " + e.what());
-                    End(state);
-                    continue;
-                }
-                due = state->wait == RoutineWait::Until ? value : !value;
+                const RoutineWait kind = state->wait;
+                std::optional<bool> value = TestCondition(state);
+                if (!value) continue;
+                due = kind == RoutineWait::Until ? *value : !*value;
                 break;
             }
             default: break;
         }
         if (due) Resume(state);
     }
+}
+
+std::optional<bool> RoutineScheduler::TestCondition(RoutineState* state) {
+    // The condition may stop its own routine (deactivate, destroy or give back its object):
+    // it and the frame it reads stay alive until it returns, and the routine ends after.
+    std::function<bool()> condition = std::move(state->condition);
+    state->running = true;
+    ++depth_;
+    bool value = false;
+    bool failed = false;
+    try {
+        value = condition();
+    } catch (const std::exception& e) {
+        Log::Error("routine condition on '" + OwnerName(state) + "' failed: " + e.what());
+        failed = true;
+    } catch (...) {
+        Log::Error("routine condition on '" + OwnerName(state) + "' failed");
+        failed = true;
+    }
+    --depth_;
+    state->running = false;
+    if (failed) End(state);
+    if (state->ended) {
+        if (state->handle) {
+            state->handle.destroy();
+            state->handle = nullptr;
+        }
+        return std::nullopt;
+    }
+    state->condition = std::move(condition);
+    return value;
 }
 
 void RoutineScheduler::ResumeAtEndOfFrame() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -65,6 +66,8 @@ private:
     void Resume(RoutineState* state);
     void Finish(RoutineState* state);
     void End(RoutineState* state);
+    // The condition's value, or none when the routine ended while (or by) testing it.
+    std::optional<bool> TestCondition(RoutineState* state);
     RoutineState* Find(std::uint64_t id) const;
 
     std::vector<std::unique_ptr<RoutineState>> states_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/net/Reachability.h"
@@ -27,12 +28,17 @@ struct PhaseHook {
     int id;
     FramePhase phase;
     Runtime::Hook hook;
+    bool removed = false;
 };
 
 struct RuntimeState {
-    std::vector<PhaseHook> hooks;
+    // Hooks keep their address (a running hook may add or remove hooks); removed ones are
+    // erased once no phase runs.
+    std::vector<std::unique_ptr<PhaseHook>> hooks;
     std::vector<Runtime::Hook> resetHooks;
     int nextHookId = 1;
+    int hooksRunning = 0;
+    bool hooksRemoved = false;
     bool scaledTimeFrozen = false;
     bool applicationPaused = false;
     bool quit = false;
@@ -43,16 +49,30 @@ RuntimeState& State() {
     return state;
 }
 
+void EraseRemovedHooks() {
+    RuntimeState& state = State();
+    if (state.hooksRunning > 0 || !state.hooksRemoved) return;
+    std::erase_if(state.hooks, [](const std::unique_ptr<PhaseHook>& h) { return h->removed; });
+    state.hooksRemoved = false;
+}
+
 void RunHooks(FramePhase phase) {
-    auto& hooks = State().hooks;
-    for (std::size_t i = 0; i < hooks.size(); ++i) {
-        if (hooks[i].phase != phase) continue;
+    RuntimeState& state = State();
+    ++state.hooksRunning;
+    // hooks added by a hook run from the next call of their phase
+    for (std::size_t i = 0, count = state.hooks.size(); i < count; ++i) {
+        PhaseHook* entry = state.hooks[i].get();
+        if (entry->phase != phase || entry->removed) continue;
         try {
-            hooks[i].hook();
+            entry->hook();
         } catch (const std::exception& e) {
             Log::Error(std::string("frame hook failed: ") + e.what());
+        } catch (...) {
+            Log::Error("frame hook failed");
         }
     }
+    --state.hooksRunning;
+    EraseRemovedHooks();
 }
 
 }  // namespace
@@ -142,14 +162,19 @@ void Runtime::Shutdown() {
 
 int Runtime::AddHook(FramePhase phase, Hook hook) {
     int id = State().nextHookId++;
-    State().hooks.push_back({id, phase, std::move(hook)});
+    State().hooks.push_back(std::make_unique<PhaseHook>(PhaseHook{id, phase, std::move(hook)}));
     return id;
 }
 
 void Runtime::RemoveHook(int id) {
-    auto& hooks = State().hooks;
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const PhaseHook& h) { return h.id == id; }),
-                hooks.end());
+    RuntimeState& state = State();
+    for (const auto& entry : state.hooks) {
+        if (entry->id == id && !entry->removed) {
+            entry->removed = true;
+            state.hooksRemoved = true;
+        }
+    }
+    EraseRemovedHooks();
 }
 
 void Runtime::AddResetHook(Hook hook) { State().resetHooks.push_back(std::move(hook)); }

@@ -18,7 +18,10 @@
 //  13. a pending scene switch or background-load activation
 //  14. memory of objects destroyed in this frame is freed
 //
-// Within a phase, behaviours are called in the order they were enabled (OnEnable order).
+// Within a phase, behaviours are called in the order they were enabled (OnEnable order),
+// each at most once per phase call. A behaviour enabled during a phase gets it in the same
+// call when it has started and has not had it yet (a pooled copy given back and handed out
+// again never misses a frame); a new one gets its first Update in the frame after its Start.
 // A routine resumed in a phase waits at least until the same phase of a later frame, except
 // for end-of-frame (same frame when awaited before phase 11) and fixed-step waits (the next
 // fixed step, which may be in this frame's phase 4 when awaited inside FixedUpdate).
@@ -51,7 +54,8 @@ public:
     // so that nothing of the game runs during static destruction. For the end of main().
     static void Shutdown();
 
-    // Hooks run in registration order in their phase; the id removes one.
+    // Hooks run in registration order in their phase; the id removes one. A hook may add or
+    // remove hooks: an added one runs from the next call of its phase, a removed one never again.
     static int AddHook(FramePhase phase, Hook hook);
     static void RemoveHook(int id);
     // Run by ResetForTests, so engine parts with state of their own start afresh too.

@@ -32,10 +32,14 @@ public:
     }
 
     // Calls every callback in list order with Owner; callbacks must not change the list.
+    // A callback that throws ends the call; the list can change again afterwards.
     void Excute() {
-        running_ = true;
+        struct RunningGuard {
+            bool& flag;
+            explicit RunningGuard(bool& f) : flag(f) { flag = true; }
+            ~RunningGuard() { flag = false; }
+        } guard(running_);
         for (const auto& callback : ActionList) callback->Call(Owner);
-        running_ = false;
     }
 
     std::size_t Count() const { return ActionList.size(); }

@@ -22,7 +22,10 @@ void ObjectPool::Awake() { inst_ = this; }
 // ---- filling and emptying
 
 void ObjectPool::Load() {
-    for (ObjectPoolData& data : DataList) {
+    // A copy's Awake may spawn an unlisted name, which appends to DataList: walk by index
+    // (entries keep their address in the deque; the appended ones load no copies).
+    for (std::size_t n = 0, count = DataList.size(); n < count; ++n) {
+        ObjectPoolData& data = DataList[n];
         for (int i = 0; i < data.Count; ++i) AddPooledObjectData(&data);
     }
 }

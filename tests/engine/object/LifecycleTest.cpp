@@ -198,5 +198,31 @@ TEST_F(Lifecycle, ComponentLookUpsWalkChildrenAndParentsWithTheInactiveRule) {
     EXPECT_EQ(found, (std::vector<Recorder*>{rootRecorder, leafRecorder}));
 }
 
+// A copy switched off and on again during Update every frame (given back to its pool and
+// handed out again) still updates once a frame, whether it comes before or after the one
+// that switches it.
+TEST_F(Lifecycle, ABehaviourSwitchedOffAndOnDuringUpdateUpdatesOnceEveryFrame) {
+    for (bool copyFirst : {false, true}) {
+        SCOPED_TRACE(copyFirst ? "copy enabled first" : "switcher enabled first");
+        engine::Runtime::ResetForTests();
+        GameObject* copy = nullptr;
+        GameObject* switcher = nullptr;
+        if (copyFirst) copy = GameObject::Create("Copy");
+        switcher = GameObject::Create("Switcher");
+        if (!copyFirst) copy = GameObject::Create("Copy");
+        copy->AddComponent<Recorder>();
+        switcher->AddComponent<Recorder>()->onUpdate = [copy](Recorder&) {
+            copy->SetActive(false);
+            copy->SetActive(true);
+        };
+        Frames(1);
+        Journal().clear();
+        Frames(5);
+        int updates = 0;
+        for (const std::string& line : Journal()) updates += line == "Copy.Update" ? 1 : 0;
+        EXPECT_EQ(updates, 5);
+    }
+}
+
 }  // namespace
 }  // namespace engine_test

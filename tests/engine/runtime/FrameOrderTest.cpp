@@ -145,5 +145,42 @@ TEST_F(FrameOrder, MainThreadQueueTakesWorkFromOtherThreads) {
     EXPECT_EQ(ran, 100);
 }
 
+// A hook that adds and removes hooks while its phase runs: enough additions to move the
+// list, a hook that removes itself (its capture read after), and one removed by another.
+TEST_F(FrameOrder, HooksAddedOrRemovedDuringTheirPhaseRunFromTheNextCallOrNeverAgain) {
+    for (FramePhase phase :
+         {FramePhase::FrameStart, FramePhase::PhysicsStep, FramePhase::AfterLateUpdate, FramePhase::Render}) {
+        SCOPED_TRACE(static_cast<int>(phase));
+        Runtime::ResetForTests();
+        std::vector<std::string> calls;
+        int removedByOther = 0;
+        int self = 0;
+        bool added = false;
+        const std::string pad(100, 'h');
+        hooks.push_back(Runtime::AddHook(phase, [&, phase, pad] {
+            calls.push_back("adder");
+            if (added) return;
+            added = true;
+            for (int i = 0; i < 40; ++i) hooks.push_back(Runtime::AddHook(phase, [] {}));
+            hooks.push_back(Runtime::AddHook(phase, [&calls] { calls.push_back("added"); }));
+            Runtime::RemoveHook(removedByOther);
+            calls.push_back("adder still has " + std::to_string(pad.size()));
+        }));
+        self = Runtime::AddHook(phase, [&, pad] {
+            Runtime::RemoveHook(self);
+            calls.push_back("self-removing read " + std::to_string(pad.size()));
+        });
+        hooks.push_back(self);
+        removedByOther = Runtime::AddHook(phase, [&calls] { calls.push_back("never: removed"); });
+        hooks.push_back(removedByOther);
+
+        Frames(2, 0.02f);  // one fixed step a frame
+        EXPECT_EQ(calls, (std::vector<std::string>{"adder", "adder still has 100", "self-removing read 100", "adder",
+                                                   "added"}));
+        for (int id : hooks) Runtime::RemoveHook(id);
+        hooks.clear();
+    }
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -274,5 +274,94 @@ TEST_F(Routines, ConditionsCapturingRefsAwaitedInPlaceInALoop) {
     EXPECT_FALSE(watcher.IsUnset());
 }
 
+enum class SelfStop { Deactivate, Destroy, StopAll, StopOwnHandle, StopParentOfPart };
+
+struct SelfStopCase {
+    const char* name;
+    SelfStop action;
+    bool atOnce;  // in the first test, inside the await; else in a later frame's test
+};
+
+// The condition carries a capture larger than any inline buffer and reads it after its
+// action, so a condition freed while it runs is seen by the sanitizers.
+Routine WaitsOnSelfStoppingCondition(Host* self, SelfStopCase c, Coroutine* own, std::vector<std::string>& out) {
+    int calls = 0;
+    const std::string pad(100, 'c');
+    co_await WaitUntil{[self, c, own, pad, &calls, &out] {
+        if (++calls < (c.atOnce ? 1 : 2)) return false;
+        switch (c.action) {
+            case SelfStop::Deactivate: self->gameObject()->SetActive(false); break;
+            case SelfStop::Destroy: DestroyImmediate(self->gameObject()); break;
+            case SelfStop::StopAll: self->StopAllCoroutines(); break;
+            case SelfStop::StopOwnHandle:
+            case SelfStop::StopParentOfPart: self->StopCoroutine(*own); break;
+        }
+        out.push_back("condition read " + std::to_string(pad.size()) + " after its stop");
+        return true;
+    }};
+    out.push_back("never: went on after its stop");
+}
+
+Routine AwaitsSelfStoppingPart(Host* self, SelfStopCase c, Coroutine* own, std::vector<std::string>& out) {
+    co_await WaitsOnSelfStoppingCondition(self, c, own, out);
+    out.push_back("never: parent went on");
+}
+
+TEST_F(Routines, AConditionThatStopsItsOwnRoutineEndsItAfterItReturns) {
+    const SelfStopCase cases[] = {
+        {"deactivates at once", SelfStop::Deactivate, true},
+        {"deactivates later", SelfStop::Deactivate, false},
+        {"destroys at once", SelfStop::Destroy, true},
+        {"destroys later", SelfStop::Destroy, false},
+        {"stops all at once", SelfStop::StopAll, true},
+        {"stops all later", SelfStop::StopAll, false},
+        {"stops its own handle later", SelfStop::StopOwnHandle, false},
+        {"stops the parent of its part later", SelfStop::StopParentOfPart, false},
+    };
+    for (const SelfStopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::ResetForTests();
+        host = GameObject::Create("Host")->AddComponent<Host>();
+        std::vector<std::string> out;
+        Coroutine own;
+        own = c.action == SelfStop::StopParentOfPart ? host->StartCoroutine(AwaitsSelfStoppingPart(host, c, &own, out))
+                                                     : host->StartCoroutine(WaitsOnSelfStoppingCondition(host, c, &own, out));
+        Frames(3);
+        EXPECT_EQ(out, (std::vector<std::string>{"condition read 100 after its stop"}));
+        EXPECT_FALSE(own.IsRunning());
+        EXPECT_EQ(RoutineScheduler::Get().RunningCount(), 0);
+    }
+}
+
+Routine WaitsFrames(std::vector<std::string>& out, int frames) {
+    for (int i = 0; i < frames; ++i) co_await NextFrame{};
+    out.push_back("never: part went on");
+}
+
+Routine AwaitsPart(std::vector<std::string>& out) {
+    co_await WaitsFrames(out, 100);
+    out.push_back("never: parent went on");
+}
+
+// Stopping or destroying around a routine that waits inside a part ends both, at once.
+TEST_F(Routines, APartWaitingWhileItsParentIsStoppedOrItsObjectDiesEndsWithIt) {
+    for (int variant = 0; variant < 3; ++variant) {
+        SCOPED_TRACE(variant);
+        Runtime::ResetForTests();
+        host = GameObject::Create("Host")->AddComponent<Host>();
+        std::vector<std::string> out;
+        Coroutine parent = host->StartCoroutine(AwaitsPart(out));
+        Frames(2);
+        ASSERT_EQ(RoutineScheduler::Get().RunningCount(), 2);
+        if (variant == 0) host->StopCoroutine(parent);
+        if (variant == 1) DestroyImmediate(host->gameObject());
+        if (variant == 2) Destroy(host->gameObject());
+        Frames(3);
+        EXPECT_TRUE(out.empty());
+        EXPECT_FALSE(parent.IsRunning());
+        EXPECT_EQ(RoutineScheduler::Get().RunningCount(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,21 @@ TEST(EventList, CallsEachDistinctCallbackOnceInAddingOrderWithTheOwner) {
     calls.clear();
     list.Excute();
     EXPECT_TRUE(calls.empty());
+}
+
+void Throws(int) { throw std::runtime_error("listener failed"); }
+
+// A throwing callback must not leave the list marked as running: the next change would
+// assert (the sanitizer build keeps assertions on).
+TEST(EventList, AThrowingCallbackLeavesTheListChangeable) {
+    calls.clear();
+    EventList<int> list(3);
+    list.Add(&Throws);
+    EXPECT_THROW(list.Excute(), std::runtime_error);
+    list.Clear();
+    list.Add(&FreeA);
+    list.Excute();
+    EXPECT_EQ(calls, (std::vector<std::string>{"A3"}));
 }
 
 }  // namespace

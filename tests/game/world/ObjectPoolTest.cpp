@@ -21,6 +21,36 @@ namespace {
 using engine::Transform;
 
 class Shell : public engine::Behaviour {};
+
+// Spawns a run of names the pool's list lacks from its Awake, growing the list while the
+// pool loads.
+class Spawner final : public engine::Behaviour {
+protected:
+    void Awake() override {
+        for (int i = 0; i < 40; ++i) ObjectPool::Inst()->Spawn("Extra" + std::to_string(i));
+    }
+};
+
+// Waits on a condition that gives its own object back to the pool.
+class SelfReturning final : public engine::Behaviour {
+public:
+    bool conditionFinished = false;
+    bool wentOn = false;
+    void Begin() { StartCoroutine(WaitThenReturn()); }
+
+private:
+    engine::Routine WaitThenReturn() {
+        int polls = 0;
+        const std::string pad(100, 'p');
+        co_await engine::WaitUntil{[this, pad, &polls] {
+            if (++polls < 2) return false;
+            ObjectPool::Despawn(transform());
+            conditionFinished = pad.size() == 100;
+            return true;
+        }};
+        wentOn = true;
+    }
+};
 class Marker final : public SimplePoolObj {};
 
 class ObjectPoolTest : public testing_support::RuntimeFixture {
@@ -290,6 +320,34 @@ TEST_F(ObjectPoolTest, LowQualityThinsTheParticlesOfNewCopies) {
         for (const auto& burst : particles->bursts()) counts.push_back(burst.count);
         EXPECT_EQ(counts, c.thinnedBursts);
     }
+}
+
+TEST_F(ObjectPoolTest, LoadingSurvivesCopiesWhoseAwakeGrowsTheList) {
+    for (int i = 0; i < 40; ++i) engine::Resources::RegisterTemplate("Extra" + std::to_string(i), [](engine::GameObject&) {});
+    engine::Resources::RegisterTemplate("Spawner", [](engine::GameObject& root) { root.AddComponent<Spawner>(); });
+    static const PoolEntry world[] = {{"fx", "Spawner", 2}, {"fx", "Shell", 1}};
+    RegisterPoolTemplates(world, {});
+    ObjectPool* pool = Pool();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->IdleCount("Spawner"), 2);
+    EXPECT_EQ(pool->IdleCount("Shell"), 1) << "entries after the growing one still load";
+    EXPECT_EQ(pool->SpawnedCount(), 80);
+    EXPECT_EQ(pool->DataList.size(), 42u);
+}
+
+TEST_F(ObjectPoolTest, ACopyGivenBackByItsOwnRoutinesConditionEndsThatRoutineSafely) {
+    engine::Resources::RegisterTemplate("SelfReturning", [](engine::GameObject& root) {
+        root.AddComponent<SelfReturning>();
+    });
+    Transform* copy = Pool()->Spawn("SelfReturning");
+    ASSERT_NE(copy, nullptr);
+    auto* piece = copy->GetComponent<SelfReturning>();
+    piece->Begin();
+    Frames(3);
+    EXPECT_TRUE(piece->conditionFinished);
+    EXPECT_FALSE(piece->wentOn);
+    EXPECT_FALSE(copy->gameObject()->activeSelf());
+    EXPECT_EQ(Pool()->IdleCount("SelfReturning"), 1);
 }
 
 }  // namespace
