@@ -1,7 +1,6 @@
 #include "data/COMMON_INFO.h"
 
 #include "data/DataManager.h"
-#include "engine/base/Format.h"
 
 CommonInfoTable* COMMON_INFO::Table() {
     return DataManager::Find<CommonInfoTable>();
@@ -15,8 +14,4 @@ int COMMON_INFO::Total() {
 const CommonInfo* COMMON_INFO::Get(std::string_view id) {
     const CommonInfoTable* table = Table();
     return table ? table->GetData(id, false) : nullptr;
-}
-
-std::string COMMON_INFO::ToText(float value) {
-    return engine::FormatValue(value);
 }

@@ -82,6 +82,11 @@ void DataManager::OnAwake() {
     Load();
 }
 
+void DataManager::OnDestroy() {
+    ++generation;
+    DontDestroy::OnDestroy();
+}
+
 void DataManager::Load() {
     datas.clear();
     Load(CreateTables());
@@ -89,6 +94,7 @@ void DataManager::Load() {
 
 void DataManager::Load(std::vector<std::unique_ptr<IDataParser>> tables) {
     datas.clear();
+    ++generation;
     for (auto& table : tables) {
         const IDataParser& parser = *table;
         const std::type_index type(typeid(parser));

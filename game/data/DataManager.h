@@ -31,6 +31,9 @@ public:
     void Load();
     // Registers the given tables in place of the current ones; tests build small sets.
     void Load(std::vector<std::unique_ptr<IDataParser>> tables);
+    // Rises by one each time a set of tables is registered, so a cache built from table
+    // rows can tell that those rows are gone (a restart through "Load" builds new tables).
+    static unsigned Generation() { return generation; }
     // Constructs and loads the 48 tables, in the registry's order.
     static std::vector<std::unique_ptr<IDataParser>> CreateTables();
 
@@ -42,7 +45,9 @@ public:
 
 protected:
     void OnAwake() override;
+    void OnDestroy() override;
 
 private:
+    static inline unsigned generation = 0;
     std::unordered_map<std::type_index, std::unique_ptr<IDataParser>> datas;
 };

@@ -80,6 +80,23 @@ std::unique_ptr<IDataParser> TableFromRows(std::string_view rows) {
     return table;
 }
 
+// One row of `columns` cells, empty but for the ones given by column index; lets a test
+// write only the cells its case is about.
+inline std::string Row(std::size_t columns, const std::vector<std::pair<std::size_t, std::string>>& cells) {
+    std::vector<std::string> row(columns);
+    for (const auto& [column, text] : cells) {
+        EXPECT_LT(column, columns) << "no column " << column;
+        if (column < columns) {
+            row[column] = text;
+        }
+    }
+    std::string line;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        line += (i == 0 ? "" : "|") + row[i];
+    }
+    return line;
+}
+
 // Registers the given tables as the whole registry for the test's lifetime.
 class ScopedTables {
 public:
