@@ -42,6 +42,13 @@ protected:
 private:
     friend class GameObject;
     friend class ObjectRegistry;
+    friend class Transform;
+
+    // Engine-internal: Transform::SetParent calls these on every component of its object
+    // around a change of parent (before the activation hooks run), so a component whose
+    // values are measured in its parent can keep them.
+    virtual void OnBeforeParentChange() {}
+    virtual void OnParentChanged(bool worldPositionStays) { (void)worldPositionStays; }
 
     GameObject* gameObject_ = nullptr;
 };

@@ -251,6 +251,7 @@ void ObjectRegistry::DestroyGameObject(GameObject* object) {
     if (Transform* parent = object->transform_->parent_) {
         parent->RemoveChild(object->transform_);
         object->transform_->parent_ = nullptr;
+        object->transform_->MarkSubtreeDirty();
     }
     ReleaseScratch();
 }

@@ -93,39 +93,57 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 worldPosition = position();
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();
+    const auto& components = gameObject()->components();
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnBeforeParentChange();
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    MarkSubtreeDirty();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        localScale_ = parent_ ? DivideScale(worldScale, parent_->lossyScale()) : worldScale;
+        SetLocalScale(parent_ ? DivideScale(worldScale, parent_->lossyScale()) : worldScale);
     }
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnParentChanged(worldPositionStays);
     ObjectRegistry::Get().OnParentChanged(gameObject());
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
 void Transform::SetPosition(const Vector3& value) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(value) : value;
-}
-
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(value) : value);
 }
 
 void Transform::SetRotation(const Quaternion& value) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value;
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value);
 }
 
-Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+void Transform::MarkSubtreeDirty() {
+    worldDirty_ = true;
+    for (Transform* child : children_) child->MarkWorldDirty();
 }
 
-Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
-    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+void Transform::RefreshWorld() const {
+    WorldPlacement local;
+    local.axisX = localRotation_ * Vector3(localScale_.x, 0.0f, 0.0f);
+    local.axisY = localRotation_ * Vector3(0.0f, localScale_.y, 0.0f);
+    local.axisZ = localRotation_ * Vector3(0.0f, 0.0f, localScale_.z);
+    local.translation = localPosition_;
+    local.rotation = localRotation_;
+    local.scale = localScale_;
+    if (parent_) {
+        const WorldPlacement& up = parent_->World();
+        world_.axisX = up.Linear(local.axisX);
+        world_.axisY = up.Linear(local.axisY);
+        world_.axisZ = up.Linear(local.axisZ);
+        world_.translation = up.Apply(local.translation);
+        world_.rotation = up.rotation * local.rotation;
+        world_.scale = Vector3::Scale(up.scale, local.scale);
+    } else {
+        world_ = local;
+    }
+    worldDirty_ = false;
 }
+
+Vector3 Transform::TransformPoint(const Vector3& local) const { return World().Apply(local); }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -149,7 +167,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool inWorldSpace) {
     if (inWorldSpace) {
         SetRotation(turn * rotation());
     } else {
-        localRotation_ = localRotation_ * turn;
+        SetLocalRotation(localRotation_ * turn);
     }
 }
 

@@ -3,8 +3,9 @@
 //
 // Callers may rely on:
 // - Children keep the order in which they were attached (SetSiblingIndex changes it).
-// - World values are computed through the parents on every read; setting a world value
-//   stores the local value that gives it under the current parent.
+// - World values are cached: a read after a change of this transform or of any ancestor
+//   recomputes them once (a change marks the subtree below it), so repeated reads are cheap.
+//   Setting a world value stores the local value that gives it under the current parent.
 // - SetParent(p, true) keeps world position, rotation and scale; SetParent(p, false) keeps the
 //   local values. A child moves into its new parent's scene; activation hooks run when the
 //   move changes whether the object is active in the hierarchy.
@@ -40,23 +41,32 @@ public:
 
     // local placement
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& value) { localPosition_ = value; }
+    void SetLocalPosition(const Vector3& value) {
+        localPosition_ = value;
+        MarkWorldDirty();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& value) { localRotation_ = value; }
+    void SetLocalRotation(const Quaternion& value) {
+        localRotation_ = value;
+        MarkWorldDirty();
+    }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& value) { localScale_ = value; }
+    void SetLocalScale(const Vector3& value) {
+        localScale_ = value;
+        MarkWorldDirty();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     // world placement
-    Vector3 position() const;
+    Vector3 position() const { return World().translation; }
     void SetPosition(const Vector3& value);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return World().rotation; }
     void SetRotation(const Quaternion& value);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
     // The world scale as the product of the scales up the chain (rotations ignored).
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return World().scale; }
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 forward() const { return rotation() * Vector3::forward(); }
@@ -75,13 +85,41 @@ private:
     friend class GameObject;
     friend class ObjectRegistry;
 
+    // The local-to-world mapping: world = axisX * x + axisY * y + axisZ * z + translation
+    // (exact under any chain of rotations and non-uniform scales), with the composed rotation
+    // and scale beside it.
+    struct WorldPlacement {
+        Vector3 axisX = Vector3::right();
+        Vector3 axisY = Vector3::up();
+        Vector3 axisZ = Vector3::forward();
+        Vector3 translation;
+        Quaternion rotation;
+        Vector3 scale = Vector3::one();
+
+        Vector3 Linear(const Vector3& v) const { return axisX * v.x + axisY * v.y + axisZ * v.z; }
+        Vector3 Apply(const Vector3& p) const { return Linear(p) + translation; }
+    };
+
     void RemoveChild(Transform* child);
+    void MarkWorldDirty() {
+        if (!worldDirty_) MarkSubtreeDirty();
+    }
+    // Marks this and every descendant; a dirty transform's descendants are all dirty already.
+    void MarkSubtreeDirty();
+    const WorldPlacement& World() const {
+        if (worldDirty_) RefreshWorld();
+        return world_;
+    }
+    void RefreshWorld() const;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    // world cache
+    mutable WorldPlacement world_;
+    mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "engine/object/LayerMask.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "engine/runtime/Runtime.h"
 #include "support/RuntimeFixture.h"
 
 namespace engine_test {
@@ -78,6 +82,85 @@ TEST_F(Placement, LayersGoByNumberAndName) {
     object->SetLayer(40);  // out of range: kept
     EXPECT_EQ(object->layer(), 8);
     EXPECT_EQ(LayerMask::LayerToName(99), "");
+}
+
+// An oracle for world values made from the local values alone, step by step up the chain.
+Vector3 PointThroughChain(const Transform* t, Vector3 p) {
+    for (; t; t = t->parent()) p = t->localRotation() * Vector3::Scale(t->localScale(), p) + t->localPosition();
+    return p;
+}
+
+Quaternion RotationThroughChain(const Transform* t) {
+    Quaternion q = Quaternion::identity();
+    for (; t; t = t->parent()) q = t->localRotation() * q;
+    return q;
+}
+
+struct CacheCase {
+    const char* name;
+    std::function<void(Transform* top, Transform* mid, Transform* leaf, Transform* other)> change;
+};
+
+// World values are read (and cached) first, then something up the chain changes: every
+// read after it must see the change, through any number of levels.
+TEST_F(Placement, CachedWorldValuesFollowEveryChangeUpTheChain) {
+    const CacheCase cases[] = {
+        {"top moves", [](Transform* top, Transform*, Transform*, Transform*) { top->SetLocalPosition({5, -3, 0}); }},
+        {"top turns", [](Transform* top, Transform*, Transform*, Transform*) { top->SetLocalEulerAngles({0, 0, 30}); }},
+        {"middle flips", [](Transform*, Transform* mid, Transform*, Transform*) { mid->SetLocalScale({-1, 2, 1}); }},
+        {"middle placed in world", [](Transform*, Transform* mid, Transform*, Transform*) { mid->SetPosition({1, 1, 0}); }},
+        {"middle rotated in world", [](Transform*, Transform* mid, Transform*, Transform*) {
+             mid->Rotate({0, 0, 45}, true);
+         }},
+        {"middle re-parented keeping locals", [](Transform*, Transform* mid, Transform*, Transform* other) {
+             mid->SetParent(other, false);
+         }},
+        {"leaf translated", [](Transform*, Transform*, Transform* leaf, Transform*) { leaf->Translate({1, 0, 0}); }},
+        {"other moves after the re-parent", [](Transform*, Transform* mid, Transform*, Transform* other) {
+             mid->SetParent(other, false);
+             (void)mid->position();
+             other->SetLocalPosition({0, 9, 0});
+         }},
+    };
+    for (const CacheCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::ResetForTests();
+        Transform* top = GameObject::Create("Top")->transform();
+        Transform* mid = GameObject::Create("Mid")->transform();
+        Transform* leaf = GameObject::Create("Leaf")->transform();
+        Transform* other = GameObject::Create("Other")->transform();
+        other->SetLocalPosition({-4, 0, 0});
+        other->SetLocalEulerAngles({0, 0, -90});
+        mid->SetParent(top, false);
+        leaf->SetParent(mid, false);
+        top->SetLocalPosition({10, 0, 0});
+        mid->SetLocalEulerAngles({0, 0, 90});
+        mid->SetLocalPosition({0, 2, 0});
+        leaf->SetLocalPosition({3, 0, 0});
+        leaf->SetLocalScale({2, 1, 1});
+        (void)leaf->position();  // fill the caches
+        (void)leaf->rotation();
+        (void)leaf->lossyScale();
+        c.change(top, mid, leaf, other);
+        EXPECT_TRUE(leaf->position() == PointThroughChain(leaf, Vector3::zero()));
+        EXPECT_TRUE(leaf->TransformPoint({1, 1, 0}) == PointThroughChain(leaf, {1, 1, 0}));
+        EXPECT_TRUE(leaf->rotation() == RotationThroughChain(leaf));
+        EXPECT_TRUE(leaf->InverseTransformPoint(leaf->TransformPoint({1, 2, 0})) == Vector3(1, 2, 0));
+    }
+}
+
+// A flipped parent with a turned child: the world mapping is not a rotation times a scale,
+// and points must still map as the chain of local steps does.
+TEST_F(Placement, PointsMapExactlyUnderAFlippedParentWithATurnedChild) {
+    Transform* parent = GameObject::Create("Facing")->transform();
+    parent->SetLocalScale({-1, 1, 1});
+    Transform* child = GameObject::Create("Arm")->transform();
+    child->SetParent(parent, false);
+    child->SetLocalEulerAngles({0, 0, 30});
+    const Vector3 tip = child->TransformPoint({1, 0, 0});
+    EXPECT_TRUE(tip == PointThroughChain(child, {1, 0, 0}));
+    EXPECT_NEAR(tip.x, -std::cos(30.0f * 3.14159265f / 180.0f), 1e-5f);
+    EXPECT_NEAR(tip.y, std::sin(30.0f * 3.14159265f / 180.0f), 1e-5f);
 }
 
 }  // namespace

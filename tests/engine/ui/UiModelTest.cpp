@@ -98,5 +98,50 @@ TEST_F(UiModelTest, FillAmountAndAlphaStayInRange) {
     EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(inner), 0.5f) << "groups multiply, each kept in 0..1";
 }
 
+// The rectangle keeps no position of its own: anchoredPosition is the Transform's local
+// position seen from the anchors' reference point.
+TEST_F(UiModelTest, AnchoredPositionIsTheTransformsPositionFromTheAnchors) {
+    GameObject* root = Node("root", nullptr);
+    auto* area = root->GetComponent<RectTransform>();
+    area->SetSizeDelta({400.0f, 200.0f});
+    GameObject* corner = Node("corner", root);
+    auto* badge = corner->GetComponent<RectTransform>();
+    badge->SetAnchorMin({1.0f, 1.0f});
+    badge->SetAnchorMax({1.0f, 1.0f});
+    badge->SetPivot({1.0f, 1.0f});
+    badge->SetSizeDelta({20.0f, 20.0f});
+    badge->SetAnchoredPosition({-10.0f, -10.0f});
+    EXPECT_EQ(corner->transform()->localPosition(), Vector3(190.0f, 90.0f, 0.0f)) << "top right of a centred parent";
+
+    corner->transform()->SetLocalPosition({150.0f, 50.0f, 3.0f});
+    EXPECT_EQ(badge->anchoredPosition(), Vector2(-50.0f, -50.0f)) << "moving the transform moves the rectangle";
+    badge->SetAnchoredPosition({-10.0f, -10.0f});
+    EXPECT_FLOAT_EQ(corner->transform()->localPosition().z, 3.0f) << "depth stays the transform's";
+
+    area->SetSizeDelta({600.0f, 300.0f});
+    EXPECT_EQ(badge->anchoredPosition(), Vector2(-10.0f, -10.0f));
+    EXPECT_EQ(corner->transform()->position(), Vector3(290.0f, 140.0f, 3.0f)) << "the badge follows the growing corner";
+    area->SetPivot({0.0f, 0.0f});
+    EXPECT_EQ(corner->transform()->localPosition(), Vector3(590.0f, 290.0f, 3.0f)) << "and a moved pivot";
+
+    // re-parenting: without world stays the anchoredPosition is kept, with it the world position
+    GameObject* other = Node("other", nullptr);
+    other->GetComponent<RectTransform>()->SetSizeDelta({100.0f, 100.0f});
+    corner->transform()->SetParent(other->transform(), false);
+    EXPECT_EQ(badge->anchoredPosition(), Vector2(-10.0f, -10.0f));
+    EXPECT_EQ(corner->transform()->localPosition(), Vector3(40.0f, 40.0f, 3.0f));
+    const Vector3 world = corner->transform()->position();
+    corner->transform()->SetParent(root->transform(), true);
+    EXPECT_EQ(corner->transform()->position(), world);
+
+    // under a parent without a rectangle the local position is the anchoredPosition
+    GameObject* plain = GameObject::Create("plain");
+    GameObject* loose = GameObject::Create("loose");
+    loose->transform()->SetParent(plain->transform(), false);
+    auto* looseRect = loose->AddComponent<RectTransform>();
+    looseRect->SetAnchoredPosition({7.0f, 8.0f});
+    EXPECT_EQ(loose->transform()->localPosition(), Vector3(7.0f, 8.0f, 0.0f));
+}
+
 }  // namespace
 }  // namespace engine
