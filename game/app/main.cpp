@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/GameScenes.h"
+#include "engine/audio/Audio.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Headless.h"
 #include "engine/runtime/Runtime.h"
@@ -84,7 +85,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    (void)headless;  // no window backend yet: every run is headless
+    // headless runs stay on the silent backend; a windowed one plays through the device
+    if (!headless) engine::Audio::OpenDevice();
 
     GameScenes::Register();
     engine::SceneManager::LoadScene("Load");

@@ -1,0 +1,244 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <vorbis/vorbisfile.h>
+
+#include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::uint32_t ReadU32(const unsigned char* p) {
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
+}
+
+std::uint16_t ReadU16(const unsigned char* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+
+float PcmSample(const unsigned char* p, int bits) {
+    switch (bits) {
+        case 8: return (float(p[0]) - 128.0f) / 128.0f;
+        case 16: return float(std::int16_t(ReadU16(p))) / 32768.0f;
+        case 24: {
+            std::int32_t v = std::int32_t(std::uint32_t(p[0] << 8) | std::uint32_t(p[1] << 16) | (std::uint32_t(p[2]) << 24));
+            return float(v >> 8) / 8388608.0f;
+        }
+        default: return float(std::int32_t(ReadU32(p))) / 2147483648.0f;
+    }
+}
+
+std::shared_ptr<AudioClipData> DecodeWav(std::string_view bytes, std::string* error) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    if (size < 12 || std::memcmp(data + 8, "WAVE", 4) != 0) {
+        *error = "not a WAVE file";
+        return nullptr;
+    }
+    int format = 0, channels = 0, rate = 0, bits = 0;
+    const unsigned char* pcm = nullptr;
+    std::size_t pcmSize = 0;
+    for (std::size_t at = 12; at + 8 <= size;) {
+        const std::uint32_t chunk = ReadU32(data + at + 4);
+        const unsigned char* body = data + at + 8;
+        const std::size_t available = std::min<std::size_t>(chunk, size - at - 8);
+        if (std::memcmp(data + at, "fmt ", 4) == 0 && available >= 16) {
+            format = ReadU16(body);
+            channels = ReadU16(body + 2);
+            rate = static_cast<int>(ReadU32(body + 4));
+            bits = ReadU16(body + 14);
+            if (format == 0xFFFE && available >= 26) format = ReadU16(body + 24);  // extensible: the sub-format
+        } else if (std::memcmp(data + at, "data", 4) == 0) {
+            pcm = body;
+            pcmSize = available;
+        }
+        at += 8 + std::size_t(chunk) + (chunk & 1u);
+    }
+    const bool pcmInt = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+    const bool pcmFloat = format == 3 && bits == 32;
+    if (!pcm || (!pcmInt && !pcmFloat)) {
+        *error = "unsupported WAVE encoding (PCM 8/16/24/32-bit or 32-bit float only)";
+        return nullptr;
+    }
+    if (channels < 1 || channels > 2 || rate < 1000 || rate > 192000) {
+        *error = "unsupported WAVE layout (" + std::to_string(channels) + " channels, " + std::to_string(rate) + " Hz)";
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClipData>();
+    clip->sampleRate = rate;
+    clip->channels = channels;
+    const std::size_t step = std::size_t(bits / 8);
+    const std::size_t count = pcmSize / step / std::size_t(channels) * std::size_t(channels);
+    clip->samples.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned char* p = pcm + i * step;
+        if (pcmFloat) {
+            float v;
+            std::memcpy(&v, p, sizeof v);
+            clip->samples[i] = std::clamp(v, -1.0f, 1.0f);
+        } else {
+            clip->samples[i] = PcmSample(p, bits);
+        }
+    }
+    return clip;
+}
+
+struct MemoryFile {
+    std::string_view bytes;
+    std::size_t at = 0;
+};
+
+std::size_t MemRead(void* out, std::size_t size, std::size_t count, void* source) {
+    auto* file = static_cast<MemoryFile*>(source);
+    const std::size_t want = size * count;
+    const std::size_t have = std::min(want, file->bytes.size() - file->at);
+    std::memcpy(out, file->bytes.data() + file->at, have);
+    file->at += have;
+    return size ? have / size : 0;
+}
+
+int MemSeek(void* source, ogg_int64_t offset, int whence) {
+    auto* file = static_cast<MemoryFile*>(source);
+    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(file->at) : ogg_int64_t(file->bytes.size());
+    ogg_int64_t target = base + offset;
+    if (target < 0 || target > ogg_int64_t(file->bytes.size())) return -1;
+    file->at = std::size_t(target);
+    return 0;
+}
+
+long MemTell(void* source) { return long(static_cast<MemoryFile*>(source)->at); }
+
+std::shared_ptr<AudioClipData> DecodeVorbis(std::string_view bytes, std::string* error) {
+    MemoryFile file{bytes};
+    OggVorbis_File vf;
+    ov_callbacks callbacks{MemRead, MemSeek, nullptr, MemTell};
+    if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) {
+        *error = "not a readable Ogg Vorbis stream";
+        return nullptr;
+    }
+    const vorbis_info* info = ov_info(&vf, -1);
+    auto clip = std::make_shared<AudioClipData>();
+    clip->sampleRate = info ? int(info->rate) : 0;
+    clip->channels = info ? info->channels : 0;
+    if (clip->channels < 1 || clip->channels > 2) {
+        ov_clear(&vf);
+        *error = "unsupported Ogg Vorbis layout (" + std::to_string(clip->channels) + " channels)";
+        return nullptr;
+    }
+    const ogg_int64_t total = ov_pcm_total(&vf, -1);
+    if (total > 0) clip->samples.reserve(std::size_t(total) * std::size_t(clip->channels));
+    int section = 0;
+    for (;;) {
+        float** pcm = nullptr;
+        long got = ov_read_float(&vf, &pcm, 4096, &section);
+        if (got == 0) break;
+        if (got < 0) {
+            ov_clear(&vf);
+            *error = "corrupt Ogg Vorbis data";
+            return nullptr;
+        }
+        for (long i = 0; i < got; ++i) {
+            for (int c = 0; c < clip->channels; ++c) clip->samples.push_back(std::clamp(pcm[c][i], -1.0f, 1.0f));
+        }
+    }
+    ov_clear(&vf);
+    return clip;
+}
+
+bool IsClipFile(const fs::path& file) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return ext == ".wav" || ext == ".ogg";
+}
+
+std::string LastPart(std::string_view path) {
+    std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+void EnsureLoader() {
+    static const bool registered = [] {
+        Resources::RegisterLoader<AudioClip>([](std::string_view path) -> std::unique_ptr<Object> {
+            fs::path file = Resources::FindFile(path);
+            if (file.empty()) return nullptr;
+            std::ifstream in(file, std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            std::string error;
+            auto clip = AudioClip::Decode(LastPart(path), bytes.str(), &error);
+            if (!clip) {
+                Log::Once(LogLevel::Error, "clip-decode:" + std::string(path),
+                          "audio clip '" + std::string(path) + "' does not decode: " + error);
+            }
+            return clip;
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<const AudioClipData> data)
+    : Object(std::move(name)), data_(data ? std::move(data) : std::make_shared<AudioClipData>()) {}
+
+float AudioClip::length() const {
+    return data_->sampleRate > 0 ? float(double(samples()) / double(data_->sampleRate)) : 0.0f;
+}
+
+std::unique_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view bytes, std::string* error) {
+    std::string reason;
+    std::shared_ptr<AudioClipData> data;
+    if (bytes.size() >= 4 && bytes.substr(0, 4) == "RIFF") {
+        data = DecodeWav(bytes, &reason);
+    } else if (bytes.size() >= 4 && bytes.substr(0, 4) == "OggS") {
+        data = DecodeVorbis(bytes, &reason);
+    } else {
+        reason = "neither WAVE nor Ogg Vorbis";
+    }
+    if (data && data->frames() == 0) {
+        data = nullptr;
+        reason = "no samples";
+    }
+    if (!data) {
+        if (error) *error = reason;
+        return nullptr;
+    }
+    return std::make_unique<AudioClip>(std::move(name), std::move(data));
+}
+
+AudioClip* AudioClip::Load(std::string_view path) {
+    EnsureLoader();
+    return Resources::Load<AudioClip>(path);
+}
+
+std::vector<AudioClip*> AudioClip::LoadAll(std::string_view folder) {
+    std::string base(folder);
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    std::set<std::string> names;
+    std::error_code error;
+    for (const fs::path& root : Resources::RootFolders()) {
+        const fs::path dir = root / base;
+        if (!fs::is_directory(dir, error)) continue;
+        for (const auto& entry : fs::directory_iterator(dir, error)) {
+            if (entry.is_regular_file(error) && IsClipFile(entry.path())) names.insert(entry.path().stem().string());
+        }
+    }
+    std::vector<AudioClip*> clips;
+    clips.reserve(names.size());
+    for (const std::string& name : names) {
+        if (AudioClip* clip = Load(base.empty() ? name : base + "/" + name)) clips.push_back(clip);
+    }
+    return clips;
+}
+
+}  // namespace engine
