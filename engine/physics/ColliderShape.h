@@ -1,0 +1,69 @@
+#pragma once
+// The world-oriented shape of one collider as Box2D pieces: engine-internal, included only by
+// the physics sources. A collider describes itself in its own local terms through a
+// ShapeBuilder; the builder maps every point through the object's linear 2D map (rotation,
+// scale and mirroring, without the translation, which stays in the b2Transform), so a
+// collider that only moves never rebuilds its pieces.
+
+#include <vector>
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include "engine/base/Vector2.h"
+
+namespace engine {
+
+// x' = a.x * x + b.x * y, y' = a.y * x + b.y * y: the images of the local x and y axes.
+struct LinearMap2 {
+    Vector2 a{1.0f, 0.0f};
+    Vector2 b{0.0f, 1.0f};
+
+    Vector2 operator*(const Vector2& p) const { return {a.x * p.x + b.x * p.y, a.y * p.x + b.y * p.y}; }
+    bool operator==(const LinearMap2& o) const { return a.x == o.a.x && a.y == o.a.y && b.x == o.b.x && b.y == o.b.y; }
+};
+
+struct ColliderShape {
+    std::vector<b2CircleShape> circles;
+    std::vector<b2PolygonShape> polygons;
+    // where the pieces are: the object's position, and the box around them there
+    b2Transform xf{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};
+    b2AABB box{};
+
+    bool empty() const { return circles.empty() && polygons.empty(); }
+    void Clear() {
+        circles.clear();
+        polygons.clear();
+    }
+    // calls f(const b2Shape&) for every piece, circles first
+    template <class F>
+    void ForEachPiece(F&& f) const {
+        for (const b2CircleShape& circle : circles) f(static_cast<const b2Shape&>(circle));
+        for (const b2PolygonShape& polygon : polygons) f(static_cast<const b2Shape&>(polygon));
+    }
+};
+
+class ShapeBuilder {
+public:
+    ShapeBuilder(const LinearMap2& map, ColliderShape& out) : map_(map), out_(out) {}
+
+    // A circle; the radius grows with the larger of the two axis scales.
+    void Circle(const Vector2& center, float radius);
+    // Any simple polygon (either winding, convex or not); fewer than three distinct points,
+    // or no area, gives nothing.
+    void Polygon(const std::vector<Vector2>& points);
+    void Box(const Vector2& center, const Vector2& size);
+    // A capsule standing along the local y axis: total height `height` including both caps;
+    // the radius follows the x scale, the height the y scale; at most 2 radii high it is a circle.
+    void VerticalCapsule(const Vector2& center, float radius, float height);
+
+private:
+    void AddConvex(const Vector2* points, int count);
+
+    LinearMap2 map_;
+    ColliderShape& out_;
+    std::vector<Vector2> scratch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// PhysicsWorld: the one trigger world behind Physics and Collider; engine-internal.
+//
+// Owns the broad phase (Box2D's dynamic tree, one proxy per collider in the world) and the
+// set of current contacts, kept as a sorted list of collider pairs so that every report
+// goes out in the same order on every run. Colliders are not owned: they enter on
+// OnEnable and leave on OnDisable; the world only remembers them by serial until they die.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+class Collider;
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+
+    // collider membership
+    void Add(Collider* collider);
+    // reports the exits of every contact of the collider, then takes it out
+    void Remove(Collider* collider);
+    void Forget(Collider* collider);
+
+    // the step
+    void Sync();
+    void Step();
+    void SyncForQuery();
+
+    // layer matrix
+    void SetLayersCollide(int layer1, int layer2, bool collide);
+    bool LayersCollide(int layer1, int layer2) const;
+
+    // queries (see Physics.h)
+    void RaycastAll(const Vector2& origin, const Vector2& direction, float maxDistance, int layerMask,
+                    std::vector<RaycastHit>& hits);
+    void RaycastAll(const Ray& ray, float maxDistance, int layerMask, std::vector<RaycastHit>& hits);
+    void OverlapShape(const b2Shape& shape, int layerMask, std::vector<Collider*>& out);
+    void OverlapPoint(const Vector2& point, int layerMask, std::vector<Collider*>& out);
+
+    void Reset();
+
+    // broad-phase callbacks (Box2D's tree calls these by name)
+    bool QueryCallback(int32 proxyId);
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId);
+
+private:
+    enum class Contact { Enter, Stay, Exit };
+    using PairKey = std::uint64_t;
+    static PairKey Key(int serialA, int serialB);
+    static int Low(PairKey key) { return static_cast<int>(key >> 32); }
+    static int High(PairKey key) { return static_cast<int>(key & 0xffffffffu); }
+
+    PhysicsWorld();
+    void SyncOne(Collider* collider);
+    void FindOverlaps();
+    void Report(PairKey key, Contact kind, bool onlyWhileInContact);
+    void Notify(Collider* self, Collider* other, Contact kind);
+    bool InContact(PairKey key) const;
+    bool StillInWorld(PairKey key) const;
+    bool Sees(const Collider* collider, int layerMask) const;
+    static void SortHits(std::vector<RaycastHit>& hits);
+
+    // membership
+    b2DynamicTree tree_;
+    std::vector<Collider*> colliders_;
+    std::unordered_map<int, Collider*> bySerial_;
+    int nextSerial_ = 0;
+
+    // contacts: sorted pair keys of the contacts entered and not yet exited
+    std::vector<PairKey> contacts_;
+    std::uint32_t collides_[32];
+
+    // scratch kept between steps so that a step allocates nothing once warmed up
+    std::vector<PairKey> overlaps_;
+    std::vector<PairKey> enters_, stays_, exits_;
+    std::vector<PairKey> leaving_;
+    std::vector<Collider*> scratchColliders_;
+
+    // what the running broad-phase query looks for
+    enum class Query { Pairs, Shape, Point };
+    Query query_ = Query::Pairs;
+    Collider* queryCollider_ = nullptr;
+    const b2Shape* queryShape_ = nullptr;
+    b2Vec2 queryPoint_{0.0f, 0.0f};
+    int queryMask_ = 0;
+    std::vector<Collider*>* queryOut_ = nullptr;
+    std::vector<RaycastHit>* rayOut_ = nullptr;
+    float rayLength_ = 0.0f;
+};
+
+}  // namespace engine

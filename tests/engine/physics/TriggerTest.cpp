@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Random.h"
+#include "engine/object/LayerMask.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PolygonCollider.h"
+#include "engine/runtime/Time.h"
+#include "PhysicsFixture.h"
+
+namespace physics_test {
+namespace {
+
+using namespace engine;
+
+class TriggerTest : public PhysicsFixture {};
+
+TEST_F(TriggerTest, TwoTriggersEnterStayAndExitAtTheStep) {
+    GameObject* a = Circle("a", 0.0f, 0.0f);
+    GameObject* b = Circle("b", 0.8f, 0.0f);
+    EXPECT_TRUE(Take().empty()) << "nothing before the first step";
+
+    EXPECT_EQ(StepAndTake(), (Lines{"a.Enter(b)", "b.Enter(a)"}));
+    EXPECT_EQ(StepAndTake(), (Lines{"a.Stay(b)", "b.Stay(a)"}));
+
+    b->transform()->SetPosition({1.2f, 0.0f, 0.0f});
+    EXPECT_TRUE(Take().empty()) << "a move is seen at the next step";
+    EXPECT_EQ(StepAndTake(), (Lines{"a.Exit(b)", "b.Exit(a)"}));
+    EXPECT_TRUE(StepAndTake().empty());
+    (void)a;
+}
+
+TEST_F(TriggerTest, LeavingTheWorldInsideExitsOnceAtOnce) {
+    struct Case {
+        const char* name;
+        void (*leave)(GameObject* b);
+        bool canReturn;
+        void (*back)(GameObject* b);
+    };
+    const Case cases[] = {
+        {"collider disabled", [](GameObject* b) { b->GetComponent<Collider>()->SetEnabled(false); }, true,
+         [](GameObject* b) { b->GetComponent<Collider>()->SetEnabled(true); }},
+        {"given back to the pool (deactivated)", [](GameObject* b) { b->SetActive(false); }, true,
+         [](GameObject* b) { b->SetActive(true); }},
+        {"parent deactivated",
+         [](GameObject* b) { b->transform()->parent()->gameObject()->SetActive(false); }, true,
+         [](GameObject* b) { b->transform()->parent()->gameObject()->SetActive(true); }},
+        {"object destroyed", [](GameObject* b) { Object::DestroyImmediate(b); }, false, nullptr},
+        {"collider destroyed", [](GameObject* b) { Object::DestroyImmediate(b->GetComponent<Collider>()); }, false,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::ResetForTests();
+        Contacts().clear();
+        Circle("a", 0.0f, 0.0f);
+        GameObject* holder = GameObject::Create("holder");
+        GameObject* b = Circle("b", 0.5f, 0.0f);
+        b->transform()->SetParent(holder->transform());
+        ASSERT_EQ(StepAndTake().size(), 2u);
+
+        c.leave(b);
+        EXPECT_EQ(Take(), (Lines{"a.Exit(b)", "b.Exit(a)"})) << "both sides hear it before the call returns";
+        EXPECT_TRUE(StepAndTake().empty()) << "and never again";
+        if (c.canReturn) {
+            c.back(b);
+            EXPECT_TRUE(Take().empty());
+            EXPECT_EQ(StepAndTake(), (Lines{"a.Enter(b)", "b.Enter(a)"})) << "back inside: a new enter at the step";
+        }
+    }
+}
+
+TEST_F(TriggerTest, AReceiverTakesOnlyTheTagsItAccepts) {
+    GameObject* receiver = Circle("receiver", 0.0f, 0.0f, 3.0f);
+    receiver->GetComponent<ContactLog>()->acceptedTags = {"char", "main", "barrier"};
+    const char* tags[] = {"bullet", "char", "Untagged", "main", "pick", "barrier"};
+    float x = -2.5f;
+    for (const char* tag : tags) {
+        GameObject* other = Circle(tag, x, 0.0f, 0.2f);
+        x += 1.0f;
+        other->SetTag(tag);
+        other->GetComponent<ContactLog>()->SetEnabled(false);  // listeners hear whatever their own flag
+    }
+    EXPECT_EQ(StepAndTake(), (Lines{"bullet.Enter(receiver)", "receiver.Enter(char)", "char.Enter(receiver)",
+                                    "Untagged.Enter(receiver)", "receiver.Enter(main)", "main.Enter(receiver)",
+                                    "pick.Enter(receiver)", "receiver.Enter(barrier)", "barrier.Enter(receiver)"}));
+    Object::DestroyImmediate(receiver);
+    EXPECT_EQ(Take(), (Lines{"bullet.Exit(receiver)", "receiver.Exit(char)", "char.Exit(receiver)",
+                             "Untagged.Exit(receiver)", "receiver.Exit(main)", "main.Exit(receiver)",
+                             "pick.Exit(receiver)", "receiver.Exit(barrier)", "barrier.Exit(receiver)"}))
+        << "exits pass the same filter as enters";
+}
+
+TEST_F(TriggerTest, WithinAStepExitsComeFirstThenEntersThenStaysInWorldOrder) {
+    GameObject* a = Circle("a", 0.0f, 0.0f);
+    GameObject* b = Circle("b", 0.6f, 0.0f);
+    GameObject* c = Circle("c", 5.0f, 0.0f);
+    GameObject* d = Circle("d", 5.6f, 0.0f);
+    EXPECT_EQ(StepAndTake(), (Lines{"a.Enter(b)", "b.Enter(a)", "c.Enter(d)", "d.Enter(c)"}));
+
+    d->transform()->SetPosition({20.0f, 0.0f, 0.0f});
+    c->transform()->SetPosition({0.3f, 0.5f, 0.0f});  // into a and b
+    EXPECT_EQ(StepAndTake(), (Lines{"c.Exit(d)", "d.Exit(c)", "a.Enter(c)", "c.Enter(a)", "b.Enter(c)",
+                                    "c.Enter(b)", "a.Stay(b)", "b.Stay(a)"}));
+    (void)a;
+    (void)b;
+}
+
+TEST_F(TriggerTest, AListenerThatEndsAContactDuringTheStepEndsItOnce) {
+    GameObject* a = Circle("a", 0.0f, 0.0f);
+    GameObject* b = Circle("b", 0.6f, 0.0f);
+    GameObject* c = Circle("c", -0.6f, 0.0f);
+    // a's first enter takes c out of the world: its enter with a is not told any more
+    a->GetComponent<ContactLog>()->onEnter = [c](Collider*) { c->SetActive(false); };
+    EXPECT_EQ(StepAndTake(), (Lines{"a.Enter(b)", "b.Enter(a)"}));
+    EXPECT_EQ(StepAndTake(), (Lines{"a.Stay(b)", "b.Stay(a)"}));
+    (void)b;
+}
+
+TEST_F(TriggerTest, EnablingInsideEntersAtTheNextStepAndTwoCollidersOfOneObjectNeverMeet) {
+    GameObject* a = Circle("a", 0.0f, 0.0f);
+    a->AddComponent<BoxCollider>();  // a second collider on a
+    GameObject* b = Circle("b", 0.0f, 0.0f);
+    b->GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_TRUE(StepAndTake().empty());
+
+    b->GetComponent<Collider>()->SetEnabled(true);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(StepAndTake(), (Lines{"a.Enter(b)", "b.Enter(a)", "a.Enter(b)", "b.Enter(a)"}))
+        << "one contact per pair of colliders";
+}
+
+TEST_F(TriggerTest, TheCollisionMatrixDecidesWhichLayersMeet) {
+    LayerMask::SetLayerName(8, "MainChar");
+    GameObject* a = Circle("a", 0.0f, 0.0f);
+    GameObject* b = Circle("b", 0.5f, 0.0f);
+    a->SetLayer(LayerMask::NameToLayer("MainChar"));
+    Physics::IgnoreLayerCollision(8, 0);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 8)) << "the matrix is symmetric";
+    EXPECT_TRUE(StepAndTake().empty());
+
+    b->SetLayer(8);
+    EXPECT_EQ(StepAndTake(), (Lines{"a.Enter(b)", "b.Enter(a)"})) << "a layer meets itself";
+    b->SetLayer(0);
+    EXPECT_EQ(StepAndTake(), (Lines{"a.Exit(b)", "b.Exit(a)"})) << "a layer change is seen at the step";
+
+    Physics::IgnoreLayerCollision(0, 8, false);
+    EXPECT_EQ(StepAndTake(), (Lines{"a.Enter(b)", "b.Enter(a)"}));
+    Physics::IgnoreLayerCollision(40, 0);  // out of range: refused, nothing changes
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(0, 0));
+}
+
+TEST_F(TriggerTest, CollidersFollowTheirTransformsThroughTheHierarchy) {
+    GameObject* probe = Circle("probe", 3.0f, 1.0f, 0.05f);
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetParent(parent->transform());
+    child->transform()->SetLocalPosition({1.0f, 0.0f, 0.0f});
+    auto* box = child->AddComponent<BoxCollider>();
+    box->SetSize({1.0f, 0.2f});
+    child->AddComponent<ContactLog>();
+    EXPECT_TRUE(StepAndTake().empty());
+
+    // (1, 0) under a parent at (1, 1) scaled by 2: a box 2 x 0.4 centred at (3, 1)
+    parent->transform()->SetPosition({1.0f, 1.0f, 0.0f});
+    parent->transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+    EXPECT_EQ(StepAndTake(), (Lines{"probe.Enter(child)", "child.Enter(probe)"}));
+    EXPECT_NEAR(box->bounds().size().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(box->bounds().size().y, 0.4f, 1e-5f);
+
+    // turned a quarter about the parent: the box now stands at (1, 3)
+    parent->transform()->SetEulerAngles({0.0f, 0.0f, 90.0f});
+    EXPECT_EQ(StepAndTake(), (Lines{"probe.Exit(child)", "child.Exit(probe)"}));
+    EXPECT_TRUE(box->OverlapPoint({1.0f, 3.9f}));
+    EXPECT_FALSE(box->OverlapPoint({1.5f, 3.0f}));
+    (void)probe;
+}
+
+TEST_F(TriggerTest, ShapesCoverWhatTheyShouldAndNoMore) {
+    struct Probe {
+        Vector2 point;
+        bool inside;
+    };
+    struct Case {
+        const char* name;
+        void (*make)(GameObject* go);
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"capsule of a character standing at its ground point: radius 0.3, height 1.6",
+         [](GameObject* go) {
+             auto* capsule = go->AddComponent<CapsuleCollider>();
+             capsule->SetRadius(0.3f);
+             capsule->SetHeight(1.6f);
+             capsule->SetOffset({0.0f, 0.8f});
+         },
+         {{{0.0f, 0.01f}, true}, {{0.0f, 1.59f}, true}, {{0.29f, 0.8f}, true}, {{0.0f, -0.01f}, false},
+          {{0.0f, 1.61f}, false}, {{0.31f, 0.8f}, false}, {{0.28f, 0.02f}, false}, {{0.2f, 0.3f}, true}}},
+        {"capsule lower than two radii is a circle",
+         [](GameObject* go) {
+             auto* capsule = go->AddComponent<CapsuleCollider>();
+             capsule->SetRadius(0.5f);
+             capsule->SetHeight(0.4f);
+         },
+         {{{0.0f, 0.49f}, true}, {{0.49f, 0.0f}, true}, {{0.36f, 0.36f}, false}}},
+        {"concave polygon (an L)",
+         [](GameObject* go) {
+             go->AddComponent<PolygonCollider>()->SetPoints(
+                 {{0.0f, 0.0f}, {2.0f, 0.0f}, {2.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 2.0f}, {0.0f, 2.0f}});
+         },
+         {{{0.5f, 1.5f}, true}, {{1.5f, 0.5f}, true}, {{1.5f, 1.5f}, false}, {{2.1f, 0.5f}, false}}},
+        {"polygon wound clockwise, with an offset",
+         [](GameObject* go) {
+             auto* polygon = go->AddComponent<PolygonCollider>();
+             polygon->SetPoints({{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}});
+             polygon->SetOffset({-0.5f, -0.5f});
+         },
+         {{{0.0f, 0.0f}, true}, {{0.45f, -0.45f}, true}, {{0.55f, 0.0f}, false}}},
+        {"polygon with two points touches nothing",
+         [](GameObject* go) { go->AddComponent<PolygonCollider>()->SetPoints({{0.0f, 0.0f}, {1.0f, 0.0f}}); },
+         {{{0.0f, 0.0f}, false}, {{0.5f, 0.0f}, false}}},
+        {"box mirrored by a negative scale",
+         [](GameObject* go) {
+             auto* box = go->AddComponent<BoxCollider>();
+             box->SetSize({1.0f, 1.0f});
+             box->SetOffset({1.0f, 0.0f});
+             go->transform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
+         },
+         {{{-1.0f, 0.0f}, true}, {{1.0f, 0.0f}, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::ResetForTests();
+        GameObject* go = GameObject::Create("shape");
+        c.make(go);
+        Physics::SyncTransforms();
+        const Collider* collider = go->GetComponent<Collider>();
+        for (const Probe& probe : c.probes) {
+            EXPECT_EQ(collider->OverlapPoint(probe.point), probe.inside) << probe.point.x << ", " << probe.point.y;
+        }
+    }
+}
+
+TEST_F(TriggerTest, ContactsComeAtTheFixedStepsOfTheFrameLoopAndStandAtTimeScaleZero) {
+    Circle("a", 0.0f, 0.0f);
+    Circle("b", 0.5f, 0.0f);
+    Time::SetTimeScale(0.0f);
+    Frames(5);
+    EXPECT_TRUE(Take().empty());
+    Time::SetTimeScale(1.0f);
+    Frames(2, 0.02f);
+    EXPECT_EQ(Take(), (Lines{"a.Enter(b)", "b.Enter(a)", "a.Stay(b)", "b.Stay(a)"}));
+}
+
+// A seeded crowd of moving triggers: the hash of every reported contact over 200 steps is
+// pinned, so any change to what is reported or in which order shows here.
+TEST_F(TriggerTest, TheSameSeededRunReportsTheSameContactsInTheSameOrder) {
+    auto run = [] {
+        Runtime::ResetForTests();
+        Contacts().clear();
+        XorShiftRandom random(20240611u);
+        auto draw = [&random](float lo, float hi) { return random.Range(lo, hi); };
+        std::vector<GameObject*> movers;
+        for (int i = 0; i < 60; ++i) {
+            GameObject* go = Circle("m" + std::to_string(i), draw(-5.0f, 5.0f), draw(-3.0f, 3.0f), draw(0.1f, 0.6f));
+            if (i % 3 == 0) go->SetTag("char");
+            if (i % 7 == 0) go->GetComponent<ContactLog>()->acceptedTags = {"char"};
+            movers.push_back(go);
+        }
+        std::uint64_t hash = 1469598103934665603ull;
+        std::size_t count = 0;
+        for (int step = 0; step < 200; ++step) {
+            for (GameObject* go : movers) {
+                Vector3 p = go->transform()->position();
+                p.x += draw(-0.2f, 0.2f);
+                p.y += draw(-0.2f, 0.2f);
+                go->transform()->SetPosition(p);
+            }
+            if (step % 25 == 10) movers[static_cast<std::size_t>(step) % movers.size()]->SetActive(false);
+            if (step % 25 == 20) movers[static_cast<std::size_t>(step - 10) % movers.size()]->SetActive(true);
+            Physics::Simulate();
+            for (const std::string& line : Take()) {
+                for (unsigned char ch : line) hash = (hash ^ ch) * 1099511628211ull;
+                hash = (hash ^ '\n') * 1099511628211ull;
+                ++count;
+            }
+        }
+        return std::pair{hash, count};
+    };
+    const auto first = run();
+    const auto second = run();
+    EXPECT_EQ(first, second);
+    EXPECT_GT(first.second, 1000u);
+    EXPECT_EQ(first.first, 6373588635021410147ull) << "pinned hash of the contact sequence; count " << first.second;
+}
+
+}  // namespace
+}  // namespace physics_test
