@@ -28,6 +28,7 @@
 // Main thread only. Other engine parts plug into the phases with AddHook.
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -66,6 +67,15 @@ public:
     // override, releases loaded assets and returns to an empty start-up scene; template and
     // scene registrations stay. For tests, between cases.
     static void ResetForTests();
+};
+
+// The one reset of a piece of process-wide state, registered at static initialisation by a
+// namespace-scope object beside the state (state behind a function registers on first use
+// with Runtime::AddResetHook instead):
+//   const engine::RegisteredReset resetWindows([] { UIWindow::TopWindow = nullptr; });
+class RegisteredReset {
+public:
+    explicit RegisteredReset(Runtime::Hook reset) { Runtime::AddResetHook(std::move(reset)); }
 };
 
 }  // namespace engine

@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/SleepTimeout.h"
 #include "engine/runtime/Time.h"
 #include "engine/sprites/SpritePlatform.h"
 #include "world/ObjectPool.h"
 
 namespace {
+
+const engine::RegisteredReset resetGameCtrl(&GameCtrl::Reset);
 
 GameCtrl::OptionSource& Source() {
     static GameCtrl::OptionSource source;

@@ -7,6 +7,7 @@
 #include "core/STRING.h"
 #include "engine/base/Format.h"
 #include "engine/base/NumberParse.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Util {
 namespace {
@@ -15,6 +16,11 @@ using engine::DateTime;
 
 TextLookup& Lookup() {
     static TextLookup lookup;
+    static const bool hooked = [] {
+        engine::Runtime::AddResetHook([] { Lookup() = nullptr; });
+        return true;
+    }();
+    (void)hooked;
     return lookup;
 }
 

@@ -1,3 +1,11 @@
 #include "data/DataParserError.h"
 
+#include "engine/runtime/Runtime.h"
+
 bool DataParserError::Value = false;
+
+namespace {
+
+const engine::RegisteredReset resetTableError(&DataParserError::ResetForTests);
+
+}  // namespace

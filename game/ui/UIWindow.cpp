@@ -6,10 +6,21 @@
 #include "core/UtilResources.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/runtime/Runtime.h"
 
 engine::Ref<UIWindow> UIWindow::TopWindow;
 std::function<void(bool)> UIWindow::ShowPopupFunc;
 std::vector<engine::Ref<UIWindow>> UIWindow::ShowWins;
+
+namespace {
+
+const engine::RegisteredReset resetPopupStack([] {
+    UIWindow::TopWindow = nullptr;
+    UIWindow::ShowPopupFunc = nullptr;
+    UIWindow::ShowWins.clear();
+});
+
+}  // namespace
 
 void UIWindow::Init() {
     BaseUI::Init();

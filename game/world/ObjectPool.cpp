@@ -4,9 +4,12 @@
 #include "engine/object/Objects.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/runtime/Runtime.h"
 #include "ui/EffectUtil.h"
 
 namespace {
+
+const engine::RegisteredReset resetLowSpec([] { ObjectPool::LowSpec = false; });
 
 bool RequirePool(std::string_view name) {
     if (ObjectPool::IsValid()) return true;
