@@ -43,11 +43,6 @@ public:
     static DataManager* Inst();
     static void RegisterTemplate();
 
-    // Counts the table sets registered in this process. A facade that keeps something
-    // found in the rows across calls keeps it together with this count and finds it
-    // again once the count has moved on, so nothing outlives the tables it came from.
-    static unsigned Generation();
-
 protected:
     void OnAwake() override;
     void OnDestroy() override;

@@ -1,8 +1,7 @@
 #include "data/UPGRADE_JOB_INFO.h"
 
-#include <utility>
-
 #include "core/STRING.h"
+#include "data/OptionSlots.h"
 #include "data/TableAccess.h"
 
 UpgradeJobInfoTable* UPGRADE_JOB_INFO::Table() {
@@ -33,15 +32,9 @@ float UPGRADE_JOB_INFO::SumOptions(const UpgradeJobInfo* data, eOptionType optio
     if (data == nullptr) {
         return 0.0f;
     }
-    float sum = 0.0f;
-    const std::pair<eOptionType, float> slots[] = {{data->Option1Type, data->Option1Value},
-                                                   {data->Option2Type, data->Option2Value},
-                                                   {data->Option3Type, data->Option3Value},
-                                                   {data->Option4Type, data->Option4Value}};
-    for (const auto& [type, value] : slots) {
-        if (type == optionType) {
-            sum += value;
-        }
-    }
-    return sum;
+    return SumOptionSlots({{data->Option1Type, data->Option1Value},
+                           {data->Option2Type, data->Option2Value},
+                           {data->Option3Type, data->Option3Value},
+                           {data->Option4Type, data->Option4Value}},
+                          optionType);
 }

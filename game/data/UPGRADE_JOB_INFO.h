@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
+#include "data/ChangeType.h"
 #include "data/records/UpgradeJobInfo.h"
 
 class UPGRADE_JOB_INFO {
@@ -20,11 +20,10 @@ public:
     static std::optional<std::string> GetName(const UpgradeJobInfo* data);
 
     // The sum of the values of every option slot of that type (a type may fill several
-    // slots); 0 for a null row. The game reads it as a float.
+    // slots), converted to T; 0 for a null row. The game reads it as a float.
     template <typename T>
     static T GetValue(const UpgradeJobInfo* data, eOptionType optionType) {
-        static_assert(std::is_floating_point_v<T>, "job options are read as floats");
-        return static_cast<T>(SumOptions(data, optionType));
+        return ChangeType<T>(SumOptions(data, optionType));
     }
 
 private:

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "DataTestSupport.h"
-#include "RowCells.h"
 #include "data/ABILITY_INFO.h"
 #include "data/BUFF_INFO.h"
 #include "data/CHAR_INFO.h"
@@ -36,7 +35,7 @@
 namespace {
 
 using data_test::Lines;
-using data_test::RowCells;
+using data_test::Row;
 
 // A character whose stat columns 15..44 each hold their own column number (floats with a
 // half added), so a value read tells which column it came from.
@@ -222,11 +221,11 @@ TEST_F(CharacterTablesTest, JobOptionsAddUpEverySlotOfTheType) {
 TEST_F(CharacterTablesTest, SkillKindsBuffsAndOptionNames) {
     data_test::ScopedTables tables(data_test::Tables(
         data_test::TableFromRows<SkillInfoTable>(Lines({
-            RowCells(18, {{0, "heal"}, {7, "50"}}),
-            RowCells(18, {{0, "summon"}, {8, "drone"}}),
-            RowCells(18, {{0, "ghost"}, {8, "nobody"}, {7, "-5"}}),
+            Row(18, {{0, "heal"}, {7, "50"}}),
+            Row(18, {{0, "summon"}, {8, "drone"}}),
+            Row(18, {{0, "ghost"}, {8, "nobody"}, {7, "-5"}}),
         })),
-        data_test::TableFromRows<MonsterInfoTable>(RowCells(80, {{0, "drone"}, {1, "Pet"}})),
+        data_test::TableFromRows<MonsterInfoTable>(Row(80, {{0, "drone"}, {1, "Pet"}})),
         data_test::TableFromRows<BuffInfoTable>("B_ELITE|elite|True|icon_elite|fx_elite|"),
         data_test::TableFromRows<AbilityInfoTable>(Lines({"Damage|txt_ability_damage|icon_dmg", "Health||"})),
         data_test::TableFromRows<TextDataTable>(

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -95,6 +96,15 @@ inline std::string Row(std::size_t columns, const std::vector<std::pair<std::siz
         line += (i == 0 ? "" : "|") + row[i];
     }
     return line;
+}
+
+// Rows joined into the text of a table, one a line.
+inline std::string Lines(std::initializer_list<std::string> rows) {
+    std::string text;
+    for (const std::string& row : rows) {
+        text += (text.empty() ? "" : "\n") + row;
+    }
+    return text;
 }
 
 // Registers the given tables as the whole registry for the test's lifetime.

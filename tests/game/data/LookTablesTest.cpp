@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "DataTestSupport.h"
-#include "RowCells.h"
 #include "data/CHAR_ANIM_INFO.h"
 #include "data/CHAR_INFO.h"
 #include "data/CHAR_SLOT_INFO.h"
@@ -25,6 +24,7 @@
 namespace {
 
 using data_test::Lines;
+using data_test::Row;
 
 TEST(LookTablesTest, ClipAndSlotSetsAreEveryRowOfTheSetInFileOrder) {
     data_test::ScopedTables tables(data_test::Tables(
@@ -57,7 +57,7 @@ TEST(LookTablesTest, ClipAndSlotSetsAreEveryRowOfTheSetInFileOrder) {
 
 TEST(LookTablesTest, CharacterLookSkeletonAndHelmet) {
     data_test::ScopedTables tables(data_test::Tables(
-        data_test::TableFromRows<CharInfoTable>(data_test::RowCells(45, {{0, "1"}})),
+        data_test::TableFromRows<CharInfoTable>(Row(45, {{0, "1"}})),
         data_test::TableFromRows<CharSubInfoTable>("1|EnemyChar|anim_leo|Char/Leo/|slot_leo|spine_leo|leo|leo_head|Sword"),
         data_test::TableFromRows<SpineInfoTable>(
             "spine_leo|Leo_SkeletonData|SC_Leo|1.2|(0, 0.1, 0)|0.5|(0, 0, 0)|bone_aim|gun_1|(0.3, 0.1, 0)|gun_2|(0, 0, 0)"),

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "DataTestSupport.h"
-#include "RowCells.h"
 #include "data/MAP_INFO.h"
 #include "data/MAP_ITEM_INFO.h"
 #include "data/MAP_ITEM_PRESET_INFO.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "DataTestSupport.h"
-#include "RowCells.h"
 #include "data/CHAR_SUB_INFO.h"
 #include "data/DIFFICULTY_INFO.h"
 #include "data/MONSTER_INFO.h"
@@ -25,15 +24,15 @@
 namespace {
 
 using data_test::Lines;
-using data_test::RowCells;
+using data_test::Row;
 
 std::string Monster(const std::string& id, const std::string& type) {
-    return RowCells(80, {{0, id}, {1, type}, {3, "txt_" + id}, {23, "100"}});
+    return Row(80, {{0, id}, {1, type}, {3, "txt_" + id}, {23, "100"}});
 }
 
 // A level row: index, kind, level, then the experience factor.
 std::string Level(int index, const std::string& type, int level, const std::string& expRate) {
-    return RowCells(22, {{0, std::to_string(index)}, {1, type}, {2, std::to_string(level)}, {3, expRate}});
+    return Row(22, {{0, std::to_string(index)}, {1, type}, {2, std::to_string(level)}, {3, expRate}});
 }
 
 class MonsterStageTablesTest : public ::testing::Test {
@@ -72,7 +71,7 @@ TEST_F(MonsterStageTablesTest, KindTestsSortEveryKindAndAMisspelledKindIsAMob) {
 TEST_F(MonsterStageTablesTest, LookRowOfAMonsterIsFoundByItsIdAndAMissingOneIsLoggedOnce) {
     data_test::ScopedTables tables(data_test::Tables(
         data_test::TableFromRows<MonsterInfoTable>(Lines({Monster("orc", "Nomal"), Monster("ghost", "Nomal")})),
-        data_test::TableFromRows<CharSubInfoTable>(RowCells(9, {{0, "orc"}, {1, "EnemyChar"}, {5, "spine_orc"}}))));
+        data_test::TableFromRows<CharSubInfoTable>(Row(9, {{0, "orc"}, {1, "EnemyChar"}, {5, "spine_orc"}}))));
     const CharSubInfo* sub = MONSTER_INFO::GetSub(MONSTER_INFO::Get("orc"));
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->SpineID(), "spine_orc");
@@ -116,7 +115,7 @@ TEST_F(MonsterStageTablesTest, StageSettingsGiveTheMapOnlyForAKnownStage) {
         data_test::TableFromRows<StageKeyInfoTable>(
             Lines({"1001|txt_stage_1001|map_field|5.4|(0, -1, 0)|BGM_1|BGM_BOSS", "1002|txt_stage_1002||6|(0, 0, 0)||"})),
         data_test::TableFromRows<DifficultyInfoTable>("1|txt_difficulty_1|icon_difficulty_1"),
-        data_test::TableFromRows<RandMobInfoTable>(RowCells(21, {{0, "grp"}, {1, "orc"}, {2, "1"}}))));
+        data_test::TableFromRows<RandMobInfoTable>(Row(21, {{0, "grp"}, {1, "orc"}, {2, "1"}}))));
     EXPECT_TRUE(STAGE_KEY_INFO::Valid("1001"));
     EXPECT_FALSE(STAGE_KEY_INFO::Valid("1003"));
     EXPECT_FALSE(STAGE_KEY_INFO::Valid(""));
