@@ -370,7 +370,8 @@ void PhysicsWorld::RaycastAll(const Vector2& origin, const Vector2& direction, f
 
 void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask, std::vector<RaycastHit>& hits) {
     hits.clear();
-    const Vector3& d = ray.direction;
+    const Vector3 d = ray.direction.normalized();
+    if (d == Vector3::zero()) return;
     if (d.z == 0.0f) {
         RaycastAll(Vector2(ray.origin), Vector2(d), maxDistance, layerMask, hits);
         for (RaycastHit& hit : hits) hit.point.z = ray.origin.z;
@@ -388,7 +389,7 @@ void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask, 
         if (!Sees(collider, layerMask)) continue;
         const float t = (collider->depth_ - ray.origin.z) / d.z;
         if (!(t >= 0.0f) || t > maxDistance) continue;
-        const Vector3 p = ray.GetPoint(t);
+        const Vector3 p = ray.origin + d * t;
         if (!straightIn && !ContainsPoint(*collider->shape_, collider->shape_->xf, b2Vec2(p.x, p.y))) continue;
         hits.push_back({collider, p, Vector2(-d.x, -d.y), t});
     }

@@ -26,7 +26,7 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     return transform()->position() + transform()->rotation() * local;
 }
 
-Ray Camera::ScreenPointToRay(const Vector2& screen) const {
+Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     return Ray(ScreenToWorldPoint(Vector3(screen.x, screen.y, 0.0f)), transform()->forward());
 }
 

@@ -33,7 +33,7 @@ public:
     // The world point under the screen point, screen.z world units in front of the camera.
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
     // The ray from the camera's plane through the screen point, along the camera's forward axis.
-    Ray ScreenPointToRay(const Vector2& screen) const;
+    Ray ScreenPointToRay(const Vector3& screen) const;
 
 private:
     bool orthographic_ = true;

@@ -1,39 +1,54 @@
 #include "engine/render/Screen.h"
 
-#include <algorithm>
+#include <string>
 
+#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
 
 namespace {
 
-struct Size {
+struct ScreenState {
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
+    float dpi = Screen::kDefaultDpi;
+    bool fullScreen = false;
 };
 
-Size& Current() {
-    static Size size;
+ScreenState& State() {
+    static ScreenState state;
     static const bool hooked = [] {
         Runtime::AddResetHook(&Screen::Reset);
         return true;
     }();
     (void)hooked;
-    return size;
+    return state;
 }
 
 }  // namespace
 
-int Screen::width() { return Current().width; }
-
-int Screen::height() { return Current().height; }
+int Screen::width() { return State().width; }
+int Screen::height() { return State().height; }
+float Screen::dpi() { return State().dpi; }
+bool Screen::fullScreen() { return State().fullScreen; }
 
 void Screen::SetSize(int width, int height) {
-    Current().width = std::max(width, 1);
-    Current().height = std::max(height, 1);
+    if (width <= 0 || height <= 0) {
+        Log::Warning("Screen: ignored a size of " + std::to_string(width) + "x" + std::to_string(height));
+        return;
+    }
+    State().width = width;
+    State().height = height;
 }
 
-void Screen::Reset() { Current() = Size{}; }
+void Screen::SetDpi(float dpi) {
+    if (!(dpi > 0.0f)) return;
+    State().dpi = dpi;
+}
+
+void Screen::SetFullScreen(bool value) { State().fullScreen = value; }
+
+void Screen::Reset() { State() = ScreenState{}; }
 
 }  // namespace engine
