@@ -27,4 +27,13 @@ bool CanvasGroup::AllowsInteraction(const GameObject* object) {
     return true;
 }
 
+bool CanvasGroup::BlocksRaycastsAt(const GameObject* object) {
+    for (const Transform* node = object ? object->transform() : nullptr; node; node = node->parent()) {
+        if (const auto* group = node->GetComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts_) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace engine

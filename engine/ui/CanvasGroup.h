@@ -23,6 +23,7 @@ public:
     // combined over the enabled groups on the object and its ancestors
     static float AlphaAt(const GameObject* object);
     static bool AllowsInteraction(const GameObject* object);
+    static bool BlocksRaycastsAt(const GameObject* object);
 
 private:
     float alpha_ = 1.0f;
