@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../game/data/DataTestSupport.h"
 #include "data/TableIntegrity.h"
@@ -35,11 +37,11 @@ protected:
     }
 
     PackRun Pack() { return Pack(dir_ / "tables"); }
-    PackRun Pack(const fs::path& tables, int val1 = 4321) {
+    PackRun Pack(const fs::path& tables, int val1 = 4321, bool cellsOnly = false) {
         const fs::path tool = fs::path(ONAIR_BINARY).parent_path() / "tools" / "tablepack" / "tablepack";
         const std::string command = tool.string() + " --tables " + tables.string() + " --resources " +
                                     (dir_ / "resources").string() + " --codes " + (dir_ / "codes.h").string() +
-                                    " --val1 " + std::to_string(val1) + " 2>&1";
+                                    " --val1 " + std::to_string(val1) + (cellsOnly ? " --cells-only 1" : "") + " 2>&1";
         PackRun run;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) {
@@ -110,9 +112,10 @@ TEST_F(TablePackTest, PackedFilesLoadThroughTheGamesLoader) {
 }
 
 // The full rows of the row-reader tests, one per record type: the packer's column lists
-// accept every one of them, so its checks read each column as the game's reader does.
+// accept every one of them, so its checks read each column as the game's reader does. The
+// rows name nothing in each other, so the checks across tables are left out.
 TEST_F(TablePackTest, ColumnListsAcceptTheFullRowOfEveryRecordType) {
-    const PackRun run = Pack(fs::path(ONAIR_SOURCE_DIR) / "tests" / "tools" / "fixtures" / "FullRows");
+    const PackRun run = Pack(fs::path(ONAIR_SOURCE_DIR) / "tests" / "tools" / "fixtures" / "FullRows", 4321, true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::istringstream lines(run.output);
     std::string line;
@@ -199,6 +202,101 @@ TEST_F(TablePackTest, BadSourcesStopTheBuildWithTheirPlace) {
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
         EXPECT_FALSE(fs::exists(dir_ / "codes.h")) << "nothing is written on error";
+    }
+}
+
+// A row of `columns` cells from the first cells given, the rest empty.
+std::string Padded(std::vector<std::string> cells, std::size_t columns) {
+    cells.resize(columns);
+    std::string row;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        row += (i == 0 ? "" : "|") + cells[i];
+    }
+    return row + "\n";
+}
+
+TEST_F(TablePackTest, ReferencesToMissingRowsAndFirePatternCyclesStopTheBuild) {
+    // A weapon with its item, pattern, projectile and shell; a chest and a shop row of it.
+    // Projectile P2 fires pattern F3 when it ends.
+    std::vector<std::string> followUp(52);
+    followUp[0] = "P2";
+    followUp[50] = "True";
+    followUp[51] = "F3";
+    const std::map<std::string, std::string> good = {
+        {"TextData", "txt_gun|총|Gun|銃|槍|枪|Senjata|Arme|Waffe|Ружьё|ปืน|Arma|Arma\n"},
+        {"ItemInfo", Padded({"gun", "txt_gun", "Normal", "Weapon", "AR", "True"}, 35)},
+        {"WeaponInfo", Padded({"gun", "AR", "AR", "shell_a", "", "", "", "", "", "", "", "", "0", "0", "10", "0.1", "1",
+                               "500", "0", "0", "30", "30", "90", "None", "0", "0", "0", "1", "F1", "F2"},
+                              42)},
+        {"FireInfo", Padded({"1", "F1", "1", "False", "BoneGun1", "(0, 0, 0)", "False", "0", "0", "P1", "1"}, 12) +
+                         Padded({"2", "F2", "1", "False", "BoneGun1", "(0, 0, 0)", "False", "0", "0", "P2", "1"}, 12) +
+                         Padded({"3", "F3", "1", "False", "Center", "(0, 0, 0)", "False", "0", "0", "P1", "1"}, 12)},
+        {"ProjectileInfo", Padded({"P1", "Normal", "img"}, 52) + Padded(followUp, 52)},
+        {"ShellInfo", "SHELL_A|ShootBounce|shell||1|0\n"},
+        {"GachaInfo", "1|box|n|gun|1|1\n"},
+        {"ShopInfo", Padded({"s1", "Chest", "1", "txt_gun", "", "", "", "None", "False", "None", "0", "", "Gold", "100", "0",
+                             "box", "1", "0", "0", "", "", "gun", "1"},
+                            41)},
+    };
+    const auto replace = [](std::string text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    struct Case {
+        const char* name;
+        std::string record;
+        std::string text;  // replaces the good source of the record
+        const char* message;
+    };
+    const Case cases[] = {
+        {"weapon without its pattern", "WeaponInfo", replace(good.at("WeaponInfo"), "|F1|", "|F9|"),
+         "WeaponInfo.txt:1: FireID \"F9\": no FireInfo pattern of that id"},
+        {"weapon without any pattern", "WeaponInfo", replace(good.at("WeaponInfo"), "|F1|", "||"),
+         "FireID \"\": names no FireInfo row, and this row needs one"},
+        {"weapon without its item", "WeaponInfo", replace(good.at("WeaponInfo"), "gun|AR", "rifle|AR"),
+         "ItemID \"rifle\": no ItemInfo row"},
+        {"weapon without its shell", "WeaponInfo", replace(good.at("WeaponInfo"), "shell_a", "shell_b"),
+         "ShellResource \"shell_b\": no ShellInfo row of that id (keys are looked up in upper case)"},
+        {"pattern without its projectile", "FireInfo", replace(good.at("FireInfo"), "|P2|", "|P9|"),
+         "FireInfo.txt:2: ProjectileID \"P9\": no ProjectileInfo row"},
+        {"follow-up fire without its pattern", "ProjectileInfo", replace(good.at("ProjectileInfo"), "True|F3", "True|F8"),
+         "ProjectileInfo.txt:2: ExAddFireID \"F8\": no FireInfo pattern"},
+        {"follow-up fire switched on without a pattern", "ProjectileInfo",
+         replace(good.at("ProjectileInfo"), "True|F3", "True|"), "ExAddFireID \"\": names no FireInfo row"},
+        {"pattern that fires itself again", "FireInfo", replace(good.at("FireInfo"), "|Center|(0, 0, 0)|False|0|0|P1|",
+                                                                  "|Center|(0, 0, 0)|False|0|0|P2|"),
+         "fire pattern F3 fires itself again through its projectiles: F3 -> F3"},
+        {"chest naming a missing item", "GachaInfo", "1|box|n|gun|1|1\n2|box|n|sword|1|1\n",
+         "GachaInfo.txt:2: ItemID \"sword\": no ItemInfo row"},
+        {"shop row naming a missing chest", "ShopInfo", replace(good.at("ShopInfo"), "|box|", "|crate|"),
+         "GachaID \"crate\": no GachaInfo chest of that id"},
+        {"shop row naming a missing item", "ShopInfo", replace(good.at("ShopInfo"), "|gun|1", "|sword|1"),
+         "Item1ID \"sword\": no ItemInfo row"},
+        {"item naming a missing text", "ItemInfo", replace(good.at("ItemInfo"), "txt_gun", "txt_sword"),
+         "Name \"txt_sword\": no TextData row"},
+    };
+    const auto write = [this](const std::map<std::string, std::string>& sources) {
+        fs::remove_all(dir_ / "tables");
+        fs::create_directories(dir_ / "tables");
+        for (const auto& [record, text] : sources) {
+            Source(record, text);
+        }
+    };
+
+    write(good);
+    const PackRun clean = Pack();
+    ASSERT_EQ(clean.exitCode, 0) << clean.output;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<std::string, std::string> sources = good;
+        sources[c.record] = c.text;
+        write(sources);
+        fs::remove(dir_ / "codes.h");
+        const PackRun run = Pack();
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists(dir_ / "codes.h"));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "TablePacker.h"
 
+#include "TableReferences.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -156,6 +158,7 @@ PackedTable PackTable(const std::string& record, const std::string& sourceText, 
                       std::vector<std::string>& errors) {
     PackedTable packed;
     packed.Record = record;
+    packed.Origin = origin;
     const DataTableSchema* schema = FindDataTableSchema(record);
     if (schema == nullptr) {
         errors.push_back(origin + ": no data table is named " + record);
@@ -260,6 +263,7 @@ PackedTable PackTable(const std::string& record, const std::string& sourceText, 
             }
             if (drops.empty()) {
                 ++packed.Rows;
+                packed.KeptRows.push_back({lineNumber, std::vector<std::string>(cells.begin(), cells.begin() + columns)});
             }
         }
 
@@ -303,7 +307,7 @@ PackedTable PackTable(const std::string& record, const std::string& sourceText, 
     return packed;
 }
 
-PackResult PackTables(const std::filesystem::path& tablesDir) {
+PackResult PackTables(const std::filesystem::path& tablesDir, bool cellsOnly) {
     PackResult result;
     std::map<std::string, std::filesystem::path> sources;
     std::error_code error;
@@ -323,7 +327,7 @@ PackResult PackTables(const std::filesystem::path& tablesDir) {
         const std::string record(schema.Record);
         const auto it = sources.find(record);
         if (it == sources.end()) {
-            result.Tables.push_back(PackedTable{record, {}, 0, 0});
+            result.Tables.push_back(PackedTable{record, {}, 0, 0, {}, {}});
             continue;
         }
         std::ifstream in(it->second, std::ios::binary);
@@ -334,6 +338,9 @@ PackResult PackTables(const std::filesystem::path& tablesDir) {
     }
     for (const auto& [record, path] : sources) {
         PackTable(record, {}, path.string(), result.Errors);
+    }
+    if (!cellsOnly) {
+        CheckReferences(result.Tables, result.Errors);
     }
     return result;
 }

@@ -20,11 +20,19 @@
 
 namespace tablepack {
 
+// A row the game keeps, with its source line, for the checks across tables.
+struct SourceRow {
+    int Line = 0;
+    std::vector<std::string> Cells;
+};
+
 struct PackedTable {
     std::string Record;
     std::string StoredText;  // the Base64 envelope; empty for a table without rows
     std::int32_t Code = 0;   // integrity code of StoredText (0 when empty)
     int Rows = 0;
+    std::string Origin;               // the source file, as errors name it
+    std::vector<SourceRow> KeptRows;  // the rows the game keeps, in file order
 };
 
 struct PackResult {
@@ -33,8 +41,9 @@ struct PackResult {
     bool Ok() const { return Errors.empty(); }
 };
 
-// Checks and seals every source in `tablesDir`.
-PackResult PackTables(const std::filesystem::path& tablesDir);
+// Checks and seals every source in `tablesDir`, then (unless `cellsOnly`, for sets of
+// sample rows that stand alone) checks the references between them.
+PackResult PackTables(const std::filesystem::path& tablesDir, bool cellsOnly = false);
 
 // Checks and seals one source text of the record type `record`; `origin` names it in errors.
 PackedTable PackTable(const std::string& record, const std::string& sourceText, const std::string& origin,

@@ -1,10 +1,11 @@
 // tablepack: checks and seals the data-table sources for the build.
 //
-//   tablepack --tables <dir> --resources <dir> --codes <header> --val1 <n> [--stamp <file>]
+//   tablepack --tables <dir> --resources <dir> --codes <header> --val1 <n> [--stamp <file>] [--cells-only 1]
 //
 // Writes <resources>/Data/<Record> for every built table (an empty file for a table
 // without rows) and the expected-code header; prints one line per table; exits 1 with
-// every error listed when a source has errors, writing nothing.
+// every error listed when a source has errors, writing nothing. --cells-only skips the
+// checks across tables, for sets of sample rows that stand alone.
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +20,8 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: tablepack --tables <dir> --resources <dir> --codes <header> --val1 <n> [--stamp <file>]\n";
+    std::cerr << "usage: tablepack --tables <dir> --resources <dir> --codes <header> --val1 <n> [--stamp <file>] "
+                 "[--cells-only 1]\n";
     return 2;
 }
 
@@ -40,7 +42,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const tablepack::PackResult result = tablepack::PackTables(options["--tables"]);
+    const tablepack::PackResult result =
+        tablepack::PackTables(options["--tables"], options.count("--cells-only") && options["--cells-only"] == "1");
     if (!result.Ok()) {
         for (const std::string& error : result.Errors) {
             std::cerr << error << "\n";

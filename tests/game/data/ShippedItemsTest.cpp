@@ -1,0 +1,153 @@
+// The shipped weapons, items, chests and shop rows hold together: every weapon fires a
+// pattern whose projectiles and shells exist, every chest and shop row can only give
+// existing items, and the kinds the game relies on are all there.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "data/DataManager.h"
+#include "data/DataParserError.h"
+#include "data/FIRE_INFO.h"
+#include "data/GACHA_INFO.h"
+#include "data/ITEM_INFO.h"
+#include "data/PROJECTILE_INFO.h"
+#include "data/SHELL_INFO.h"
+#include "data/SHOP_INFO.h"
+#include "data/WEAPON_INFO.h"
+#include "data/WEAPON_MASTERY_INFO.h"
+#include "data/records/TextData.h"
+
+namespace {
+
+class ShippedItemsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DataParserError::ResetForTests();
+        DataManager::Clear();
+        DataManager::Inst();
+        FIRE_INFO::InitCache();
+    }
+    void TearDown() override { DataManager::Clear(); }
+
+    static bool HasText(const std::string& key) { return DataManager::Find<TextDataTable>()->Valid(key); }
+};
+
+TEST_F(ShippedItemsTest, EveryWeaponFiresAPatternOfExistingProjectilesAndEjectsExistingShells) {
+    ASSERT_FALSE(DataParserError::Value);
+    ASSERT_GT(WEAPON_INFO::Total(), 0);
+    std::set<eProjectileMoveType> moves;
+    bool explosive = false, piercing = false, followUp = false;
+    for (const WeaponInfo& weapon : WEAPON_INFO::Table()->DataList()) {
+        SCOPED_TRACE(weapon.ItemID());
+        EXPECT_NE(WEAPON_INFO::GetItemInfo(weapon), nullptr);
+        for (const auto& [pattern, required] : {std::pair{weapon.FireID(), true}, std::pair{weapon.XTosFireID(), false}}) {
+            if (pattern.empty() && !required) {
+                continue;
+            }
+            const FIRE_INFO::Pattern& rows = FIRE_INFO::Get(pattern);
+            EXPECT_FALSE(rows.empty()) << "pattern " << pattern;
+            for (const FireInfo* row : rows) {
+                const ProjectileInfo* projectile = FIRE_INFO::GetProjectile(row);
+                ASSERT_NE(projectile, nullptr) << "pattern " << pattern << " row " << row->Index;
+                moves.insert(projectile->MoveType);
+                explosive |= projectile->IsExplosion;
+                piercing |= projectile->Piercing;
+                for (const auto& [on, next] : {std::pair{projectile->IsFireProjectile, projectile->AddFireID()},
+                                               std::pair{projectile->IsExFireProjectile, projectile->ExAddFireID()}}) {
+                    if (on) {
+                        followUp = true;
+                        EXPECT_FALSE(FIRE_INFO::Get(next).empty()) << projectile->ProjectileID();
+                    }
+                }
+            }
+        }
+        for (const std::string& shell : {weapon.ShellResource(), weapon.ReloadShellResource()}) {
+            if (!shell.empty()) {
+                EXPECT_NE(SHELL_INFO::Get(shell), nullptr) << shell;
+            }
+        }
+    }
+    EXPECT_EQ(moves.size(), 3u) << "straight, guided and thrown flights";
+    EXPECT_TRUE(explosive);
+    EXPECT_TRUE(piercing);
+    EXPECT_TRUE(followUp);
+}
+
+TEST_F(ShippedItemsTest, StartingWeaponsAreOwnedAndEveryGunTypeHasMoreToFind) {
+    const std::vector<std::string> starters = {"10001", "11001", "12001", "13001", "14001"};
+    const std::vector<eWeaponType> types = {eWeaponType::SMG, eWeaponType::AR, eWeaponType::SR, eWeaponType::MG,
+                                            eWeaponType::SG};
+    const std::vector<std::string> owned = ITEM_INFO::GetDefaultItems();
+    for (std::size_t i = 0; i < starters.size(); ++i) {
+        SCOPED_TRACE(starters[i]);
+        ASSERT_NE(WEAPON_INFO::Get(starters[i]), nullptr);
+        EXPECT_EQ(WEAPON_INFO::Get(starters[i])->WeaponType, types[i]);
+        EXPECT_NE(std::find(owned.begin(), owned.end(), starters[i]), owned.end());
+        int more = 0;
+        for (const WeaponInfo& weapon : WEAPON_INFO::Table()->DataList()) {
+            more += weapon.WeaponType == types[i] && weapon.ItemID() != starters[i];
+        }
+        EXPECT_GE(more, 3);
+        EXPECT_NE(WEAPON_MASTERY_INFO::Get(types[i], 1), nullptr);
+    }
+}
+
+TEST_F(ShippedItemsTest, ChestsAndShopRowsGiveOnlyExistingItems) {
+    for (const char* chest : {"2", "11", "12"}) {
+        EXPECT_TRUE(GACHA_INFO::Valid(chest)) << chest;
+    }
+    for (const GachaInfo& entry : GACHA_INFO::Table()->DataList()) {
+        SCOPED_TRACE(entry.Index);
+        ASSERT_TRUE(ITEM_INFO::Valid(entry.ItemID()));
+        if (entry.GachaID() == "11") {
+            EXPECT_EQ(ITEM_INFO::GetItemGrade(entry.ItemID()), eItemGrade::Epic);
+        }
+        if (entry.GachaID() == "12") {
+            EXPECT_EQ(ITEM_INFO::GetItemGrade(entry.ItemID()), eItemGrade::Legendary);
+        }
+    }
+    std::set<ePriceType> prices;
+    for (const ShopInfo& row : SHOP_INFO::Table()->DataList()) {
+        SCOPED_TRACE(row.ProductID());
+        prices.insert(row.PriceType);
+        EXPECT_TRUE(HasText(row.ProductName()));
+        if (row.GachaCount() > 0) {
+            EXPECT_TRUE(GACHA_INFO::Valid(row.GachaID()));
+        }
+        for (const std::string& id : {row.Item1ID(), row.Item2ID(), row.Item3ID(), row.Item4ID(), row.Item5ID(),
+                                      row.Item6ID(), row.Item7ID(), row.Item8ID(), row.Item9ID(), row.Item10ID()}) {
+            EXPECT_TRUE(id.empty() || ITEM_INFO::Valid(id)) << id;
+        }
+    }
+    EXPECT_EQ(prices.size(), 4u) << "gold, mana dust, money and a watched advertisement";
+    EXPECT_TRUE(SHOP_INFO::Valid("3003"));
+    EXPECT_TRUE(SHOP_INFO::Valid("3005"));
+}
+
+TEST_F(ShippedItemsTest, EveryItemKindAndGradeIsThereWithItsTexts) {
+    std::set<eItemType> kinds;
+    std::set<eItemGrade> gearGrades;
+    for (const ItemInfo& item : ITEM_INFO::Table()->DataList()) {
+        SCOPED_TRACE(item.ItemID());
+        kinds.insert(item.ItemType);
+        if (item.ItemType == eItemType::Weapon || item.ItemType == eItemType::Helmet || item.ItemType == eItemType::Body) {
+            gearGrades.insert(item.ItemGrade);
+        }
+        EXPECT_TRUE(HasText(item.Name()));
+        EXPECT_TRUE(HasText(item.Description()));
+        EXPECT_FALSE(item.Icon().empty());
+    }
+    for (const eItemType kind : {eItemType::Weapon, eItemType::SubWeapon, eItemType::Grenade, eItemType::Helmet,
+                                 eItemType::Body, eItemType::Dragon, eItemType::Pet, eItemType::Skin, eItemType::Food,
+                                 eItemType::Ammo, eItemType::SpecialUse}) {
+        EXPECT_TRUE(kinds.contains(kind)) << EnumName(kind);
+    }
+    EXPECT_EQ(gearGrades.size(), 5u);
+}
+
+}  // namespace

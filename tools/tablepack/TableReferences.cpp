@@ -1,0 +1,263 @@
+#include "TableReferences.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string_view>
+#include <unordered_set>
+
+#include "TablePacker.h"
+#include "data/TableSchema.h"
+
+namespace tablepack {
+
+namespace {
+
+// What a referring cell names.
+enum class Target {
+    Key,         // the key of a row of the target table
+    UpperKey,    // the key, looked up in upper case (the shell table)
+    FirePattern, // the FireID of some FireInfo row
+    Chest,       // the GachaID of some GachaInfo row
+    Text,        // the key of a text row
+};
+
+struct Reference {
+    std::string_view Record;
+    std::string_view Column;
+    std::string_view TargetRecord;
+    Target Kind;
+    // An empty cell is an error (always, or when the flag column of the row is True).
+    bool Required = false;
+    std::string_view RequiredWhen = {};
+};
+
+// Every reference of the item, shop, chest, collection, challenge, weapon, fire-pattern
+// and projectile tables.
+constexpr Reference kReferences[] = {
+    {"WeaponInfo", "ItemID", "ItemInfo", Target::Key, true},
+    {"WeaponInfo", "FireID", "FireInfo", Target::FirePattern, true},
+    {"WeaponInfo", "XTosFireID", "FireInfo", Target::FirePattern},
+    {"WeaponInfo", "ShellResource", "ShellInfo", Target::UpperKey},
+    {"WeaponInfo", "ReloadShellResource", "ShellInfo", Target::UpperKey},
+    {"FireInfo", "FireID", "FireInfo", Target::FirePattern, true},
+    {"FireInfo", "ProjectileID", "ProjectileInfo", Target::Key},
+    {"FireInfo", "MonsterID", "MonsterInfo", Target::Key},
+    {"ProjectileInfo", "AddFireID", "FireInfo", Target::FirePattern, false, "IsFireProjectile"},
+    {"ProjectileInfo", "ExAddFireID", "FireInfo", Target::FirePattern, false, "IsExFireProjectile"},
+    {"ItemInfo", "Name", "TextData", Target::Text, true},
+    {"ItemInfo", "Description", "TextData", Target::Text},
+    {"ItemInfo", "UnlockChallengeID", "ChallengeInfo", Target::Key},
+    {"ItemSubInfo", "ItemID", "ItemInfo", Target::Key, true},
+    {"ShopInfo", "ProductName", "TextData", Target::Text, true},
+    {"ShopInfo", "ProductDescription", "TextData", Target::Text},
+    {"ShopInfo", "ProductInfo", "TextData", Target::Text},
+    {"ShopInfo", "GachaID", "GachaInfo", Target::Chest, false, "GachaCount"},
+    {"ShopInfo", "CharID", "CharInfo", Target::Key},
+    {"ShopInfo", "Item1ID", "ItemInfo", Target::Key},
+    {"ShopInfo", "Item2ID", "ItemInfo", Target::Key},
+    {"ShopInfo", "Item3ID", "ItemInfo", Target::Key},
+    {"ShopInfo", "Item4ID", "ItemInfo", Target::Key},
+    {"ShopInfo", "Item5ID", "ItemInfo", Target::Key},
+    {"ShopInfo", "Item6ID", "ItemInfo", Target::Key},
+    {"ShopInfo", "Item7ID", "ItemInfo", Target::Key},
+    {"ShopInfo", "Item8ID", "ItemInfo", Target::Key},
+    {"ShopInfo", "Item9ID", "ItemInfo", Target::Key},
+    {"ShopInfo", "Item10ID", "ItemInfo", Target::Key},
+    {"GachaInfo", "ItemID", "ItemInfo", Target::Key, true},
+    {"CollectionInfo", "CollectionName", "TextData", Target::Text},
+    {"CollectionInfo", "CollectionItem1ID", "ItemInfo", Target::Key},
+    {"CollectionInfo", "CollectionItem2ID", "ItemInfo", Target::Key},
+    {"CollectionInfo", "CollectionItem3ID", "ItemInfo", Target::Key},
+    {"CollectionInfo", "CollectionItem4ID", "ItemInfo", Target::Key},
+    {"CollectionInfo", "CollectionItem5ID", "ItemInfo", Target::Key},
+    {"ChallengeInfo", "Name", "TextData", Target::Text, true},
+    {"ChallengeInfo", "Description", "TextData", Target::Text},
+    {"ChallengeInfo", "RewardItemID", "ItemInfo", Target::Key},
+    {"ChallengeInfo", "RewardCharID", "CharInfo", Target::Key},
+};
+
+class Tables {
+public:
+    explicit Tables(const std::vector<PackedTable>& tables) {
+        for (const PackedTable& table : tables) {
+            byRecord_[table.Record] = &table;
+        }
+    }
+
+    const PackedTable* Find(std::string_view record) const {
+        const auto it = byRecord_.find(std::string(record));
+        return it == byRecord_.end() ? nullptr : it->second;
+    }
+
+    // The index of a column of a record, or -1.
+    static int ColumnIndex(std::string_view record, std::string_view column) {
+        const DataTableSchema* schema = FindDataTableSchema(record);
+        if (schema == nullptr) {
+            return -1;
+        }
+        for (std::size_t i = 0; i < schema->Columns.size(); ++i) {
+            if (schema->Columns[i].Name == column) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+    // The values of one column over the kept rows of a record, built on first need.
+    const std::unordered_set<std::string>& Values(std::string_view record, std::string_view column) const {
+        const std::string id = std::string(record) + "." + std::string(column);
+        auto [it, added] = values_.try_emplace(id);
+        if (added) {
+            const PackedTable* table = Find(record);
+            const int c = ColumnIndex(record, column);
+            if (table != nullptr && c >= 0) {
+                for (const SourceRow& row : table->KeptRows) {
+                    it->second.insert(row.Cells[static_cast<std::size_t>(c)]);
+                }
+            }
+        }
+        return it->second;
+    }
+
+private:
+    std::map<std::string, const PackedTable*> byRecord_;
+    mutable std::map<std::string, std::unordered_set<std::string>> values_;
+};
+
+std::string Upper(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return text;
+}
+
+std::string_view KeyColumn(std::string_view record) {
+    const DataTableSchema* schema = FindDataTableSchema(record);
+    return schema == nullptr || schema->Columns.empty() ? std::string_view() : schema->Columns[0].Name;
+}
+
+std::string_view TargetColumn(Target kind) {
+    switch (kind) {
+        case Target::FirePattern: return "FireID";
+        case Target::Chest: return "GachaID";
+        default: return {};
+    }
+}
+
+bool IsSet(std::string_view cell) {
+    return !cell.empty() && cell != "False" && cell != "false" && cell != "0";
+}
+
+// Patterns reachable from a pattern through the projectiles its rows fire (their
+// AddFireID and ExAddFireID); a pattern on its own path is a cycle.
+void CheckPatternCycles(const Tables& tables, std::vector<std::string>& errors) {
+    const PackedTable* fire = tables.Find("FireInfo");
+    const PackedTable* projectile = tables.Find("ProjectileInfo");
+    if (fire == nullptr || projectile == nullptr) {
+        return;
+    }
+    const int fireID = Tables::ColumnIndex("FireInfo", "FireID");
+    const int projectileID = Tables::ColumnIndex("FireInfo", "ProjectileID");
+    const int addFire = Tables::ColumnIndex("ProjectileInfo", "AddFireID");
+    const int exAddFire = Tables::ColumnIndex("ProjectileInfo", "ExAddFireID");
+    std::map<std::string, std::vector<std::string>> follow;  // projectile -> patterns it fires
+    for (const SourceRow& row : projectile->KeptRows) {
+        for (const int c : {addFire, exAddFire}) {
+            if (!row.Cells[static_cast<std::size_t>(c)].empty()) {
+                follow[row.Cells[0]].push_back(row.Cells[static_cast<std::size_t>(c)]);
+            }
+        }
+    }
+    std::map<std::string, std::set<std::string>> next;  // pattern -> patterns its shots fire
+    std::map<std::string, const SourceRow*> firstRow;
+    for (const SourceRow& row : fire->KeptRows) {
+        const std::string& id = row.Cells[static_cast<std::size_t>(fireID)];
+        firstRow.try_emplace(id, &row);
+        const auto it = follow.find(row.Cells[static_cast<std::size_t>(projectileID)]);
+        if (it != follow.end()) {
+            next[id].insert(it->second.begin(), it->second.end());
+        }
+    }
+    enum class Mark { Open, Done };
+    std::map<std::string, Mark> marks;
+    std::set<std::string> reported;
+    std::vector<std::string> path;
+    // Depth-first: the recursion is at most as deep as there are patterns.
+    auto visit = [&](auto&& self, const std::string& id) -> void {
+        marks[id] = Mark::Open;
+        path.push_back(id);
+        for (const std::string& to : next[id]) {
+            const auto mark = marks.find(to);
+            if (mark == marks.end()) {
+                self(self, to);
+            } else if (mark->second == Mark::Open && reported.insert(to).second) {
+                std::string chain;
+                for (auto at = std::find(path.begin(), path.end(), to); at != path.end(); ++at) {
+                    chain += *at + " -> ";
+                }
+                const auto row = firstRow.find(to);
+                const int line = row == firstRow.end() ? 0 : row->second->Line;
+                errors.push_back(fire->Origin + ":" + std::to_string(line) + ": fire pattern " + to +
+                                 " fires itself again through its projectiles: " + chain + to);
+            }
+        }
+        path.pop_back();
+        marks[id] = Mark::Done;
+    };
+    for (const auto& [id, row] : firstRow) {
+        if (!marks.contains(id)) {
+            visit(visit, id);
+        }
+    }
+}
+
+}  // namespace
+
+void CheckReferences(const std::vector<PackedTable>& packed, std::vector<std::string>& errors) {
+    const Tables tables(packed);
+    for (const Reference& ref : kReferences) {
+        const PackedTable* table = tables.Find(ref.Record);
+        const int column = Tables::ColumnIndex(ref.Record, ref.Column);
+        const int when = ref.RequiredWhen.empty() ? -1 : Tables::ColumnIndex(ref.Record, ref.RequiredWhen);
+        if (table == nullptr || column < 0) {
+            continue;
+        }
+        const PackedTable* target = tables.Find(ref.TargetRecord);
+        for (const SourceRow& row : table->KeptRows) {
+            const std::string& cell = row.Cells[static_cast<std::size_t>(column)];
+            const std::string where = table->Origin + ":" + std::to_string(row.Line) + ": " + std::string(ref.Column) +
+                                      " \"" + cell + "\": ";
+            if (cell.empty()) {
+                const bool required = ref.Required || (when >= 0 && IsSet(row.Cells[static_cast<std::size_t>(when)]));
+                if (required) {
+                    errors.push_back(where + "names no " + std::string(ref.TargetRecord) + " row, and this row needs one");
+                }
+                continue;
+            }
+            bool found = false;
+            switch (ref.Kind) {
+                case Target::Key:
+                case Target::Text: found = target != nullptr && tables.Values(ref.TargetRecord, KeyColumn(ref.TargetRecord)).contains(cell); break;
+                case Target::UpperKey:
+                    found = target != nullptr &&
+                            tables.Values(ref.TargetRecord, KeyColumn(ref.TargetRecord)).contains(Upper(cell));
+                    break;
+                case Target::FirePattern:
+                case Target::Chest:
+                    found = target != nullptr && tables.Values(ref.TargetRecord, TargetColumn(ref.Kind)).contains(cell);
+                    break;
+            }
+            if (!found) {
+                errors.push_back(where + "no " + std::string(ref.TargetRecord) +
+                                 (ref.Kind == Target::FirePattern ? " pattern" : ref.Kind == Target::Chest ? " chest" : " row") +
+                                 " of that id" + (ref.Kind == Target::UpperKey ? " (keys are looked up in upper case)" : ""));
+            }
+        }
+    }
+    CheckPatternCycles(tables, errors);
+}
+
+}  // namespace tablepack
