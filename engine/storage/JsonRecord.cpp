@@ -1,5 +1,8 @@
 #include "engine/storage/JsonRecord.h"
 
+#include <unordered_set>
+#include <vector>
+
 #include "engine/base/Log.h"
 
 #include <charconv>
@@ -71,9 +74,62 @@ bool OutOfRange(std::string& error, const std::string& path, std::string_view nu
     return false;
 }
 
+namespace {
+
+// No record nests this deep; text that does is refused before it is parsed.
+constexpr int kMaxDepth = 256;
+
+bool TooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > kMaxDepth) return true;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 nlohmann::json Parse(std::string_view text, std::string& error) {
+    if (TooDeep(text)) {
+        error = "not JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return nullptr;
+    }
+    // A key given twice in one object has no one meaning: the text is refused.
+    std::vector<std::unordered_set<std::string>> keys;
+    std::string duplicate;
+    auto watch = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::object_start) {
+            keys.emplace_back();
+        } else if (event == Event::object_end) {
+            if (!keys.empty()) keys.pop_back();
+        } else if (event == Event::key && !keys.empty()) {
+            const std::string& key = parsed.get_ref<const std::string&>();
+            if (!keys.back().insert(key).second && duplicate.empty()) duplicate = key;
+        }
+        return true;
+    };
     try {
-        return nlohmann::json::parse(text);
+        nlohmann::json json = nlohmann::json::parse(text, watch);
+        if (!duplicate.empty()) {
+            error = "not JSON: the key \"" + duplicate + "\" appears twice in one object";
+            return nullptr;
+        }
+        return json;
     } catch (const nlohmann::json::exception& e) {
         error = std::string("not JSON: ") + e.what();
         return nullptr;

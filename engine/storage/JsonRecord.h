@@ -24,7 +24,8 @@
 // starts as a default-constructed element), an absent key keeps the field, an unknown key
 // is ignored. Text that is not JSON, a value of the wrong kind or an integer out of the
 // field's range is reported in the status with the field's path ("CharList[2].Locked"),
-// and then nothing of the record has changed. Nothing throws.
+// and then nothing of the record has changed. Text with a key twice in one object, or
+// nested deeper than 256 levels, is not taken as JSON. Nothing throws.
 
 #include <cmath>
 #include <cstdint>

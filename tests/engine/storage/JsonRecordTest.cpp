@@ -98,7 +98,7 @@ TEST(JsonRecord, WritesInFieldOrderAndLaysJsonOverARecord) {
         {"cut off", R"({"Gold":1)", "", "not JSON"},
         {"empty text", "", "", "not JSON"},
         {"top level is not an object", "[1]", "", "expected an object at the top level, found a list"},
-        {"too deep to be a record", deep, "", "expected an object at the top level, found a list"},
+        {"too deep to be a record", deep, "", "nested deeper than 256 levels"},
         {"text for an integer", R"({"Gold":"5"})", "", "Gold: expected an integer, found a string"},
         {"fraction for an integer", R"({"Count":1.5})", "", "Count: expected an integer, found a number with a fraction"},
         {"integer too large for int", R"({"Count":3000000000})", "", "Count: 3000000000 does not fit a signed 32-bit integer"},
@@ -203,6 +203,31 @@ TEST(JsonRecord, ValuesJsonCannotHoldAreWrittenSafelyAndLogged) {
     item.Id = std::string("ab\xFF", 3);
     EXPECT_EQ(JsonRecord::ToText(item), "{\"Id\":\"ab\xEF\xBF\xBD\",\"Key\":0}");
     EXPECT_TRUE(log.Contains("UTF-8"));
+}
+
+// Text without one meaning, or built to exhaust the reader, is refused whole.
+TEST(JsonRecord, RefusesDuplicateKeysAndDeepNesting) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"a key twice at the top", R"({"Count":1,"Count":2})", false},
+        {"a key twice in a nested record", R"({"Option":{"Spec":1,"Spec":0}})", false},
+        {"the same key in two records", R"({"Items":[{"Id":"a"},{"Id":"b"}]})", true},
+        {"a quoted bracket does not nest", R"({"Name":")" + std::string(1000, '[') + R"("})", true},
+        {"nesting at the limit", R"({"Other":)" + std::string(255, '[') + std::string(255, ']') + "}", true},
+        {"nesting one level beyond", R"({"Other":)" + std::string(256, '[') + std::string(256, ']') + "}", false},
+        {"unclosed nesting far beyond", R"({"Other":)" + std::string(100000, '[') + "}", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Profile profile = StartProfile();
+        const engine::JsonStatus status = engine::JsonRecord::Overlay(std::string_view(c.text), profile);
+        EXPECT_EQ(status.Ok(), c.ok) << status.Error();
+        if (!c.ok) EXPECT_EQ(engine::JsonRecord::ToText(profile), kStartText);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// An item named by its id in the item table, and who wears it: "" nobody, a character id,
+// or "ALL" for every character.
+
+#include <string>
+
+#include "data/records/ItemInfo.h"
+#include "engine/storage/JsonRecord.h"
+
+class ItemData {
+public:
+    std::string Id;
+    std::string Owner;
+
+    ItemData() = default;
+    explicit ItemData(std::string id);
+    virtual ~ItemData() = default;
+    ItemData(const ItemData&) = default;
+    ItemData& operator=(const ItemData&) = default;
+
+    // Resolves the item's table row again (after loading, or when the tables were rebuilt).
+    virtual void Init();
+    // The row resolved by the last Init; null when the table has no such row.
+    const ItemInfo* Data() const { return data_; }
+
+    bool IsEquiped() const { return !Owner.empty(); }
+    void Equip(std::string owner) { Owner = std::move(owner); }
+    void Unequip() { Owner.clear(); }
+
+    ONAIR_JSON_FIELDS(Id, Owner)
+
+private:
+    const ItemInfo* data_ = nullptr;
+};

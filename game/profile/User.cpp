@@ -1,0 +1,181 @@
+#include "profile/User.h"
+
+#include <optional>
+
+#include "core/DataSecurity.h"
+#include "core/STRING.h"
+#include "core/UtilCrypto.h"
+#include "core/UtilTime.h"
+#include "engine/base/Log.h"
+#include "engine/base/Utf.h"
+#include "engine/object/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Time.h"
+#include "engine/storage/PreferenceStore.h"
+
+namespace {
+
+constexpr const char* kTemplate = "Prefab/User";
+
+const DataSecurity& SaveSecurity() {
+    static const DataSecurity security = DataSecurity::ForSave();
+    return security;
+}
+
+User::CloudCopySource& CloudSource() {
+    static User::CloudCopySource source;
+    return source;
+}
+
+engine::PreferenceStore& Store() { return engine::PreferenceStore::Shared(); }
+
+std::string BackupKey(int index) { return std::string(User::kBackupKey) + std::to_string(index); }
+
+// The plain JSON of a stored value, or why there is none. Text that decrypts but is not
+// well-formed UTF-16 is damage too: reading it would silently change the player's texts.
+std::optional<std::string> OpenEnvelope(const std::string& stored, std::string& reason) {
+    const DataSecurity& keys = SaveSecurity();
+    const auto opened = Util::DecryptStringUtf16(stored, keys.Key(), keys.IV());
+    if (opened.Failed() || !opened.text) {
+        reason = opened.error == Util::CryptoError::Format ? "it is not Base64" : "it does not decrypt";
+        return std::nullopt;
+    }
+    const std::u16string& units = *opened.text;
+    for (std::size_t pos = 0; pos < units.size();) {
+        const std::size_t at = pos;
+        const char32_t code = engine::Utf::DecodeNext(units, pos);
+        if (code == 0xFFFD && units[at] != u'\uFFFD') {
+            reason = "it decrypts to text that is not valid UTF-16";
+            return std::nullopt;
+        }
+    }
+    return engine::Utf::ToUtf8(units);
+}
+
+}  // namespace
+
+User* User::Inst() {
+    if (!IsValid() && !engine::Resources::HasTemplate(kTemplate)) RegisterTemplate();
+    return DontDestroy::Inst();
+}
+
+void User::RegisterTemplate() {
+    engine::Resources::RegisterTemplate(kTemplate, [](engine::GameObject& root) { root.AddComponent<User>(); });
+}
+
+void User::SetCloudCopySource(CloudCopySource source) { CloudSource() = std::move(source); }
+
+bool User::DamagedSaveNotice() { return Store().HasKey(kNoticeKey); }
+
+void User::ClearDamagedSaveNotice() {
+    if (!DamagedSaveNotice()) return;
+    Store().DeleteKey(kNoticeKey);
+    Store().Flush();
+}
+
+void User::OnAwake() {
+    STRING::SetLanguageSource([this] { return static_cast<int>(Data.Option.Language); });
+    languageSource_ = true;
+    Data = UserData();
+    Data.Awake();
+    LoadJson();
+    Data.Init();
+    if (backupSafe_) {
+        SaveJson(true, true);
+    } else {
+        engine::Log::Error("User: the damaged save could not be set aside on disk; the start-up save is skipped");
+    }
+}
+
+bool User::LoadJson() {
+    std::string cloud = CloudSource() ? CloudSource()() : std::string();
+    if (!cloud.empty()) {
+        if (LoadJson(cloud)) {
+            Data.ServerLoadedTime = Util::DateTimeToTicks(engine::DateTime::UtcNow());
+            return true;
+        }
+        engine::Log::Error("User: the cloud copy is not a readable profile; the local save is kept");
+    }
+    return LoadLocal();
+}
+
+bool User::LoadLocal() {
+    const std::string stored = Store().GetString(kSaveKey);
+    if (stored.empty()) return false;
+    const eLanguage device = Data.Option.Language;
+    std::string reason;
+    const std::optional<std::string> json = OpenEnvelope(stored, reason);
+    if (!json) {
+        KeepDamaged(stored, reason);
+        return false;
+    }
+    if (!LoadJson(*json)) {
+        KeepDamaged(stored, "its text is not a readable profile");
+        return false;
+    }
+    if (Data.Repair(device)) KeepDamaged(stored, "it held values no build writes");
+    return true;
+}
+
+bool User::LoadJson(std::string_view value) {
+    if (value.empty()) return false;
+    const engine::JsonStatus status = engine::JsonRecord::Overlay(value, Data);
+    if (!status) {
+        engine::Log::Error("User: refused a profile text: " + status.Error());
+        return false;
+    }
+    return true;
+}
+
+bool User::KeepDamaged(const std::string& stored, std::string_view reason) {
+    engine::Log::Error("User: the stored save cannot be read (" + std::string(reason) + "); it is kept under " +
+                       BackupKey(1) + " and the profile starts anew");
+    if (Store().GetString(BackupKey(1)) != stored) {
+        for (int i = kBackupCount; i > 1; --i) {
+            if (Store().HasKey(BackupKey(i - 1))) Store().SetString(BackupKey(i), Store().GetString(BackupKey(i - 1)));
+        }
+        Store().SetString(BackupKey(1), stored);
+    }
+    Store().SetString(kNoticeKey, "1");
+    backupSafe_ = Store().Flush();
+    return backupSafe_;
+}
+
+std::string User::SaveJson(bool isLocal, bool force) {
+    UserData copy;
+    engine::JsonRecord::Overlay(engine::JsonRecord::ToValue(Data), copy);
+    copy.Decrypt(Data);
+    std::string json = engine::JsonRecord::ToText(copy);
+    if (!isLocal) return json;
+    const DataSecurity& keys = SaveSecurity();
+    const auto sealed = Util::EncryptString(json, keys.Key(), keys.IV());
+    if (sealed.Failed() || !sealed.text || sealed.text->empty()) {
+        engine::Log::Error("User: the profile could not be sealed; the previous save stays");
+        lastSaveOk_ = false;
+        return {};
+    }
+    lastSaveOk_ = Store().SetString(kSaveKey, *sealed.text) && (!force || Store().Flush());
+    if (!lastSaveOk_) engine::Log::Error("User: the profile could not be written; the previous save stays on disk");
+    return {};
+}
+
+bool User::SaveData(bool force) {
+    SaveJson(true, force);
+    return lastSaveOk_;
+}
+
+void User::SaveOnLeave() {
+    Data.TotalPlayTime = engine::Time::realtimeSinceStartup();
+    SaveData(true);
+}
+
+void User::OnDestroy() {
+    if (languageSource_) STRING::SetLanguageSource({});
+    DontDestroy::OnDestroy();
+}
+
+void User::OnApplicationPause(bool paused) {
+    if (paused) SaveOnLeave();
+}
+
+void User::OnApplicationQuit() { SaveOnLeave(); }

@@ -1,0 +1,297 @@
+// The profile owner: first start, migration to the current tables, the save envelope, the
+// cloud copy, saves on pause and quit, and every kind of damaged save.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/DataSecurity.h"
+#include "core/STRING.h"
+#include "core/UtilCrypto.h"
+#include "engine/object/ObjectRegistry.h"
+#include "engine/storage/JsonRecord.h"
+#include "game/profile/ProfileFixture.h"
+#include "core/EnumUtil.h"
+#include "engine/runtime/Runtime.h"
+#include "support/ScriptedRandom.h"
+
+namespace {
+
+using profile_test::ProfileTest;
+
+std::string Seal(std::string_view json) {
+    const DataSecurity keys = DataSecurity::ForSave();
+    return Util::EncryptString(json, keys.Key(), keys.IV()).text.value_or("");
+}
+
+std::string Seal(std::u16string_view json) {
+    const DataSecurity keys = DataSecurity::ForSave();
+    return Util::EncryptString(json, keys.Key(), keys.IV()).text.value_or("");
+}
+
+std::string Open(const std::string& stored) {
+    const DataSecurity keys = DataSecurity::ForSave();
+    return Util::DecryptString(stored, keys.Key(), keys.IV()).text.value_or("");
+}
+
+// The stored profile as a record (currencies plain).
+UserData Stored() {
+    UserData data;
+    EXPECT_TRUE(engine::JsonRecord::Overlay(Open(engine::PreferenceStore::Shared().GetString(User::kSaveKey)), data).Ok());
+    return data;
+}
+
+class UserPersistence : public ProfileTest {};
+
+TEST_F(UserPersistence, AFirstStartOnAKoreanDeviceBuildsAndFlushesAMigratedProfile) {
+    SetDeviceLocale("ko_KR.UTF-8");
+    User* user = User::Inst();
+    const UserData& data = user->Data;
+    EXPECT_EQ(data.Option.Language, eLanguage::KOR);
+    ASSERT_EQ(data.CharList.size(), 3u);
+    EXPECT_EQ(data.CharList[0].CharID, "1");
+    EXPECT_FALSE(data.CharList[0].Locked);
+    EXPECT_TRUE(data.CharList[1].Locked);
+    ASSERT_EQ(data.ShopLimits.size(), 2u);
+    EXPECT_EQ(data.ShopLimits[0].Key, "3001");
+    EXPECT_EQ(data.ShopLimits[0].Max, 3);
+    EXPECT_EQ(data.ShopLimits[1].Key, "3002");
+    ASSERT_EQ(data.TrainingList.size(), 2u);
+    EXPECT_EQ(data.TrainingList[1].TrainingID, "t2");
+    EXPECT_GE(data.Val1, 1);
+    EXPECT_LE(data.Val1, 20);
+    EXPECT_GE(data.Val2, 51);
+    EXPECT_LE(data.Val2, 80);
+    EXPECT_EQ(STRING::CurrentLanguage(), static_cast<int>(eLanguage::KOR));
+
+    EXPECT_FALSE(Prefs().HasUnflushedChanges());
+    engine::PreferenceStore onDisk(PrefsFile());
+    EXPECT_TRUE(onDisk.HasKey(User::kSaveKey));
+    EXPECT_EQ(Stored().Option.Language, eLanguage::KOR);
+    EXPECT_FALSE(User::DamagedSaveNotice());
+}
+
+TEST_F(UserPersistence, MigrationAppendsWhatTheTablesGainedAndKeepsWhatThePlayerHas) {
+    struct Case {
+        const char* name;
+        const char* json;
+        void (*check)(const UserData&);
+    };
+    const Case cases[] = {
+        {"a character added to the table is appended, locked as the table says",
+         R"({"CharList":[{"CharID":"1","EquipedItems":[3],"Locked":false},{"CharID":"3","Locked":false}]})",
+         [](const UserData& d) {
+             ASSERT_EQ(d.CharList.size(), 3u);
+             EXPECT_EQ(d.CharList[0].EquipedItems, std::vector<std::int64_t>{3});
+             EXPECT_FALSE(d.CharList[1].Locked);
+             EXPECT_EQ(d.CharList[2].CharID, "2");
+             EXPECT_TRUE(d.CharList[2].Locked);
+         }},
+        {"as many characters as rows: not compared",
+         R"({"CharList":[{"CharID":"1"},{"CharID":"2"},{"CharID":"3"}]})",
+         [](const UserData& d) { EXPECT_EQ(d.CharList.size(), 3u); }},
+        {"a character the table no longer has is dropped, and the missing one added",
+         R"({"CharList":[{"CharID":"1"},{"CharID":"2"},{"CharID":"gone"}]})",
+         [](const UserData& d) {
+             ASSERT_EQ(d.CharList.size(), 3u);
+             EXPECT_EQ(d.CharList[2].CharID, "3");
+         }},
+        {"an existing daily limit keeps the maximum it was made with",
+         R"({"ShopLimits":[{"Key":"3001","LimitedType":1,"Count":2,"Max":9}]})",
+         [](const UserData& d) {
+             ASSERT_EQ(d.ShopLimits.size(), 2u);
+             EXPECT_EQ(d.ShopLimits[0].Max, 9);
+             EXPECT_EQ(d.ShopLimits[0].Count, 2);
+             EXPECT_EQ(d.ShopLimits[1].Key, "3002");
+         }},
+        {"a training course the table no longer has is dropped",
+         R"({"TrainingList":[{"TrainingID":"t1","Lv":2},{"TrainingID":"old","Lv":5}]})",
+         [](const UserData& d) {
+             ASSERT_EQ(d.TrainingList.size(), 2u);
+             EXPECT_EQ(d.TrainingList[0].Lv, 2);
+             EXPECT_EQ(d.TrainingList[1].TrainingID, "t2");
+         }},
+        {"armed pity counters stay", R"({"Val1":4,"Val2":10200})",
+         [](const UserData& d) {
+             EXPECT_EQ(d.Val1, 4);
+             EXPECT_EQ(d.Val2, 10200);
+         }},
+        {"an owned item whose row has gone is kept but counts for nothing",
+         R"({"Inventory":{"Items":[{"Id":"99999","Key":0}],"LastItemKey":1}})",
+         [](const UserData& d) {
+             ASSERT_EQ(d.Inventory.Items.size(), 1u);
+             EXPECT_FALSE(d.Inventory.HasItem("99999"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs().SetString(User::kSaveKey, Seal(c.json));
+        User* user = Restart();
+        c.check(user->Data);
+        c.check(Stored());
+        EXPECT_FALSE(User::DamagedSaveNotice());
+    }
+}
+
+TEST_F(UserPersistence, ABrokenTableNeverPrunesTheProfile) {
+    Prefs().SetString(User::kSaveKey, Seal(R"({"CharList":[{"CharID":"9","Locked":false}]})"));
+    DataParserError::Value = true;
+    profile_test::TableRows rows;
+    rows.chars = "";
+    UseTables(rows);
+    const UserData& data = Restart()->Data;
+    ASSERT_EQ(data.CharList.size(), 1u);
+    EXPECT_EQ(data.CharList[0].CharID, "9");
+}
+
+TEST_F(UserPersistence, GoldReadsBackTheSameWhateverMaskEachLoadDrew) {
+    User* user = User::Inst();
+    user->Data.SetGold(1234);
+    ASSERT_TRUE(user->SaveData(true));
+    const std::string first = user->SaveJson(false, false);
+    for (int code : {17, 9999}) {
+        testing_support::ScriptedRandom random;
+        random.Ints({code, code, code});
+        testing_support::ScopedSharedRandom shared(random);
+        user = Restart();
+        EXPECT_EQ(user->Data.GetGold(), 1234);
+        EXPECT_EQ(user->Data.Gold, 0);
+    }
+    EXPECT_EQ(user->SaveJson(false, false), first);
+    EXPECT_EQ(Stored().Gold, 1234);
+}
+
+TEST_F(UserPersistence, AWaitingCloudCopyIsTakenOverAndAnUnreadableOneChangesNothing) {
+    User::Inst()->Data.SetGold(10);
+    User::Inst()->SaveData(true);
+
+    int taken = 0;
+    std::string cloud = R"({"Gold":500,"TutorialID":3})";
+    User::SetCloudCopySource([&] {
+        ++taken;
+        return std::exchange(cloud, std::string());
+    });
+    User* user = Restart();
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(user->Data.GetGold(), 500);
+    EXPECT_EQ(user->Data.TutorialID, 3);
+    EXPECT_FALSE(user->Data.ServerLoadedTime.empty());
+    EXPECT_EQ(Stored().Gold, 500);
+    EXPECT_EQ(Stored().ServerLoadedTime, user->Data.ServerLoadedTime);
+
+    cloud = R"({"Gold":"lots"})";
+    user = Restart();
+    EXPECT_EQ(user->Data.GetGold(), 500);
+    EXPECT_TRUE(cloud.empty());
+    EXPECT_FALSE(User::DamagedSaveNotice());
+    User::SetCloudCopySource({});
+}
+
+TEST_F(UserPersistence, PausingAndQuittingSaveThePlayTimeAndResumingSavesNothing) {
+    User* user = User::Inst();
+    Frames(30);
+    user->Data.TutorialID = 5;
+    engine::Runtime::SetApplicationPause(true);
+    EXPECT_EQ(Stored().TutorialID, 5);
+    EXPECT_GT(Stored().TotalPlayTime, 0.0f);
+    EXPECT_FALSE(Prefs().HasUnflushedChanges());
+
+    user->Data.TutorialID = 6;
+    engine::Runtime::SetApplicationPause(false);
+    EXPECT_EQ(Stored().TutorialID, 5);
+    engine::Runtime::Quit();
+    EXPECT_EQ(Stored().TutorialID, 6);
+}
+
+TEST_F(UserPersistence, LoadJsonOfTextRefusesAnythingButOneWholeRecord) {
+    User* user = User::Inst();
+    user->Data.TutorialID = 2;
+    for (const char* text : {"", "[]", "{\"TutorialID\":7", R"({"TutorialID":7,"Opening":"yes"})",
+                             R"({"TutorialID":7}{"TutorialID":8})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(user->LoadJson(std::string_view(text)));
+        EXPECT_EQ(user->Data.TutorialID, 2);
+    }
+    EXPECT_TRUE(user->LoadJson(std::string_view(R"({"TutorialID":7})")));
+    EXPECT_EQ(user->Data.TutorialID, 7);
+}
+
+// Every kind of damage a stored save can have: each gives a working, migrated profile, the
+// stored value kept unchanged aside, the player told, and saves that work again.
+TEST_F(UserPersistence, ADamagedSaveIsKeptAsideAndThePlayerStartsAnew) {
+    const std::string good = Seal(R"({"TutorialID":4})");
+    const DataSecurity tableKeys = DataSecurity::ForTables();
+    const std::u16string loneSurrogate = {u'{', char16_t(0xD800), u'}'};
+    struct Case {
+        const char* name;
+        std::string stored;
+        bool keepsProgress;  // repaired in place rather than started anew
+    };
+    const std::vector<Case> cases = {
+        {"truncated", good.substr(0, good.size() / 2), false},
+        {"bad Base64 alphabet", "!!not*base64!!", false},
+        {"bad padding", good.substr(0, good.size() - 2) + "=A", false},
+        {"wrong key", Util::EncryptString(std::string_view(R"({"TutorialID":4})"), tableKeys.Key(), tableKeys.IV())
+                          .text.value_or(""),
+         false},
+        {"invalid UTF-16", Seal(std::u16string_view(loneSurrogate)), false},
+        {"not JSON", Seal("hello"), false},
+        {"an array at the top", Seal("[1,2]"), false},
+        {"an array for a record", Seal(R"({"TutorialID":4,"Option":[]})"), false},
+        {"a string for a number", Seal(R"({"TutorialID":"4"})"), false},
+        {"a huge integer", Seal(R"({"TutorialID":4,"Gold":99999999999999999999999})"), false},
+        {"a huge float", Seal(R"({"TutorialID":4,"TotalPlayTime":1e300})"), false},
+        {"an integer too large for its field", Seal(R"({"TutorialID":4294967296})"), false},
+        {"a duplicate key", Seal(R"({"TutorialID":4,"TutorialID":5})"), false},
+        {"ten megabytes of nesting", Seal(R"({"CharList":)" + std::string(10 << 20, '[') + "}"), false},
+        {"a negative currency", Seal(R"({"TutorialID":4,"Gold":-20})"), true},
+        {"an unknown enumeration value", Seal(R"({"TutorialID":4,"Option":{"Language":42,"Spec":9}})"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs().DeleteKey(User::kNoticeKey);
+        Prefs().SetString(User::kSaveKey, c.stored);
+        User* user = Restart();
+
+        const UserData& data = user->Data;
+        EXPECT_EQ(data.TutorialID, c.keepsProgress ? 4 : 0);
+        EXPECT_EQ(data.CharList.size(), 3u);
+        EXPECT_EQ(data.TrainingList.size(), 2u);
+        EXPECT_GE(data.GetGold(), 0);
+        EXPECT_TRUE(EnumIsDefined(data.Option.Language));
+        EXPECT_EQ(Prefs().GetString(std::string(User::kBackupKey) + "1"), c.stored);
+        EXPECT_TRUE(User::DamagedSaveNotice());
+        EXPECT_EQ(Stored().CharList.size(), 3u);
+
+        user->Data.TutorialID = 8;
+        EXPECT_TRUE(user->SaveData(true));
+        EXPECT_EQ(Restart()->Data.TutorialID, 8);
+        EXPECT_EQ(Prefs().GetString(std::string(User::kBackupKey) + "1"), c.stored);
+    }
+}
+
+TEST_F(UserPersistence, BackupsKeepTheNewestFewAndTheNoticeLastsUntilTold) {
+    const std::vector<std::string> damaged = {"one!", "two!", "three!", "four!"};
+    for (const std::string& stored : damaged) {
+        Prefs().SetString(User::kSaveKey, stored);
+        Restart();
+    }
+    EXPECT_EQ(Prefs().GetString(std::string(User::kBackupKey) + "1"), "four!");
+    EXPECT_EQ(Prefs().GetString(std::string(User::kBackupKey) + "2"), "three!");
+    EXPECT_EQ(Prefs().GetString(std::string(User::kBackupKey) + "3"), "two!");
+    EXPECT_FALSE(Prefs().HasKey(std::string(User::kBackupKey) + "4"));
+
+    engine::PreferenceStore onDisk(PrefsFile());
+    EXPECT_EQ(onDisk.GetString(std::string(User::kBackupKey) + "1"), "four!");
+    EXPECT_TRUE(onDisk.HasKey(User::kNoticeKey));
+
+    Restart();
+    EXPECT_TRUE(User::DamagedSaveNotice());
+    User::ClearDamagedSaveNotice();
+    EXPECT_FALSE(User::DamagedSaveNotice());
+    EXPECT_FALSE(engine::PreferenceStore(PrefsFile()).HasKey(User::kNoticeKey));
+    EXPECT_FALSE(STRING::Get(User::kNoticeText).empty());
+}
+
+}  // namespace
