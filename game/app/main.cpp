@@ -3,12 +3,20 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "core/GameScenes.h"
+#include "core/ProjectLayers.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/Window.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Headless.h"
 #include "engine/runtime/Runtime.h"
@@ -29,10 +37,72 @@ bool QuitRequested() {
 
 void PrintUsage(std::FILE* out) {
     std::fputs(
-        "usage: onair [--headless] [--frames N]\n"
-        "  --headless   run without a window or sound device, on a virtual clock\n"
-        "  --frames N   stop after N frames (headless runs)\n",
+        "usage: onair [--headless] [--frames N] [--screenshot FILE]\n"
+        "  --headless         run without a window or sound device, on a virtual clock\n"
+        "  --frames N         stop after N frames\n"
+        "  --screenshot FILE  write frame N (1 without --frames) as a PNG file, then stop\n"
+        "in the window: F11 toggles full screen, F12 writes a screenshot, Escape is back\n",
         out);
+}
+
+struct Options {
+    bool headless = false;
+    long frames = -1;
+    std::string screenshot;
+};
+
+// 0 to go on, else the exit status.
+int Parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames" && i + 1 < argc) {
+            char* end = nullptr;
+            options.frames = std::strtol(argv[++i], &end, 10);
+            if (end == argv[i] || *end != '\0' || options.frames < 0) {
+                std::fprintf(stderr, "onair: --frames takes a whole number, not '%s'\n", argv[i]);
+                PrintUsage(stderr);
+                return 2;
+            }
+        } else if (arg == "--screenshot" && i + 1 < argc) {
+            options.screenshot = argv[++i];
+            if (options.screenshot.empty()) {
+                std::fputs("onair: --screenshot takes a file name\n", stderr);
+                return 2;
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            PrintUsage(stdout);
+            return -1;
+        } else {
+            std::fprintf(stderr, "onair: unknown option '%s'\n", argv[i]);
+            PrintUsage(stderr);
+            return 2;
+        }
+    }
+    if (!options.screenshot.empty() && options.frames < 0) options.frames = 1;
+    return 0;
+}
+
+bool SaveScreenshot(const std::string& path) {
+    if (!engine::Graphics::SaveScreenshot(path)) return false;
+    std::fprintf(stderr, "onair: screenshot written to %s\n", path.c_str());
+    return true;
+}
+
+// A file in the data folder named after the moment, for F12.
+std::string NextScreenshotPath() {
+    std::filesystem::path folder = engine::Application::PersistentDataPath() / "screenshots";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    std::filesystem::path path = folder / (std::string("onair-") + stamp + ".png");
+    for (int n = 2; std::filesystem::exists(path); ++n) {
+        path = folder / (std::string("onair-") + stamp + "-" + std::to_string(n) + ".png");
+    }
+    return path.string();
 }
 
 // Frames on the virtual clock, as fast as they run.
@@ -42,10 +112,9 @@ void RunFrames(long frames) {
     }
 }
 
-// Frames paced at the frame rate until the game asks to quit (until the window backend
-// exists, a windowed start runs this way too).
+// Frames paced at the frame rate until the game asks to quit.
 void RunUntilQuit() {
-    std::fputs("onair: running headless (there is no window yet); Ctrl-C stops it\n", stderr);
+    std::fputs("onair: running headless; Ctrl-C stops it\n", stderr);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!QuitRequested()) {
@@ -57,44 +126,91 @@ void RunUntilQuit() {
     }
 }
 
+int RunHeadless(const Options& options) {
+    if (!options.screenshot.empty()) {
+        std::string error;
+        auto backend = engine::SdlBackend::CreateOffscreen(engine::Screen::kDefaultWidth,
+                                                           engine::Screen::kDefaultHeight, &error);
+        if (!backend) {
+            std::fprintf(stderr, "onair: cannot draw off-screen: %s\n", error.c_str());
+            return 1;
+        }
+        engine::Graphics::SetBackend(std::move(backend));
+    }
+    GameScenes::Register();
+    engine::SceneManager::LoadScene("Load");
+    if (options.frames >= 0) {
+        RunFrames(options.frames);
+    } else {
+        RunUntilQuit();
+    }
+    int status = 0;
+    if (!options.screenshot.empty() && !SaveScreenshot(options.screenshot)) status = 1;
+    engine::Runtime::Shutdown();
+    engine::Graphics::Reset();
+    return status;
+}
+
+int RunWindowed(std::unique_ptr<engine::Window> window, const Options& options) {
+    std::string error;
+    auto backend = engine::SdlBackend::CreateForWindow(window->handle(), &error);
+    if (!backend) {
+        std::fprintf(stderr, "onair: cannot draw in the window: %s\n", error.c_str());
+        return 1;
+    }
+    engine::SdlBackend* sdl = backend.get();
+    // a windowed run plays through the sound device; headless runs stay on the silent backend
+    engine::Audio::OpenDevice();
+    engine::Graphics::SetBackend(std::move(backend));
+    sdl->SetKeepFrames(!options.screenshot.empty());
+    GameScenes::Register();
+    engine::SceneManager::LoadScene("Load");
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    bool saveAfterFrame = false;
+    int status = 0;
+    for (long frame = 0; !QuitRequested(); ++frame) {
+        if (options.frames >= 0 && frame >= options.frames) break;
+        if (!window->PumpEvents()) break;
+        if (window->TakeScreenshotRequest()) {
+            sdl->SetKeepFrames(true);
+            saveAfterFrame = true;
+        }
+        auto now = Clock::now();
+        float delta = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine::Runtime::Step(delta);
+        if (saveAfterFrame) {
+            SaveScreenshot(NextScreenshotPath());
+            sdl->SetKeepFrames(!options.screenshot.empty());
+            saveAfterFrame = false;
+        }
+        std::this_thread::sleep_until(now + std::chrono::microseconds(16'667));
+    }
+    if (!options.screenshot.empty() && !SaveScreenshot(options.screenshot)) status = 1;
+    engine::Runtime::Shutdown();
+    engine::Graphics::Reset();
+    window.reset();
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
-    bool headless = false;
-    long frames = -1;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--headless") {
-            headless = true;
-        } else if (arg == "--frames" && i + 1 < argc) {
-            char* end = nullptr;
-            frames = std::strtol(argv[++i], &end, 10);
-            if (end == argv[i] || *end != '\0' || frames < 0) {
-                std::fprintf(stderr, "onair: --frames takes a whole number, not '%s'\n", argv[i]);
-                PrintUsage(stderr);
-                return 2;
-            }
-        } else if (arg == "--help" || arg == "-h") {
-            PrintUsage(stdout);
-            return 0;
-        } else {
-            std::fprintf(stderr, "onair: unknown option '%s'\n", argv[i]);
-            PrintUsage(stderr);
-            return 2;
-        }
-    }
-    // headless runs stay on the silent backend; a windowed one plays through the device
-    if (!headless) engine::Audio::OpenDevice();
+    Options options;
+    if (int status = Parse(argc, argv, options); status != 0) return status < 0 ? 0 : status;
+    ProjectLayers::Define();
 
-    GameScenes::Register();
-    engine::SceneManager::LoadScene("Load");
-    if (frames >= 0) {
-        RunFrames(frames);
-    } else {
-        RunUntilQuit();
+    if (!options.headless) {
+        std::string error;
+        engine::Window::Options windowOptions;
+        windowOptions.width = engine::Screen::kDefaultWidth;
+        windowOptions.height = engine::Screen::kDefaultHeight;
+        if (auto window = engine::Window::Open(windowOptions, &error)) return RunWindowed(std::move(window), options);
+        std::fprintf(stderr, "onair: cannot open a window (%s); running headless instead\n", error.c_str());
     }
-    engine::Runtime::Shutdown();
-    return 0;
+    return RunHeadless(options);
 }

@@ -1,0 +1,243 @@
+#include "engine/render/Graphics.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <tuple>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct SortItem {
+    int layer;
+    int order;
+    std::uint64_t unit;
+    int innerLayer;
+    int innerOrder;
+    std::uint64_t sequence;
+    Renderer* renderer;
+
+    bool operator<(const SortItem& o) const {
+        return std::tie(layer, order, unit, innerLayer, innerOrder, sequence) <
+               std::tie(o.layer, o.order, o.unit, o.innerLayer, o.innerOrder, o.sequence);
+    }
+};
+
+struct ScreenDrawerEntry {
+    int id;
+    int order;
+    std::uint64_t sequence;
+    Graphics::ScreenDrawer drawer;
+};
+
+struct GraphicsState {
+    std::unique_ptr<RenderBackend> backend;
+    std::vector<ScreenDrawerEntry> screenDrawers;
+    int nextDrawerId = 1;
+    std::uint64_t sequence = 0;
+    // reused every frame
+    std::vector<Camera*> cameras;
+    std::vector<SortItem> items;
+    DrawList list;
+    Graphics::FrameStats stats;
+};
+
+GraphicsState& State() {
+    // Never destroyed: textures released during static destruction still find it.
+    static GraphicsState& state = *new GraphicsState;
+    static const bool hooked = [] {
+        Runtime::AddHook(FramePhase::Render, &Graphics::Render);
+        Runtime::AddResetHook(&Graphics::Reset);
+        return true;
+    }();
+    (void)hooked;
+    return state;
+}
+
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+SortItem KeyOf(Renderer* renderer) {
+    int layer = SortingLayer::GetLayerValueFromID(renderer->sortingLayerID());
+    if (const SortingGroup* group = renderer->sortingGroup()) {
+        return {SortingLayer::GetLayerValueFromID(group->sortingLayerID()),
+                group->sortingOrder(),
+                group->enableSequence(),
+                layer,
+                renderer->sortingOrder(),
+                renderer->enableSequence(),
+                renderer};
+    }
+    return {layer, renderer->sortingOrder(), renderer->enableSequence(), 0, 0, renderer->enableSequence(), renderer};
+}
+
+bool InMask(int mask, int layer) { return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0; }
+
+void CountList(GraphicsState& state) {
+    state.stats.batches += static_cast<int>(state.list.commands.size());
+    state.stats.vertices += static_cast<int>(state.list.vertices.size());
+}
+
+void DrawCamera(GraphicsState& state, Camera& camera) {
+    RenderBackend& backend = *state.backend;
+    auto start = Clock::now();
+    state.items.clear();
+    for (Renderer* renderer : Renderer::active()) {
+        if (!InMask(camera.cullingMask(), renderer->gameObject()->layer())) continue;
+        state.items.push_back(KeyOf(renderer));
+    }
+    std::sort(state.items.begin(), state.items.end());
+    state.stats.sortSeconds += Since(start);
+
+    start = Clock::now();
+    state.list.Clear();
+    DrawBuilder builder(state.list, camera.projection());
+    for (const SortItem& item : state.items) {
+        builder.BeginSource(item.renderer);
+        Graphics::DrawRenderer(*item.renderer, builder);
+    }
+    state.stats.renderers += static_cast<int>(state.items.size());
+    state.stats.batchSeconds += Since(start);
+
+    start = Clock::now();
+    PassInfo pass;
+    pass.target = camera.targetTexture();
+    Rect r = camera.pixelRect();
+    pass.viewport = Rect(r.x, static_cast<float>(camera.targetHeight()) - (r.y + r.height), r.width, r.height);
+    pass.clear = camera.clearFlags() == CameraClearFlags::SolidColor;
+    pass.clearColor = camera.backgroundColor();
+    backend.BeginPass(pass);
+    backend.Draw(state.list);
+    CountList(state);
+    state.stats.rasterSeconds += Since(start);
+}
+
+void DrawScreenSpace(GraphicsState& state, bool clearFirst) {
+    RenderBackend& backend = *state.backend;
+    if (state.screenDrawers.empty() && !clearFirst) return;
+    auto start = Clock::now();
+    state.list.Clear();
+    DrawBuilder::Projection screen{1.0f, 0.0f, static_cast<float>(backend.height())};
+    DrawBuilder builder(state.list, screen);
+    for (const ScreenDrawerEntry& entry : state.screenDrawers) {
+        if (entry.drawer) entry.drawer(builder);
+    }
+    state.stats.batchSeconds += Since(start);
+    start = Clock::now();
+    PassInfo pass;
+    pass.viewport = Rect(0.0f, 0.0f, static_cast<float>(backend.width()), static_cast<float>(backend.height()));
+    pass.clear = clearFirst;
+    pass.clearColor = Color::black();
+    backend.BeginPass(pass);
+    backend.Draw(state.list);
+    CountList(state);
+    state.stats.rasterSeconds += Since(start);
+}
+
+}  // namespace
+
+void Graphics::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    GraphicsState& state = State();
+    state.backend = std::move(backend);
+    if (state.backend) Screen::SetSize(state.backend->width(), state.backend->height());
+}
+
+RenderBackend* Graphics::backend() { return State().backend.get(); }
+
+void Graphics::Render() {
+    GraphicsState& state = State();
+    if (!state.backend) return;
+    state.stats = {};
+    RenderBackend& backend = *state.backend;
+    backend.BeginFrame();
+
+    state.cameras = Camera::allCameras();
+    std::stable_sort(state.cameras.begin(), state.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    // Cameras drawing into textures go first, so the screen's cameras show this frame's picture.
+    std::stable_partition(state.cameras.begin(), state.cameras.end(),
+                          [](const Camera* c) { return c->targetTexture() != nullptr; });
+    bool screenDrawn = false;
+    for (Camera* camera : state.cameras) {
+        DrawCamera(state, *camera);
+        if (!camera->targetTexture()) screenDrawn = true;
+    }
+    // With no camera on the screen the frame is cleared, not left with the last one's pixels.
+    DrawScreenSpace(state, !screenDrawn);
+    auto start = Clock::now();
+    backend.EndFrame();
+    state.stats.rasterSeconds += Since(start);
+}
+
+int Graphics::AddScreenDrawer(int order, ScreenDrawer drawer) {
+    GraphicsState& state = State();
+    int id = state.nextDrawerId++;
+    ScreenDrawerEntry entry{id, order, ++state.sequence, std::move(drawer)};
+    auto at = std::upper_bound(state.screenDrawers.begin(), state.screenDrawers.end(), entry,
+                               [](const ScreenDrawerEntry& a, const ScreenDrawerEntry& b) { return a.order < b.order; });
+    state.screenDrawers.insert(at, std::move(entry));
+    return id;
+}
+
+void Graphics::RemoveScreenDrawer(int id) {
+    auto& drawers = State().screenDrawers;
+    drawers.erase(std::remove_if(drawers.begin(), drawers.end(), [id](const ScreenDrawerEntry& e) { return e.id == id; }),
+                  drawers.end());
+}
+
+bool Graphics::ReadScreen(Texture2D& out) {
+    RenderBackend* backend = State().backend.get();
+    return backend && backend->ReadScreen(out);
+}
+
+bool Graphics::ReadPixels(const RenderTexture& target, Texture2D& out) {
+    RenderBackend* backend = State().backend.get();
+    return backend && backend->ReadTarget(target, out);
+}
+
+bool Graphics::SaveScreenshot(const std::string& path) {
+    Texture2D frame(1, 1);
+    if (!ReadScreen(frame)) {
+        Log::Error("screenshot: there is no drawn frame to save to '" + path + "'");
+        return false;
+    }
+    std::vector<std::uint8_t> png = frame.EncodeToPNG();
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (png.empty() || !file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()))) {
+        Log::Error("screenshot: cannot write '" + path + "'");
+        return false;
+    }
+    return true;
+}
+
+void Graphics::DrawRenderer(const Renderer& renderer, DrawBuilder& out) { renderer.Draw(out); }
+
+const Graphics::FrameStats& Graphics::lastFrame() { return State().stats; }
+
+std::uint64_t Graphics::NextSequence() { return ++State().sequence; }
+
+void Graphics::OnTextureReleased(int textureId) {
+    if (RenderBackend* backend = State().backend.get()) backend->ReleaseTexture(textureId);
+}
+
+void Graphics::Reset() {
+    GraphicsState& state = State();
+    state.backend.reset();
+    state.screenDrawers.clear();
+    state.stats = {};
+}
+
+}  // namespace engine
