@@ -14,6 +14,12 @@ void Behaviour::SetEnabled(bool value) {
     if (!IsDestroyed()) ObjectRegistry::Get().OnEnabledChanged(this);
 }
 
+void Behaviour::SetUpdateOrder(int order) {
+    if (updateOrder_ == order) return;
+    updateOrder_ = order;
+    ObjectRegistry::Get().OnUpdateOrderChanged(this);
+}
+
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && !IsDestroyed() && gameObject()->activeInHierarchy();
 }

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/object/Component.h"
 #include "engine/runtime/Routine.h"
@@ -32,6 +33,13 @@ public:
     void SetEnabled(bool value);
     // enabled and on an object active in the hierarchy
     bool isActiveAndEnabled() const;
+
+    // update order
+    // Lower orders get FixedUpdate, Update and LateUpdate first in every frame (managers
+    // before the actors they drive), whatever the enable order; equal orders go in enable
+    // order. 0 unless set. A change applies at once; no phase reaches a behaviour twice.
+    int updateOrder() const { return updateOrder_; }
+    void SetUpdateOrder(int order);
 
     // routines
     // Runs the routine's first step at once; returns a handle that reads as running until
@@ -65,9 +73,13 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool dying_ = false;
+    int updateOrder_ = 0;
+    std::vector<Behaviour*>* liveList_ = nullptr;  // the registry's list of its order
     std::size_t liveIndex_ = 0;
     std::uint64_t phaseStamp_ = 0;  // the last per-frame phase call it received
-    int routineCount_ = 0;
+    // its routines, in start order (kept by the scheduler)
+    RoutineState* firstRoutine_ = nullptr;
+    RoutineState* lastRoutine_ = nullptr;
 };
 
 }  // namespace engine

@@ -25,6 +25,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    ObjectRegistry::Get().IndexComponent(raw);
     if (transform_) ObjectRegistry::Get().OnAttached(this, raw);
     return raw;
 }

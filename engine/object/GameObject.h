@@ -13,6 +13,8 @@
 //   template or scene build the hooks wait until the build ends.
 // - Component look-ups walk components in the order they were added; children in their order.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +52,11 @@ public:
 
     // scene membership
     Scene scene() const { return Scene(sceneHandle_); }
+
+    // pooled identity: counts the lives of a reused object (see PoolRef.h)
+    std::uint32_t generation() const { return generation_; }
+    // Ends this life: every PoolRef to the object or its components taken before reads as absent.
+    void NextGeneration() { ++generation_; }
 
     // components
     template <class T, class... Args>
@@ -97,6 +104,7 @@ private:
     bool hooksLive_ = true;
     bool destroying_ = false;
     std::size_t registryIndex_ = 0;
+    std::uint32_t generation_ = 0;
 };
 
 

@@ -77,8 +77,7 @@ void ObjectRegistry::Sync(Behaviour* behaviour) {
     if (want == behaviour->live_) return;
     behaviour->live_ = want;
     if (want) {
-        behaviour->liveIndex_ = live_.size();
-        live_.push_back(behaviour);
+        AddLive(behaviour);
         if (!behaviour->started_ && !behaviour->startQueued_) {
             behaviour->startQueued_ = true;
             startQueue_.push_back(behaviour);
@@ -90,10 +89,25 @@ void ObjectRegistry::Sync(Behaviour* behaviour) {
     }
 }
 
+void ObjectRegistry::AddLive(Behaviour* behaviour) {
+    std::vector<Behaviour*>& list = live_[behaviour->updateOrder_];
+    behaviour->liveList_ = &list;
+    behaviour->liveIndex_ = list.size();
+    list.push_back(behaviour);
+}
+
 void ObjectRegistry::RemoveLive(Behaviour* behaviour) {
-    if (behaviour->liveIndex_ < live_.size() && live_[behaviour->liveIndex_] == behaviour) {
-        live_[behaviour->liveIndex_] = nullptr;
+    std::vector<Behaviour*>* list = behaviour->liveList_;
+    if (list && behaviour->liveIndex_ < list->size() && (*list)[behaviour->liveIndex_] == behaviour) {
+        (*list)[behaviour->liveIndex_] = nullptr;
     }
+    behaviour->liveList_ = nullptr;
+}
+
+void ObjectRegistry::OnUpdateOrderChanged(Behaviour* behaviour) {
+    if (!behaviour->live_) return;
+    RemoveLive(behaviour);
+    AddLive(behaviour);
 }
 
 std::vector<GameObject*>& ObjectRegistry::Scratch() {
@@ -302,6 +316,8 @@ void ObjectRegistry::FlushDestroys() {
 }
 
 void ObjectRegistry::FreeDead() {
+    // the typed lists forget the dead while their memory is still there to ask
+    if (!componentSweeps_.empty() || !deadObjects_.empty()) DropDeadFromTypedLists();
     for (const Ref<GameObject>& owner : componentSweeps_) {
         if (!owner) continue;  // went whole; freed with its object
         auto& components = owner->components_;
@@ -321,14 +337,16 @@ void ObjectRegistry::FreeDead() {
     }
     objects_.resize(kept);
 
-    kept = 0;
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        if (!live_[i]) continue;
-        live_[kept] = live_[i];
-        live_[kept]->liveIndex_ = kept;
-        ++kept;
+    for (auto& [order, list] : live_) {
+        kept = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i]) continue;
+            list[kept] = list[i];
+            list[kept]->liveIndex_ = kept;
+            ++kept;
+        }
+        list.resize(kept);
     }
-    live_.resize(kept);
 
     startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
                                      [](Behaviour* behaviour) { return behaviour->IsDestroyed(); }),
@@ -365,11 +383,13 @@ void ObjectRegistry::RunPhase(Hook hook, const char* hookName) {
     // pooled copy given back and handed out again) gets the phase from its new place unless
     // it had it already; a new one waits for its Start. The stamp allows one call per phase.
     const std::uint64_t serial = ++phaseSerial_;
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        Behaviour* behaviour = live_[i];
-        if (!behaviour || !behaviour->started_ || behaviour->phaseStamp_ == serial) continue;
-        behaviour->phaseStamp_ = serial;
-        Call(behaviour, hook, hookName);
+    for (auto& [order, list] : live_) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Behaviour* behaviour = list[i];
+            if (!behaviour || !behaviour->started_ || behaviour->phaseStamp_ == serial) continue;
+            behaviour->phaseStamp_ = serial;
+            Call(behaviour, hook, hookName);
+        }
     }
 }
 
@@ -380,20 +400,68 @@ void ObjectRegistry::RunUpdate() { RunPhase(&Behaviour::Update, "Update"); }
 void ObjectRegistry::RunLateUpdate() { RunPhase(&Behaviour::LateUpdate, "LateUpdate"); }
 
 void ObjectRegistry::BroadcastApplicationPause(bool paused) {
-    for (std::size_t i = 0, count = live_.size(); i < count; ++i) {
-        Behaviour* behaviour = live_[i];
-        if (!behaviour) continue;
-        try {
-            behaviour->OnApplicationPause(paused);
-        } catch (const std::exception& e) {
-            Log::Error("OnApplicationPause of '" + behaviour->gameObject()->name() + "' failed: " + e.what());
+    for (auto& [order, list] : live_) {
+        for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+            Behaviour* behaviour = list[i];
+            if (!behaviour) continue;
+            try {
+                behaviour->OnApplicationPause(paused);
+            } catch (const std::exception& e) {
+                Log::Error("OnApplicationPause of '" + behaviour->gameObject()->name() + "' failed: " + e.what());
+            }
         }
     }
 }
 
 void ObjectRegistry::BroadcastApplicationQuit() {
-    for (std::size_t i = 0, count = live_.size(); i < count; ++i) {
-        if (Behaviour* behaviour = live_[i]) Call(behaviour, &Behaviour::OnApplicationQuit, "OnApplicationQuit");
+    for (auto& [order, list] : live_) {
+        for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+            if (Behaviour* behaviour = list[i]) Call(behaviour, &Behaviour::OnApplicationQuit, "OnApplicationQuit");
+        }
+    }
+}
+
+// ---- typed look-ups
+
+bool ObjectRegistry::Findable(const Component* component, bool includeInactive) {
+    if (component->IsDestroyed()) return false;
+    const GameObject* object = component->gameObject();
+    if (object->IsDestroyed() || object->destroying_) return false;
+    return includeInactive || object->activeInHierarchy();
+}
+
+std::size_t ObjectRegistry::TypedList(std::type_index type, Matcher matches) {
+    auto found = typedByType_.find(type);
+    if (found != typedByType_.end()) return found->second;
+    const std::size_t index = typed_.size();
+    typed_.push_back({matches, {}});
+    typedByType_.emplace(type, index);
+    membership_.clear();
+    std::vector<Component*>& members = typed_.back().members;
+    for (const auto& object : objects_) {
+        if (!object) continue;
+        for (const auto& component : object->components_) {
+            if (!component->IsDestroyed() && matches(component.get())) members.push_back(component.get());
+        }
+    }
+    return index;
+}
+
+void ObjectRegistry::IndexComponent(Component* component) {
+    if (typed_.empty()) return;
+    const Component& self = *component;
+    auto [entry, added] = membership_.try_emplace(std::type_index(typeid(self)));
+    if (added) {
+        for (std::size_t i = 0; i < typed_.size(); ++i) {
+            if (typed_[i].matches(component)) entry->second.push_back(i);
+        }
+    }
+    for (std::size_t list : entry->second) typed_[list].members.push_back(component);
+}
+
+void ObjectRegistry::DropDeadFromTypedLists() {
+    for (Typed& typed : typed_) {
+        std::erase_if(typed.members, [](const Component* component) { return component->IsDestroyed(); });
     }
 }
 
@@ -420,6 +488,7 @@ void ObjectRegistry::Reset() {
     FreeDead();
     objects_.clear();
     live_.clear();
+    for (Typed& typed : typed_) typed.members.clear();
     startQueue_.clear();
     activeScene_ = 2;
     running_ = true;

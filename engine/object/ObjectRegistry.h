@@ -7,9 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
@@ -46,9 +50,12 @@ public:
 
     // life-cycle notifications from GameObject, Transform and Behaviour
     void OnAttached(GameObject* owner, Component* component);
+    // Lists a new component for the typed look-ups (before its hooks run).
+    void IndexComponent(Component* component);
     void OnActivityChanged(GameObject* object);
     void OnParentChanged(GameObject* object);
     void OnEnabledChanged(Behaviour* behaviour);
+    void OnUpdateOrderChanged(Behaviour* behaviour);
     // Objects being destroyed keep their place in the hierarchy until they are gone.
     bool CanMove(const GameObject* object) const { return !object->IsDestroyed() && !object->destroying_; }
 
@@ -64,10 +71,21 @@ public:
     void BroadcastApplicationQuit();
 
     // look-ups
+    // Through the list of T's components: the first look-up of a type lists every loaded
+    // component of it once, later ones cost the number of T components, not of all objects.
+    // Found in the order the components were added.
     template <class T>
-    T* FindObjectOfType(bool includeInactive) const;
+    T* FindObjectOfType(bool includeInactive);
     template <class T>
-    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const;
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive);
+    // Every component of type T added and not yet freed, in the order they were added; may
+    // hold destroyed ones and ones on inactive objects (Findable tells them apart).
+    template <class T>
+    const std::vector<Component*>& ComponentsOfType() {
+        return typed_[TypedList(std::type_index(typeid(T)), &IsA<T>)].members;
+    }
+    // live, not being destroyed, and on an active object unless inactive ones are asked for
+    static bool Findable(const Component* component, bool includeInactive);
     int LiveObjectCount() const;
 
     // Destroys every object (hooks run), frees them and restores the start state.
@@ -87,6 +105,16 @@ private:
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
     std::vector<GameObject*>& Scratch();
     void ReleaseScratch() { --scratchDepth_; }
+    // typed look-ups
+    using Matcher = bool (*)(const Component*);
+    template <class T>
+    static bool IsA(const Component* component) {
+        return dynamic_cast<const T*>(component) != nullptr;
+    }
+    std::size_t TypedList(std::type_index type, Matcher matches);
+    void DropDeadFromTypedLists();
+
+    void AddLive(Behaviour* behaviour);
     void RemoveLive(Behaviour* behaviour);
 
     // ownership
@@ -96,10 +124,22 @@ private:
     std::vector<std::unique_ptr<Component>> deadComponents_;
 
     // life cycle
-    std::vector<Behaviour*> live_;  // enabled behaviours on active objects; holes until FreeDead
+    // enabled behaviours on active objects by update order, each list in enable order; holes
+    // until FreeDead. A map: the lists keep their address while orders are added.
+    std::map<int, std::vector<Behaviour*>> live_;
     std::vector<Behaviour*> startQueue_;
     std::vector<Ref<Object>> pendingDestroys_;
     std::vector<GameObject*> built_;
+
+    // typed look-ups
+    struct Typed {
+        Matcher matches;
+        std::vector<Component*> members;
+    };
+    std::vector<Typed> typed_;
+    std::unordered_map<std::type_index, std::size_t> typedByType_;
+    // by a component's own class, the typed lists it belongs to (cleared when a list is added)
+    std::unordered_map<std::type_index, std::vector<std::size_t>> membership_;
     std::deque<std::vector<GameObject*>> scratch_;  // a deque: lists stay put while nested calls add more
     int scratchDepth_ = 0;
     std::uint64_t phaseSerial_ = 0;
@@ -109,28 +149,18 @@ private:
 };
 
 template <class T>
-T* ObjectRegistry::FindObjectOfType(bool includeInactive) const {
-    for (const auto& object : objects_) {
-        if (!object || object->IsDestroyed() || object->destroying_) continue;
-        if (!includeInactive && !object->activeInHierarchy()) continue;
-        for (const auto& component : object->components()) {
-            if (component->IsDestroyed()) continue;
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
-        }
+T* ObjectRegistry::FindObjectOfType(bool includeInactive) {
+    for (Component* component : ComponentsOfType<T>()) {
+        if (Findable(component, includeInactive)) return dynamic_cast<T*>(component);
     }
     return nullptr;
 }
 
 template <class T>
-void ObjectRegistry::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+void ObjectRegistry::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) {
     out.clear();
-    for (const auto& object : objects_) {
-        if (!object || object->IsDestroyed() || object->destroying_) continue;
-        if (!includeInactive && !object->activeInHierarchy()) continue;
-        for (const auto& component : object->components()) {
-            if (component->IsDestroyed()) continue;
-            if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
-        }
+    for (Component* component : ComponentsOfType<T>()) {
+        if (Findable(component, includeInactive)) out.push_back(dynamic_cast<T*>(component));
     }
 }
 

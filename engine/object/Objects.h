@@ -8,8 +8,9 @@
 //   Inside a template builder or a scene builder the hooks wait, as for every object of
 //   that build, until the outer build ends. The copy is named "<template name>(Clone)". It gives nullptr for a null template, when
 //   the runtime is not running, or when the copy destroyed itself at once from its own Awake.
-// - Find* see every loaded object, those whose Awake is running included, in creation order;
-//   inactive objects only with includeInactive. Objects being destroyed are not found.
+// - Find* see every loaded object, those whose Awake is running included, in the order the
+//   components were added; inactive objects only with includeInactive. Objects being
+//   destroyed are not found. A look-up costs the number of components of that type.
 
 #include <vector>
 

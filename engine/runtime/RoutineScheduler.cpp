@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <exception>
-#include <optional>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -22,6 +21,29 @@ std::string OwnerName(const RoutineState* state) {
     return state->owner ? state->owner->gameObject()->name() : std::string("(none)");
 }
 
+bool EarlierDue(const RoutineState* a, const RoutineState* b) {
+    return a->until < b->until || (a->until == b->until && a->id < b->id);
+}
+
+bool StartedBefore(const RoutineState* a, const RoutineState* b) { return a->id < b->id; }
+
+// The records' intrusive lists (an owner's routines, a routine's parts, its waiters).
+using Link = RoutineState* RoutineState::*;
+
+void Append(RoutineState*& first, RoutineState*& last, RoutineState* node, Link prev, Link next) {
+    node->*prev = last;
+    node->*next = nullptr;
+    (last ? last->*next : first) = node;
+    last = node;
+}
+
+void Remove(RoutineState*& first, RoutineState*& last, RoutineState* node, Link prev, Link next) {
+    (node->*prev ? (node->*prev)->*next : first) = node->*next;
+    (node->*next ? (node->*next)->*prev : last) = node->*prev;
+    node->*prev = nullptr;
+    node->*next = nullptr;
+}
+
 }  // namespace
 
 RoutineScheduler& RoutineScheduler::Get() {
@@ -29,19 +51,133 @@ RoutineScheduler& RoutineScheduler::Get() {
     return scheduler;
 }
 
-RoutineState* RoutineScheduler::Add(Behaviour* owner, Routine routine, std::uint64_t parent) {
-    auto state = std::make_unique<RoutineState>();
+// ---- records and links
+
+RoutineState* RoutineScheduler::Add(Behaviour* owner, Routine routine, RoutineState* parent) {
+    auto made = std::make_unique<RoutineState>();
+    RoutineState* state = made.get();
     state->handle = routine.Release();
     state->owner = owner;
     state->id = nextId_++;
-    state->parent = parent;
-    state->handle.promise().state = state.get();
-    RoutineState* raw = state.get();
-    states_.push_back(std::move(state));
-    byId_.emplace(raw->id, raw);
-    if (owner) ++owner->routineCount_;
-    return raw;
+    state->handle.promise().state = state;
+    if (owner) {
+        Append(owner->firstRoutine_, owner->lastRoutine_, state, &RoutineState::ownerPrev, &RoutineState::ownerNext);
+    }
+    if (parent) {
+        state->parent = parent;
+        Append(parent->firstPart, parent->lastPart, state, &RoutineState::prevPart, &RoutineState::nextPart);
+    }
+    byId_.emplace(state->id, std::move(made));
+    ++runningCount_;
+    return state;
 }
+
+RoutineState* RoutineScheduler::Find(std::uint64_t id) const {
+    auto found = byId_.find(id);
+    return found == byId_.end() ? nullptr : found->second.get();
+}
+
+void RoutineScheduler::LinkWaiter(RoutineState* waiter, RoutineState* awaited) {
+    waiter->awaited = awaited;
+    Append(awaited->firstWaiter, awaited->lastWaiter, waiter, &RoutineState::prevWaiter, &RoutineState::nextWaiter);
+}
+
+void RoutineScheduler::UnlinkWaiter(RoutineState* waiter) {
+    RoutineState* awaited = waiter->awaited;
+    if (!awaited) return;
+    Remove(awaited->firstWaiter, awaited->lastWaiter, waiter, &RoutineState::prevWaiter, &RoutineState::nextWaiter);
+    waiter->awaited = nullptr;
+}
+
+// ---- wait lists
+
+std::vector<RoutineState*>& RoutineScheduler::ListOf(RoutineList list) {
+    switch (list) {
+        case RoutineList::NextFrame: return nextFrame_;
+        case RoutineList::Conditions: return conditions_;
+        case RoutineList::FixedStep: return fixedStep_;
+        case RoutineList::EndOfFrame: return endOfFrame_;
+        case RoutineList::Seconds: return seconds_;
+        case RoutineList::Realtime: return realtime_;
+        case RoutineList::None: break;
+    }
+    assert(false && "a routine listed nowhere has no list");
+    return due_;
+}
+
+void RoutineScheduler::Link(RoutineState* state, RoutineList list) {
+    if (list == RoutineList::Seconds || list == RoutineList::Realtime) {
+        HeapPush(state, list);
+        return;
+    }
+    std::vector<RoutineState*>& entries = ListOf(list);
+    state->list = list;
+    state->slot = entries.size();
+    entries.push_back(state);
+}
+
+void RoutineScheduler::Unlink(RoutineState* state) {
+    if (state->list == RoutineList::None) return;
+    if (state->list == RoutineList::Seconds || state->list == RoutineList::Realtime) {
+        HeapRemove(state);
+        return;
+    }
+    std::vector<RoutineState*>& entries = ListOf(state->list);
+    RoutineState* last = entries.back();
+    entries[state->slot] = last;
+    last->slot = state->slot;
+    entries.pop_back();
+    state->list = RoutineList::None;
+}
+
+void RoutineScheduler::HeapPush(RoutineState* state, RoutineList list) {
+    std::vector<RoutineState*>& heap = ListOf(list);
+    state->list = list;
+    state->slot = heap.size();
+    heap.push_back(state);
+    HeapUp(heap, state->slot);
+}
+
+void RoutineScheduler::HeapRemove(RoutineState* state) {
+    std::vector<RoutineState*>& heap = ListOf(state->list);
+    const std::size_t at = state->slot;
+    RoutineState* last = heap.back();
+    heap.pop_back();
+    state->list = RoutineList::None;
+    if (last == state) return;
+    heap[at] = last;
+    last->slot = at;
+    HeapUp(heap, at);
+    HeapDown(heap, last->slot);
+}
+
+void RoutineScheduler::HeapUp(std::vector<RoutineState*>& heap, std::size_t at) {
+    while (at > 0) {
+        const std::size_t up = (at - 1) / 2;
+        if (!EarlierDue(heap[at], heap[up])) break;
+        std::swap(heap[at], heap[up]);
+        heap[at]->slot = at;
+        heap[up]->slot = up;
+        at = up;
+    }
+}
+
+void RoutineScheduler::HeapDown(std::vector<RoutineState*>& heap, std::size_t at) {
+    for (;;) {
+        std::size_t first = at;
+        const std::size_t left = 2 * at + 1;
+        const std::size_t right = left + 1;
+        if (left < heap.size() && EarlierDue(heap[left], heap[first])) first = left;
+        if (right < heap.size() && EarlierDue(heap[right], heap[first])) first = right;
+        if (first == at) return;
+        std::swap(heap[at], heap[first]);
+        heap[at]->slot = at;
+        heap[first]->slot = first;
+        at = first;
+    }
+}
+
+// ---- starting and waiting
 
 Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     if (!routine.valid()) return {};
@@ -51,7 +187,7 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
                    "': its object is inactive or destroyed");
         return {};
     }
-    RoutineState* state = Add(owner, std::move(routine), 0);
+    RoutineState* state = Add(owner, std::move(routine), nullptr);
     std::uint64_t id = state->id;
     Resume(state);
     return Coroutine(id);
@@ -60,18 +196,13 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
 bool RoutineScheduler::StartChild(RoutineState* parent, Routine child) {
     // a stopped parent suspends here for good (its Resume then frees it with the child unrun)
     if (parent->ended) return true;
-    RoutineState* state = Add(parent->owner, std::move(child), parent->id);
+    RoutineState* state = Add(parent->owner, std::move(child), parent);
     Resume(state);
     if (parent->ended) return true;
     if (state->ended) return false;
-    parent->wait = RoutineWait::Routine;
-    parent->waitingOn = state->id;
+    Wait(parent, RoutineWait::Routine);
+    LinkWaiter(parent, state);
     return true;
-}
-
-RoutineState* RoutineScheduler::Find(std::uint64_t id) const {
-    auto found = byId_.find(id);
-    return found == byId_.end() ? nullptr : found->second;
 }
 
 bool RoutineScheduler::IsRunning(std::uint64_t id) const {
@@ -79,17 +210,26 @@ bool RoutineScheduler::IsRunning(std::uint64_t id) const {
     return state && !state->ended;
 }
 
-int RoutineScheduler::RunningCount() const {
-    return static_cast<int>(std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->ended; }));
-}
-
 void RoutineScheduler::Wait(RoutineState* state, RoutineWait wait, double until) {
+    Unlink(state);
+    UnlinkWaiter(state);
     state->wait = wait;
     state->until = until;
     switch (wait) {
         case RoutineWait::FixedUpdate: state->stamp = fixedStepsDone_ + (resumingFixed_ ? 1 : 0); break;
         case RoutineWait::EndOfFrame: state->stamp = Time::frameCount() + (resumingEnd_ ? 1 : 0); break;
         default: state->stamp = Time::frameCount(); break;
+    }
+    switch (wait) {
+        case RoutineWait::NextFrame: Link(state, RoutineList::NextFrame); break;
+        case RoutineWait::Seconds: Link(state, RoutineList::Seconds); break;
+        case RoutineWait::Realtime: Link(state, RoutineList::Realtime); break;
+        case RoutineWait::EndOfFrame: Link(state, RoutineList::EndOfFrame); break;
+        case RoutineWait::FixedUpdate: Link(state, RoutineList::FixedStep); break;
+        case RoutineWait::Until:
+        case RoutineWait::While: Link(state, RoutineList::Conditions); break;
+        case RoutineWait::None:
+        case RoutineWait::Routine: break;
     }
 }
 
@@ -99,12 +239,23 @@ void RoutineScheduler::WaitFor(RoutineState* state, RoutineWait wait, std::funct
 }
 
 void RoutineScheduler::WaitOn(RoutineState* state, std::uint64_t id) {
+    RoutineState* awaited = Find(id);
+    if (!awaited || awaited->ended) {
+        // ended meanwhile: go on at the next resumption
+        Wait(state, RoutineWait::NextFrame);
+        state->stamp = Time::frameCount() - 1;
+        return;
+    }
     Wait(state, RoutineWait::Routine);
-    state->waitingOn = id;
+    LinkWaiter(state, awaited);
 }
+
+// ---- running and ending
 
 void RoutineScheduler::Resume(RoutineState* state) {
     if (state->ended || !state->handle) return;
+    Unlink(state);
+    UnlinkWaiter(state);
     state->wait = RoutineWait::None;
     state->condition = nullptr;
     state->running = true;
@@ -121,100 +272,6 @@ void RoutineScheduler::Resume(RoutineState* state) {
         return;
     }
     if (state->handle.done()) Finish(state);
-}
-
-void RoutineScheduler::Finish(RoutineState* state) {
-    if (std::exception_ptr error = state->handle.promise().error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            Log::Error("routine on '" + OwnerName(state) + "' failed: " + e.what());
-        } catch (...) {
-            Log::Error("routine on '" + OwnerName(state) + "' failed");
-        }
-    }
-    std::uint64_t id = state->id;
-    End(state);
-    // whoever waits for this routine goes on at once
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-        RoutineState* waiter = states_[i].get();
-        if (!waiter->ended && !waiter->running && waiter->wait == RoutineWait::Routine && waiter->waitingOn == id) {
-            Resume(waiter);
-        }
-    }
-}
-
-void RoutineScheduler::End(RoutineState* state) {
-    if (state->ended) return;
-    state->ended = true;
-    state->condition = nullptr;
-    if (state->owner) --state->owner->routineCount_;
-    if (!state->running && state->handle) {
-        state->handle.destroy();
-        state->handle = nullptr;
-    }
-}
-
-void RoutineScheduler::Stop(std::uint64_t id, const Behaviour* owner) {
-    RoutineState* state = Find(id);
-    if (!state || state->ended || (owner && state->owner != owner)) return;
-    End(state);
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-        RoutineState* other = states_[i].get();
-        if (other->ended) continue;
-        if (other->parent == id) {
-            Stop(other->id);
-        } else if (other->wait == RoutineWait::Routine && other->waitingOn == id) {
-            // a routine waiting for a stopped one goes on at the next resumption
-            other->wait = RoutineWait::NextFrame;
-            other->stamp = Time::frameCount() - 1;
-        }
-    }
-}
-
-void RoutineScheduler::StopAll(const Behaviour* owner) {
-    if (!owner || owner->routineCount_ == 0) return;
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-        RoutineState* state = states_[i].get();
-        if (!state->ended && state->owner == owner) Stop(state->id);
-    }
-}
-
-void RoutineScheduler::ResumeAfterFixedStep() {
-    resumingFixed_ = true;
-    for (std::size_t i = 0, count = states_.size(); i < count; ++i) {
-        RoutineState* state = states_[i].get();
-        if (state->ended || state->running || state->wait != RoutineWait::FixedUpdate) continue;
-        if (state->stamp <= fixedStepsDone_) Resume(state);
-    }
-    resumingFixed_ = false;
-    ++fixedStepsDone_;
-}
-
-void RoutineScheduler::ResumeAfterUpdate() {
-    const long frame = Time::frameCount();
-    const double now = Time::timeAsDouble();
-    const double realNow = Time::realtimeSinceStartupAsDouble();
-    for (std::size_t i = 0, count = states_.size(); i < count; ++i) {
-        RoutineState* state = states_[i].get();
-        if (state->ended || state->running || state->stamp >= frame) continue;
-        bool due = false;
-        switch (state->wait) {
-            case RoutineWait::NextFrame: due = true; break;
-            case RoutineWait::Seconds: due = now + kTimeTolerance >= state->until; break;
-            case RoutineWait::Realtime: due = realNow + kTimeTolerance >= state->until; break;
-            case RoutineWait::Until:
-            case RoutineWait::While: {
-                const RoutineWait kind = state->wait;
-                std::optional<bool> value = TestCondition(state);
-                if (!value) continue;
-                due = kind == RoutineWait::Until ? *value : !*value;
-                break;
-            }
-            default: break;
-        }
-        if (due) Resume(state);
-    }
 }
 
 std::optional<bool> RoutineScheduler::TestCondition(RoutineState* state) {
@@ -236,7 +293,7 @@ std::optional<bool> RoutineScheduler::TestCondition(RoutineState* state) {
     }
     --depth_;
     state->running = false;
-    if (failed) End(state);
+    if (failed) StopState(state);
     if (state->ended) {
         if (state->handle) {
             state->handle.destroy();
@@ -248,39 +305,187 @@ std::optional<bool> RoutineScheduler::TestCondition(RoutineState* state) {
     return value;
 }
 
+void RoutineScheduler::Finish(RoutineState* state) {
+    if (std::exception_ptr error = state->handle.promise().error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            Log::Error("routine on '" + OwnerName(state) + "' failed: " + e.what());
+        } catch (...) {
+            Log::Error("routine on '" + OwnerName(state) + "' failed");
+        }
+    }
+    // whoever waits for this routine goes on at once, in start order
+    std::vector<RoutineState*> waiters;
+    waiters.swap(finishScratch_);
+    waiters.clear();
+    for (RoutineState* waiter = state->firstWaiter; waiter; waiter = waiter->nextWaiter) waiters.push_back(waiter);
+    for (RoutineState* waiter : waiters) UnlinkWaiter(waiter);
+    End(state);
+    std::sort(waiters.begin(), waiters.end(), StartedBefore);
+    for (RoutineState* waiter : waiters) {
+        if (!waiter->ended && !waiter->running && waiter->wait == RoutineWait::Routine) Resume(waiter);
+    }
+    waiters.clear();
+    if (finishScratch_.capacity() < waiters.capacity()) finishScratch_.swap(waiters);
+}
+
+void RoutineScheduler::End(RoutineState* state) {
+    if (state->ended) return;
+    state->ended = true;
+    --runningCount_;
+    state->condition = nullptr;
+    Unlink(state);
+    UnlinkWaiter(state);
+    if (Behaviour* owner = state->owner) {
+        Remove(owner->firstRoutine_, owner->lastRoutine_, state, &RoutineState::ownerPrev, &RoutineState::ownerNext);
+    }
+    if (RoutineState* parent = state->parent) {
+        Remove(parent->firstPart, parent->lastPart, state, &RoutineState::prevPart, &RoutineState::nextPart);
+        state->parent = nullptr;
+    }
+    for (RoutineState* part = state->firstPart; part;) {
+        RoutineState* next = part->nextPart;
+        part->parent = part->prevPart = part->nextPart = nullptr;
+        part = next;
+    }
+    state->firstPart = state->lastPart = nullptr;
+    // a routine waiting for a stopped one goes on at the next resumption
+    while (RoutineState* waiter = state->firstWaiter) {
+        UnlinkWaiter(waiter);
+        Wait(waiter, RoutineWait::NextFrame);
+        waiter->stamp = Time::frameCount() - 1;
+    }
+    ended_.push_back(state);
+    if (!state->running && state->handle) {
+        state->handle.destroy();
+        state->handle = nullptr;
+    }
+}
+
+void RoutineScheduler::StopState(RoutineState* state) {
+    if (state->ended) return;
+    while (RoutineState* part = state->firstPart) StopState(part);
+    End(state);
+}
+
+void RoutineScheduler::Stop(std::uint64_t id, const Behaviour* owner) {
+    RoutineState* state = Find(id);
+    if (!state || state->ended || (owner && state->owner != owner)) return;
+    StopState(state);
+}
+
+void RoutineScheduler::StopAll(const Behaviour* owner) {
+    if (!owner) return;
+    while (RoutineState* state = owner->firstRoutine_) StopState(state);
+}
+
+// ---- phases
+
+void RoutineScheduler::ResumeDue() {
+    std::vector<RoutineState*> due;
+    due.swap(due_);
+    std::sort(due.begin(), due.end(), StartedBefore);
+    const long frame = Time::frameCount();
+    for (RoutineState* state : due) {
+        if (state->ended || state->running) continue;
+        switch (state->wait) {
+            case RoutineWait::FixedUpdate:
+                if (resumingFixed_ && state->stamp <= fixedStepsDone_) Resume(state);
+                break;
+            case RoutineWait::EndOfFrame:
+                if (resumingEnd_ && state->stamp <= frame) Resume(state);
+                break;
+            case RoutineWait::NextFrame:
+            case RoutineWait::Seconds:
+            case RoutineWait::Realtime:
+                if (!resumingFixed_ && !resumingEnd_ && state->stamp < frame) Resume(state);
+                break;
+            case RoutineWait::Until:
+            case RoutineWait::While: {
+                if (resumingFixed_ || resumingEnd_ || state->stamp >= frame) break;
+                const RoutineWait kind = state->wait;
+                std::optional<bool> value = TestCondition(state);
+                if (value && *value == (kind == RoutineWait::Until)) Resume(state);
+                break;
+            }
+            case RoutineWait::None:
+            case RoutineWait::Routine: break;
+        }
+    }
+    due.clear();
+    if (due_.capacity() < due.capacity()) due_.swap(due);
+}
+
+void RoutineScheduler::ResumeAfterFixedStep() {
+    resumingFixed_ = true;
+    due_.clear();
+    for (RoutineState* state : fixedStep_) {
+        if (state->stamp <= fixedStepsDone_) due_.push_back(state);
+    }
+    ResumeDue();
+    resumingFixed_ = false;
+    ++fixedStepsDone_;
+}
+
+void RoutineScheduler::ResumeAfterUpdate() {
+    const long frame = Time::frameCount();
+    due_.clear();
+    for (RoutineState* state : nextFrame_) {
+        if (state->stamp < frame) due_.push_back(state);
+    }
+    for (RoutineState* state : conditions_) {
+        if (state->stamp < frame) due_.push_back(state);
+    }
+    // Timers due now leave their heap; those awaited in this very frame go back for the next.
+    deferred_.clear();
+    auto takeDue = [this, frame](std::vector<RoutineState*>& heap, RoutineList list, double now) {
+        const std::size_t firstDeferred = deferred_.size();
+        while (!heap.empty() && now + kTimeTolerance >= heap.front()->until) {
+            RoutineState* state = heap.front();
+            HeapRemove(state);
+            (state->stamp < frame ? due_ : deferred_).push_back(state);
+        }
+        for (std::size_t i = firstDeferred; i < deferred_.size(); ++i) HeapPush(deferred_[i], list);
+    };
+    takeDue(seconds_, RoutineList::Seconds, Time::timeAsDouble());
+    takeDue(realtime_, RoutineList::Realtime, Time::realtimeSinceStartupAsDouble());
+    ResumeDue();
+}
+
 void RoutineScheduler::ResumeAtEndOfFrame() {
     resumingEnd_ = true;
     const long frame = Time::frameCount();
-    for (std::size_t i = 0, count = states_.size(); i < count; ++i) {
-        RoutineState* state = states_[i].get();
-        if (state->ended || state->running || state->wait != RoutineWait::EndOfFrame) continue;
-        if (state->stamp <= frame) Resume(state);
+    due_.clear();
+    for (RoutineState* state : endOfFrame_) {
+        if (state->stamp <= frame) due_.push_back(state);
     }
+    ResumeDue();
     resumingEnd_ = false;
 }
 
 void RoutineScheduler::Collect() {
     if (depth_ > 0) return;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-        if (states_[i]->ended && !states_[i]->running) {
-            byId_.erase(states_[i]->id);
-            continue;
-        }
-        if (kept != i) states_[kept] = std::move(states_[i]);
-        ++kept;
-    }
-    states_.resize(kept);
+    for (RoutineState* state : ended_) byId_.erase(state->id);
+    ended_.clear();
 }
 
 void RoutineScheduler::Reset() {
-    for (auto& state : states_) {
+    for (auto& [id, state] : byId_) {
+        if (!state->ended && state->owner) {
+            state->owner->firstRoutine_ = nullptr;
+            state->owner->lastRoutine_ = nullptr;
+        }
         state->ended = true;
         if (state->handle) state->handle.destroy();
         state->handle = nullptr;
     }
-    states_.clear();
     byId_.clear();
+    ended_.clear();
+    for (auto* list : {&nextFrame_, &conditions_, &fixedStep_, &endOfFrame_, &seconds_, &realtime_, &due_, &deferred_}) {
+        list->clear();
+    }
+    runningCount_ = 0;
     fixedStepsDone_ = 0;
     resumingFixed_ = false;
     resumingEnd_ = false;

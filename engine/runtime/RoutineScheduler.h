@@ -2,7 +2,13 @@
 // The scheduler of routines: owns every started routine's frame, resumes routines at the
 // frame phases the frame loop calls, stops them by handle, by owner, or when their owner's
 // object is deactivated or destroyed. Engine-internal; game code uses Behaviour and Routine.
+//
+// Each operation touches only the routines it concerns: a behaviour links its routines, a
+// routine links its parts and the routines waiting for it, and each wait kind keeps its own
+// list (timers in a heap by due time). Within a phase, routines resume in the order they
+// were started.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,18 +24,35 @@ class Behaviour;
 
 enum class RoutineWait { None, NextFrame, Seconds, Realtime, EndOfFrame, FixedUpdate, Until, While, Routine };
 
+// Where a waiting routine is listed; engine-internal.
+enum class RoutineList : std::uint8_t { None, NextFrame, Conditions, FixedStep, EndOfFrame, Seconds, Realtime };
+
 struct RoutineState {
     Routine::Handle handle = nullptr;
     Behaviour* owner = nullptr;
     std::uint64_t id = 0;
-    std::uint64_t parent = 0;  // the routine this one runs as a part of, 0 for none
     RoutineWait wait = RoutineWait::None;
     double until = 0.0;
     long stamp = 0;
     std::function<bool()> condition;
-    std::uint64_t waitingOn = 0;
     bool running = false;
     bool ended = false;
+
+    // links, all cleared when the routine ends
+    RoutineState* ownerPrev = nullptr;  // the owner's routines, in start order
+    RoutineState* ownerNext = nullptr;
+    RoutineState* parent = nullptr;  // the routine this one runs as a part of
+    RoutineState* firstPart = nullptr;
+    RoutineState* lastPart = nullptr;
+    RoutineState* prevPart = nullptr;
+    RoutineState* nextPart = nullptr;
+    RoutineState* awaited = nullptr;  // the routine this one waits for
+    RoutineState* firstWaiter = nullptr;
+    RoutineState* lastWaiter = nullptr;
+    RoutineState* prevWaiter = nullptr;
+    RoutineState* nextWaiter = nullptr;
+    RoutineList list = RoutineList::None;
+    std::size_t slot = 0;  // place in its list
 };
 
 class RoutineScheduler {
@@ -41,7 +64,7 @@ public:
     void Stop(std::uint64_t id, const Behaviour* owner = nullptr);
     void StopAll(const Behaviour* owner);
     bool IsRunning(std::uint64_t id) const;
-    int RunningCount() const;
+    int RunningCount() const { return runningCount_; }
 
     // frame phases, called by the frame loop
     void ResumeAfterFixedStep();
@@ -49,8 +72,7 @@ public:
     void ResumeAtEndOfFrame();
     // Frees the records of ended routines; never while a routine runs.
     void Collect();
-    // Ends every routine without resuming it. Owners are not touched (they may be gone); a
-    // live owner's count goes stale, which only costs its next StopAll a scan.
+    // Ends every routine without resuming it and unhooks it from its owner.
     void Reset();
 
     // used by the waits
@@ -62,18 +84,43 @@ public:
     bool StartChild(RoutineState* parent, Routine child);
 
 private:
-    RoutineState* Add(Behaviour* owner, Routine routine, std::uint64_t parent);
+    RoutineState* Add(Behaviour* owner, Routine routine, RoutineState* parent);
     void Resume(RoutineState* state);
     void Finish(RoutineState* state);
+    // Ends the routine, its parts and lets the routines waiting for it go on next frame.
+    void StopState(RoutineState* state);
     void End(RoutineState* state);
+    RoutineState* Find(std::uint64_t id) const;
     // The condition's value, or none when the routine ended while (or by) testing it.
     std::optional<bool> TestCondition(RoutineState* state);
-    RoutineState* Find(std::uint64_t id) const;
 
-    std::vector<std::unique_ptr<RoutineState>> states_;
-    std::unordered_map<std::uint64_t, RoutineState*> byId_;
+    // wait lists
+    std::vector<RoutineState*>& ListOf(RoutineList list);
+    void Link(RoutineState* state, RoutineList list);
+    void Unlink(RoutineState* state);
+    void HeapPush(RoutineState* state, RoutineList list);
+    void HeapRemove(RoutineState* state);
+    void HeapUp(std::vector<RoutineState*>& heap, std::size_t at);
+    void HeapDown(std::vector<RoutineState*>& heap, std::size_t at);
+    void LinkWaiter(RoutineState* waiter, RoutineState* awaited);
+    void UnlinkWaiter(RoutineState* waiter);
+    // Resumes the due routines in start order, each still due when its turn comes.
+    void ResumeDue();
+
+    std::unordered_map<std::uint64_t, std::unique_ptr<RoutineState>> byId_;
+    std::vector<RoutineState*> ended_;  // freed by Collect
+    std::vector<RoutineState*> nextFrame_;
+    std::vector<RoutineState*> conditions_;
+    std::vector<RoutineState*> fixedStep_;
+    std::vector<RoutineState*> endOfFrame_;
+    std::vector<RoutineState*> seconds_;   // heap by due time
+    std::vector<RoutineState*> realtime_;  // heap by due time
+    std::vector<RoutineState*> due_;       // scratch of the phase being resumed
+    std::vector<RoutineState*> deferred_;  // scratch: timers due but awaited in this frame
+    std::vector<RoutineState*> finishScratch_;  // scratch: waiters of a routine that finished
     std::uint64_t nextId_ = 1;
     long fixedStepsDone_ = 0;
+    int runningCount_ = 0;
     bool resumingFixed_ = false;
     bool resumingEnd_ = false;
     int depth_ = 0;  // nesting of Resume calls

@@ -18,8 +18,8 @@
 //  13. a pending scene switch or background-load activation
 //  14. memory of objects destroyed in this frame is freed
 //
-// Within a phase, behaviours are called in the order they were enabled (OnEnable order),
-// each at most once per phase call. A behaviour enabled during a phase gets it in the same
+// Within a phase, behaviours are called by update order (Behaviour::SetUpdateOrder, lower
+// first), then in the order they were enabled (OnEnable order), each at most once per call. A behaviour enabled during a phase gets it in the same
 // call when it has started and has not had it yet (a pooled copy given back and handed out
 // again never misses a frame); a new one gets its first Update in the frame after its Start.
 // A routine resumed in a phase waits at least until the same phase of a later frame, except

@@ -122,7 +122,6 @@ engine::Transform* ObjectPool::Spawn(std::string_view type) {
         if (!copy) return nullptr;
     }
     copy->idle = false;
-    ++copy->generation;
     engine::GameObject* object = copy->data.Object.get();
     object->SetActive(true);
     return object->transform();
@@ -134,6 +133,7 @@ bool ObjectPool::RestoreObject(engine::Transform* t) {
     if (!copy || copy->idle) return false;
     t->SetParent(transform(), false);
     t->gameObject()->SetActive(false);
+    t->gameObject()->NextGeneration();
     copy->idle = true;
     idle_[copy->data.Type].push_back(t->gameObject()->GetInstanceID());
     return true;
@@ -263,19 +263,13 @@ void ObjectPool::Despawn(engine::Transform* t, float delay) {
     }
     const Copy* copy = inst_->Find(t->gameObject());
     if (copy && copy->idle) return;  // already given back: nothing to give back later
-    const bool pooled = copy != nullptr;
-    inst_->StartCoroutine(inst_->DelayedDespawn(t, delay, pooled, pooled ? copy->generation : 0));
+    inst_->StartCoroutine(inst_->DelayedDespawn(t, delay));
 }
 
-engine::Routine ObjectPool::DelayedDespawn(engine::Ref<engine::Transform> t, float delay, bool pooled,
-                                           std::uint32_t generation) {
+// A copy given back meanwhile began a new life: the PoolRef reads absent and the call ends.
+engine::Routine ObjectPool::DelayedDespawn(engine::PoolRef<engine::Transform> t, float delay) {
     co_await engine::WaitForSeconds{delay};
-    if (!t) co_return;
-    if (pooled) {
-        const Copy* copy = Find(t->gameObject());
-        if (!copy || copy->idle || copy->generation != generation) co_return;
-    }
-    Despawn(t.get());
+    if (t) Despawn(t.get());
 }
 
 void ObjectPool::ClearPool() {

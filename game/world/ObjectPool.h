@@ -16,6 +16,9 @@
 // - A delayed Despawn waits game time on the pool (it stops while the game is paused and
 //   ends with the pool). It gives back only the copy it was asked for: when that copy was
 //   given back and handed out again meanwhile, the delayed call does nothing.
+// - Giving a copy back ends its life (GameObject::NextGeneration): a PoolRef to it or to its
+//   components taken while it was out reads as absent from then on, also once it is handed
+//   out again; a plain Ref still reads the (idle or reused) copy.
 
 #include <cstdint>
 #include <deque>
@@ -31,6 +34,7 @@
 #include "engine/base/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/PoolRef.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Template.h"
 #include "engine/object/Transform.h"
@@ -149,14 +153,12 @@ protected:
 private:
     struct Copy {
         PooledObjectData data;
-        std::uint32_t generation = 0;  // counts the times it was handed out
         bool idle = true;
     };
 
     static engine::Transform* SpawnPlaced(std::string_view name, const engine::Vector3& pos, engine::Transform* parent,
                                           bool isWorldPos);
-    engine::Routine DelayedDespawn(engine::Ref<engine::Transform> t, float delay, bool pooled,
-                                   std::uint32_t generation);
+    engine::Routine DelayedDespawn(engine::PoolRef<engine::Transform> t, float delay);
     void IndexData();
     Copy* Find(const engine::GameObject* object);
 

@@ -224,5 +224,72 @@ TEST_F(Lifecycle, ABehaviourSwitchedOffAndOnDuringUpdateUpdatesOnceEveryFrame) {
     }
 }
 
+// Orders put managers first in every per-frame phase whatever the enable order; equal orders
+// keep the enable order, and a changed order applies from then on.
+TEST_F(Lifecycle, UpdateOrderRunsLowerOrdersFirstInEveryPhase) {
+    GameObject* actor = GameObject::Create("Actor");
+    GameObject* late = GameObject::Create("Late");
+    GameObject* manager = GameObject::Create("Manager");
+    GameObject* second = GameObject::Create("Second");
+    actor->AddComponent<Recorder>();
+    late->AddComponent<Recorder>()->SetUpdateOrder(10);
+    manager->AddComponent<Recorder>()->SetUpdateOrder(-100);
+    second->AddComponent<Recorder>();
+    Frames(1);
+    Journal().clear();
+    Frames(1, 0.02f);
+    auto phase = [](const std::string& hook) {
+        Lines names;
+        for (const std::string& line : Journal()) {
+            if (line.size() > hook.size() && line.compare(line.size() - hook.size(), hook.size(), hook) == 0 &&
+                line[line.size() - hook.size() - 1] == '.') {
+                names.push_back(line.substr(0, line.size() - hook.size() - 1));
+            }
+        }
+        return names;
+    };
+    const Lines expected{"Manager", "Actor", "Second", "Late"};
+    EXPECT_EQ(phase("FixedUpdate"), expected);
+    EXPECT_EQ(phase("Update"), expected);
+    EXPECT_EQ(phase("LateUpdate"), expected);
+
+    second->GetComponent<Recorder>()->SetUpdateOrder(-200);
+    Journal().clear();
+    Frames(1);
+    EXPECT_EQ(phase("Update"), (Lines{"Second", "Manager", "Actor", "Late"}));
+}
+
+class Marker : public engine::Behaviour {};
+class SpecialMarker final : public Marker {};
+
+// Typed look-ups keep a list per type: it must follow components added after it was made,
+// destroyed ones (alone or with their object), and activity.
+TEST_F(Lifecycle, TypedLookUpsFollowAddsDestroysAndActivity) {
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(), nullptr);
+    GameObject* older = GameObject::Create("Older");
+    GameObject* holder = GameObject::Create("Holder");
+    auto* special = holder->AddComponent<SpecialMarker>();
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(), special) << "a subclass counts";
+    auto* plain = older->AddComponent<Marker>();
+    EXPECT_EQ(engine::FindObjectsOfType<Marker>(), (std::vector<Marker*>{special, plain})) << "in the order added";
+
+    holder->SetActive(false);
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(), plain);
+    EXPECT_EQ(engine::FindObjectsOfType<Marker>(true).size(), 2u);
+    holder->SetActive(true);
+
+    engine::Object::DestroyImmediate(special);
+    EXPECT_EQ(engine::FindObjectsOfType<Marker>(), (std::vector<Marker*>{plain})) << "a component destroyed alone";
+    Frames(1);
+    EXPECT_EQ(engine::FindObjectsOfType<Marker>(true), (std::vector<Marker*>{plain}));
+
+    engine::Object::Destroy(older);
+    Frames(1);
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(true), nullptr) << "gone with its object";
+    auto* fresh = GameObject::Create("Fresh")->AddComponent<SpecialMarker>();
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(), fresh);
+    EXPECT_EQ(engine::FindObjectOfType<SpecialMarker>(), fresh);
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -9,6 +9,8 @@
 #include "core/Pool_World.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/PoolRef.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "support/RuntimeFixture.h"
@@ -348,6 +350,35 @@ TEST_F(ObjectPoolTest, ACopyGivenBackByItsOwnRoutinesConditionEndsThatRoutineSaf
     EXPECT_FALSE(piece->wentOn);
     EXPECT_FALSE(copy->gameObject()->activeSelf());
     EXPECT_EQ(Pool()->IdleCount("SelfReturning"), 1);
+}
+
+// A reference kept across a give-back must not read the copy's next life as the one it saw.
+TEST_F(ObjectPoolTest, PoolRefsTakenBeforeAGiveBackStayAbsentInTheCopysNextLife) {
+    ObjectPool* pool = Pool();
+    Transform* first = pool->Spawn("Shell");
+    ASSERT_NE(first, nullptr);
+    engine::PoolRef<Shell> victim(first->GetComponent<Shell>());
+    engine::PoolRef<engine::GameObject> target(first->gameObject());
+    engine::Ref<engine::GameObject> plain(first->gameObject());
+    EXPECT_TRUE(victim);
+    EXPECT_TRUE(target);
+
+    ObjectPool::Despawn(first);
+    EXPECT_FALSE(victim) << "given back: a new life begins";
+    EXPECT_FALSE(target);
+    EXPECT_TRUE(plain) << "the copy itself lives on, idle";
+
+    pool->Spawn("Shell");  // the other idle copy
+    ASSERT_EQ(pool->Spawn("Shell"), first) << "the same copy, handed out again";
+    EXPECT_FALSE(victim);
+    EXPECT_FALSE(target);
+    EXPECT_FALSE(victim.IsUnset());
+    engine::PoolRef<Shell> again(first->GetComponent<Shell>());
+    EXPECT_EQ(again, first->GetComponent<Shell>()) << "a reference taken in this life sees it";
+
+    engine::DestroyImmediate(first->gameObject());
+    EXPECT_FALSE(again);
+    EXPECT_FALSE(plain);
 }
 
 }  // namespace
