@@ -1,8 +1,9 @@
 #pragma once
 // A loaded data table: the rows of one data file, keyed by column 0 and kept in file
-// order. A concrete table (`CharInfoTable`, ...) names its record, reads one row in its
-// `Parse` with the column readers and adds it with `AddData`; a row that cannot be read
-// is dropped, and of two rows with one key the first stays.
+// order. A concrete table (`CharInfoTable`, ...) names its record; each row is read
+// through the record's column declaration (`Columns()`, see TableColumn.h) and keyed by its
+// first column; a row that cannot be read is dropped, and of two rows with one key the
+// first stays.
 //
 // Creating a table and loading it are two steps, because the base cannot call the
 // derived row reader from its constructor: the registry performs both together
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -20,6 +22,7 @@
 
 #include "core/ExtensionCellsRowReader.h"
 #include "data/IDataParser.h"
+#include "data/TableColumn.h"
 
 // What every table shares: the file, the integrity check, the envelope, the line split,
 // and (from the row reader) the column readers over the row being read.
@@ -74,6 +77,21 @@ public:
 
 protected:
     using DataParserBase::DataParserBase;
+
+    // Reads the row into a record through the record's column declaration (TableColumn.h)
+    // and adds it under its first column; an empty text key drops the row.
+    void Parse() override {
+        TData data;
+        ReadColumns(data, *this);
+        using KeyColumn = std::tuple_element_t<0, decltype(TData::Columns())>;
+        if constexpr (std::is_same_v<TKey, std::string>) {
+            std::string key = KeyColumn::Get(data);
+            AddData(key.empty() ? std::optional<std::string>() : std::optional<std::string>(std::move(key)),
+                    std::move(data));
+        } else {
+            AddData(KeyColumn::Get(data), std::move(data));
+        }
+    }
 
     void AddData(const std::optional<TKey>& key, TData&& data) {
         if (!key) {

@@ -2,954 +2,122 @@
 
 #include <array>
 
-#include "data/EnumsChar.h"
-#include "data/EnumsItem.h"
-#include "data/EnumsLive.h"
-#include "data/EnumsLook.h"
-#include "data/EnumsMap.h"
-#include "data/EnumsMonster.h"
-#include "data/EnumsWeapon.h"
+#include "data/records/AbilityInfo.h"
+#include "data/records/AccLevelInfo.h"
+#include "data/records/BuffInfo.h"
+#include "data/records/ChallengeInfo.h"
+#include "data/records/CharAnimInfo.h"
+#include "data/records/CharInfo.h"
+#include "data/records/CharLvInfo.h"
+#include "data/records/CharSlotInfo.h"
+#include "data/records/CharStatUpInfo.h"
+#include "data/records/CharSubInfo.h"
+#include "data/records/CollectionInfo.h"
+#include "data/records/CommonInfo.h"
+#include "data/records/DifficultyInfo.h"
+#include "data/records/DifficultyStageInfo.h"
+#include "data/records/EnemyInfo.h"
+#include "data/records/FireInfo.h"
+#include "data/records/GachaInfo.h"
+#include "data/records/ItemInfo.h"
+#include "data/records/ItemShieldInfo.h"
+#include "data/records/ItemSubInfo.h"
+#include "data/records/LiveInfo.h"
+#include "data/records/LiveRequestInfo.h"
+#include "data/records/MapInfo.h"
+#include "data/records/MapItemInfo.h"
+#include "data/records/MapItemPresetInfo.h"
+#include "data/records/MapItemSubInfo.h"
+#include "data/records/MapKeyInfo.h"
+#include "data/records/MapPresetInfo.h"
+#include "data/records/MapSubInfo.h"
+#include "data/records/MonsterInfo.h"
+#include "data/records/MonsterLvInfo.h"
+#include "data/records/MsgInfo.h"
+#include "data/records/ProjectileInfo.h"
+#include "data/records/RandMobInfo.h"
+#include "data/records/ShellInfo.h"
+#include "data/records/ShopInfo.h"
+#include "data/records/SkillInfo.h"
+#include "data/records/SkinInfo.h"
+#include "data/records/SoundInfo.h"
+#include "data/records/SpineInfo.h"
+#include "data/records/SpriteInfo.h"
+#include "data/records/StageInfo.h"
+#include "data/records/StageKeyInfo.h"
+#include "data/records/TextData.h"
+#include "data/records/TraningInfo.h"
+#include "data/records/TraningStatInfo.h"
+#include "data/records/TutorialInfo.h"
+#include "data/records/UpgradeJobInfo.h"
+#include "data/records/WeaponInfo.h"
+#include "data/records/WeaponMasteryInfo.h"
 
 namespace {
 
-template <NamedEnum E>
-bool IsMember(std::string_view cell) {
-    return EnumFromName<E>(cell).has_value();
+template <class Record>
+constexpr auto kColumns = ColumnSchemas<Record>();
+
+constexpr DataKeyKind KeyKind(DataCellKind key) {
+    return key == DataCellKind::Int ? DataKeyKind::Int : key == DataCellKind::Enum ? DataKeyKind::Enum : DataKeyKind::Text;
 }
 
-constexpr std::array<DataColumnSchema, 13> kTextData = {{
-    {"Index", DataCellKind::Text, nullptr},
-    {"Kor", DataCellKind::TextLine, nullptr},
-    {"Eng", DataCellKind::TextLine, nullptr},
-    {"Jpn", DataCellKind::TextLine, nullptr},
-    {"Cht", DataCellKind::TextLine, nullptr},
-    {"Chs", DataCellKind::TextLine, nullptr},
-    {"Idn", DataCellKind::TextLine, nullptr},
-    {"Frc", DataCellKind::TextLine, nullptr},
-    {"Deu", DataCellKind::TextLine, nullptr},
-    {"Rus", DataCellKind::TextLine, nullptr},
-    {"Tha", DataCellKind::TextLine, nullptr},
-    {"Esp", DataCellKind::TextLine, nullptr},
-    {"Prt", DataCellKind::TextLine, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 2> kSpriteInfo = {{
-    {"Id", DataCellKind::Text, nullptr},
-    {"Atlas", DataCellKind::Text, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 45> kCharInfo = {{
-    {"CharID", DataCellKind::Text, nullptr},
-    {"Name", DataCellKind::Text, nullptr},
-    {"Prefab", DataCellKind::Text, nullptr},
-    {"Icon", DataCellKind::Text, nullptr},
-    {"Description", DataCellKind::Text, nullptr},
-    {"SelectSound", DataCellKind::Text, nullptr},
-    {"SpecialStatus", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Radius", DataCellKind::Float, nullptr},
-    {"Height", DataCellKind::Float, nullptr},
-    {"IsLock", DataCellKind::Bool, nullptr},
-    {"UnlockCostType", DataCellKind::Enum, &IsMember<eUnlockCostType>},
-    {"UnlockCostValue", DataCellKind::Int, nullptr},
-    {"UnlockChallengeID", DataCellKind::Text, nullptr},
-    {"SkillID", DataCellKind::Text, nullptr},
-    {"SubWeaponID", DataCellKind::Text, nullptr},
-    {"Damage", DataCellKind::Int, nullptr},
-    {"Defense", DataCellKind::Float, nullptr},
-    {"CritDefense", DataCellKind::Float, nullptr},
-    {"Health", DataCellKind::Int, nullptr},
-    {"CritDamage", DataCellKind::Float, nullptr},
-    {"Mobility", DataCellKind::Float, nullptr},
-    {"StarQuality", DataCellKind::Int, nullptr},
-    {"FireRate", DataCellKind::Float, nullptr},
-    {"ReloadSpeed", DataCellKind::Float, nullptr},
-    {"Range", DataCellKind::Int, nullptr},
-    {"Control", DataCellKind::Float, nullptr},
-    {"ProjectileSpeed", DataCellKind::Float, nullptr},
-    {"CritChance", DataCellKind::Float, nullptr},
-    {"MaxMagazine", DataCellKind::Int, nullptr},
-    {"MaxGrenade", DataCellKind::Int, nullptr},
-    {"GrenadePower", DataCellKind::Int, nullptr},
-    {"ARMastery", DataCellKind::Int, nullptr},
-    {"SMGMastery", DataCellKind::Int, nullptr},
-    {"SRMastery", DataCellKind::Int, nullptr},
-    {"MGMastery", DataCellKind::Int, nullptr},
-    {"SGMastery", DataCellKind::Int, nullptr},
-    {"ResistStopping", DataCellKind::Float, nullptr},
-    {"ResistKnockBack", DataCellKind::Float, nullptr},
-    {"ResistKnockDown", DataCellKind::Float, nullptr},
-    {"ResistParalysis", DataCellKind::Float, nullptr},
-    {"GoldDrop", DataCellKind::Float, nullptr},
-    {"EXP", DataCellKind::Float, nullptr},
-    {"FoodEffect", DataCellKind::Float, nullptr},
-    {"FindGoodItem", DataCellKind::Float, nullptr},
-    {"FindAmmoBox", DataCellKind::Float, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 18> kSkillInfo = {{
-    {"SkillID", DataCellKind::Text, nullptr},
-    {"SkillName", DataCellKind::Text, nullptr},
-    {"Icon", DataCellKind::Text, nullptr},
-    {"Description", DataCellKind::Text, nullptr},
-    {"SkillSound", DataCellKind::Text, nullptr},
-    {"CoolTime", DataCellKind::Float, nullptr},
-    {"Duration", DataCellKind::Float, nullptr},
-    {"RecoveryHP", DataCellKind::Int, nullptr},
-    {"SummonID", DataCellKind::Text, nullptr},
-    {"BuffID", DataCellKind::Text, nullptr},
-    {"Option1Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option1Value", DataCellKind::Float, nullptr},
-    {"Option2Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option2Value", DataCellKind::Float, nullptr},
-    {"Option3Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option3Value", DataCellKind::Float, nullptr},
-    {"SpecialSkill", DataCellKind::Enum, &IsMember<eSpecialSkill>},
-    {"SpecialSkillValue", DataCellKind::Float, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 8> kCharLvInfo = {{
-    {"CharLv", DataCellKind::Int, nullptr},
-    {"RequirementExp", DataCellKind::Int, nullptr},
-    {"FindGoodItem", DataCellKind::Float, nullptr},
-    {"LvPoint", DataCellKind::Int, nullptr},
-    {"GrenadeDamage", DataCellKind::Int, nullptr},
-    {"MissileDamage", DataCellKind::Int, nullptr},
-    {"BombingDamage", DataCellKind::Int, nullptr},
-    {"ChainKillEXP", DataCellKind::Int, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 5> kCharStatUpInfo = {{
-    {"Index", DataCellKind::Int, nullptr},
-    {"StatupType", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Lv", DataCellKind::Int, nullptr},
-    {"Cost", DataCellKind::Int, nullptr},
-    {"LvPoint", DataCellKind::Float, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 13> kUpgradeJobInfo = {{
-    {"UpgradeJobID", DataCellKind::Text, nullptr},
-    {"UpgradeJobName", DataCellKind::Text, nullptr},
-    {"WeaponType", DataCellKind::Enum, &IsMember<eWeaponType>},
-    {"JobImage", DataCellKind::Text, nullptr},
-    {"JobSkill", DataCellKind::Text, nullptr},
-    {"Option1Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option1Value", DataCellKind::Float, nullptr},
-    {"Option2Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option2Value", DataCellKind::Float, nullptr},
-    {"Option3Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option3Value", DataCellKind::Float, nullptr},
-    {"Option4Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option4Value", DataCellKind::Float, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 6> kBuffInfo = {{
-    {"BuffID", DataCellKind::Text, nullptr},
-    {"BuffDESC", DataCellKind::Text, nullptr},
-    {"IsBuff", DataCellKind::Bool, nullptr},
-    {"BuffIcon", DataCellKind::Text, nullptr},
-    {"BuffEffect", DataCellKind::Text, nullptr},
-    {"BuffSound", DataCellKind::Text, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 7> kTraningInfo = {{
-    {"TraningID", DataCellKind::Text, nullptr},
-    {"TraningStats", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"TraningGrade", DataCellKind::Enum, &IsMember<eItemGrade>},
-    {"TraningMaxLv", DataCellKind::Int, nullptr},
-    {"IsLock", DataCellKind::Bool, nullptr},
-    {"UnlockType", DataCellKind::Enum, &IsMember<eItemGrade>},
-    {"UnlockValue", DataCellKind::Int, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 5> kTraningStatInfo = {{
-    {"Index", DataCellKind::Int, nullptr},
-    {"TraningID", DataCellKind::Text, nullptr},
-    {"Lv", DataCellKind::Int, nullptr},
-    {"Cost", DataCellKind::Int, nullptr},
-    {"LvPoint", DataCellKind::Float, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 9> kCharSubInfo = {{
-    {"CharID", DataCellKind::Text, nullptr},
-    {"CharClass", DataCellKind::Text, nullptr},
-    {"AnimationID", DataCellKind::Text, nullptr},
-    {"AnimationPath", DataCellKind::Text, nullptr},
-    {"SlotID", DataCellKind::Text, nullptr},
-    {"SpineID", DataCellKind::Text, nullptr},
-    {"Skin", DataCellKind::Text, nullptr},
-    {"SkinHead", DataCellKind::Text, nullptr},
-    {"SubWeaponType", DataCellKind::Enum, &IsMember<eSubWeaponType>},
-}};
-
-constexpr std::array<DataColumnSchema, 4> kCharAnimInfo = {{
-    {"Index", DataCellKind::Int, nullptr},
-    {"AnimationID", DataCellKind::Text, nullptr},
-    {"AnimClipType", DataCellKind::Enum, &IsMember<eAnimClipType>},
-    {"Value", DataCellKind::Text, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 5> kCharSlotInfo = {{
-    {"Index", DataCellKind::Int, nullptr},
-    {"SlotID", DataCellKind::Text, nullptr},
-    {"SlotType", DataCellKind::Enum, &IsMember<eSlotType>},
-    {"Name", DataCellKind::Text, nullptr},
-    {"Attachment", DataCellKind::Text, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 12> kSpineInfo = {{
-    {"SpineID", DataCellKind::Text, nullptr},
-    {"SkeletonDataAsset", DataCellKind::Text, nullptr},
-    {"SCName", DataCellKind::Text, nullptr},
-    {"HeightAim", DataCellKind::Float, nullptr},
-    {"Pos", DataCellKind::Vector3, nullptr},
-    {"Scale", DataCellKind::Float, nullptr},
-    {"Rot", DataCellKind::Vector3, nullptr},
-    {"BoneAim", DataCellKind::Text, nullptr},
-    {"BoneGun1", DataCellKind::Text, nullptr},
-    {"BoneGunPos1", DataCellKind::Vector3, nullptr},
-    {"BoneGun2", DataCellKind::Text, nullptr},
-    {"BoneGunPos2", DataCellKind::Vector3, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 2> kSkinInfo = {{
-    {"SkinResource", DataCellKind::Text, nullptr},
-    {"Helmet", DataCellKind::Text, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 3> kAbilityInfo = {{
-    {"OptionType", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Name", DataCellKind::Text, nullptr},
-    {"Icon", DataCellKind::Text, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 35> kItemInfo = {{
-    {"ItemID", DataCellKind::Text, nullptr},
-    {"Name", DataCellKind::Text, nullptr},
-    {"ItemGrade", DataCellKind::Enum, &IsMember<eItemGrade>},
-    {"ItemType", DataCellKind::Enum, &IsMember<eItemType>},
-    {"ItemSubType", DataCellKind::Enum, &IsMember<eItemSubType>},
-    {"IsOpen", DataCellKind::Bool, nullptr},
-    {"Description", DataCellKind::Text, nullptr},
-    {"Resource", DataCellKind::Text, nullptr},
-    {"Icon", DataCellKind::Text, nullptr},
-    {"IsLock", DataCellKind::Bool, nullptr},
-    {"UnlockDisplayNum", DataCellKind::Int, nullptr},
-    {"Unlock1CostType", DataCellKind::Enum, &IsMember<eUnlockCostType>},
-    {"Unlock1CostValue", DataCellKind::Int, nullptr},
-    {"Unlock2CostType", DataCellKind::Enum, &IsMember<eUnlockCostType>},
-    {"Unlock2CostValue", DataCellKind::Int, nullptr},
-    {"UnlockChallengeID", DataCellKind::Text, nullptr},
-    {"ReturnMana", DataCellKind::Int, nullptr},
-    {"Option1Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option1Value", DataCellKind::Float, nullptr},
-    {"Option2Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option2Value", DataCellKind::Float, nullptr},
-    {"Option3Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option3Value", DataCellKind::Float, nullptr},
-    {"Option4Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option4Value", DataCellKind::Float, nullptr},
-    {"Option5Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option5Value", DataCellKind::Float, nullptr},
-    {"RecoveryHP", DataCellKind::Int, nullptr},
-    {"RecoveryAmmo", DataCellKind::Int, nullptr},
-    {"RecoveryGrenade", DataCellKind::Int, nullptr},
-    {"BuffID", DataCellKind::Text, nullptr},
-    {"BuffType", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"BuffValue", DataCellKind::Float, nullptr},
-    {"BuffDuration", DataCellKind::Float, nullptr},
-    {"IconPos", DataCellKind::Vector3, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 42> kWeaponInfo = {{
-    {"ItemID", DataCellKind::Text, nullptr},
-    {"WeaponType", DataCellKind::Enum, &IsMember<eWeaponType>},
-    {"AmmoType", DataCellKind::Enum, &IsMember<eAmmoType>},
-    {"ShellResource", DataCellKind::Text, nullptr},
-    {"ShellSound", DataCellKind::Text, nullptr},
-    {"ReloadShellResource", DataCellKind::Text, nullptr},
-    {"ReloadSound", DataCellKind::Text, nullptr},
-    {"ReloadEndSound", DataCellKind::Text, nullptr},
-    {"AttackFX", DataCellKind::Text, nullptr},
-    {"AttackSound", DataCellKind::Text, nullptr},
-    {"MuzzleFX", DataCellKind::Text, nullptr},
-    {"FireSound", DataCellKind::Text, nullptr},
-    {"CamShakePower", DataCellKind::Float, nullptr},
-    {"CamShakeDuration", DataCellKind::Float, nullptr},
-    {"Damage", DataCellKind::Int, nullptr},
-    {"FireRate", DataCellKind::Float, nullptr},
-    {"ReloadTime", DataCellKind::Float, nullptr},
-    {"Range", DataCellKind::Int, nullptr},
-    {"CritChance", DataCellKind::Float, nullptr},
-    {"CritDamage", DataCellKind::Float, nullptr},
-    {"StartAmmo", DataCellKind::Int, nullptr},
-    {"Magazine", DataCellKind::Int, nullptr},
-    {"MaxAmmo", DataCellKind::Int, nullptr},
-    {"DamageType", DataCellKind::Enum, &IsMember<eDamageType>},
-    {"ReactionPower", DataCellKind::Float, nullptr},
-    {"KnockBack_Power", DataCellKind::Float, nullptr},
-    {"KnockBack_Time", DataCellKind::Float, nullptr},
-    {"Mobility", DataCellKind::Float, nullptr},
-    {"FireID", DataCellKind::Text, nullptr},
-    {"XTosFireID", DataCellKind::Text, nullptr},
-    {"Control", DataCellKind::Float, nullptr},
-    {"Piercing", DataCellKind::Bool, nullptr},
-    {"grip", DataCellKind::Text, nullptr},
-    {"grip_Location", DataCellKind::Vector3, nullptr},
-    {"mag", DataCellKind::Text, nullptr},
-    {"mag_Location", DataCellKind::Vector3, nullptr},
-    {"muzzle", DataCellKind::Text, nullptr},
-    {"muzzle_Location", DataCellKind::Vector3, nullptr},
-    {"optic", DataCellKind::Text, nullptr},
-    {"optic_Location", DataCellKind::Vector3, nullptr},
-    {"stock", DataCellKind::Text, nullptr},
-    {"stock_Location", DataCellKind::Vector3, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 12> kFireInfo = {{
-    {"Index", DataCellKind::Int, nullptr},
-    {"FireID", DataCellKind::Text, nullptr},
-    {"Num", DataCellKind::Int, nullptr},
-    {"IsFixLocation", DataCellKind::Bool, nullptr},
-    {"FireBone", DataCellKind::Enum, &IsMember<eFireBone>},
-    {"Location", DataCellKind::Vector3, nullptr},
-    {"IsFixAngle", DataCellKind::Bool, nullptr},
-    {"Angle", DataCellKind::Float, nullptr},
-    {"AngleRand", DataCellKind::Float, nullptr},
-    {"ProjectileID", DataCellKind::Text, nullptr},
-    {"ProjectileDmgRate", DataCellKind::Float, nullptr},
-    {"MonsterID", DataCellKind::Text, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 52> kProjectileInfo = {{
-    {"ProjectileID", DataCellKind::Text, nullptr},
-    {"ProjectileType", DataCellKind::Enum, &IsMember<eProjectileType>},
-    {"Image", DataCellKind::Text, nullptr},
-    {"Scale", DataCellKind::Float, nullptr},
-    {"IsCollision", DataCellKind::Bool, nullptr},
-    {"IsFireFixRotate", DataCellKind::Bool, nullptr},
-    {"Rotate", DataCellKind::Float, nullptr},
-    {"IsShadow", DataCellKind::Bool, nullptr},
-    {"ShadowScale", DataCellKind::Float, nullptr},
-    {"MoveType", DataCellKind::Enum, &IsMember<eProjectileMoveType>},
-    {"ThrowHeight", DataCellKind::Float, nullptr},
-    {"Speed", DataCellKind::Float, nullptr},
-    {"Accel", DataCellKind::Float, nullptr},
-    {"AccelStartTime", DataCellKind::Float, nullptr},
-    {"AccelEndTime", DataCellKind::Float, nullptr},
-    {"Piercing", DataCellKind::Bool, nullptr},
-    {"Duration", DataCellKind::Float, nullptr},
-    {"GuidedStartTime", DataCellKind::Float, nullptr},
-    {"GuidedEndTime", DataCellKind::Float, nullptr},
-    {"GuidedAngle", DataCellKind::Float, nullptr},
-    {"HitFX", DataCellKind::Text, nullptr},
-    {"HitFXScale", DataCellKind::Float, nullptr},
-    {"HitSound", DataCellKind::Text, nullptr},
-    {"IsExplosion", DataCellKind::Bool, nullptr},
-    {"ExplosionFX", DataCellKind::Text, nullptr},
-    {"ExplosionSound", DataCellKind::Text, nullptr},
-    {"ExplosionFXScale", DataCellKind::Float, nullptr},
-    {"IsExploRangeMin", DataCellKind::Int, nullptr},
-    {"IsExploRangeMax", DataCellKind::Int, nullptr},
-    {"IsExploDmgMin", DataCellKind::Float, nullptr},
-    {"IsExploDmgMax", DataCellKind::Float, nullptr},
-    {"CamSRangeMin", DataCellKind::Float, nullptr},
-    {"CamSRangeMax", DataCellKind::Float, nullptr},
-    {"CamSPowerMin", DataCellKind::Float, nullptr},
-    {"CamSPowerMax", DataCellKind::Float, nullptr},
-    {"CamSDuration", DataCellKind::Float, nullptr},
-    {"IsGroundDmg", DataCellKind::Bool, nullptr},
-    {"GroundFX", DataCellKind::Text, nullptr},
-    {"GroundDmgRange", DataCellKind::Int, nullptr},
-    {"GroundDmg", DataCellKind::Float, nullptr},
-    {"GroundDmgDuration", DataCellKind::Float, nullptr},
-    {"IsDeBuff", DataCellKind::Bool, nullptr},
-    {"BuffID", DataCellKind::Text, nullptr},
-    {"DotDmg", DataCellKind::Float, nullptr},
-    {"DotDmgDuration", DataCellKind::Float, nullptr},
-    {"ParalysisDuration", DataCellKind::Float, nullptr},
-    {"IsFireProjectile", DataCellKind::Bool, nullptr},
-    {"FireTime", DataCellKind::Float, nullptr},
-    {"IsLoopFIre", DataCellKind::Bool, nullptr},
-    {"AddFireID", DataCellKind::Text, nullptr},
-    {"IsExFireProjectile", DataCellKind::Bool, nullptr},
-    {"ExAddFireID", DataCellKind::Text, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 17> kWeaponMasteryInfo = {{
-    {"Index", DataCellKind::Int, nullptr},
-    {"WeaponType", DataCellKind::Enum, &IsMember<eWeaponType>},
-    {"MasteryLv", DataCellKind::Int, nullptr},
-    {"Option1Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option1Value", DataCellKind::Float, nullptr},
-    {"Option2Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option2Value", DataCellKind::Float, nullptr},
-    {"Option3Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option3Value", DataCellKind::Float, nullptr},
-    {"Option4Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option4Value", DataCellKind::Float, nullptr},
-    {"Option5Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option5Value", DataCellKind::Float, nullptr},
-    {"Option6Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option6Value", DataCellKind::Float, nullptr},
-    {"Option7Type", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"Option7Value", DataCellKind::Float, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 2> kItemSubInfo = {{
-    {"ItemID", DataCellKind::Text, nullptr},
-    {"SlotType", DataCellKind::Enum, &IsMember<eSlotType>},
-}};
-
-constexpr std::array<DataColumnSchema, 6> kShellInfo = {{
-    {"ShellID", DataCellKind::Text, nullptr},
-    {"ShellType", DataCellKind::Enum, &IsMember<eShellType>},
-    {"Resource", DataCellKind::Text, nullptr},
-    {"Sound", DataCellKind::TextArray, nullptr},
-    {"Scale", DataCellKind::Float, nullptr},
-    {"Sorting", DataCellKind::Int, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 5> kAccLevelInfo = {{
-    {"Level", DataCellKind::Int, nullptr},
-    {"Stock", DataCellKind::Int, nullptr},
-    {"Optic", DataCellKind::Int, nullptr},
-    {"Grip", DataCellKind::Int, nullptr},
-    {"Muzzle", DataCellKind::Int, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 80> kMonsterInfo = {{
-    {"MonsterID", DataCellKind::Text, nullptr},
-    {"MonsterType", DataCellKind::Enum, &IsMember<eMonsterType>},
-    {"eMonsterSubType", DataCellKind::Enum, &IsMember<MonsterSubType>},
-    {"Name", DataCellKind::Text, nullptr},
-    {"Prefab", DataCellKind::Text, nullptr},
-    {"MonterAI", DataCellKind::Enum, &IsMember<eMonsterAI>},
-    {"UseIdleMove", DataCellKind::Bool, nullptr},
-    {"IsReverse", DataCellKind::Bool, nullptr},
-    {"WeaponID", DataCellKind::Text, nullptr},
-    {"MonsterScale", DataCellKind::Float, nullptr},
-    {"Radius", DataCellKind::Float, nullptr},
-    {"Height", DataCellKind::Float, nullptr},
-    {"BuffID", DataCellKind::Text, nullptr},
-    {"MoveSound", DataCellKind::Text, nullptr},
-    {"DieSound", DataCellKind::Text, nullptr},
-    {"DieEffect", DataCellKind::Text, nullptr},
-    {"OpenCostType", DataCellKind::Enum, &IsMember<eOpenCostType>},
-    {"OpenCostValue", DataCellKind::Float, nullptr},
-    {"SPRewardType", DataCellKind::Enum, &IsMember<eSPRewardType>},
-    {"Exp", DataCellKind::Int, nullptr},
-    {"Damage", DataCellKind::Int, nullptr},
-    {"Defense", DataCellKind::Float, nullptr},
-    {"CritDefense", DataCellKind::Float, nullptr},
-    {"Health", DataCellKind::Int, nullptr},
-    {"CritDamage", DataCellKind::Float, nullptr},
-    {"Mobility", DataCellKind::Float, nullptr},
-    {"FireRate", DataCellKind::Float, nullptr},
-    {"ProjectileSpeed", DataCellKind::Float, nullptr},
-    {"CritChance", DataCellKind::Float, nullptr},
-    {"Range", DataCellKind::Int, nullptr},
-    {"ResistStopping", DataCellKind::Float, nullptr},
-    {"ResistKnockBack", DataCellKind::Float, nullptr},
-    {"ResistKnockDown", DataCellKind::Float, nullptr},
-    {"ResistParalysis", DataCellKind::Float, nullptr},
-    {"EquipDropNum", DataCellKind::Int, nullptr},
-    {"EquipDropChance", DataCellKind::Float, nullptr},
-    {"WeaponChance", DataCellKind::Float, nullptr},
-    {"HelmetChance", DataCellKind::Float, nullptr},
-    {"BodyChance", DataCellKind::Float, nullptr},
-    {"NormalChance", DataCellKind::Float, nullptr},
-    {"SpecialChance", DataCellKind::Float, nullptr},
-    {"RareChance", DataCellKind::Float, nullptr},
-    {"EpicChance", DataCellKind::Float, nullptr},
-    {"LegendaryChance", DataCellKind::Float, nullptr},
-    {"GoldDropChance", DataCellKind::Float, nullptr},
-    {"GoldNum", DataCellKind::Int, nullptr},
-    {"GoldDropCount", DataCellKind::Int, nullptr},
-    {"Item1Chance", DataCellKind::Float, nullptr},
-    {"Item1ID", DataCellKind::Text, nullptr},
-    {"Item1Num", DataCellKind::Int, nullptr},
-    {"Item2Chance", DataCellKind::Float, nullptr},
-    {"Item2ID", DataCellKind::Text, nullptr},
-    {"Item2Num", DataCellKind::Int, nullptr},
-    {"Item3Chance", DataCellKind::Float, nullptr},
-    {"Item3ID", DataCellKind::Text, nullptr},
-    {"Item3Num", DataCellKind::Int, nullptr},
-    {"Item4Chance", DataCellKind::Float, nullptr},
-    {"Item4ID", DataCellKind::Text, nullptr},
-    {"Item4Num", DataCellKind::Int, nullptr},
-    {"Item5Chance", DataCellKind::Float, nullptr},
-    {"Item5ID", DataCellKind::Text, nullptr},
-    {"Item5Num", DataCellKind::Int, nullptr},
-    {"Item6Chance", DataCellKind::Float, nullptr},
-    {"Item6ID", DataCellKind::Text, nullptr},
-    {"Item6Num", DataCellKind::Int, nullptr},
-    {"Item7Chance", DataCellKind::Float, nullptr},
-    {"Item7ID", DataCellKind::Text, nullptr},
-    {"Item7Num", DataCellKind::Int, nullptr},
-    {"Item8Chance", DataCellKind::Float, nullptr},
-    {"Item8ID", DataCellKind::Text, nullptr},
-    {"Item8Num", DataCellKind::Int, nullptr},
-    {"Item9Chance", DataCellKind::Float, nullptr},
-    {"Item9ID", DataCellKind::Text, nullptr},
-    {"Item9Num", DataCellKind::Int, nullptr},
-    {"Item10Chance", DataCellKind::Float, nullptr},
-    {"Item10ID", DataCellKind::Text, nullptr},
-    {"Item10Num", DataCellKind::Int, nullptr},
-    {"Gacha1ID", DataCellKind::Text, nullptr},
-    {"Gacha2ID", DataCellKind::Text, nullptr},
-    {"Gacha3ID", DataCellKind::Text, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 22> kMonsterLvInfo = {{
-    {"Index", DataCellKind::Int, nullptr},
-    {"MonsterType", DataCellKind::Enum, &IsMember<eMonsterType>},
-    {"MonsterLv", DataCellKind::Int, nullptr},
-    {"ExpRate", DataCellKind::Float, nullptr},
-    {"DamageRate", DataCellKind::Float, nullptr},
-    {"DefenseRate", DataCellKind::Float, nullptr},
-    {"CritDefenseRate", DataCellKind::Float, nullptr},
-    {"HealthRate", DataCellKind::Float, nullptr},
-    {"CritDamageRate", DataCellKind::Float, nullptr},
-    {"MobilityRate", DataCellKind::Float, nullptr},
-    {"FireRateRate", DataCellKind::Float, nullptr},
-    {"ProjectileSpeedRate", DataCellKind::Float, nullptr},
-    {"CritChanceRate", DataCellKind::Float, nullptr},
-    {"RangeRate", DataCellKind::Float, nullptr},
-    {"ResistStoppingRate", DataCellKind::Float, nullptr},
-    {"ResistKnockBackRate", DataCellKind::Float, nullptr},
-    {"ResistKnockDownRate", DataCellKind::Float, nullptr},
-    {"SpecialChanceRate", DataCellKind::Float, nullptr},
-    {"RareChanceRate", DataCellKind::Float, nullptr},
-    {"EpicChanceRate", DataCellKind::Float, nullptr},
-    {"LegendaryChanceRate", DataCellKind::Float, nullptr},
-    {"GoldNumRate", DataCellKind::Float, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 41> kShopInfo = {{
-    {"ProductID", DataCellKind::Text, nullptr},
-    {"ProductType", DataCellKind::Enum, &IsMember<eProductType>},
-    {"DisplayNum", DataCellKind::Int, nullptr},
-    {"ProductName", DataCellKind::Text, nullptr},
-    {"ProductDescription", DataCellKind::Text, nullptr},
-    {"ProductIcon", DataCellKind::Text, nullptr},
-    {"ProductInfo", DataCellKind::Text, nullptr},
-    {"RecommendType", DataCellKind::Enum, &IsMember<eRecommendType>},
-    {"Only", DataCellKind::Bool, nullptr},
-    {"LimitedType", DataCellKind::Enum, &IsMember<eLimitedType>},
-    {"LimitedValue", DataCellKind::Int, nullptr},
-    {"-", DataCellKind::Unkept, nullptr},
-    {"PriceType", DataCellKind::Enum, &IsMember<ePriceType>},
-    {"PriceValue", DataCellKind::Int, nullptr},
-    {"OnSale", DataCellKind::Float, nullptr},
-    {"GachaID", DataCellKind::Text, nullptr},
-    {"GachaCount", DataCellKind::Int, nullptr},
-    {"Gold", DataCellKind::Int, nullptr},
-    {"ManaDust", DataCellKind::Int, nullptr},
-    {"ProductValue", DataCellKind::Text, nullptr},
-    {"CharID", DataCellKind::Text, nullptr},
-    {"Item1ID", DataCellKind::Text, nullptr},
-    {"Item1Num", DataCellKind::Int, nullptr},
-    {"Item2ID", DataCellKind::Text, nullptr},
-    {"Item2Num", DataCellKind::Int, nullptr},
-    {"Item3ID", DataCellKind::Text, nullptr},
-    {"Item3Num", DataCellKind::Int, nullptr},
-    {"Item4ID", DataCellKind::Text, nullptr},
-    {"Item4Num", DataCellKind::Int, nullptr},
-    {"Item5ID", DataCellKind::Text, nullptr},
-    {"Item5Num", DataCellKind::Int, nullptr},
-    {"Item6ID", DataCellKind::Text, nullptr},
-    {"Item6Num", DataCellKind::Int, nullptr},
-    {"Item7ID", DataCellKind::Text, nullptr},
-    {"Item7Num", DataCellKind::Int, nullptr},
-    {"Item8ID", DataCellKind::Text, nullptr},
-    {"Item8Num", DataCellKind::Int, nullptr},
-    {"Item9ID", DataCellKind::Text, nullptr},
-    {"Item9Num", DataCellKind::Int, nullptr},
-    {"Item10ID", DataCellKind::Text, nullptr},
-    {"Item10Num", DataCellKind::Int, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 6> kGachaInfo = {{
-    {"Index", DataCellKind::Int, nullptr},
-    {"GachaID", DataCellKind::Text, nullptr},
-    {"GachaName", DataCellKind::Text, nullptr},
-    {"ItemID", DataCellKind::Text, nullptr},
-    {"ItemProbability", DataCellKind::Float, nullptr},
-    {"ItemNum", DataCellKind::Int, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 5> kMapInfo = {{
-    {"Index", DataCellKind::Int, nullptr},
-    {"MapId", DataCellKind::Text, nullptr},
-    {"MapPresetKey", DataCellKind::Text, nullptr},
-    {"W", DataCellKind::Int, nullptr},
-    {"H", DataCellKind::Int, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 5> kMapSubInfo = {{
-    {"MapId", DataCellKind::Text, nullptr},
-    {"Center", DataCellKind::Vector2, nullptr},
-    {"DisableTopFrame", DataCellKind::Bool, nullptr},
-    {"Prefab", DataCellKind::Text, nullptr},
-    {"AddMaxY", DataCellKind::Float, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 7> kMapKeyInfo = {{
-    {"MapPresetKey", DataCellKind::Text, nullptr},
-    {"Frame", DataCellKind::Text, nullptr},
-    {"FrameW", DataCellKind::Float, nullptr},
-    {"Weather", DataCellKind::Enum, &IsMember<eWeatherType>},
-    {"Night", DataCellKind::Bool, nullptr},
-    {"Slide", DataCellKind::Bool, nullptr},
-    {"VignetteColor", DataCellKind::Color, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 4> kMapPresetInfo = {{
-    {"Id", DataCellKind::Text, nullptr},
-    {"Key", DataCellKind::Text, nullptr},
-    {"SC", DataCellKind::Text, nullptr},
-    {"Tiles", DataCellKind::TextArray, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 14> kMapItemInfo = {{
-    {"ItemId", DataCellKind::Text, nullptr},
-    {"TargetAble", DataCellKind::Bool, nullptr},
-    {"HP", DataCellKind::Int, nullptr},
-    {"MapItemType", DataCellKind::Enum, &IsMember<eMapItemType>},
-    {"SCName", DataCellKind::Text, nullptr},
-    {"Spine", DataCellKind::Text, nullptr},
-    {"Effect", DataCellKind::Text, nullptr},
-    {"SortingLayer", DataCellKind::Text, nullptr},
-    {"SortingOrder", DataCellKind::Int, nullptr},
-    {"Height", DataCellKind::Float, nullptr},
-    {"ColCenter", DataCellKind::Vector2, nullptr},
-    {"ColInfo", DataCellKind::Vector2, nullptr},
-    {"ColDir", DataCellKind::Int, nullptr},
-    {"ColliderPoints", DataCellKind::Vector2Array, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 4> kMapItemSubInfo = {{
-    {"ItemId", DataCellKind::Text, nullptr},
-    {"Tick", DataCellKind::Float, nullptr},
-    {"Damage", DataCellKind::Int, nullptr},
-    {"SlowRate", DataCellKind::Float, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 6> kMapItemPresetInfo = {{
-    {"Index", DataCellKind::Int, nullptr},
-    {"MapPresetId", DataCellKind::Text, nullptr},
-    {"MapPresetType", DataCellKind::Enum, &IsMember<eMapPresetType>},
-    {"SpawnRate", DataCellKind::Int, nullptr},
-    {"Position", DataCellKind::Vector2, nullptr},
-    {"ItemIds", DataCellKind::TextArray, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 3> kDifficultyInfo = {{
-    {"DifficultyID", DataCellKind::Text, nullptr},
-    {"DifficultyName", DataCellKind::Text, nullptr},
-    {"DifficultyIcon", DataCellKind::Text, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 53> kDifficultyStageInfo = {{
-    {"Index", DataCellKind::Int, nullptr},
-    {"DifficultyID", DataCellKind::Text, nullptr},
-    {"SpawnOrder", DataCellKind::Int, nullptr},
-    {"Stage1ID", DataCellKind::Text, nullptr},
-    {"Stage1MInPlay", DataCellKind::Int, nullptr},
-    {"Stage1MaxPlay", DataCellKind::Int, nullptr},
-    {"Stage1PreviousID", DataCellKind::Text, nullptr},
-    {"Stage1Chance", DataCellKind::Float, nullptr},
-    {"Stage2ID", DataCellKind::Text, nullptr},
-    {"Stage2MInPlay", DataCellKind::Int, nullptr},
-    {"Stage2MaxPlay", DataCellKind::Int, nullptr},
-    {"Stage2PreviousID", DataCellKind::Text, nullptr},
-    {"Stage2Chance", DataCellKind::Float, nullptr},
-    {"Stage3ID", DataCellKind::Text, nullptr},
-    {"Stage3MInPlay", DataCellKind::Int, nullptr},
-    {"Stage3MaxPlay", DataCellKind::Int, nullptr},
-    {"Stage3PreviousID", DataCellKind::Text, nullptr},
-    {"Stage3Chance", DataCellKind::Float, nullptr},
-    {"Stage4ID", DataCellKind::Text, nullptr},
-    {"Stage4MInPlay", DataCellKind::Int, nullptr},
-    {"Stage4MaxPlay", DataCellKind::Int, nullptr},
-    {"Stage4PreviousID", DataCellKind::Text, nullptr},
-    {"Stage4Chance", DataCellKind::Float, nullptr},
-    {"Stage5ID", DataCellKind::Text, nullptr},
-    {"Stage5MInPlay", DataCellKind::Int, nullptr},
-    {"Stage5MaxPlay", DataCellKind::Int, nullptr},
-    {"Stage5PreviousID", DataCellKind::Text, nullptr},
-    {"Stage5Chance", DataCellKind::Float, nullptr},
-    {"Stage6ID", DataCellKind::Text, nullptr},
-    {"Stage6MInPlay", DataCellKind::Int, nullptr},
-    {"Stage6MaxPlay", DataCellKind::Int, nullptr},
-    {"Stage6PreviousID", DataCellKind::Text, nullptr},
-    {"Stage6Chance", DataCellKind::Float, nullptr},
-    {"Stage7ID", DataCellKind::Text, nullptr},
-    {"Stage7MInPlay", DataCellKind::Int, nullptr},
-    {"Stage7MaxPlay", DataCellKind::Int, nullptr},
-    {"Stage7PreviousID", DataCellKind::Text, nullptr},
-    {"Stage7Chance", DataCellKind::Float, nullptr},
-    {"Stage8ID", DataCellKind::Text, nullptr},
-    {"Stage8MInPlay", DataCellKind::Int, nullptr},
-    {"Stage8MaxPlay", DataCellKind::Int, nullptr},
-    {"Stage8PreviousID", DataCellKind::Text, nullptr},
-    {"Stage8Chance", DataCellKind::Float, nullptr},
-    {"Stage9ID", DataCellKind::Text, nullptr},
-    {"Stage9MInPlay", DataCellKind::Int, nullptr},
-    {"Stage9MaxPlay", DataCellKind::Int, nullptr},
-    {"Stage9PreviousID", DataCellKind::Text, nullptr},
-    {"Stage9Chance", DataCellKind::Float, nullptr},
-    {"Stage10ID", DataCellKind::Text, nullptr},
-    {"Stage10MInPlay", DataCellKind::Int, nullptr},
-    {"Stage10MaxPlay", DataCellKind::Int, nullptr},
-    {"Stage10PreviousID", DataCellKind::Text, nullptr},
-    {"Stage10Chance", DataCellKind::Float, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 7> kStageKeyInfo = {{
-    {"StageID", DataCellKind::Text, nullptr},
-    {"StageName", DataCellKind::Text, nullptr},
-    {"Stage", DataCellKind::Text, nullptr},
-    {"StageCamera", DataCellKind::Float, nullptr},
-    {"StartPoint", DataCellKind::Vector3, nullptr},
-    {"BGM", DataCellKind::Text, nullptr},
-    {"BGM_BOSS", DataCellKind::Text, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 30> kStageInfo = {{
-    {"Index", DataCellKind::Int, nullptr},
-    {"StageID", DataCellKind::Text, nullptr},
-    {"SpawnOrder", DataCellKind::Int, nullptr},
-    {"IsRandom", DataCellKind::Bool, nullptr},
-    {"SpawnLocation", DataCellKind::Vector3, nullptr},
-    {"SpawnRangeMin", DataCellKind::Int, nullptr},
-    {"RemainMob", DataCellKind::Int, nullptr},
-    {"SpawnDelay", DataCellKind::Float, nullptr},
-    {"SpawnType", DataCellKind::Enum, &IsMember<eSpawnType>},
-    {"SpawnNum", DataCellKind::Int, nullptr},
-    {"Monster1ID", DataCellKind::Text, nullptr},
-    {"Monster1LV", DataCellKind::Int, nullptr},
-    {"Monster2ID", DataCellKind::Text, nullptr},
-    {"Monster2LV", DataCellKind::Int, nullptr},
-    {"Monster3ID", DataCellKind::Text, nullptr},
-    {"Monster3LV", DataCellKind::Int, nullptr},
-    {"Monster4ID", DataCellKind::Text, nullptr},
-    {"Monster4LV", DataCellKind::Int, nullptr},
-    {"Monster5ID", DataCellKind::Text, nullptr},
-    {"Monster5LV", DataCellKind::Int, nullptr},
-    {"Monster6ID", DataCellKind::Text, nullptr},
-    {"Monster6LV", DataCellKind::Int, nullptr},
-    {"Monster7ID", DataCellKind::Text, nullptr},
-    {"Monster7LV", DataCellKind::Int, nullptr},
-    {"Monster8ID", DataCellKind::Text, nullptr},
-    {"Monster8LV", DataCellKind::Int, nullptr},
-    {"Monster9ID", DataCellKind::Text, nullptr},
-    {"Monster9LV", DataCellKind::Int, nullptr},
-    {"Monster10ID", DataCellKind::Text, nullptr},
-    {"Monster10LV", DataCellKind::Int, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 21> kRandMobInfo = {{
-    {"RandMonsterID", DataCellKind::Text, nullptr},    {"Monster1ID", DataCellKind::Text, nullptr},
-    {"Monster1Chance", DataCellKind::Float, nullptr},  {"Monster2ID", DataCellKind::Text, nullptr},
-    {"Monster2Chance", DataCellKind::Float, nullptr},  {"Monster3ID", DataCellKind::Text, nullptr},
-    {"Monster3Chance", DataCellKind::Float, nullptr},  {"Monster4ID", DataCellKind::Text, nullptr},
-    {"Monster4Chance", DataCellKind::Float, nullptr},  {"Monster5ID", DataCellKind::Text, nullptr},
-    {"Monster5Chance", DataCellKind::Float, nullptr},  {"Monster6ID", DataCellKind::Text, nullptr},
-    {"Monster6Chance", DataCellKind::Float, nullptr},  {"Monster7ID", DataCellKind::Text, nullptr},
-    {"Monster7Chance", DataCellKind::Float, nullptr},  {"Monster8ID", DataCellKind::Text, nullptr},
-    {"Monster8Chance", DataCellKind::Float, nullptr},  {"Monster9ID", DataCellKind::Text, nullptr},
-    {"Monster9Chance", DataCellKind::Float, nullptr},  {"Monster10ID", DataCellKind::Text, nullptr},
-    {"Monster10Chance", DataCellKind::Float, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 11> kCollectionInfo = {{
-    {"CollectionID", DataCellKind::Text, nullptr},
-    {"CollectionType", DataCellKind::Enum, &IsMember<eItemGrade>},
-    {"CollectionName", DataCellKind::Text, nullptr},
-    {"DisplayNum", DataCellKind::Int, nullptr},
-    {"OptionType", DataCellKind::Enum, &IsMember<eOptionType>},
-    {"OptionValue", DataCellKind::Float, nullptr},
-    {"CollectionItem1ID", DataCellKind::Text, nullptr},
-    {"CollectionItem2ID", DataCellKind::Text, nullptr},
-    {"CollectionItem3ID", DataCellKind::Text, nullptr},
-    {"CollectionItem4ID", DataCellKind::Text, nullptr},
-    {"CollectionItem5ID", DataCellKind::Text, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 13> kChallengeInfo = {{
-    {"ChallengeID", DataCellKind::Text, nullptr},
-    {"ChallengeType", DataCellKind::Enum, &IsMember<eChallengeType>},
-    {"GPGSID", DataCellKind::Text, nullptr},
-    {"Name", DataCellKind::Text, nullptr},
-    {"Description", DataCellKind::Text, nullptr},
-    {"MissionType", DataCellKind::Enum, &IsMember<eMissionType>},
-    {"MissionValue", DataCellKind::Text, nullptr},
-    {"MissionCount", DataCellKind::Int, nullptr},
-    {"RewardGold", DataCellKind::Int, nullptr},
-    {"RewardManaDust", DataCellKind::Int, nullptr},
-    {"RewardItemID", DataCellKind::Text, nullptr},
-    {"RewardItemNum", DataCellKind::Int, nullptr},
-    {"RewardCharID", DataCellKind::Text, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 27> kLiveInfo = {{
-    {"LiveID", DataCellKind::Text, nullptr},
-    {"LiveCondition", DataCellKind::Enum, &IsMember<eLiveCondition>},
-    {"LiveConditionValue", DataCellKind::Text, nullptr},
-    {"Chance", DataCellKind::Float, nullptr},
-    {"PlayCountMin", DataCellKind::Int, nullptr},
-    {"DelayMin", DataCellKind::Float, nullptr},
-    {"DelayMax", DataCellKind::Float, nullptr},
-    {"CoolTime", DataCellKind::Float, nullptr},
-    {"GameLimit", DataCellKind::Int, nullptr},
-    {"Limit", DataCellKind::Int, nullptr},
-    {"ChatUserMin", DataCellKind::Int, nullptr},
-    {"ChatUserMax", DataCellKind::Int, nullptr},
-    {"MsgID", DataCellKind::Text, nullptr},
-    {"DonationChance", DataCellKind::Float, nullptr},
-    {"DonationGoldMin", DataCellKind::Int, nullptr},
-    {"DonationGoldMax", DataCellKind::Int, nullptr},
-    {"DonationExpMin", DataCellKind::Int, nullptr},
-    {"DonationExpMax", DataCellKind::Int, nullptr},
-    {"DonationManaMin", DataCellKind::Int, nullptr},
-    {"DonationManaMax", DataCellKind::Int, nullptr},
-    {"DonationItemID", DataCellKind::Text, nullptr},
-    {"DonationItemNum", DataCellKind::Int, nullptr},
-    {"DonationMsgID", DataCellKind::Text, nullptr},
-    {"ViewerMin", DataCellKind::Int, nullptr},
-    {"ViewerMax", DataCellKind::Int, nullptr},
-    {"LikeMin", DataCellKind::Int, nullptr},
-    {"LikeMax", DataCellKind::Int, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 32> kMsgInfo = {{
-    {"Index", DataCellKind::Int, nullptr},           {"MsgID", DataCellKind::Text, nullptr},
-    {"MsgName", DataCellKind::Text, nullptr},        {"Msg1CharImage", DataCellKind::Text, nullptr},
-    {"Msg1StringID", DataCellKind::Text, nullptr},   {"Msg2Delay", DataCellKind::Float, nullptr},
-    {"Msg2CharImage", DataCellKind::Text, nullptr},  {"Msg2StringID", DataCellKind::Text, nullptr},
-    {"Msg3Delay", DataCellKind::Float, nullptr},     {"Msg3CharImage", DataCellKind::Text, nullptr},
-    {"Msg3StringID", DataCellKind::Text, nullptr},   {"Msg4Delay", DataCellKind::Float, nullptr},
-    {"Msg4CharImage", DataCellKind::Text, nullptr},  {"Msg4StringID", DataCellKind::Text, nullptr},
-    {"Msg5Delay", DataCellKind::Float, nullptr},     {"Msg5CharImage", DataCellKind::Text, nullptr},
-    {"Msg5StringID", DataCellKind::Text, nullptr},   {"Msg6Delay", DataCellKind::Float, nullptr},
-    {"Msg6CharImage", DataCellKind::Text, nullptr},  {"Msg6StringID", DataCellKind::Text, nullptr},
-    {"Msg7Delay", DataCellKind::Float, nullptr},     {"Msg7CharImage", DataCellKind::Text, nullptr},
-    {"Msg7StringID", DataCellKind::Text, nullptr},   {"Msg8Delay", DataCellKind::Float, nullptr},
-    {"Msg8CharImage", DataCellKind::Text, nullptr},  {"Msg8StringID", DataCellKind::Text, nullptr},
-    {"Msg9Delay", DataCellKind::Float, nullptr},     {"Msg9CharImage", DataCellKind::Text, nullptr},
-    {"Msg9StringID", DataCellKind::Text, nullptr},   {"Msg10Delay", DataCellKind::Float, nullptr},
-    {"Msg10CharImage", DataCellKind::Text, nullptr}, {"Msg10StringID", DataCellKind::Text, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 25> kLiveRequestInfo = {{
-    {"LiveRequestID", DataCellKind::Text, nullptr},
-    {"LiveCondition", DataCellKind::Enum, &IsMember<eLiveCondition>},
-    {"LiveConditionValue", DataCellKind::Text, nullptr},
-    {"Chance", DataCellKind::Float, nullptr},
-    {"PlayCountMin", DataCellKind::Int, nullptr},
-    {"DelayMin", DataCellKind::Float, nullptr},
-    {"DelayMax", DataCellKind::Float, nullptr},
-    {"CoolTime", DataCellKind::Float, nullptr},
-    {"GameLimit", DataCellKind::Int, nullptr},
-    {"Limit", DataCellKind::Int, nullptr},
-    {"MsgID", DataCellKind::Text, nullptr},
-    {"SuccessMsgID", DataCellKind::Text, nullptr},
-    {"FailMsgID", DataCellKind::Text, nullptr},
-    {"RequestType", DataCellKind::Enum, &IsMember<eRequestType>},
-    {"RequestValue", DataCellKind::Text, nullptr},
-    {"RequestCount", DataCellKind::Int, nullptr},
-    {"TimeLimit", DataCellKind::Int, nullptr},
-    {"RewardGoldMin", DataCellKind::Int, nullptr},
-    {"RewardGoldMax", DataCellKind::Int, nullptr},
-    {"RewardExpMin", DataCellKind::Int, nullptr},
-    {"RewardExpMax", DataCellKind::Int, nullptr},
-    {"RewardManaMin", DataCellKind::Int, nullptr},
-    {"RewardManaMax", DataCellKind::Int, nullptr},
-    {"RewardItemID", DataCellKind::Text, nullptr},
-    {"RewardItemNum", DataCellKind::Int, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 2> kCommonInfo = {{
-    {"CommonID", DataCellKind::Text, nullptr},
-    {"Value", DataCellKind::Float, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 2> kSoundInfo = {{
-    {"SoundID", DataCellKind::Text, nullptr},
-    {"Sound", DataCellKind::Text, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 6> kTutorialInfo = {{
-    {"TutorialID", DataCellKind::Int, nullptr},
-    {"Script", DataCellKind::Text, nullptr},
-    {"ScriptTop", DataCellKind::Bool, nullptr},
-    {"ShowItem", DataCellKind::Bool, nullptr},
-    {"Point", DataCellKind::Enum, &IsMember<eTutorialPoint>},
-    {"CircleScale", DataCellKind::Float, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 2> kEnemyInfo = {{
-    {"CharId", DataCellKind::Text, nullptr},
-    {"Exp", DataCellKind::Int, nullptr},
-}};
-
-constexpr std::array<DataColumnSchema, 2> kItemShieldInfo = {{
-    {"ItemId", DataCellKind::Text, nullptr},
-    {"Reduce", DataCellKind::Int, nullptr},
-}};
+template <class Record>
+constexpr DataTableSchema Table(std::string_view record, bool built) {
+    return {record, KeyKind(kColumns<Record>[0].Kind), kColumns<Record>, built};
+}
 
 constexpr std::array<DataTableSchema, 50> kTables = {{
-    {"TextData", DataKeyKind::Text, kTextData, true},
-    {"SpriteInfo", DataKeyKind::Text, kSpriteInfo, true},
-    {"CharInfo", DataKeyKind::Text, kCharInfo, true},
-    {"SkillInfo", DataKeyKind::Text, kSkillInfo, true},
-    {"CharLvInfo", DataKeyKind::Int, kCharLvInfo, true},
-    {"CharStatUpInfo", DataKeyKind::Int, kCharStatUpInfo, true},
-    {"UpgradeJobInfo", DataKeyKind::Text, kUpgradeJobInfo, true},
-    {"BuffInfo", DataKeyKind::Text, kBuffInfo, true},
-    {"TraningInfo", DataKeyKind::Text, kTraningInfo, true},
-    {"TraningStatInfo", DataKeyKind::Int, kTraningStatInfo, true},
-    {"CharSubInfo", DataKeyKind::Text, kCharSubInfo, true},
-    {"CharAnimInfo", DataKeyKind::Int, kCharAnimInfo, true},
-    {"CharSlotInfo", DataKeyKind::Int, kCharSlotInfo, true},
-    {"SpineInfo", DataKeyKind::Text, kSpineInfo, true},
-    {"SkinInfo", DataKeyKind::Text, kSkinInfo, true},
-    {"AbilityInfo", DataKeyKind::Enum, kAbilityInfo, true},
-    {"ItemInfo", DataKeyKind::Text, kItemInfo, true},
-    {"WeaponInfo", DataKeyKind::Text, kWeaponInfo, true},
-    {"FireInfo", DataKeyKind::Int, kFireInfo, true},
-    {"ProjectileInfo", DataKeyKind::Text, kProjectileInfo, true},
-    {"WeaponMasteryInfo", DataKeyKind::Int, kWeaponMasteryInfo, true},
-    {"ItemSubInfo", DataKeyKind::Text, kItemSubInfo, true},
-    {"ShellInfo", DataKeyKind::Text, kShellInfo, true},
-    {"AccLevelInfo", DataKeyKind::Int, kAccLevelInfo, true},
-    {"MonsterInfo", DataKeyKind::Text, kMonsterInfo, true},
-    {"MonsterLvInfo", DataKeyKind::Int, kMonsterLvInfo, true},
-    {"ShopInfo", DataKeyKind::Text, kShopInfo, true},
-    {"GachaInfo", DataKeyKind::Int, kGachaInfo, true},
-    {"MapInfo", DataKeyKind::Int, kMapInfo, true},
-    {"MapSubInfo", DataKeyKind::Text, kMapSubInfo, true},
-    {"MapKeyInfo", DataKeyKind::Text, kMapKeyInfo, true},
-    {"MapPresetInfo", DataKeyKind::Text, kMapPresetInfo, true},
-    {"MapItemInfo", DataKeyKind::Text, kMapItemInfo, true},
-    {"MapItemSubInfo", DataKeyKind::Text, kMapItemSubInfo, true},
-    {"MapItemPresetInfo", DataKeyKind::Int, kMapItemPresetInfo, true},
-    {"DifficultyInfo", DataKeyKind::Text, kDifficultyInfo, true},
-    {"DifficultyStageInfo", DataKeyKind::Int, kDifficultyStageInfo, true},
-    {"StageKeyInfo", DataKeyKind::Text, kStageKeyInfo, true},
-    {"StageInfo", DataKeyKind::Int, kStageInfo, true},
-    {"RandMobInfo", DataKeyKind::Text, kRandMobInfo, true},
-    {"CollectionInfo", DataKeyKind::Text, kCollectionInfo, true},
-    {"ChallengeInfo", DataKeyKind::Text, kChallengeInfo, true},
-    {"LiveInfo", DataKeyKind::Text, kLiveInfo, true},
-    {"MsgInfo", DataKeyKind::Int, kMsgInfo, true},
-    {"LiveRequestInfo", DataKeyKind::Text, kLiveRequestInfo, true},
-    {"CommonInfo", DataKeyKind::Text, kCommonInfo, true},
-    {"SoundInfo", DataKeyKind::Text, kSoundInfo, true},
-    {"TutorialInfo", DataKeyKind::Int, kTutorialInfo, true},
-    {"EnemyInfo", DataKeyKind::Text, kEnemyInfo, false},
-    {"ItemShieldInfo", DataKeyKind::Text, kItemShieldInfo, false},
+    Table<TextData>("TextData", true),
+    Table<SpriteInfo>("SpriteInfo", true),
+    Table<CharInfo>("CharInfo", true),
+    Table<SkillInfo>("SkillInfo", true),
+    Table<CharLvInfo>("CharLvInfo", true),
+    Table<CharStatUpInfo>("CharStatUpInfo", true),
+    Table<UpgradeJobInfo>("UpgradeJobInfo", true),
+    Table<BuffInfo>("BuffInfo", true),
+    Table<TraningInfo>("TraningInfo", true),
+    Table<TraningStatInfo>("TraningStatInfo", true),
+    Table<CharSubInfo>("CharSubInfo", true),
+    Table<CharAnimInfo>("CharAnimInfo", true),
+    Table<CharSlotInfo>("CharSlotInfo", true),
+    Table<SpineInfo>("SpineInfo", true),
+    Table<SkinInfo>("SkinInfo", true),
+    Table<AbilityInfo>("AbilityInfo", true),
+    Table<ItemInfo>("ItemInfo", true),
+    Table<WeaponInfo>("WeaponInfo", true),
+    Table<FireInfo>("FireInfo", true),
+    Table<ProjectileInfo>("ProjectileInfo", true),
+    Table<WeaponMasteryInfo>("WeaponMasteryInfo", true),
+    Table<ItemSubInfo>("ItemSubInfo", true),
+    Table<ShellInfo>("ShellInfo", true),
+    Table<AccLevelInfo>("AccLevelInfo", true),
+    Table<MonsterInfo>("MonsterInfo", true),
+    Table<MonsterLvInfo>("MonsterLvInfo", true),
+    Table<ShopInfo>("ShopInfo", true),
+    Table<GachaInfo>("GachaInfo", true),
+    Table<MapInfo>("MapInfo", true),
+    Table<MapSubInfo>("MapSubInfo", true),
+    Table<MapKeyInfo>("MapKeyInfo", true),
+    Table<MapPresetInfo>("MapPresetInfo", true),
+    Table<MapItemInfo>("MapItemInfo", true),
+    Table<MapItemSubInfo>("MapItemSubInfo", true),
+    Table<MapItemPresetInfo>("MapItemPresetInfo", true),
+    Table<DifficultyInfo>("DifficultyInfo", true),
+    Table<DifficultyStageInfo>("DifficultyStageInfo", true),
+    Table<StageKeyInfo>("StageKeyInfo", true),
+    Table<StageInfo>("StageInfo", true),
+    Table<RandMobInfo>("RandMobInfo", true),
+    Table<CollectionInfo>("CollectionInfo", true),
+    Table<ChallengeInfo>("ChallengeInfo", true),
+    Table<LiveInfo>("LiveInfo", true),
+    Table<MsgInfo>("MsgInfo", true),
+    Table<LiveRequestInfo>("LiveRequestInfo", true),
+    Table<CommonInfo>("CommonInfo", true),
+    Table<SoundInfo>("SoundInfo", true),
+    Table<TutorialInfo>("TutorialInfo", true),
+    Table<EnemyInfo>("EnemyInfo", false),
+    Table<ItemShieldInfo>("ItemShieldInfo", false),
 }};
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The column list of every data table as the table packer checks it: for each record
-// type the kind of each column in order. Each record's row reader (game/data/records)
-// reads exactly these columns; a test holds the two together.
+// type the kind of each column in order, taken from the record's one column declaration
+// (game/data/records, see TableColumn.h), which the row reader reads too.
 
 #include <span>
 #include <string_view>

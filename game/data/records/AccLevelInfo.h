@@ -15,9 +15,19 @@ public:
     int Grip() const { return mGrip.Get(); }
     int Muzzle() const { return mMuzzle.Get(); }
 
-private:
-    friend class AccLevelInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&AccLevelInfo::mLevel>("Level"),
+            Column<&AccLevelInfo::mStock>("Stock"),
+            Column<&AccLevelInfo::mOptic>("Optic"),
+            Column<&AccLevelInfo::mGrip>("Grip"),
+            Column<&AccLevelInfo::mMuzzle>("Muzzle"),
+        };
+    }
 
+private:
     Masked<int> mLevel;
     Masked<int> mStock;
     Masked<int> mOptic;
@@ -25,10 +35,10 @@ private:
     Masked<int> mMuzzle;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<int, AccLevelInfo>;
+
 class AccLevelInfoTable : public DataParser<int, AccLevelInfo> {
 public:
     AccLevelInfoTable();
-
-protected:
-    void Parse() override;
 };

@@ -16,9 +16,20 @@ public:
     std::string BuffEffect() const { return mBuffEffect.Get(); }
     std::string BuffSound() const { return mBuffSound.Get(); }
 
-private:
-    friend class BuffInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&BuffInfo::mBuffID>("BuffID"),
+            Column<&BuffInfo::mBuffDESC>("BuffDESC"),
+            Column<&BuffInfo::IsBuff>("IsBuff"),
+            Column<&BuffInfo::mBuffIcon>("BuffIcon"),
+            Column<&BuffInfo::mBuffEffect>("BuffEffect"),
+            Column<&BuffInfo::mBuffSound>("BuffSound"),
+        };
+    }
 
+private:
     Masked<std::string> mBuffID;
     Masked<std::string> mBuffDESC;
     Masked<std::string> mBuffIcon;
@@ -26,10 +37,10 @@ private:
     Masked<std::string> mBuffSound;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, BuffInfo>;
+
 class BuffInfoTable : public DataParser<std::string, BuffInfo> {
 public:
     BuffInfoTable();
-
-protected:
-    void Parse() override;
 };

@@ -24,9 +24,27 @@ public:
     int RewardItemNum() const { return mRewardItemNum.Get(); }
     std::string RewardCharID() const { return mRewardCharID.Get(); }
 
-private:
-    friend class ChallengeInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&ChallengeInfo::mChallengeID>("ChallengeID"),
+            Column<&ChallengeInfo::ChallengeType>("ChallengeType"),
+            Column<&ChallengeInfo::mGPGSID>("GPGSID"),
+            Column<&ChallengeInfo::mName>("Name"),
+            Column<&ChallengeInfo::mDescription>("Description"),
+            Column<&ChallengeInfo::MissionType>("MissionType"),
+            Column<&ChallengeInfo::mMissionValue>("MissionValue"),
+            Column<&ChallengeInfo::mMissionCount>("MissionCount"),
+            Column<&ChallengeInfo::mRewardGold>("RewardGold"),
+            Column<&ChallengeInfo::mRewardManaDust>("RewardManaDust"),
+            Column<&ChallengeInfo::mRewardItemID>("RewardItemID"),
+            Column<&ChallengeInfo::mRewardItemNum>("RewardItemNum"),
+            Column<&ChallengeInfo::mRewardCharID>("RewardCharID"),
+        };
+    }
 
+private:
     Masked<std::string> mChallengeID;
     Masked<std::string> mGPGSID;
     Masked<std::string> mName;
@@ -40,10 +58,10 @@ private:
     Masked<std::string> mRewardCharID;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, ChallengeInfo>;
+
 class ChallengeInfoTable : public DataParser<std::string, ChallengeInfo> {
 public:
     ChallengeInfoTable();
-
-protected:
-    void Parse() override;
 };

@@ -15,17 +15,26 @@ public:
     eAnimClipType AnimClipType{};
     std::string Value() const { return mValue.Get(); }
 
-private:
-    friend class CharAnimInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&CharAnimInfo::Index>("Index"),
+            Column<&CharAnimInfo::mAnimationID>("AnimationID"),
+            Column<&CharAnimInfo::AnimClipType>("AnimClipType"),
+            Column<&CharAnimInfo::mValue>("Value"),
+        };
+    }
 
+private:
     Masked<std::string> mAnimationID;
     Masked<std::string> mValue;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<int, CharAnimInfo>;
+
 class CharAnimInfoTable : public DataParser<int, CharAnimInfo> {
 public:
     CharAnimInfoTable();
-
-protected:
-    void Parse() override;
 };

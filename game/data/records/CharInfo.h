@@ -56,9 +56,59 @@ public:
     float FindGoodItem = 0.0f;
     float FindAmmoBox = 0.0f;
 
-private:
-    friend class CharInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&CharInfo::mCharID>("CharID"),
+            Column<&CharInfo::mName>("Name"),
+            Column<&CharInfo::mPrefab>("Prefab"),
+            Column<&CharInfo::mIcon>("Icon"),
+            Column<&CharInfo::mDescription>("Description"),
+            Column<&CharInfo::mSelectSound>("SelectSound"),
+            Column<&CharInfo::SpecialStatus>("SpecialStatus"),
+            Column<&CharInfo::Radius>("Radius"),
+            Column<&CharInfo::Height>("Height"),
+            Column<&CharInfo::IsLock>("IsLock"),
+            Column<&CharInfo::UnlockCostType>("UnlockCostType"),
+            Column<&CharInfo::mUnlockCostValue>("UnlockCostValue"),
+            Column<&CharInfo::mUnlockChallengeID>("UnlockChallengeID"),
+            Column<&CharInfo::mSkillID>("SkillID"),
+            Column<&CharInfo::mSubWeaponID>("SubWeaponID"),
+            Column<&CharInfo::mDamage>("Damage"),
+            Column<&CharInfo::Defense>("Defense"),
+            Column<&CharInfo::CritDefense>("CritDefense"),
+            Column<&CharInfo::mHealth>("Health"),
+            Column<&CharInfo::CritDamage>("CritDamage"),
+            Column<&CharInfo::Mobility>("Mobility"),
+            Column<&CharInfo::mStarQuality>("StarQuality"),
+            Column<&CharInfo::FireRate>("FireRate"),
+            Column<&CharInfo::ReloadSpeed>("ReloadSpeed"),
+            Column<&CharInfo::mRange>("Range"),
+            Column<&CharInfo::Control>("Control"),
+            Column<&CharInfo::ProjectileSpeed>("ProjectileSpeed"),
+            Column<&CharInfo::CritChance>("CritChance"),
+            Column<&CharInfo::mMaxMagazine>("MaxMagazine"),
+            Column<&CharInfo::mMaxGrenade>("MaxGrenade"),
+            Column<&CharInfo::mGrenadePower>("GrenadePower"),
+            Column<&CharInfo::mARMastery>("ARMastery"),
+            Column<&CharInfo::mSMGMastery>("SMGMastery"),
+            Column<&CharInfo::mSRMastery>("SRMastery"),
+            Column<&CharInfo::mMGMastery>("MGMastery"),
+            Column<&CharInfo::mSGMastery>("SGMastery"),
+            Column<&CharInfo::ResistStopping>("ResistStopping"),
+            Column<&CharInfo::ResistKnockBack>("ResistKnockBack"),
+            Column<&CharInfo::ResistKnockDown>("ResistKnockDown"),
+            Column<&CharInfo::ResistParalysis>("ResistParalysis"),
+            Column<&CharInfo::GoldDrop>("GoldDrop"),
+            Column<&CharInfo::EXP>("EXP"),
+            Column<&CharInfo::FoodEffect>("FoodEffect"),
+            Column<&CharInfo::FindGoodItem>("FindGoodItem"),
+            Column<&CharInfo::FindAmmoBox>("FindAmmoBox"),
+        };
+    }
 
+private:
     Masked<std::string> mCharID;
     Masked<std::string> mName;
     Masked<std::string> mPrefab;
@@ -83,10 +133,10 @@ private:
     Masked<int> mSGMastery;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, CharInfo>;
+
 class CharInfoTable : public DataParser<std::string, CharInfo> {
 public:
     CharInfoTable();
-
-protected:
-    void Parse() override;
 };

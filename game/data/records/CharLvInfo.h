@@ -18,9 +18,22 @@ public:
     int BombingDamage() const { return mBombingDamage.Get(); }
     int ChainKillEXP() const { return mChainKillEXP.Get(); }
 
-private:
-    friend class CharLvInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&CharLvInfo::mCharLv>("CharLv"),
+            Column<&CharLvInfo::mRequirementExp>("RequirementExp"),
+            Column<&CharLvInfo::FindGoodItem>("FindGoodItem"),
+            Column<&CharLvInfo::mLvPoint>("LvPoint"),
+            Column<&CharLvInfo::mGrenadeDamage>("GrenadeDamage"),
+            Column<&CharLvInfo::mMissileDamage>("MissileDamage"),
+            Column<&CharLvInfo::mBombingDamage>("BombingDamage"),
+            Column<&CharLvInfo::mChainKillEXP>("ChainKillEXP"),
+        };
+    }
 
+private:
     Masked<int> mCharLv;
     Masked<int> mRequirementExp;
     Masked<int> mLvPoint;
@@ -30,10 +43,10 @@ private:
     Masked<int> mChainKillEXP;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<int, CharLvInfo>;
+
 class CharLvInfoTable : public DataParser<int, CharLvInfo> {
 public:
     CharLvInfoTable();
-
-protected:
-    void Parse() override;
 };

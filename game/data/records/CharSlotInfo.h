@@ -16,18 +16,28 @@ public:
     std::string Name() const { return mName.Get(); }
     std::string Attachment() const { return mAttachment.Get(); }
 
-private:
-    friend class CharSlotInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&CharSlotInfo::Index>("Index"),
+            Column<&CharSlotInfo::mSlotID>("SlotID"),
+            Column<&CharSlotInfo::SlotType>("SlotType"),
+            Column<&CharSlotInfo::mName>("Name"),
+            Column<&CharSlotInfo::mAttachment>("Attachment"),
+        };
+    }
 
+private:
     Masked<std::string> mSlotID;
     Masked<std::string> mName;
     Masked<std::string> mAttachment;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<int, CharSlotInfo>;
+
 class CharSlotInfoTable : public DataParser<int, CharSlotInfo> {
 public:
     CharSlotInfoTable();
-
-protected:
-    void Parse() override;
 };

@@ -16,17 +16,27 @@ public:
     int Cost() const { return mCost.Get(); }
     float LvPoint = 0.0f;
 
-private:
-    friend class CharStatUpInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&CharStatUpInfo::Index>("Index"),
+            Column<&CharStatUpInfo::StatupType>("StatupType"),
+            Column<&CharStatUpInfo::mLv>("Lv"),
+            Column<&CharStatUpInfo::mCost>("Cost"),
+            Column<&CharStatUpInfo::LvPoint>("LvPoint"),
+        };
+    }
 
+private:
     Masked<int> mLv;
     Masked<int> mCost;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<int, CharStatUpInfo>;
+
 class CharStatUpInfoTable : public DataParser<int, CharStatUpInfo> {
 public:
     CharStatUpInfoTable();
-
-protected:
-    void Parse() override;
 };

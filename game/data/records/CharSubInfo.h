@@ -20,9 +20,23 @@ public:
     std::string SkinHead() const { return mSkinHead.Get(); }
     eSubWeaponType SubWeaponType{};
 
-private:
-    friend class CharSubInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&CharSubInfo::mCharID>("CharID"),
+            Column<&CharSubInfo::mCharClass>("CharClass"),
+            Column<&CharSubInfo::mAnimationID>("AnimationID"),
+            Column<&CharSubInfo::mAnimationPath>("AnimationPath"),
+            Column<&CharSubInfo::mSlotID>("SlotID"),
+            Column<&CharSubInfo::mSpineID>("SpineID"),
+            Column<&CharSubInfo::mSkin>("Skin"),
+            Column<&CharSubInfo::mSkinHead>("SkinHead"),
+            Column<&CharSubInfo::SubWeaponType>("SubWeaponType"),
+        };
+    }
 
+private:
     Masked<std::string> mCharID;
     Masked<std::string> mCharClass;
     Masked<std::string> mAnimationID;
@@ -33,10 +47,10 @@ private:
     Masked<std::string> mSkinHead;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, CharSubInfo>;
+
 class CharSubInfoTable : public DataParser<std::string, CharSubInfo> {
 public:
     CharSubInfoTable();
-
-protected:
-    void Parse() override;
 };

@@ -22,9 +22,25 @@ public:
     std::string CollectionItem4ID() const { return mCollectionItem4ID.Get(); }
     std::string CollectionItem5ID() const { return mCollectionItem5ID.Get(); }
 
-private:
-    friend class CollectionInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&CollectionInfo::mCollectionID>("CollectionID"),
+            Column<&CollectionInfo::CollectionType>("CollectionType"),
+            Column<&CollectionInfo::mCollectionName>("CollectionName"),
+            Column<&CollectionInfo::mDisplayNum>("DisplayNum"),
+            Column<&CollectionInfo::OptionType>("OptionType"),
+            Column<&CollectionInfo::OptionValue>("OptionValue"),
+            Column<&CollectionInfo::mCollectionItem1ID>("CollectionItem1ID"),
+            Column<&CollectionInfo::mCollectionItem2ID>("CollectionItem2ID"),
+            Column<&CollectionInfo::mCollectionItem3ID>("CollectionItem3ID"),
+            Column<&CollectionInfo::mCollectionItem4ID>("CollectionItem4ID"),
+            Column<&CollectionInfo::mCollectionItem5ID>("CollectionItem5ID"),
+        };
+    }
 
+private:
     Masked<std::string> mCollectionID;
     Masked<std::string> mCollectionName;
     Masked<int> mDisplayNum;
@@ -35,10 +51,10 @@ private:
     Masked<std::string> mCollectionItem5ID;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, CollectionInfo>;
+
 class CollectionInfoTable : public DataParser<std::string, CollectionInfo> {
 public:
     CollectionInfoTable();
-
-protected:
-    void Parse() override;
 };

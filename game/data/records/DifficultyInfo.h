@@ -13,18 +13,26 @@ public:
     std::string DifficultyName() const { return mDifficultyName.Get(); }
     std::string DifficultyIcon() const { return mDifficultyIcon.Get(); }
 
-private:
-    friend class DifficultyInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&DifficultyInfo::mDifficultyID>("DifficultyID"),
+            Column<&DifficultyInfo::mDifficultyName>("DifficultyName"),
+            Column<&DifficultyInfo::mDifficultyIcon>("DifficultyIcon"),
+        };
+    }
 
+private:
     Masked<std::string> mDifficultyID;
     Masked<std::string> mDifficultyName;
     Masked<std::string> mDifficultyIcon;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, DifficultyInfo>;
+
 class DifficultyInfoTable : public DataParser<std::string, DifficultyInfo> {
 public:
     DifficultyInfoTable();
-
-protected:
-    void Parse() override;
 };

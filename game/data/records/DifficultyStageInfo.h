@@ -63,9 +63,67 @@ public:
     std::string Stage10PreviousID() const { return mStage10PreviousID.Get(); }
     float Stage10Chance = 0.0f;
 
-private:
-    friend class DifficultyStageInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&DifficultyStageInfo::Index>("Index"),
+            Column<&DifficultyStageInfo::mDifficultyID>("DifficultyID"),
+            Column<&DifficultyStageInfo::mSpawnOrder>("SpawnOrder"),
+            Column<&DifficultyStageInfo::mStage1ID>("Stage1ID"),
+            Column<&DifficultyStageInfo::mStage1MInPlay>("Stage1MInPlay"),
+            Column<&DifficultyStageInfo::mStage1MaxPlay>("Stage1MaxPlay"),
+            Column<&DifficultyStageInfo::mStage1PreviousID>("Stage1PreviousID"),
+            Column<&DifficultyStageInfo::Stage1Chance>("Stage1Chance"),
+            Column<&DifficultyStageInfo::mStage2ID>("Stage2ID"),
+            Column<&DifficultyStageInfo::mStage2MInPlay>("Stage2MInPlay"),
+            Column<&DifficultyStageInfo::mStage2MaxPlay>("Stage2MaxPlay"),
+            Column<&DifficultyStageInfo::mStage2PreviousID>("Stage2PreviousID"),
+            Column<&DifficultyStageInfo::Stage2Chance>("Stage2Chance"),
+            Column<&DifficultyStageInfo::mStage3ID>("Stage3ID"),
+            Column<&DifficultyStageInfo::mStage3MInPlay>("Stage3MInPlay"),
+            Column<&DifficultyStageInfo::mStage3MaxPlay>("Stage3MaxPlay"),
+            Column<&DifficultyStageInfo::mStage3PreviousID>("Stage3PreviousID"),
+            Column<&DifficultyStageInfo::Stage3Chance>("Stage3Chance"),
+            Column<&DifficultyStageInfo::mStage4ID>("Stage4ID"),
+            Column<&DifficultyStageInfo::mStage4MInPlay>("Stage4MInPlay"),
+            Column<&DifficultyStageInfo::mStage4MaxPlay>("Stage4MaxPlay"),
+            Column<&DifficultyStageInfo::mStage4PreviousID>("Stage4PreviousID"),
+            Column<&DifficultyStageInfo::Stage4Chance>("Stage4Chance"),
+            Column<&DifficultyStageInfo::mStage5ID>("Stage5ID"),
+            Column<&DifficultyStageInfo::mStage5MInPlay>("Stage5MInPlay"),
+            Column<&DifficultyStageInfo::mStage5MaxPlay>("Stage5MaxPlay"),
+            Column<&DifficultyStageInfo::mStage5PreviousID>("Stage5PreviousID"),
+            Column<&DifficultyStageInfo::Stage5Chance>("Stage5Chance"),
+            Column<&DifficultyStageInfo::mStage6ID>("Stage6ID"),
+            Column<&DifficultyStageInfo::mStage6MInPlay>("Stage6MInPlay"),
+            Column<&DifficultyStageInfo::mStage6MaxPlay>("Stage6MaxPlay"),
+            Column<&DifficultyStageInfo::mStage6PreviousID>("Stage6PreviousID"),
+            Column<&DifficultyStageInfo::Stage6Chance>("Stage6Chance"),
+            Column<&DifficultyStageInfo::mStage7ID>("Stage7ID"),
+            Column<&DifficultyStageInfo::mStage7MInPlay>("Stage7MInPlay"),
+            Column<&DifficultyStageInfo::mStage7MaxPlay>("Stage7MaxPlay"),
+            Column<&DifficultyStageInfo::mStage7PreviousID>("Stage7PreviousID"),
+            Column<&DifficultyStageInfo::Stage7Chance>("Stage7Chance"),
+            Column<&DifficultyStageInfo::mStage8ID>("Stage8ID"),
+            Column<&DifficultyStageInfo::mStage8MInPlay>("Stage8MInPlay"),
+            Column<&DifficultyStageInfo::mStage8MaxPlay>("Stage8MaxPlay"),
+            Column<&DifficultyStageInfo::mStage8PreviousID>("Stage8PreviousID"),
+            Column<&DifficultyStageInfo::Stage8Chance>("Stage8Chance"),
+            Column<&DifficultyStageInfo::mStage9ID>("Stage9ID"),
+            Column<&DifficultyStageInfo::mStage9MInPlay>("Stage9MInPlay"),
+            Column<&DifficultyStageInfo::mStage9MaxPlay>("Stage9MaxPlay"),
+            Column<&DifficultyStageInfo::mStage9PreviousID>("Stage9PreviousID"),
+            Column<&DifficultyStageInfo::Stage9Chance>("Stage9Chance"),
+            Column<&DifficultyStageInfo::mStage10ID>("Stage10ID"),
+            Column<&DifficultyStageInfo::mStage10MInPlay>("Stage10MInPlay"),
+            Column<&DifficultyStageInfo::mStage10MaxPlay>("Stage10MaxPlay"),
+            Column<&DifficultyStageInfo::mStage10PreviousID>("Stage10PreviousID"),
+            Column<&DifficultyStageInfo::Stage10Chance>("Stage10Chance"),
+        };
+    }
 
+private:
     Masked<std::string> mDifficultyID;
     Masked<int> mSpawnOrder;
     Masked<std::string> mStage1ID;
@@ -110,10 +168,10 @@ private:
     Masked<std::string> mStage10PreviousID;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<int, DifficultyStageInfo>;
+
 class DifficultyStageInfoTable : public DataParser<int, DifficultyStageInfo> {
 public:
     DifficultyStageInfoTable();
-
-protected:
-    void Parse() override;
 };

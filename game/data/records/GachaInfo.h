@@ -16,19 +16,30 @@ public:
     float ItemProbability = 0.0f;
     int ItemNum() const { return mItemNum.Get(); }
 
-private:
-    friend class GachaInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&GachaInfo::Index>("Index"),
+            Column<&GachaInfo::mGachaID>("GachaID"),
+            Column<&GachaInfo::mGachaName>("GachaName"),
+            Column<&GachaInfo::mItemID>("ItemID"),
+            Column<&GachaInfo::ItemProbability>("ItemProbability"),
+            Column<&GachaInfo::mItemNum>("ItemNum"),
+        };
+    }
 
+private:
     Masked<std::string> mGachaID;
     Masked<std::string> mGachaName;
     Masked<std::string> mItemID;
     Masked<int> mItemNum;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<int, GachaInfo>;
+
 class GachaInfoTable : public DataParser<int, GachaInfo> {
 public:
     GachaInfoTable();
-
-protected:
-    void Parse() override;
 };

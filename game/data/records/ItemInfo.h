@@ -48,9 +48,49 @@ public:
     float BuffDuration = 0.0f;
     engine::Vector3 IconPos;
 
-private:
-    friend class ItemInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&ItemInfo::mItemID>("ItemID"),
+            Column<&ItemInfo::mName>("Name"),
+            Column<&ItemInfo::ItemGrade>("ItemGrade"),
+            Column<&ItemInfo::ItemType>("ItemType"),
+            Column<&ItemInfo::ItemSubType>("ItemSubType"),
+            Column<&ItemInfo::IsOpen>("IsOpen"),
+            Column<&ItemInfo::mDescription>("Description"),
+            Column<&ItemInfo::mResource>("Resource"),
+            Column<&ItemInfo::mIcon>("Icon"),
+            Column<&ItemInfo::IsLock>("IsLock"),
+            Column<&ItemInfo::mUnlockDisplayNum>("UnlockDisplayNum"),
+            Column<&ItemInfo::Unlock1CostType>("Unlock1CostType"),
+            Column<&ItemInfo::mUnlock1CostValue>("Unlock1CostValue"),
+            Column<&ItemInfo::Unlock2CostType>("Unlock2CostType"),
+            Column<&ItemInfo::mUnlock2CostValue>("Unlock2CostValue"),
+            Column<&ItemInfo::mUnlockChallengeID>("UnlockChallengeID"),
+            Column<&ItemInfo::mReturnMana>("ReturnMana"),
+            Column<&ItemInfo::Option1Type>("Option1Type"),
+            Column<&ItemInfo::Option1Value>("Option1Value"),
+            Column<&ItemInfo::Option2Type>("Option2Type"),
+            Column<&ItemInfo::Option2Value>("Option2Value"),
+            Column<&ItemInfo::Option3Type>("Option3Type"),
+            Column<&ItemInfo::Option3Value>("Option3Value"),
+            Column<&ItemInfo::Option4Type>("Option4Type"),
+            Column<&ItemInfo::Option4Value>("Option4Value"),
+            Column<&ItemInfo::Option5Type>("Option5Type"),
+            Column<&ItemInfo::Option5Value>("Option5Value"),
+            Column<&ItemInfo::mRecoveryHP>("RecoveryHP"),
+            Column<&ItemInfo::mRecoveryAmmo>("RecoveryAmmo"),
+            Column<&ItemInfo::mRecoveryGrenade>("RecoveryGrenade"),
+            Column<&ItemInfo::mBuffID>("BuffID"),
+            Column<&ItemInfo::BuffType>("BuffType"),
+            Column<&ItemInfo::BuffValue>("BuffValue"),
+            Column<&ItemInfo::BuffDuration>("BuffDuration"),
+            Column<&ItemInfo::IconPos>("IconPos"),
+        };
+    }
 
+private:
     Masked<std::string> mItemID;
     Masked<std::string> mName;
     Masked<std::string> mDescription;
@@ -67,10 +107,10 @@ private:
     Masked<std::string> mBuffID;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, ItemInfo>;
+
 class ItemInfoTable : public DataParser<std::string, ItemInfo> {
 public:
     ItemInfoTable();
-
-protected:
-    void Parse() override;
 };

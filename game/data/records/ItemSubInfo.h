@@ -13,16 +13,23 @@ public:
     std::string ItemID() const { return mItemID.Get(); }
     eSlotType SlotType{};
 
-private:
-    friend class ItemSubInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&ItemSubInfo::mItemID>("ItemID"),
+            Column<&ItemSubInfo::SlotType>("SlotType"),
+        };
+    }
 
+private:
     Masked<std::string> mItemID;
 };
+
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, ItemSubInfo>;
 
 class ItemSubInfoTable : public DataParser<std::string, ItemSubInfo> {
 public:
     ItemSubInfoTable();
-
-protected:
-    void Parse() override;
 };

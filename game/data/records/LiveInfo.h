@@ -38,9 +38,41 @@ public:
     int LikeMin() const { return mLikeMin.Get(); }
     int LikeMax() const { return mLikeMax.Get(); }
 
-private:
-    friend class LiveInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&LiveInfo::mLiveID>("LiveID"),
+            Column<&LiveInfo::LiveCondition>("LiveCondition"),
+            Column<&LiveInfo::mLiveConditionValue>("LiveConditionValue"),
+            Column<&LiveInfo::Chance>("Chance"),
+            Column<&LiveInfo::mPlayCountMin>("PlayCountMin"),
+            Column<&LiveInfo::DelayMin>("DelayMin"),
+            Column<&LiveInfo::DelayMax>("DelayMax"),
+            Column<&LiveInfo::CoolTime>("CoolTime"),
+            Column<&LiveInfo::mGameLimit>("GameLimit"),
+            Column<&LiveInfo::mLimit>("Limit"),
+            Column<&LiveInfo::mChatUserMin>("ChatUserMin"),
+            Column<&LiveInfo::mChatUserMax>("ChatUserMax"),
+            Column<&LiveInfo::mMsgID>("MsgID"),
+            Column<&LiveInfo::DonationChance>("DonationChance"),
+            Column<&LiveInfo::mDonationGoldMin>("DonationGoldMin"),
+            Column<&LiveInfo::mDonationGoldMax>("DonationGoldMax"),
+            Column<&LiveInfo::mDonationExpMin>("DonationExpMin"),
+            Column<&LiveInfo::mDonationExpMax>("DonationExpMax"),
+            Column<&LiveInfo::mDonationManaMin>("DonationManaMin"),
+            Column<&LiveInfo::mDonationManaMax>("DonationManaMax"),
+            Column<&LiveInfo::mDonationItemID>("DonationItemID"),
+            Column<&LiveInfo::mDonationItemNum>("DonationItemNum"),
+            Column<&LiveInfo::mDonationMsgID>("DonationMsgID"),
+            Column<&LiveInfo::mViewerMin>("ViewerMin"),
+            Column<&LiveInfo::mViewerMax>("ViewerMax"),
+            Column<&LiveInfo::mLikeMin>("LikeMin"),
+            Column<&LiveInfo::mLikeMax>("LikeMax"),
+        };
+    }
 
+private:
     Masked<std::string> mLiveID;
     Masked<std::string> mLiveConditionValue;
     Masked<int> mPlayCountMin;
@@ -64,10 +96,10 @@ private:
     Masked<int> mLikeMax;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, LiveInfo>;
+
 class LiveInfoTable : public DataParser<std::string, LiveInfo> {
 public:
     LiveInfoTable();
-
-protected:
-    void Parse() override;
 };

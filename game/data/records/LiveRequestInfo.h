@@ -36,9 +36,39 @@ public:
     std::string RewardItemID() const { return mRewardItemID.Get(); }
     int RewardItemNum() const { return mRewardItemNum.Get(); }
 
-private:
-    friend class LiveRequestInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&LiveRequestInfo::mLiveRequestID>("LiveRequestID"),
+            Column<&LiveRequestInfo::LiveCondition>("LiveCondition"),
+            Column<&LiveRequestInfo::mLiveConditionValue>("LiveConditionValue"),
+            Column<&LiveRequestInfo::Chance>("Chance"),
+            Column<&LiveRequestInfo::mPlayCountMin>("PlayCountMin"),
+            Column<&LiveRequestInfo::DelayMin>("DelayMin"),
+            Column<&LiveRequestInfo::DelayMax>("DelayMax"),
+            Column<&LiveRequestInfo::CoolTime>("CoolTime"),
+            Column<&LiveRequestInfo::mGameLimit>("GameLimit"),
+            Column<&LiveRequestInfo::mLimit>("Limit"),
+            Column<&LiveRequestInfo::mMsgID>("MsgID"),
+            Column<&LiveRequestInfo::mSuccessMsgID>("SuccessMsgID"),
+            Column<&LiveRequestInfo::mFailMsgID>("FailMsgID"),
+            Column<&LiveRequestInfo::RequestType>("RequestType"),
+            Column<&LiveRequestInfo::mRequestValue>("RequestValue"),
+            Column<&LiveRequestInfo::mRequestCount>("RequestCount"),
+            Column<&LiveRequestInfo::mTimeLimit>("TimeLimit"),
+            Column<&LiveRequestInfo::mRewardGoldMin>("RewardGoldMin"),
+            Column<&LiveRequestInfo::mRewardGoldMax>("RewardGoldMax"),
+            Column<&LiveRequestInfo::mRewardExpMin>("RewardExpMin"),
+            Column<&LiveRequestInfo::mRewardExpMax>("RewardExpMax"),
+            Column<&LiveRequestInfo::mRewardManaMin>("RewardManaMin"),
+            Column<&LiveRequestInfo::mRewardManaMax>("RewardManaMax"),
+            Column<&LiveRequestInfo::mRewardItemID>("RewardItemID"),
+            Column<&LiveRequestInfo::mRewardItemNum>("RewardItemNum"),
+        };
+    }
 
+private:
     Masked<std::string> mLiveRequestID;
     Masked<std::string> mLiveConditionValue;
     Masked<int> mPlayCountMin;
@@ -60,10 +90,10 @@ private:
     Masked<int> mRewardItemNum;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, LiveRequestInfo>;
+
 class LiveRequestInfoTable : public DataParser<std::string, LiveRequestInfo> {
 public:
     LiveRequestInfoTable();
-
-protected:
-    void Parse() override;
 };

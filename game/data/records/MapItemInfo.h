@@ -27,9 +27,28 @@ public:
     int ColDir() const { return mColDir.Get(); }
     std::vector<engine::Vector2> ColliderPoints;
 
-private:
-    friend class MapItemInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&MapItemInfo::mItemId>("ItemId"),
+            Column<&MapItemInfo::TargetAble>("TargetAble"),
+            Column<&MapItemInfo::mHP>("HP"),
+            Column<&MapItemInfo::MapItemType>("MapItemType"),
+            Column<&MapItemInfo::mSCName>("SCName"),
+            Column<&MapItemInfo::mSpine>("Spine"),
+            Column<&MapItemInfo::mEffect>("Effect"),
+            Column<&MapItemInfo::mSortingLayer>("SortingLayer"),
+            Column<&MapItemInfo::mSortingOrder>("SortingOrder"),
+            Column<&MapItemInfo::Height>("Height"),
+            Column<&MapItemInfo::ColCenter>("ColCenter"),
+            Column<&MapItemInfo::ColInfo>("ColInfo"),
+            Column<&MapItemInfo::mColDir>("ColDir"),
+            Column<&MapItemInfo::ColliderPoints>("ColliderPoints"),
+        };
+    }
 
+private:
     Masked<std::string> mItemId;
     Masked<int> mHP;
     Masked<std::string> mSCName;
@@ -40,10 +59,10 @@ private:
     Masked<int> mColDir;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, MapItemInfo>;
+
 class MapItemInfoTable : public DataParser<std::string, MapItemInfo> {
 public:
     MapItemInfoTable();
-
-protected:
-    void Parse() override;
 };

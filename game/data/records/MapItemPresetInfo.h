@@ -19,17 +19,28 @@ public:
     engine::Vector2 Position;
     std::vector<std::string> ItemIds;
 
-private:
-    friend class MapItemPresetInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&MapItemPresetInfo::Index>("Index"),
+            Column<&MapItemPresetInfo::mMapPresetId>("MapPresetId"),
+            Column<&MapItemPresetInfo::MapPresetType>("MapPresetType"),
+            Column<&MapItemPresetInfo::mSpawnRate>("SpawnRate"),
+            Column<&MapItemPresetInfo::Position>("Position"),
+            Column<&MapItemPresetInfo::ItemIds>("ItemIds"),
+        };
+    }
 
+private:
     Masked<std::string> mMapPresetId;
     Masked<int> mSpawnRate;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<int, MapItemPresetInfo>;
+
 class MapItemPresetInfoTable : public DataParser<int, MapItemPresetInfo> {
 public:
     MapItemPresetInfoTable();
-
-protected:
-    void Parse() override;
 };

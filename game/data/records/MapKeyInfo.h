@@ -19,17 +19,29 @@ public:
     bool Slide = false;
     engine::Color VignetteColor;
 
-private:
-    friend class MapKeyInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&MapKeyInfo::mMapPresetKey>("MapPresetKey"),
+            Column<&MapKeyInfo::mFrame>("Frame"),
+            Column<&MapKeyInfo::FrameW>("FrameW"),
+            Column<&MapKeyInfo::Weather>("Weather"),
+            Column<&MapKeyInfo::Night>("Night"),
+            Column<&MapKeyInfo::Slide>("Slide"),
+            Column<&MapKeyInfo::VignetteColor>("VignetteColor"),
+        };
+    }
 
+private:
     Masked<std::string> mMapPresetKey;
     Masked<std::string> mFrame;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, MapKeyInfo>;
+
 class MapKeyInfoTable : public DataParser<std::string, MapKeyInfo> {
 public:
     MapKeyInfoTable();
-
-protected:
-    void Parse() override;
 };

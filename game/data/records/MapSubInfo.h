@@ -16,17 +16,27 @@ public:
     std::string Prefab() const { return mPrefab.Get(); }
     float AddMaxY = 0.0f;
 
-private:
-    friend class MapSubInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&MapSubInfo::mMapId>("MapId"),
+            Column<&MapSubInfo::Center>("Center"),
+            Column<&MapSubInfo::DisableTopFrame>("DisableTopFrame"),
+            Column<&MapSubInfo::mPrefab>("Prefab"),
+            Column<&MapSubInfo::AddMaxY>("AddMaxY"),
+        };
+    }
 
+private:
     Masked<std::string> mMapId;
     Masked<std::string> mPrefab;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, MapSubInfo>;
+
 class MapSubInfoTable : public DataParser<std::string, MapSubInfo> {
 public:
     MapSubInfoTable();
-
-protected:
-    void Parse() override;
 };

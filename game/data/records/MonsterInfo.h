@@ -91,9 +91,94 @@ public:
     std::string Gacha2ID() const { return mGacha2ID.Get(); }
     std::string Gacha3ID() const { return mGacha3ID.Get(); }
 
-private:
-    friend class MonsterInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&MonsterInfo::mMonsterID>("MonsterID"),
+            Column<&MonsterInfo::MonsterType>("MonsterType"),
+            Column<&MonsterInfo::eMonsterSubType>("eMonsterSubType"),
+            Column<&MonsterInfo::mName>("Name"),
+            Column<&MonsterInfo::mPrefab>("Prefab"),
+            Column<&MonsterInfo::MonterAI>("MonterAI"),
+            Column<&MonsterInfo::UseIdleMove>("UseIdleMove"),
+            Column<&MonsterInfo::IsReverse>("IsReverse"),
+            Column<&MonsterInfo::mWeaponID>("WeaponID"),
+            Column<&MonsterInfo::MonsterScale>("MonsterScale"),
+            Column<&MonsterInfo::Radius>("Radius"),
+            Column<&MonsterInfo::Height>("Height"),
+            Column<&MonsterInfo::mBuffID>("BuffID"),
+            Column<&MonsterInfo::mMoveSound>("MoveSound"),
+            Column<&MonsterInfo::mDieSound>("DieSound"),
+            Column<&MonsterInfo::mDieEffect>("DieEffect"),
+            Column<&MonsterInfo::OpenCostType>("OpenCostType"),
+            Column<&MonsterInfo::OpenCostValue>("OpenCostValue"),
+            Column<&MonsterInfo::SPRewardType>("SPRewardType"),
+            Column<&MonsterInfo::mExp>("Exp"),
+            Column<&MonsterInfo::mDamage>("Damage"),
+            Column<&MonsterInfo::Defense>("Defense"),
+            Column<&MonsterInfo::CritDefense>("CritDefense"),
+            Column<&MonsterInfo::mHealth>("Health"),
+            Column<&MonsterInfo::CritDamage>("CritDamage"),
+            Column<&MonsterInfo::Mobility>("Mobility"),
+            Column<&MonsterInfo::FireRate>("FireRate"),
+            Column<&MonsterInfo::ProjectileSpeed>("ProjectileSpeed"),
+            Column<&MonsterInfo::CritChance>("CritChance"),
+            Column<&MonsterInfo::mRange>("Range"),
+            Column<&MonsterInfo::ResistStopping>("ResistStopping"),
+            Column<&MonsterInfo::ResistKnockBack>("ResistKnockBack"),
+            Column<&MonsterInfo::ResistKnockDown>("ResistKnockDown"),
+            Column<&MonsterInfo::ResistParalysis>("ResistParalysis"),
+            Column<&MonsterInfo::mEquipDropNum>("EquipDropNum"),
+            Column<&MonsterInfo::EquipDropChance>("EquipDropChance"),
+            Column<&MonsterInfo::WeaponChance>("WeaponChance"),
+            Column<&MonsterInfo::HelmetChance>("HelmetChance"),
+            Column<&MonsterInfo::BodyChance>("BodyChance"),
+            Column<&MonsterInfo::NormalChance>("NormalChance"),
+            Column<&MonsterInfo::SpecialChance>("SpecialChance"),
+            Column<&MonsterInfo::RareChance>("RareChance"),
+            Column<&MonsterInfo::EpicChance>("EpicChance"),
+            Column<&MonsterInfo::LegendaryChance>("LegendaryChance"),
+            Column<&MonsterInfo::GoldDropChance>("GoldDropChance"),
+            Column<&MonsterInfo::mGoldNum>("GoldNum"),
+            Column<&MonsterInfo::mGoldDropCount>("GoldDropCount"),
+            Column<&MonsterInfo::Item1Chance>("Item1Chance"),
+            Column<&MonsterInfo::mItem1ID>("Item1ID"),
+            Column<&MonsterInfo::mItem1Num>("Item1Num"),
+            Column<&MonsterInfo::Item2Chance>("Item2Chance"),
+            Column<&MonsterInfo::mItem2ID>("Item2ID"),
+            Column<&MonsterInfo::mItem2Num>("Item2Num"),
+            Column<&MonsterInfo::Item3Chance>("Item3Chance"),
+            Column<&MonsterInfo::mItem3ID>("Item3ID"),
+            Column<&MonsterInfo::mItem3Num>("Item3Num"),
+            Column<&MonsterInfo::Item4Chance>("Item4Chance"),
+            Column<&MonsterInfo::mItem4ID>("Item4ID"),
+            Column<&MonsterInfo::mItem4Num>("Item4Num"),
+            Column<&MonsterInfo::Item5Chance>("Item5Chance"),
+            Column<&MonsterInfo::mItem5ID>("Item5ID"),
+            Column<&MonsterInfo::mItem5Num>("Item5Num"),
+            Column<&MonsterInfo::Item6Chance>("Item6Chance"),
+            Column<&MonsterInfo::mItem6ID>("Item6ID"),
+            Column<&MonsterInfo::mItem6Num>("Item6Num"),
+            Column<&MonsterInfo::Item7Chance>("Item7Chance"),
+            Column<&MonsterInfo::mItem7ID>("Item7ID"),
+            Column<&MonsterInfo::mItem7Num>("Item7Num"),
+            Column<&MonsterInfo::Item8Chance>("Item8Chance"),
+            Column<&MonsterInfo::mItem8ID>("Item8ID"),
+            Column<&MonsterInfo::mItem8Num>("Item8Num"),
+            Column<&MonsterInfo::Item9Chance>("Item9Chance"),
+            Column<&MonsterInfo::mItem9ID>("Item9ID"),
+            Column<&MonsterInfo::mItem9Num>("Item9Num"),
+            Column<&MonsterInfo::Item10Chance>("Item10Chance"),
+            Column<&MonsterInfo::mItem10ID>("Item10ID"),
+            Column<&MonsterInfo::mItem10Num>("Item10Num"),
+            Column<&MonsterInfo::mGacha1ID>("Gacha1ID"),
+            Column<&MonsterInfo::mGacha2ID>("Gacha2ID"),
+            Column<&MonsterInfo::mGacha3ID>("Gacha3ID"),
+        };
+    }
 
+private:
     Masked<std::string> mMonsterID;
     Masked<std::string> mName;
     Masked<std::string> mPrefab;
@@ -134,10 +219,10 @@ private:
     Masked<std::string> mGacha3ID;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, MonsterInfo>;
+
 class MonsterInfoTable : public DataParser<std::string, MonsterInfo> {
 public:
     MonsterInfoTable();
-
-protected:
-    void Parse() override;
 };

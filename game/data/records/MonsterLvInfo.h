@@ -33,16 +33,43 @@ public:
     float LegendaryChanceRate = 0.0f;
     float GoldNumRate = 0.0f;
 
-private:
-    friend class MonsterLvInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&MonsterLvInfo::Index>("Index"),
+            Column<&MonsterLvInfo::MonsterType>("MonsterType"),
+            Column<&MonsterLvInfo::mMonsterLv>("MonsterLv"),
+            Column<&MonsterLvInfo::ExpRate>("ExpRate"),
+            Column<&MonsterLvInfo::DamageRate>("DamageRate"),
+            Column<&MonsterLvInfo::DefenseRate>("DefenseRate"),
+            Column<&MonsterLvInfo::CritDefenseRate>("CritDefenseRate"),
+            Column<&MonsterLvInfo::HealthRate>("HealthRate"),
+            Column<&MonsterLvInfo::CritDamageRate>("CritDamageRate"),
+            Column<&MonsterLvInfo::MobilityRate>("MobilityRate"),
+            Column<&MonsterLvInfo::FireRateRate>("FireRateRate"),
+            Column<&MonsterLvInfo::ProjectileSpeedRate>("ProjectileSpeedRate"),
+            Column<&MonsterLvInfo::CritChanceRate>("CritChanceRate"),
+            Column<&MonsterLvInfo::RangeRate>("RangeRate"),
+            Column<&MonsterLvInfo::ResistStoppingRate>("ResistStoppingRate"),
+            Column<&MonsterLvInfo::ResistKnockBackRate>("ResistKnockBackRate"),
+            Column<&MonsterLvInfo::ResistKnockDownRate>("ResistKnockDownRate"),
+            Column<&MonsterLvInfo::SpecialChanceRate>("SpecialChanceRate"),
+            Column<&MonsterLvInfo::RareChanceRate>("RareChanceRate"),
+            Column<&MonsterLvInfo::EpicChanceRate>("EpicChanceRate"),
+            Column<&MonsterLvInfo::LegendaryChanceRate>("LegendaryChanceRate"),
+            Column<&MonsterLvInfo::GoldNumRate>("GoldNumRate"),
+        };
+    }
 
+private:
     Masked<int> mMonsterLv;
 };
+
+// The row reader is compiled once, with the table.
+extern template class DataParser<int, MonsterLvInfo>;
 
 class MonsterLvInfoTable : public DataParser<int, MonsterLvInfo> {
 public:
     MonsterLvInfoTable();
-
-protected:
-    void Parse() override;
 };

@@ -42,9 +42,46 @@ public:
     std::string Msg10CharImage() const { return mMsg10CharImage.Get(); }
     std::string Msg10StringID() const { return mMsg10StringID.Get(); }
 
-private:
-    friend class MsgInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&MsgInfo::Index>("Index"),
+            Column<&MsgInfo::mMsgID>("MsgID"),
+            Column<&MsgInfo::mMsgName>("MsgName"),
+            Column<&MsgInfo::mMsg1CharImage>("Msg1CharImage"),
+            Column<&MsgInfo::mMsg1StringID>("Msg1StringID"),
+            Column<&MsgInfo::Msg2Delay>("Msg2Delay"),
+            Column<&MsgInfo::mMsg2CharImage>("Msg2CharImage"),
+            Column<&MsgInfo::mMsg2StringID>("Msg2StringID"),
+            Column<&MsgInfo::Msg3Delay>("Msg3Delay"),
+            Column<&MsgInfo::mMsg3CharImage>("Msg3CharImage"),
+            Column<&MsgInfo::mMsg3StringID>("Msg3StringID"),
+            Column<&MsgInfo::Msg4Delay>("Msg4Delay"),
+            Column<&MsgInfo::mMsg4CharImage>("Msg4CharImage"),
+            Column<&MsgInfo::mMsg4StringID>("Msg4StringID"),
+            Column<&MsgInfo::Msg5Delay>("Msg5Delay"),
+            Column<&MsgInfo::mMsg5CharImage>("Msg5CharImage"),
+            Column<&MsgInfo::mMsg5StringID>("Msg5StringID"),
+            Column<&MsgInfo::Msg6Delay>("Msg6Delay"),
+            Column<&MsgInfo::mMsg6CharImage>("Msg6CharImage"),
+            Column<&MsgInfo::mMsg6StringID>("Msg6StringID"),
+            Column<&MsgInfo::Msg7Delay>("Msg7Delay"),
+            Column<&MsgInfo::mMsg7CharImage>("Msg7CharImage"),
+            Column<&MsgInfo::mMsg7StringID>("Msg7StringID"),
+            Column<&MsgInfo::Msg8Delay>("Msg8Delay"),
+            Column<&MsgInfo::mMsg8CharImage>("Msg8CharImage"),
+            Column<&MsgInfo::mMsg8StringID>("Msg8StringID"),
+            Column<&MsgInfo::Msg9Delay>("Msg9Delay"),
+            Column<&MsgInfo::mMsg9CharImage>("Msg9CharImage"),
+            Column<&MsgInfo::mMsg9StringID>("Msg9StringID"),
+            Column<&MsgInfo::Msg10Delay>("Msg10Delay"),
+            Column<&MsgInfo::mMsg10CharImage>("Msg10CharImage"),
+            Column<&MsgInfo::mMsg10StringID>("Msg10StringID"),
+        };
+    }
 
+private:
     Masked<std::string> mMsgID;
     Masked<std::string> mMsgName;
     Masked<std::string> mMsg1CharImage;
@@ -69,10 +106,10 @@ private:
     Masked<std::string> mMsg10StringID;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<int, MsgInfo>;
+
 class MsgInfoTable : public DataParser<int, MsgInfo> {
 public:
     MsgInfoTable();
-
-protected:
-    void Parse() override;
 };

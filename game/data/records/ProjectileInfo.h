@@ -63,9 +63,66 @@ public:
     bool IsExFireProjectile = false;
     std::string ExAddFireID() const { return mExAddFireID.Get(); }
 
-private:
-    friend class ProjectileInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&ProjectileInfo::mProjectileID>("ProjectileID"),
+            Column<&ProjectileInfo::ProjectileType>("ProjectileType"),
+            Column<&ProjectileInfo::mImage>("Image"),
+            Column<&ProjectileInfo::Scale>("Scale"),
+            Column<&ProjectileInfo::IsCollision>("IsCollision"),
+            Column<&ProjectileInfo::IsFireFixRotate>("IsFireFixRotate"),
+            Column<&ProjectileInfo::Rotate>("Rotate"),
+            Column<&ProjectileInfo::IsShadow>("IsShadow"),
+            Column<&ProjectileInfo::ShadowScale>("ShadowScale"),
+            Column<&ProjectileInfo::MoveType>("MoveType"),
+            Column<&ProjectileInfo::ThrowHeight>("ThrowHeight"),
+            Column<&ProjectileInfo::Speed>("Speed"),
+            Column<&ProjectileInfo::Accel>("Accel"),
+            Column<&ProjectileInfo::AccelStartTime>("AccelStartTime"),
+            Column<&ProjectileInfo::AccelEndTime>("AccelEndTime"),
+            Column<&ProjectileInfo::Piercing>("Piercing"),
+            Column<&ProjectileInfo::Duration>("Duration"),
+            Column<&ProjectileInfo::GuidedStartTime>("GuidedStartTime"),
+            Column<&ProjectileInfo::GuidedEndTime>("GuidedEndTime"),
+            Column<&ProjectileInfo::GuidedAngle>("GuidedAngle"),
+            Column<&ProjectileInfo::mHitFX>("HitFX"),
+            Column<&ProjectileInfo::HitFXScale>("HitFXScale"),
+            Column<&ProjectileInfo::mHitSound>("HitSound"),
+            Column<&ProjectileInfo::IsExplosion>("IsExplosion"),
+            Column<&ProjectileInfo::mExplosionFX>("ExplosionFX"),
+            Column<&ProjectileInfo::mExplosionSound>("ExplosionSound"),
+            Column<&ProjectileInfo::ExplosionFXScale>("ExplosionFXScale"),
+            Column<&ProjectileInfo::mIsExploRangeMin>("IsExploRangeMin"),
+            Column<&ProjectileInfo::mIsExploRangeMax>("IsExploRangeMax"),
+            Column<&ProjectileInfo::IsExploDmgMin>("IsExploDmgMin"),
+            Column<&ProjectileInfo::IsExploDmgMax>("IsExploDmgMax"),
+            Column<&ProjectileInfo::CamSRangeMin>("CamSRangeMin"),
+            Column<&ProjectileInfo::CamSRangeMax>("CamSRangeMax"),
+            Column<&ProjectileInfo::CamSPowerMin>("CamSPowerMin"),
+            Column<&ProjectileInfo::CamSPowerMax>("CamSPowerMax"),
+            Column<&ProjectileInfo::CamSDuration>("CamSDuration"),
+            Column<&ProjectileInfo::IsGroundDmg>("IsGroundDmg"),
+            Column<&ProjectileInfo::mGroundFX>("GroundFX"),
+            Column<&ProjectileInfo::mGroundDmgRange>("GroundDmgRange"),
+            Column<&ProjectileInfo::GroundDmg>("GroundDmg"),
+            Column<&ProjectileInfo::GroundDmgDuration>("GroundDmgDuration"),
+            Column<&ProjectileInfo::IsDeBuff>("IsDeBuff"),
+            Column<&ProjectileInfo::mBuffID>("BuffID"),
+            Column<&ProjectileInfo::DotDmg>("DotDmg"),
+            Column<&ProjectileInfo::DotDmgDuration>("DotDmgDuration"),
+            Column<&ProjectileInfo::ParalysisDuration>("ParalysisDuration"),
+            Column<&ProjectileInfo::IsFireProjectile>("IsFireProjectile"),
+            Column<&ProjectileInfo::FireTime>("FireTime"),
+            Column<&ProjectileInfo::IsLoopFIre>("IsLoopFIre"),
+            Column<&ProjectileInfo::mAddFireID>("AddFireID"),
+            Column<&ProjectileInfo::IsExFireProjectile>("IsExFireProjectile"),
+            Column<&ProjectileInfo::mExAddFireID>("ExAddFireID"),
+        };
+    }
 
+private:
     Masked<std::string> mProjectileID;
     Masked<std::string> mImage;
     Masked<std::string> mHitFX;
@@ -81,10 +138,10 @@ private:
     Masked<std::string> mExAddFireID;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, ProjectileInfo>;
+
 class ProjectileInfoTable : public DataParser<std::string, ProjectileInfo> {
 public:
     ProjectileInfoTable();
-
-protected:
-    void Parse() override;
 };

@@ -31,9 +31,35 @@ public:
     std::string Monster10ID() const { return mMonster10ID.Get(); }
     float Monster10Chance = 0.0f;
 
-private:
-    friend class RandMobInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&RandMobInfo::mRandMonsterID>("RandMonsterID"),
+            Column<&RandMobInfo::mMonster1ID>("Monster1ID"),
+            Column<&RandMobInfo::Monster1Chance>("Monster1Chance"),
+            Column<&RandMobInfo::mMonster2ID>("Monster2ID"),
+            Column<&RandMobInfo::Monster2Chance>("Monster2Chance"),
+            Column<&RandMobInfo::mMonster3ID>("Monster3ID"),
+            Column<&RandMobInfo::Monster3Chance>("Monster3Chance"),
+            Column<&RandMobInfo::mMonster4ID>("Monster4ID"),
+            Column<&RandMobInfo::Monster4Chance>("Monster4Chance"),
+            Column<&RandMobInfo::mMonster5ID>("Monster5ID"),
+            Column<&RandMobInfo::Monster5Chance>("Monster5Chance"),
+            Column<&RandMobInfo::mMonster6ID>("Monster6ID"),
+            Column<&RandMobInfo::Monster6Chance>("Monster6Chance"),
+            Column<&RandMobInfo::mMonster7ID>("Monster7ID"),
+            Column<&RandMobInfo::Monster7Chance>("Monster7Chance"),
+            Column<&RandMobInfo::mMonster8ID>("Monster8ID"),
+            Column<&RandMobInfo::Monster8Chance>("Monster8Chance"),
+            Column<&RandMobInfo::mMonster9ID>("Monster9ID"),
+            Column<&RandMobInfo::Monster9Chance>("Monster9Chance"),
+            Column<&RandMobInfo::mMonster10ID>("Monster10ID"),
+            Column<&RandMobInfo::Monster10Chance>("Monster10Chance"),
+        };
+    }
 
+private:
     Masked<std::string> mRandMonsterID;
     Masked<std::string> mMonster1ID;
     Masked<std::string> mMonster2ID;
@@ -47,10 +73,10 @@ private:
     Masked<std::string> mMonster10ID;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, RandMobInfo>;
+
 class RandMobInfoTable : public DataParser<std::string, RandMobInfo> {
 public:
     RandMobInfoTable();
-
-protected:
-    void Parse() override;
 };

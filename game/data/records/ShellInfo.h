@@ -18,18 +18,29 @@ public:
     float Scale = 0.0f;
     int Sorting() const { return mSorting.Get(); }
 
-private:
-    friend class ShellInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&ShellInfo::mShellID>("ShellID"),
+            Column<&ShellInfo::ShellType>("ShellType"),
+            Column<&ShellInfo::mResource>("Resource"),
+            Column<&ShellInfo::Sound>("Sound"),
+            Column<&ShellInfo::Scale>("Scale"),
+            Column<&ShellInfo::mSorting>("Sorting"),
+        };
+    }
 
+private:
     Masked<std::string> mShellID;
     Masked<std::string> mResource;
     Masked<int> mSorting;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, ShellInfo>;
+
 class ShellInfoTable : public DataParser<std::string, ShellInfo> {
 public:
     ShellInfoTable();
-
-protected:
-    void Parse() override;
 };

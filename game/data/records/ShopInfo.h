@@ -51,9 +51,55 @@ public:
     std::string Item10ID() const { return mItem10ID.Get(); }
     int Item10Num() const { return mItem10Num.Get(); }
 
-private:
-    friend class ShopInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&ShopInfo::mProductID>("ProductID"),
+            Column<&ShopInfo::ProductType>("ProductType"),
+            Column<&ShopInfo::mDisplayNum>("DisplayNum"),
+            Column<&ShopInfo::mProductName>("ProductName"),
+            Column<&ShopInfo::mProductDescription>("ProductDescription"),
+            Column<&ShopInfo::mProductIcon>("ProductIcon"),
+            Column<&ShopInfo::mProductInfo>("ProductInfo"),
+            Column<&ShopInfo::RecommendType>("RecommendType"),
+            Column<&ShopInfo::Only>("Only"),
+            Column<&ShopInfo::LimitedType>("LimitedType"),
+            Column<&ShopInfo::mLimitedValue>("LimitedValue"),
+            UnkeptColumn("-"),
+            Column<&ShopInfo::PriceType>("PriceType"),
+            Column<&ShopInfo::mPriceValue>("PriceValue"),
+            Column<&ShopInfo::OnSale>("OnSale"),
+            Column<&ShopInfo::mGachaID>("GachaID"),
+            Column<&ShopInfo::mGachaCount>("GachaCount"),
+            Column<&ShopInfo::mGold>("Gold"),
+            Column<&ShopInfo::mManaDust>("ManaDust"),
+            Column<&ShopInfo::mProductValue>("ProductValue"),
+            Column<&ShopInfo::mCharID>("CharID"),
+            Column<&ShopInfo::mItem1ID>("Item1ID"),
+            Column<&ShopInfo::mItem1Num>("Item1Num"),
+            Column<&ShopInfo::mItem2ID>("Item2ID"),
+            Column<&ShopInfo::mItem2Num>("Item2Num"),
+            Column<&ShopInfo::mItem3ID>("Item3ID"),
+            Column<&ShopInfo::mItem3Num>("Item3Num"),
+            Column<&ShopInfo::mItem4ID>("Item4ID"),
+            Column<&ShopInfo::mItem4Num>("Item4Num"),
+            Column<&ShopInfo::mItem5ID>("Item5ID"),
+            Column<&ShopInfo::mItem5Num>("Item5Num"),
+            Column<&ShopInfo::mItem6ID>("Item6ID"),
+            Column<&ShopInfo::mItem6Num>("Item6Num"),
+            Column<&ShopInfo::mItem7ID>("Item7ID"),
+            Column<&ShopInfo::mItem7Num>("Item7Num"),
+            Column<&ShopInfo::mItem8ID>("Item8ID"),
+            Column<&ShopInfo::mItem8Num>("Item8Num"),
+            Column<&ShopInfo::mItem9ID>("Item9ID"),
+            Column<&ShopInfo::mItem9Num>("Item9Num"),
+            Column<&ShopInfo::mItem10ID>("Item10ID"),
+            Column<&ShopInfo::mItem10Num>("Item10Num"),
+        };
+    }
 
+private:
     Masked<std::string> mProductID;
     Masked<int> mDisplayNum;
     Masked<std::string> mProductName;
@@ -90,10 +136,10 @@ private:
     Masked<int> mItem10Num;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, ShopInfo>;
+
 class ShopInfoTable : public DataParser<std::string, ShopInfo> {
 public:
     ShopInfoTable();
-
-protected:
-    void Parse() override;
 };

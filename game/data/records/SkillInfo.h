@@ -29,9 +29,32 @@ public:
     eSpecialSkill SpecialSkill{};
     float SpecialSkillValue = 0.0f;
 
-private:
-    friend class SkillInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&SkillInfo::mSkillID>("SkillID"),
+            Column<&SkillInfo::mSkillName>("SkillName"),
+            Column<&SkillInfo::mIcon>("Icon"),
+            Column<&SkillInfo::mDescription>("Description"),
+            Column<&SkillInfo::mSkillSound>("SkillSound"),
+            Column<&SkillInfo::CoolTime>("CoolTime"),
+            Column<&SkillInfo::Duration>("Duration"),
+            Column<&SkillInfo::mRecoveryHP>("RecoveryHP"),
+            Column<&SkillInfo::mSummonID>("SummonID"),
+            Column<&SkillInfo::mBuffID>("BuffID"),
+            Column<&SkillInfo::Option1Type>("Option1Type"),
+            Column<&SkillInfo::Option1Value>("Option1Value"),
+            Column<&SkillInfo::Option2Type>("Option2Type"),
+            Column<&SkillInfo::Option2Value>("Option2Value"),
+            Column<&SkillInfo::Option3Type>("Option3Type"),
+            Column<&SkillInfo::Option3Value>("Option3Value"),
+            Column<&SkillInfo::SpecialSkill>("SpecialSkill"),
+            Column<&SkillInfo::SpecialSkillValue>("SpecialSkillValue"),
+        };
+    }
 
+private:
     Masked<std::string> mSkillID;
     Masked<std::string> mSkillName;
     Masked<std::string> mIcon;
@@ -42,10 +65,10 @@ private:
     Masked<std::string> mBuffID;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, SkillInfo>;
+
 class SkillInfoTable : public DataParser<std::string, SkillInfo> {
 public:
     SkillInfoTable();
-
-protected:
-    void Parse() override;
 };

@@ -23,9 +23,26 @@ public:
     std::string BoneGun2() const { return mBoneGun2.Get(); }
     engine::Vector3 BoneGunPos2;
 
-private:
-    friend class SpineInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&SpineInfo::mSpineID>("SpineID"),
+            Column<&SpineInfo::mSkeletonDataAsset>("SkeletonDataAsset"),
+            Column<&SpineInfo::mSCName>("SCName"),
+            Column<&SpineInfo::HeightAim>("HeightAim"),
+            Column<&SpineInfo::Pos>("Pos"),
+            Column<&SpineInfo::Scale>("Scale"),
+            Column<&SpineInfo::Rot>("Rot"),
+            Column<&SpineInfo::mBoneAim>("BoneAim"),
+            Column<&SpineInfo::mBoneGun1>("BoneGun1"),
+            Column<&SpineInfo::BoneGunPos1>("BoneGunPos1"),
+            Column<&SpineInfo::mBoneGun2>("BoneGun2"),
+            Column<&SpineInfo::BoneGunPos2>("BoneGunPos2"),
+        };
+    }
 
+private:
     Masked<std::string> mSpineID;
     Masked<std::string> mSkeletonDataAsset;
     Masked<std::string> mSCName;
@@ -34,10 +51,10 @@ private:
     Masked<std::string> mBoneGun2;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, SpineInfo>;
+
 class SpineInfoTable : public DataParser<std::string, SpineInfo> {
 public:
     SpineInfoTable();
-
-protected:
-    void Parse() override;
 };

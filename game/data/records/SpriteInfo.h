@@ -12,17 +12,24 @@ public:
     std::string Id() const { return mId.Get(); }
     std::string Atlas() const { return mAtlas.Get(); }
 
-private:
-    friend class SpriteInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&SpriteInfo::mId>("Id"),
+            Column<&SpriteInfo::mAtlas>("Atlas"),
+        };
+    }
 
+private:
     Masked<std::string> mId;
     Masked<std::string> mAtlas;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, SpriteInfo>;
+
 class SpriteInfoTable : public DataParser<std::string, SpriteInfo> {
 public:
     SpriteInfoTable();
-
-protected:
-    void Parse() override;
 };

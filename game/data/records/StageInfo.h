@@ -42,9 +42,44 @@ public:
     std::string Monster10ID() const { return mMonster10ID.Get(); }
     int Monster10LV() const { return mMonster10LV.Get(); }
 
-private:
-    friend class StageInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&StageInfo::Index>("Index"),
+            Column<&StageInfo::mStageID>("StageID"),
+            Column<&StageInfo::mSpawnOrder>("SpawnOrder"),
+            Column<&StageInfo::IsRandom>("IsRandom"),
+            Column<&StageInfo::SpawnLocation>("SpawnLocation"),
+            Column<&StageInfo::mSpawnRangeMin>("SpawnRangeMin"),
+            Column<&StageInfo::mRemainMob>("RemainMob"),
+            Column<&StageInfo::SpawnDelay>("SpawnDelay"),
+            Column<&StageInfo::SpawnType>("SpawnType"),
+            Column<&StageInfo::mSpawnNum>("SpawnNum"),
+            Column<&StageInfo::mMonster1ID>("Monster1ID"),
+            Column<&StageInfo::mMonster1LV>("Monster1LV"),
+            Column<&StageInfo::mMonster2ID>("Monster2ID"),
+            Column<&StageInfo::mMonster2LV>("Monster2LV"),
+            Column<&StageInfo::mMonster3ID>("Monster3ID"),
+            Column<&StageInfo::mMonster3LV>("Monster3LV"),
+            Column<&StageInfo::mMonster4ID>("Monster4ID"),
+            Column<&StageInfo::mMonster4LV>("Monster4LV"),
+            Column<&StageInfo::mMonster5ID>("Monster5ID"),
+            Column<&StageInfo::mMonster5LV>("Monster5LV"),
+            Column<&StageInfo::mMonster6ID>("Monster6ID"),
+            Column<&StageInfo::mMonster6LV>("Monster6LV"),
+            Column<&StageInfo::mMonster7ID>("Monster7ID"),
+            Column<&StageInfo::mMonster7LV>("Monster7LV"),
+            Column<&StageInfo::mMonster8ID>("Monster8ID"),
+            Column<&StageInfo::mMonster8LV>("Monster8LV"),
+            Column<&StageInfo::mMonster9ID>("Monster9ID"),
+            Column<&StageInfo::mMonster9LV>("Monster9LV"),
+            Column<&StageInfo::mMonster10ID>("Monster10ID"),
+            Column<&StageInfo::mMonster10LV>("Monster10LV"),
+        };
+    }
 
+private:
     Masked<std::string> mStageID;
     Masked<int> mSpawnOrder;
     Masked<int> mSpawnRangeMin;
@@ -72,10 +107,10 @@ private:
     Masked<int> mMonster10LV;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<int, StageInfo>;
+
 class StageInfoTable : public DataParser<int, StageInfo> {
 public:
     StageInfoTable();
-
-protected:
-    void Parse() override;
 };

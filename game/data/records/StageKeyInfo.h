@@ -18,9 +18,21 @@ public:
     std::string BGM() const { return mBGM.Get(); }
     std::string BGM_BOSS() const { return mBGM_BOSS.Get(); }
 
-private:
-    friend class StageKeyInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&StageKeyInfo::mStageID>("StageID"),
+            Column<&StageKeyInfo::mStageName>("StageName"),
+            Column<&StageKeyInfo::mStage>("Stage"),
+            Column<&StageKeyInfo::StageCamera>("StageCamera"),
+            Column<&StageKeyInfo::StartPoint>("StartPoint"),
+            Column<&StageKeyInfo::mBGM>("BGM"),
+            Column<&StageKeyInfo::mBGM_BOSS>("BGM_BOSS"),
+        };
+    }
 
+private:
     Masked<std::string> mStageID;
     Masked<std::string> mStageName;
     Masked<std::string> mStage;
@@ -28,10 +40,10 @@ private:
     Masked<std::string> mBGM_BOSS;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, StageKeyInfo>;
+
 class StageKeyInfoTable : public DataParser<std::string, StageKeyInfo> {
 public:
     StageKeyInfoTable();
-
-protected:
-    void Parse() override;
 };

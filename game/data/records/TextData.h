@@ -23,16 +23,34 @@ public:
     std::string Esp;
     std::string Prt;
 
-private:
-    friend class TextDataTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&TextData::mIndex>("Index"),
+            Column<&TextData::Kor, DataCellKind::TextLine>("Kor"),
+            Column<&TextData::Eng, DataCellKind::TextLine>("Eng"),
+            Column<&TextData::Jpn, DataCellKind::TextLine>("Jpn"),
+            Column<&TextData::Cht, DataCellKind::TextLine>("Cht"),
+            Column<&TextData::Chs, DataCellKind::TextLine>("Chs"),
+            Column<&TextData::Idn, DataCellKind::TextLine>("Idn"),
+            Column<&TextData::Frc, DataCellKind::TextLine>("Frc"),
+            Column<&TextData::Deu, DataCellKind::TextLine>("Deu"),
+            Column<&TextData::Rus, DataCellKind::TextLine>("Rus"),
+            Column<&TextData::Tha, DataCellKind::TextLine>("Tha"),
+            Column<&TextData::Esp, DataCellKind::TextLine>("Esp"),
+            Column<&TextData::Prt, DataCellKind::TextLine>("Prt"),
+        };
+    }
 
+private:
     Masked<std::string> mIndex;
 };
+
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, TextData>;
 
 class TextDataTable : public DataParser<std::string, TextData> {
 public:
     TextDataTable();
-
-protected:
-    void Parse() override;
 };

@@ -15,18 +15,28 @@ public:
     int Cost() const { return mCost.Get(); }
     float LvPoint = 0.0f;
 
-private:
-    friend class TraningStatInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&TraningStatInfo::Index>("Index"),
+            Column<&TraningStatInfo::mTraningID>("TraningID"),
+            Column<&TraningStatInfo::mLv>("Lv"),
+            Column<&TraningStatInfo::mCost>("Cost"),
+            Column<&TraningStatInfo::LvPoint>("LvPoint"),
+        };
+    }
 
+private:
     Masked<std::string> mTraningID;
     Masked<int> mLv;
     Masked<int> mCost;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<int, TraningStatInfo>;
+
 class TraningStatInfoTable : public DataParser<int, TraningStatInfo> {
 public:
     TraningStatInfoTable();
-
-protected:
-    void Parse() override;
 };

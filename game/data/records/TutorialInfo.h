@@ -17,17 +17,28 @@ public:
     eTutorialPoint Point{};
     float CircleScale = 0.0f;
 
-private:
-    friend class TutorialInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&TutorialInfo::mTutorialID>("TutorialID"),
+            Column<&TutorialInfo::mScript>("Script"),
+            Column<&TutorialInfo::ScriptTop>("ScriptTop"),
+            Column<&TutorialInfo::ShowItem>("ShowItem"),
+            Column<&TutorialInfo::Point>("Point"),
+            Column<&TutorialInfo::CircleScale>("CircleScale"),
+        };
+    }
 
+private:
     Masked<int> mTutorialID;
     Masked<std::string> mScript;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<int, TutorialInfo>;
+
 class TutorialInfoTable : public DataParser<int, TutorialInfo> {
 public:
     TutorialInfoTable();
-
-protected:
-    void Parse() override;
 };

@@ -24,19 +24,37 @@ public:
     eOptionType Option4Type{};
     float Option4Value = 0.0f;
 
-private:
-    friend class UpgradeJobInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&UpgradeJobInfo::mUpgradeJobID>("UpgradeJobID"),
+            Column<&UpgradeJobInfo::mUpgradeJobName>("UpgradeJobName"),
+            Column<&UpgradeJobInfo::WeaponType>("WeaponType"),
+            Column<&UpgradeJobInfo::mJobImage>("JobImage"),
+            Column<&UpgradeJobInfo::mJobSkill>("JobSkill"),
+            Column<&UpgradeJobInfo::Option1Type>("Option1Type"),
+            Column<&UpgradeJobInfo::Option1Value>("Option1Value"),
+            Column<&UpgradeJobInfo::Option2Type>("Option2Type"),
+            Column<&UpgradeJobInfo::Option2Value>("Option2Value"),
+            Column<&UpgradeJobInfo::Option3Type>("Option3Type"),
+            Column<&UpgradeJobInfo::Option3Value>("Option3Value"),
+            Column<&UpgradeJobInfo::Option4Type>("Option4Type"),
+            Column<&UpgradeJobInfo::Option4Value>("Option4Value"),
+        };
+    }
 
+private:
     Masked<std::string> mUpgradeJobID;
     Masked<std::string> mUpgradeJobName;
     Masked<std::string> mJobImage;
     Masked<std::string> mJobSkill;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, UpgradeJobInfo>;
+
 class UpgradeJobInfoTable : public DataParser<std::string, UpgradeJobInfo> {
 public:
     UpgradeJobInfoTable();
-
-protected:
-    void Parse() override;
 };

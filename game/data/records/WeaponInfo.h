@@ -55,9 +55,56 @@ public:
     std::string stock() const { return mStock.Get(); }
     engine::Vector3 stock_Location;
 
-private:
-    friend class WeaponInfoTable;
+    // columns: the one declaration of the table's columns, in file order with the key
+    // first, that the row reader, the table packer and the column tests all read
+    static constexpr auto Columns() {
+        return std::tuple{
+            Column<&WeaponInfo::mItemID>("ItemID"),
+            Column<&WeaponInfo::WeaponType>("WeaponType"),
+            Column<&WeaponInfo::AmmoType>("AmmoType"),
+            Column<&WeaponInfo::mShellResource>("ShellResource"),
+            Column<&WeaponInfo::mShellSound>("ShellSound"),
+            Column<&WeaponInfo::mReloadShellResource>("ReloadShellResource"),
+            Column<&WeaponInfo::mReloadSound>("ReloadSound"),
+            Column<&WeaponInfo::mReloadEndSound>("ReloadEndSound"),
+            Column<&WeaponInfo::mAttackFX>("AttackFX"),
+            Column<&WeaponInfo::mAttackSound>("AttackSound"),
+            Column<&WeaponInfo::mMuzzleFX>("MuzzleFX"),
+            Column<&WeaponInfo::mFireSound>("FireSound"),
+            Column<&WeaponInfo::CamShakePower>("CamShakePower"),
+            Column<&WeaponInfo::CamShakeDuration>("CamShakeDuration"),
+            Column<&WeaponInfo::mDamage>("Damage"),
+            Column<&WeaponInfo::FireRate>("FireRate"),
+            Column<&WeaponInfo::ReloadTime>("ReloadTime"),
+            Column<&WeaponInfo::mRange>("Range"),
+            Column<&WeaponInfo::CritChance>("CritChance"),
+            Column<&WeaponInfo::CritDamage>("CritDamage"),
+            Column<&WeaponInfo::mStartAmmo>("StartAmmo"),
+            Column<&WeaponInfo::mMagazine>("Magazine"),
+            Column<&WeaponInfo::mMaxAmmo>("MaxAmmo"),
+            Column<&WeaponInfo::DamageType>("DamageType"),
+            Column<&WeaponInfo::ReactionPower>("ReactionPower"),
+            Column<&WeaponInfo::KnockBack_Power>("KnockBack_Power"),
+            Column<&WeaponInfo::KnockBack_Time>("KnockBack_Time"),
+            Column<&WeaponInfo::Mobility>("Mobility"),
+            Column<&WeaponInfo::mFireID>("FireID"),
+            Column<&WeaponInfo::mXTosFireID>("XTosFireID"),
+            Column<&WeaponInfo::Control>("Control"),
+            Column<&WeaponInfo::Piercing>("Piercing"),
+            Column<&WeaponInfo::mGrip>("grip"),
+            Column<&WeaponInfo::grip_Location>("grip_Location"),
+            Column<&WeaponInfo::mMag>("mag"),
+            Column<&WeaponInfo::mag_Location>("mag_Location"),
+            Column<&WeaponInfo::mMuzzle>("muzzle"),
+            Column<&WeaponInfo::muzzle_Location>("muzzle_Location"),
+            Column<&WeaponInfo::mOptic>("optic"),
+            Column<&WeaponInfo::optic_Location>("optic_Location"),
+            Column<&WeaponInfo::mStock>("stock"),
+            Column<&WeaponInfo::stock_Location>("stock_Location"),
+        };
+    }
 
+private:
     Masked<std::string> mItemID;
     Masked<std::string> mShellResource;
     Masked<std::string> mShellSound;
@@ -82,10 +129,10 @@ private:
     Masked<std::string> mStock;
 };
 
+// The row reader is compiled once, with the table.
+extern template class DataParser<std::string, WeaponInfo>;
+
 class WeaponInfoTable : public DataParser<std::string, WeaponInfo> {
 public:
     WeaponInfoTable();
-
-protected:
-    void Parse() override;
 };
