@@ -1,17 +1,15 @@
 #include "data/ACC_LEVEL_INFO.h"
 
-#include "data/DataManager.h"
+#include "data/TableAccess.h"
 
 AccLevelInfoTable* ACC_LEVEL_INFO::Table() {
     return DataManager::Find<AccLevelInfoTable>();
 }
 
 int ACC_LEVEL_INFO::Total() {
-    const AccLevelInfoTable* table = Table();
-    return table ? table->Total() : 0;
+    return table_access::Total<AccLevelInfoTable>();
 }
 
 const AccLevelInfo* ACC_LEVEL_INFO::Get(int level) {
-    const AccLevelInfoTable* table = Table();
-    return table ? table->GetData(level, false) : nullptr;
+    return table_access::Get<AccLevelInfoTable>(level);
 }

@@ -1,37 +1,20 @@
 #include "data/CHALLENGE_INFO.h"
 
 #include "core/ExtensionCells.h"
-#include "data/DataManager.h"
+#include "data/CHAR_INFO.h"
 #include "data/ITEM_INFO.h"
-
-namespace {
-
-template <typename Match>
-const ChallengeInfo* FindFirst(Match match) {
-    if (const ChallengeInfoTable* table = CHALLENGE_INFO::Table()) {
-        for (const ChallengeInfo& row : table->DataList()) {
-            if (match(row)) {
-                return &row;
-            }
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
+#include "data/TableAccess.h"
 
 ChallengeInfoTable* CHALLENGE_INFO::Table() {
     return DataManager::Find<ChallengeInfoTable>();
 }
 
 int CHALLENGE_INFO::Total() {
-    const ChallengeInfoTable* table = Table();
-    return table ? table->Total() : 0;
+    return table_access::Total<ChallengeInfoTable>();
 }
 
 const ChallengeInfo* CHALLENGE_INFO::Get(std::string_view id) {
-    const ChallengeInfoTable* table = Table();
-    return table ? table->GetData(id, false) : nullptr;
+    return table_access::Get<ChallengeInfoTable>(id);
 }
 
 bool CHALLENGE_INFO::Valid(std::string_view id) {
@@ -60,11 +43,18 @@ const ChallengeInfo* CHALLENGE_INFO::FindByItemID(std::string_view itemID) {
     if (!ITEM_INFO::Valid(itemID)) {
         return nullptr;
     }
-    return FindFirst([itemID](const ChallengeInfo& row) { return row.RewardItemID() == itemID; });
+    return table_access::First<ChallengeInfoTable>([itemID](const ChallengeInfo& row) { return row.RewardItemID() == itemID; });
+}
+
+const ChallengeInfo* CHALLENGE_INFO::FindByCharID(std::string_view charID) {
+    if (!CHAR_INFO::Valid(charID)) {
+        return nullptr;
+    }
+    return table_access::First<ChallengeInfoTable>([charID](const ChallengeInfo& row) { return row.RewardCharID() == charID; });
 }
 
 bool CHALLENGE_INFO::Confirm(eMissionType type, std::string_view value) {
-    return FindFirst([type, value](const ChallengeInfo& row) {
+    return table_access::First<ChallengeInfoTable>([type, value](const ChallengeInfo& row) {
                return row.ChallengeType == eChallengeType::ALL && row.MissionType == type &&
                       row.MissionValue() == value;
            }) != nullptr;
@@ -72,7 +62,7 @@ bool CHALLENGE_INFO::Confirm(eMissionType type, std::string_view value) {
 
 bool CHALLENGE_INFO::Confirm(std::string_view charID, eMissionType type, std::string_view value) {
     const int scope = Scope(charID);
-    return FindFirst([scope, type, value](const ChallengeInfo& row) {
+    return table_access::First<ChallengeInfoTable>([scope, type, value](const ChallengeInfo& row) {
                return static_cast<int>(row.ChallengeType) == scope && row.MissionType == type &&
                       row.MissionValue() == value;
            }) != nullptr;
@@ -82,5 +72,5 @@ const ChallengeInfo* CHALLENGE_INFO::GetByGPGS(std::string_view id) {
     if (id.empty()) {
         return nullptr;
     }
-    return FindFirst([id](const ChallengeInfo& row) { return row.GPGSID() == id; });
+    return table_access::First<ChallengeInfoTable>([id](const ChallengeInfo& row) { return row.GPGSID() == id; });
 }

@@ -24,6 +24,7 @@ public:
     // The first row that rewards that item or character; none for an id the item or
     // character table does not know, so an empty reward column never matches.
     static const ChallengeInfo* FindByItemID(std::string_view itemID);
+    static const ChallengeInfo* FindByCharID(std::string_view charID);
     // Whether an ALL row counts that mission type and value.
     static bool Confirm(eMissionType type, std::string_view value);
     // Whether a row of the character's scope counts that mission type and value.

@@ -2,21 +2,19 @@
 
 #include <utility>
 
-#include "data/DataManager.h"
 #include "data/ITEM_INFO.h"
+#include "data/TableAccess.h"
 
 CollectionInfoTable* COLLECTION_INFO::Table() {
     return DataManager::Find<CollectionInfoTable>();
 }
 
 int COLLECTION_INFO::Total() {
-    const CollectionInfoTable* table = Table();
-    return table ? table->Total() : 0;
+    return table_access::Total<CollectionInfoTable>();
 }
 
 const CollectionInfo* COLLECTION_INFO::Get(std::string_view id) {
-    const CollectionInfoTable* table = Table();
-    return table ? table->GetData(id, false) : nullptr;
+    return table_access::Get<CollectionInfoTable>(id);
 }
 
 std::vector<std::string> COLLECTION_INFO::GetItemIDs(const CollectionInfo& data) {

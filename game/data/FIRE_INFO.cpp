@@ -1,7 +1,7 @@
 #include "data/FIRE_INFO.h"
 
-#include "data/DataManager.h"
 #include "data/PROJECTILE_INFO.h"
+#include "data/TableAccess.h"
 #include "engine/base/Log.h"
 #include "engine/base/Quaternion.h"
 #include "engine/base/Random.h"
@@ -11,8 +11,7 @@ FireInfoTable* FIRE_INFO::Table() {
 }
 
 int FIRE_INFO::Total() {
-    const FireInfoTable* table = Table();
-    return table ? table->Total() : 0;
+    return table_access::Total<FireInfoTable>();
 }
 
 FIRE_INFO::Cache& FIRE_INFO::CacheDic() {

@@ -3,20 +3,18 @@
 #include <vector>
 
 #include "core/UtilRandom.h"
-#include "data/DataManager.h"
+#include "data/TableAccess.h"
 
 GachaInfoTable* GACHA_INFO::Table() {
     return DataManager::Find<GachaInfoTable>();
 }
 
 int GACHA_INFO::Total() {
-    const GachaInfoTable* table = Table();
-    return table ? table->Total() : 0;
+    return table_access::Total<GachaInfoTable>();
 }
 
 const GachaInfo* GACHA_INFO::Get(int index) {
-    const GachaInfoTable* table = Table();
-    return table ? table->GetData(index, false) : nullptr;
+    return table_access::Get<GachaInfoTable>(index);
 }
 
 bool GACHA_INFO::Valid(std::string_view gachaID) {

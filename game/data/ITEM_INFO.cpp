@@ -4,22 +4,20 @@
 
 #include "core/STRING.h"
 #include "data/COMMON_INFO.h"
-#include "data/DataManager.h"
 #include "data/ITEM_SUB_INFO.h"
 #include "data/OptionSlots.h"
+#include "data/TableAccess.h"
 
 ItemInfoTable* ITEM_INFO::Table() {
     return DataManager::Find<ItemInfoTable>();
 }
 
 int ITEM_INFO::Total() {
-    const ItemInfoTable* table = Table();
-    return table ? table->Total() : 0;
+    return table_access::Total<ItemInfoTable>();
 }
 
 const ItemInfo* ITEM_INFO::Get(std::string_view id) {
-    const ItemInfoTable* table = Table();
-    return table ? table->GetData(id, false) : nullptr;
+    return table_access::Get<ItemInfoTable>(id);
 }
 
 bool ITEM_INFO::Valid(std::string_view id) {

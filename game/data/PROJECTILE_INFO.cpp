@@ -1,7 +1,7 @@
 #include "data/PROJECTILE_INFO.h"
 
 #include "core/UtilRandom.h"
-#include "data/DataManager.h"
+#include "data/TableAccess.h"
 #include "engine/base/Mathf.h"
 
 ProjectileInfoTable* PROJECTILE_INFO::Table() {
@@ -9,8 +9,7 @@ ProjectileInfoTable* PROJECTILE_INFO::Table() {
 }
 
 int PROJECTILE_INFO::Total() {
-    const ProjectileInfoTable* table = Table();
-    return table ? table->Total() : 0;
+    return table_access::Total<ProjectileInfoTable>();
 }
 
 bool PROJECTILE_INFO::Valid(std::string_view id) {
@@ -18,8 +17,7 @@ bool PROJECTILE_INFO::Valid(std::string_view id) {
 }
 
 const ProjectileInfo* PROJECTILE_INFO::Get(std::string_view id) {
-    const ProjectileInfoTable* table = Table();
-    return table ? table->GetData(id, false) : nullptr;
+    return table_access::Get<ProjectileInfoTable>(id);
 }
 
 float PROJECTILE_INFO::GetCamSPower(const ProjectileInfo& data, float distance) {

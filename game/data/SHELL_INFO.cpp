@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "data/DataManager.h"
+#include "data/TableAccess.h"
 
 ShellInfoTable* SHELL_INFO::Table() {
     return DataManager::Find<ShellInfoTable>();
 }
 
 int SHELL_INFO::Total() {
-    const ShellInfoTable* table = Table();
-    return table ? table->Total() : 0;
+    return table_access::Total<ShellInfoTable>();
 }
 
 const ShellInfo* SHELL_INFO::Get(std::string_view id) {

@@ -1,19 +1,17 @@
 #include "data/SHOP_INFO.h"
 
-#include "data/DataManager.h"
+#include "data/TableAccess.h"
 
 ShopInfoTable* SHOP_INFO::Table() {
     return DataManager::Find<ShopInfoTable>();
 }
 
 int SHOP_INFO::Total() {
-    const ShopInfoTable* table = Table();
-    return table ? table->Total() : 0;
+    return table_access::Total<ShopInfoTable>();
 }
 
 const ShopInfo* SHOP_INFO::Get(std::string_view id) {
-    const ShopInfoTable* table = Table();
-    return table ? table->GetData(id, false) : nullptr;
+    return table_access::Get<ShopInfoTable>(id);
 }
 
 bool SHOP_INFO::Valid(std::string_view id) {

@@ -1,15 +1,14 @@
 #include "data/WEAPON_INFO.h"
 
-#include "data/DataManager.h"
 #include "data/ITEM_INFO.h"
+#include "data/TableAccess.h"
 
 WeaponInfoTable* WEAPON_INFO::Table() {
     return DataManager::Find<WeaponInfoTable>();
 }
 
 int WEAPON_INFO::Total() {
-    const WeaponInfoTable* table = Table();
-    return table ? table->Total() : 0;
+    return table_access::Total<WeaponInfoTable>();
 }
 
 bool WEAPON_INFO::Valid(std::string_view id) {
@@ -17,8 +16,7 @@ bool WEAPON_INFO::Valid(std::string_view id) {
 }
 
 const WeaponInfo* WEAPON_INFO::Get(std::string_view id) {
-    const WeaponInfoTable* table = Table();
-    return table ? table->GetData(id, false) : nullptr;
+    return table_access::Get<WeaponInfoTable>(id);
 }
 
 const ItemInfo* WEAPON_INFO::GetItemInfo(const WeaponInfo& data) {

@@ -1,15 +1,14 @@
 #include "data/WEAPON_MASTERY_INFO.h"
 
-#include "data/DataManager.h"
 #include "data/OptionSlots.h"
+#include "data/TableAccess.h"
 
 WeaponMasteryInfoTable* WEAPON_MASTERY_INFO::Table() {
     return DataManager::Find<WeaponMasteryInfoTable>();
 }
 
 int WEAPON_MASTERY_INFO::Total() {
-    const WeaponMasteryInfoTable* table = Table();
-    return table ? table->Total() : 0;
+    return table_access::Total<WeaponMasteryInfoTable>();
 }
 
 const WeaponMasteryInfo* WEAPON_MASTERY_INFO::Get(eWeaponType weaponType, int lv) {

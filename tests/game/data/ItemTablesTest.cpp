@@ -12,6 +12,7 @@
 #include "data/COLLECTION_INFO.h"
 #include "data/ITEM_INFO.h"
 #include "data/records/ChallengeInfo.h"
+#include "data/records/CharInfo.h"
 #include "data/records/CollectionInfo.h"
 #include "data/records/CommonInfo.h"
 #include "data/records/ItemInfo.h"
@@ -167,6 +168,18 @@ TEST_F(ItemTablesTest, ChallengesCountForTheirCharacterScope) {
     EXPECT_EQ(CHALLENGE_INFO::GetByGPGS(""), nullptr);
     ASSERT_NE(CHALLENGE_INFO::GetByGPGS("ach_1"), nullptr);
     EXPECT_EQ(CHALLENGE_INFO::GetByGPGS("ach_1")->ChallengeID(), "all_boss");
+}
+
+TEST_F(ItemTablesTest, ChallengeRewardingACharacterIsFoundOnlyForAKnownCharacter) {
+    data_test::ScopedTables tables(data_test::Tables(
+        data_test::TableFromRows<CharInfoTable>(Row(45, {{0, "7"}})),
+        data_test::TableFromRows<ChallengeInfoTable>(Row(13, {{0, "free"}, {1, "ALL"}}) + "\n" +
+                                                     Row(13, {{0, "boss"}, {1, "ALL"}, {12, "7"}}))));
+
+    ASSERT_NE(CHALLENGE_INFO::FindByCharID("7"), nullptr);
+    EXPECT_EQ(CHALLENGE_INFO::FindByCharID("7")->ChallengeID(), "boss");
+    EXPECT_EQ(CHALLENGE_INFO::FindByCharID(""), nullptr) << "an empty reward column never matches";
+    EXPECT_EQ(CHALLENGE_INFO::FindByCharID("8"), nullptr);
 }
 
 }  // namespace

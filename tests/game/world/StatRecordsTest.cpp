@@ -8,11 +8,14 @@
 #include <string>
 
 #include "../data/DataTestSupport.h"
+#include "support/RuntimeFixture.h"
 #include "core/SecureConverter.h"
+#include "data/records/BuffInfo.h"
 #include "data/records/CharInfo.h"
 #include "data/records/ItemInfo.h"
 #include "data/records/MonsterInfo.h"
 #include "data/records/MonsterLvInfo.h"
+#include "world/BuffData.h"
 #include "world/CharStatData.h"
 #include "world/DropItemBoxData.h"
 #include "world/OptionData.h"
@@ -130,6 +133,28 @@ TEST_F(StatRecordsTest, ItemBoxLooksItsItemUpWhenMade) {
     EXPECT_EQ(lost.ItemID, "lost");
     EXPECT_EQ(food.Ammo, 0);
     EXPECT_EQ(food.Mag, 0);
+}
+
+class BuffRecordTest : public testing_support::RuntimeFixture {};
+
+TEST_F(BuffRecordTest, BuffRunsUntilItsDurationHasPassedInGameTime) {
+    SecureConverter::XorCode();
+    data_test::ScopedTables tables(data_test::Tables(data_test::TableFromRows<BuffInfoTable>("rage|d|True|i|fx|s")));
+    Frames(3);
+    const BuffData instant = BuffData::Create("rage", 0.0f, {OptionData(eOptionType::Damage, 0.2f)});
+    const BuffData longer = BuffData::Create("none", 0.5f, {});
+
+    ASSERT_NE(instant.Data, nullptr);
+    EXPECT_EQ(longer.Data, nullptr);
+    ASSERT_EQ(instant.Options.size(), 1u);
+    EXPECT_GT(instant.StartTime, 0.0f);
+    EXPECT_TRUE(instant.IsDuration()) << "a buff of duration 0 runs in the frame it was made";
+    EXPECT_TRUE(longer.IsDuration());
+    Frames(1);
+    EXPECT_FALSE(instant.IsDuration());
+    EXPECT_TRUE(longer.IsDuration());
+    Frames(40);
+    EXPECT_FALSE(longer.IsDuration());
 }
 
 }  // namespace
