@@ -1,0 +1,78 @@
+#include "engine/tween/Ease.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kBack = 1.70158f;
+
+float OutBounce(float t) {
+    constexpr float n = 7.5625f, d = 2.75f;
+    if (t < 1.0f / d) return n * t * t;
+    if (t < 2.0f / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
+    t -= 2.625f / d;
+    return n * t * t + 0.984375f;
+}
+
+}  // namespace
+
+float Evaluate(Ease ease, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    if (t == 0.0f || t == 1.0f) return t;
+    switch (ease) {
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * kPi / 2.0f);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2.0f);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1.0f - (1.0f - t) * (1.0f - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1.0f - std::pow(1.0f - t, 3.0f);
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
+        case Ease::InQuint:
+            return std::pow(t, 5.0f);
+        case Ease::OutQuint:
+            return 1.0f - std::pow(1.0f - t, 5.0f);
+        case Ease::InOutQuint:
+            return t < 0.5f ? 16.0f * std::pow(t, 5.0f) : 1.0f - std::pow(-2.0f * t + 2.0f, 5.0f) / 2.0f;
+        case Ease::InExpo:
+            return std::pow(2.0f, 10.0f * t - 10.0f);
+        case Ease::OutExpo:
+            return 1.0f - std::pow(2.0f, -10.0f * t);
+        case Ease::InOutExpo:
+            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
+        case Ease::InBack:
+            return (kBack + 1.0f) * t * t * t - kBack * t * t;
+        case Ease::OutBack: {
+            float u = t - 1.0f;
+            return 1.0f + (kBack + 1.0f) * u * u * u + kBack * u * u;
+        }
+        case Ease::OutBounce:
+            return OutBounce(t);
+    }
+    return t;
+}
+
+}  // namespace engine
