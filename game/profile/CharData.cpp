@@ -1,5 +1,5 @@
 #include "profile/CharData.h"
 
-#include "profile/ProfileRows.h"
+#include "data/CHAR_INFO.h"
 
-const CharInfo* CharData::Data() const { return ProfileRows::Char(CharID); }
+const CharInfo* CharData::Data() const { return CHAR_INFO::Get(CharID); }

@@ -1,7 +1,7 @@
 #include "profile/ItemData.h"
 
-#include "profile/ProfileRows.h"
+#include "data/ITEM_INFO.h"
 
 ItemData::ItemData(std::string id) : Id(std::move(id)) { Init(); }
 
-void ItemData::Init() { data_ = ProfileRows::Item(Id); }
+void ItemData::Init() { data_ = ITEM_INFO::Get(Id); }

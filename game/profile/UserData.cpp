@@ -1,13 +1,16 @@
 #include "profile/UserData.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_set>
 
 #include "core/EnumUtil.h"
 #include "data/DataParserError.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "profile/ProfileRows.h"
+#include "data/CHAR_INFO.h"
+#include "data/SHOP_INFO.h"
+#include "data/TRANING_INFO.h"
 
 namespace {
 
@@ -25,6 +28,14 @@ void DropMissing(List& list, Missing missing, const char* what) {
     }
 }
 
+// The rows of a table in file order; none without the table.
+template <typename TTable>
+std::span<const typename std::remove_cvref_t<decltype(std::declval<TTable>().DataList())>::value_type> RowsOf(
+    const TTable* table) {
+    if (table == nullptr) return {};
+    return table->DataList();
+}
+
 bool IsKnownSpec(eSpec spec) { return spec == eSpec::None || spec == eSpec::Low || spec == eSpec::High; }
 
 }  // namespace
@@ -40,7 +51,7 @@ void UserData::Init() {
 }
 
 void UserData::MigrateChars() {
-    const auto& rows = ProfileRows::Chars();
+    const auto rows = RowsOf(CHAR_INFO::Table());
     if (TablesWhole() && !rows.empty()) {
         DropMissing(CharList, [](const UserChar& c) { return c.Data() == nullptr; }, "characters");
     }
@@ -54,12 +65,13 @@ void UserData::MigrateChars() {
 
 void UserData::MigrateShopLimits() {
     std::vector<const ShopInfo*> daily;
-    for (const ShopInfo& row : ProfileRows::Shops()) {
+    const auto shops = RowsOf(SHOP_INFO::Table());
+    for (const ShopInfo& row : shops) {
         if (row.LimitedType == eLimitedType::Daily) daily.push_back(&row);
     }
-    if (TablesWhole() && !ProfileRows::Shops().empty()) {
+    if (TablesWhole() && !shops.empty()) {
         std::unordered_set<std::string> known;
-        for (const ShopInfo& row : ProfileRows::Shops()) known.insert(row.ProductID());
+        for (const ShopInfo& row : shops) known.insert(row.ProductID());
         DropMissing(ShopLimits, [&](const UserShopLimit& l) { return !known.contains(l.Key); }, "shop limits");
     }
     if (ShopLimits.size() == daily.size()) return;
@@ -73,9 +85,9 @@ void UserData::MigrateShopLimits() {
 }
 
 void UserData::MigrateTraining() {
-    const auto& rows = ProfileRows::Tranings();
+    const auto rows = RowsOf(TRANING_INFO::Table());
     if (TablesWhole() && !rows.empty()) {
-        DropMissing(TrainingList, [](const UserTraining& t) { return ProfileRows::Traning(t.TrainingID) == nullptr; },
+        DropMissing(TrainingList, [](const UserTraining& t) { return TRANING_INFO::Get(t.TrainingID) == nullptr; },
                     "training records");
     }
     if (TrainingList.size() == rows.size()) return;

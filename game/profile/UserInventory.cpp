@@ -4,16 +4,17 @@
 
 #include "data/ITEM_INFO.h"
 #include "engine/base/Log.h"
-#include "profile/ProfileRows.h"
 
 void UserInventory::Init() {
     for (UserItem& item : Items) item.Init();
     RebuildIndex();
     defaultItemDatas_.clear();
-    for (const ItemInfo& row : ProfileRows::Items()) {
-        const bool wearable =
-            row.ItemType == eItemType::Weapon || row.ItemType == eItemType::Helmet || row.ItemType == eItemType::Body;
-        if (row.IsOpen && !row.IsLock && wearable) defaultItemDatas_.push_back(&row);
+    if (const ItemInfoTable* table = ITEM_INFO::Table()) {
+        for (const ItemInfo& row : table->DataList()) {
+            const bool wearable = row.ItemType == eItemType::Weapon || row.ItemType == eItemType::Helmet ||
+                                  row.ItemType == eItemType::Body;
+            if (row.IsOpen && !row.IsLock && wearable) defaultItemDatas_.push_back(&row);
+        }
     }
 }
 
@@ -58,8 +59,7 @@ bool UserInventory::HasItem(std::string_view itemID) const {
 }
 
 bool UserInventory::HasItem(std::span<const std::string> itemIDs) const {
-    if (itemIDs.empty()) return false;
-    return std::all_of(itemIDs.begin(), itemIDs.end(), [this](const std::string& id) { return HasItem(id); });
+    return ITEM_INFO::HasItem(GetAllDatas(), itemIDs);
 }
 
 bool UserInventory::HasType(eItemType itemType) const {
@@ -82,7 +82,7 @@ int UserInventory::GetCollectionCount() const {
 }
 
 UserItem* UserInventory::AddItem(const std::string& itemID) {
-    if (ProfileRows::Item(itemID) == nullptr) return nullptr;
+    if (ITEM_INFO::Get(itemID) == nullptr) return nullptr;
     Items.emplace_back(itemID, LastItemKey);
     ++LastItemKey;
     keyIndex_.emplace(Items.back().Key, Items.size() - 1);
@@ -140,9 +140,7 @@ UserItem* UserInventory::FirstOfType(eItemType itemType, std::string_view owner)
 }
 
 void UserInventory::Equip(std::string_view itemID, const std::string& charID) {
-    const ItemInfo* row = ProfileRows::Item(itemID);
-    if (row == nullptr) return;
-    Unequip(row->ItemType, charID);
+    Unequip(ITEM_INFO::GetItemType(itemID), charID);
     if (UserItem* item = GetItem(itemID)) item->Equip(charID);
 }
 

@@ -54,9 +54,9 @@ inline std::string ShopRow(const std::string& id, const std::string& limitedType
     return Row(41, {{0, id}, {3, "shop_" + id}, {9, limitedType}, {10, std::to_string(limit)}});
 }
 
-inline std::string ChallengeRow(const std::string& id, int scope, const std::string& type, const std::string& value,
-                                int count) {
-    return Row(13, {{0, id}, {1, std::to_string(scope)}, {3, "ch_" + id}, {5, type}, {6, value}, {7, std::to_string(count)}});
+inline std::string ChallengeRow(const std::string& id, const std::string& scope, const std::string& type,
+                                const std::string& value, int count) {
+    return Row(13, {{0, id}, {1, scope}, {3, "ch_" + id}, {5, type}, {6, value}, {7, std::to_string(count)}});
 }
 
 // The fixture tables:
@@ -88,8 +88,8 @@ inline std::string Collections() {
            Row(11, {{0, "c2"}, {2, "col_c2"}, {4, "Health"}, {5, "7"}, {6, "10002"}});
 }
 inline std::string Challenges() {
-    return ChallengeRow("ch1", 0, "UnlockItem", "Epic", 1) + ChallengeRow("ch2", 1, "KillChain", "10", 2) +
-           ChallengeRow("ch3", 0, "Revival", "0", 2);
+    return ChallengeRow("ch1", "ALL", "UnlockItem", "Epic", 1) + ChallengeRow("ch2", "Leo", "KillChain", "10", 2) +
+           ChallengeRow("ch3", "ALL", "Revival", "0", 2);
 }
 
 struct TableRows {
