@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/STRING.h"
 #include "engine/storage/JsonRecord.h"
 #include "profile/UserData.h"
+#include "support/RuntimeFixture.h"
 #include "support/ScriptedRandom.h"
 
 namespace {
@@ -163,6 +165,23 @@ TEST(UserData, RepairPutsSafeValuesWhereTheSaveHoldsWhatNoBuildWrites) {
     EXPECT_EQ(data.ShopLimits[0].Key, "3002");
     ASSERT_EQ(data.MissionCounter.AllMissions.size(), 1u);
     EXPECT_EQ(data.MissionCounter.AllMissions[0].Count, 2);
+}
+
+}  // namespace
+
+namespace {
+
+class UserOptionText : public testing_support::RuntimeFixture {};
+
+TEST_F(UserOptionText, TheLanguageNameFallsBackToEnglish) {
+    UserOption option;
+    option.Language = eLanguage::THA;
+    EXPECT_EQ(option.CurLanguageString(), STRING::Get("txt_tha"));
+    EXPECT_NE(STRING::Get("txt_tha"), STRING::Get("txt_eng"));
+    option.Language = eLanguage::ENG;
+    EXPECT_EQ(option.CurLanguageString(), STRING::Get("txt_eng"));
+    option.Language = static_cast<eLanguage>(42);
+    EXPECT_EQ(option.CurLanguageString(), STRING::Get("txt_eng"));
 }
 
 }  // namespace
