@@ -1,5 +1,8 @@
 #include "data/FIRE_INFO.h"
 
+#include <algorithm>
+
+#include "data/MONSTER_INFO.h"
 #include "data/PROJECTILE_INFO.h"
 #include "data/TableAccess.h"
 #include "engine/base/Log.h"
@@ -74,4 +77,38 @@ engine::Vector3 FIRE_INFO::GetLocation(const FireInfo& data, const engine::Vecto
     const engine::Vector3 facing = right ? engine::Vector3(1.0f, 0.0f, 0.0f) : engine::Vector3(-1.0f, 0.0f, 0.0f);
     const engine::Vector3 v = right ? data.Location : engine::Vector3(-data.Location.x, data.Location.y, 0.0f);
     return engine::Quaternion::FromToRotation(facing, dir) * v;
+}
+
+int FIRE_INFO::GetSpawnCount(std::span<const FireInfo* const> rows, int& visits) {
+    std::vector<std::string> path;
+    return SpawnCount(rows, visits, path);
+}
+
+int FIRE_INFO::SpawnCount(std::span<const FireInfo* const> rows, int& visits, std::vector<std::string>& path) {
+    ++visits;
+    if (rows.empty()) {
+        return 0;
+    }
+    // The rows of one list belong to one pattern: it is on the path while they are counted.
+    path.push_back(rows.front() ? rows.front()->FireID() : std::string());
+    int count = 0;
+    for (const FireInfo* row : rows) {
+        if (row == nullptr) {
+            continue;
+        }
+        if (const ProjectileInfo* projectile = GetProjectile(row)) {
+            const std::string next = projectile->ExAddFireID();
+            if (!next.empty() && std::ranges::find(path, next) != path.end()) {
+                engine::Log::Once(engine::LogLevel::Error, "fire-info-cycle:" + next,
+                                  "fire pattern " + next + " fires itself again through its projectiles; counted once");
+            } else {
+                count += SpawnCount(Get(next), visits, path);
+            }
+        }
+        if (MONSTER_INFO::Valid(row->MonsterID())) {
+            ++count;
+        }
+    }
+    path.pop_back();
+    return count;
 }

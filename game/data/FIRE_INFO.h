@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,7 +42,16 @@ public:
     // dropped (facing left), turned by the shortest rotation from the facing onto dir.
     static engine::Vector3 GetLocation(const FireInfo& data, const engine::Vector3& dir);
 
+    // How many monsters the rows spawn: each row naming a monster counts 1, and a row whose
+    // projectile exists adds the count of the pattern that projectile fires when it ends
+    // (ExAddFireID). `visits` rises by one for every list counted, nested ones included. A
+    // pattern that leads back to one already being counted adds nothing and is logged
+    // (the packer refuses such content), so the count always ends.
+    static int GetSpawnCount(std::span<const FireInfo* const> rows, int& visits);
+
 private:
+    static int SpawnCount(std::span<const FireInfo* const> rows, int& visits, std::vector<std::string>& path);
+
     struct TextHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

@@ -16,6 +16,7 @@
 #include "data/WEAPON_INFO.h"
 #include "data/WEAPON_MASTERY_INFO.h"
 #include "data/records/FireInfo.h"
+#include "data/records/MonsterInfo.h"
 #include "data/records/ProjectileInfo.h"
 #include "data/records/ShellInfo.h"
 #include "data/records/WeaponInfo.h"
@@ -200,6 +201,34 @@ TEST_F(WeaponTablesTest, FireSoundVariantsStartAmmoAndMasterySums) {
     EXPECT_EQ(WEAPON_MASTERY_INFO::GetValue<int>(level2, eOptionType::Range), 3);
     EXPECT_EQ(WEAPON_MASTERY_INFO::Get(eWeaponType::SMG, 2), nullptr);
     EXPECT_EQ(WEAPON_MASTERY_INFO::GetValue<float>(nullptr, eOptionType::Damage), 0.0f);
+}
+
+TEST_F(WeaponTablesTest, SpawnCountFollowsFollowUpFireAndStopsAtACycle) {
+    engine::Log::ResetOnce();
+    // Pattern "call" spawns two monsters and fires a flare whose end fires "drop" (one more
+    // monster); "loop" fires a shell whose end fires "loop" again.
+    const auto slot = [](int index, const std::string& pattern, const std::string& projectile, const std::string& mob) {
+        return Row(kFireColumns, {{0, std::to_string(index)}, {1, pattern}, {2, "1"}, {9, projectile}, {11, mob}});
+    };
+    data_test::ScopedTables tables(data_test::Tables(
+        data_test::TableFromRows<FireInfoTable>(slot(1, "call", "", "orc") + "\n" + slot(2, "call", "", "orc") + "\n" +
+                                                slot(3, "call", "flare", "") + "\n" + slot(4, "drop", "", "orc") +
+                                                "\n" + slot(5, "loop", "shell", "orc") + "\n" +
+                                                slot(6, "call", "", "nobody")),
+        data_test::TableFromRows<ProjectileInfoTable>(Row(kProjectileColumns, {{0, "flare"}, {50, "True"}, {51, "drop"}}) +
+                                                      "\n" +
+                                                      Row(kProjectileColumns, {{0, "shell"}, {50, "True"}, {51, "loop"}})),
+        data_test::TableFromRows<MonsterInfoTable>(Row(80, {{0, "orc"}, {1, "Nomal"}}))));
+
+    int visits = 0;
+    EXPECT_EQ(FIRE_INFO::GetSpawnCount(FIRE_INFO::Get("call"), visits), 3);
+    EXPECT_EQ(visits, 2) << "the pattern and the one its flare fires";
+    visits = 0;
+    EXPECT_EQ(FIRE_INFO::GetSpawnCount(FIRE_INFO::Get("loop"), visits), 1) << "the cycle is counted once";
+    EXPECT_EQ(visits, 1);
+    visits = 0;
+    EXPECT_EQ(FIRE_INFO::GetSpawnCount(FIRE_INFO::Get("none"), visits), 0);
+    EXPECT_EQ(visits, 1);
 }
 
 }  // namespace
