@@ -73,6 +73,7 @@ private:
     int proxy_ = -1;       // broad-phase id while in the world
     std::size_t slot_ = 0; // place in the world's list
     bool shapeDirty_ = true;
+    bool awaitingPairs_ = false;  // re-inserted into the broad phase, new pairs not yet sought
 };
 
 }  // namespace engine

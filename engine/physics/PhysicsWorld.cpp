@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -84,6 +85,13 @@ void PhysicsWorld::Add(Collider* collider) {
     colliders_.push_back(collider);
     SyncOne(collider);
     collider->proxy_ = tree_.CreateProxy(collider->shape_->box, collider);
+    MarkMoved(collider);
+}
+
+void PhysicsWorld::MarkMoved(Collider* collider) {
+    if (collider->awaitingPairs_) return;
+    collider->awaitingPairs_ = true;
+    moved_.push_back(collider);
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
@@ -95,6 +103,11 @@ void PhysicsWorld::Remove(Collider* collider) {
     colliders_[collider->slot_] = last;
     last->slot_ = collider->slot_;
     colliders_.pop_back();
+    if (collider->awaitingPairs_) {
+        std::erase(moved_, collider);
+        collider->awaitingPairs_ = false;
+    }
+    std::erase_if(candidates_, [collider](const Candidate& c) { return c.low == collider || c.high == collider; });
 
     const int serial = collider->serial_;
     auto involves = [serial](PairKey key) { return Low(key) == serial || High(key) == serial; };
@@ -143,7 +156,7 @@ void PhysicsWorld::SyncOne(Collider* collider) {
         }
     });
     if (first) shape.box = b2AABB{shape.xf.p, shape.xf.p};
-    if (collider->proxy_ >= 0) tree_.MoveProxy(collider->proxy_, shape.box, ToB2(moved));
+    if (collider->proxy_ >= 0 && tree_.MoveProxy(collider->proxy_, shape.box, ToB2(moved))) MarkMoved(collider);
 }
 
 void PhysicsWorld::Sync() {
@@ -154,15 +167,43 @@ void PhysicsWorld::SyncForQuery() {
     if (PhysicsSync::AutoSyncTransforms()) Sync();
 }
 
+// Box2D's way: candidate pairs are the pairs whose fat boxes overlap. A collider's fat box
+// changes only when it leaves it (MoveProxy re-inserts it), so only those colliders look for
+// new candidates; every candidate is then tested for a true overlap.
 void PhysicsWorld::FindOverlaps() {
-    overlaps_.clear();
+    newCandidates_.clear();
     query_ = Query::Pairs;
-    for (Collider* collider : colliders_) {
-        if (collider->shape_->empty()) continue;
+    for (Collider* collider : moved_) {
+        collider->awaitingPairs_ = false;
         queryCollider_ = collider;
-        tree_.Query(this, collider->shape_->box);
+        tree_.Query(this, tree_.GetFatAABB(collider->proxy_));
     }
-    std::sort(overlaps_.begin(), overlaps_.end());
+    moved_.clear();
+    auto byKey = [](const Candidate& a, const Candidate& b) { return a.key < b.key; };
+    auto sameKey = [](const Candidate& a, const Candidate& b) { return a.key == b.key; };
+    if (!newCandidates_.empty()) {
+        std::sort(newCandidates_.begin(), newCandidates_.end(), byKey);
+        mergedCandidates_.clear();
+        std::merge(candidates_.begin(), candidates_.end(), newCandidates_.begin(), newCandidates_.end(),
+                   std::back_inserter(mergedCandidates_), byKey);
+        mergedCandidates_.erase(std::unique(mergedCandidates_.begin(), mergedCandidates_.end(), sameKey),
+                                mergedCandidates_.end());
+        candidates_.swap(mergedCandidates_);
+    }
+
+    overlaps_.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const Candidate c = candidates_[i];
+        if (!b2TestOverlap(tree_.GetFatAABB(c.low->proxy_), tree_.GetFatAABB(c.high->proxy_))) continue;
+        candidates_[kept++] = c;
+        const ColliderShape& a = *c.low->shape_;
+        const ColliderShape& b = *c.high->shape_;
+        if (!LayersCollide(c.low->gameObject()->layer(), c.high->gameObject()->layer())) continue;
+        if (!b2TestOverlap(a.box, b.box)) continue;
+        if (PiecesOverlap(a, a.xf, b, b.xf)) overlaps_.push_back(c.key);
+    }
+    candidates_.resize(kept);
 }
 
 bool PhysicsWorld::QueryCallback(int32 proxyId) {
@@ -171,13 +212,11 @@ bool PhysicsWorld::QueryCallback(int32 proxyId) {
     switch (query_) {
         case Query::Pairs: {
             Collider* self = queryCollider_;
-            // each pair once, from its lower collider; an object never meets itself
-            if (other->serial_ <= self->serial_ || other->gameObject() == self->gameObject()) return true;
-            if (!LayersCollide(self->gameObject()->layer(), other->gameObject()->layer())) return true;
-            if (!b2TestOverlap(self->shape_->box, shape.box)) return true;
-            if (PiecesOverlap(*self->shape_, self->shape_->xf, shape, shape.xf)) {
-                overlaps_.push_back(Key(self->serial_, other->serial_));
-            }
+            // an object never meets itself
+            if (other == self || other->gameObject() == self->gameObject()) return true;
+            const bool selfLow = self->serial_ < other->serial_;
+            newCandidates_.push_back(
+                {Key(self->serial_, other->serial_), selfLow ? self : other, selfLow ? other : self});
             return true;
         }
         case Query::Shape: {
@@ -428,6 +467,7 @@ void PhysicsWorld::Reset() {
     // on the tests before it.
     if (colliders_.empty() && bySerial_.empty()) nextSerial_ = 0;
     contacts_.clear();
+    candidates_.clear();
 }
 
 }  // namespace engine

@@ -58,6 +58,7 @@ private:
     static int High(PairKey key) { return static_cast<int>(key & 0xffffffffu); }
 
     PhysicsWorld();
+    void MarkMoved(Collider* collider);
     void SyncOne(Collider* collider);
     void FindOverlaps();
     void Report(PairKey key, Contact kind, bool onlyWhileInContact);
@@ -73,12 +74,23 @@ private:
     std::unordered_map<int, Collider*> bySerial_;
     int nextSerial_ = 0;
 
+    // broad phase: colliders re-inserted since the last step, and the pairs whose fat boxes
+    // overlap (sorted by key); both drop a collider that leaves the world
+    struct Candidate {
+        PairKey key;
+        Collider* low;
+        Collider* high;
+    };
+    std::vector<Collider*> moved_;
+    std::vector<Candidate> candidates_;
+
     // contacts: sorted pair keys of the contacts entered and not yet exited
     std::vector<PairKey> contacts_;
     std::uint32_t collides_[32];
 
     // scratch kept between steps so that a step allocates nothing once warmed up
     std::vector<PairKey> overlaps_;
+    std::vector<Candidate> newCandidates_, mergedCandidates_;
     std::vector<PairKey> enters_, stays_, exits_;
     std::vector<PairKey> leaving_;
     std::vector<Collider*> scratchColliders_;
