@@ -100,6 +100,7 @@ void ObjectRegistry::RemoveLive(Behaviour* behaviour) {
     std::vector<Behaviour*>* list = behaviour->liveList_;
     if (list && behaviour->liveIndex_ < list->size() && (*list)[behaviour->liveIndex_] == behaviour) {
         (*list)[behaviour->liveIndex_] = nullptr;
+        ++liveHoles_;
     }
     behaviour->liveList_ = nullptr;
 }
@@ -260,7 +261,10 @@ void ObjectRegistry::DestroyGameObject(GameObject* object) {
         }
         node->MarkDestroyed();
         std::size_t index = node->registryIndex_;
-        if (index < objects_.size() && objects_[index].get() == node) deadObjects_.push_back(std::move(objects_[index]));
+        if (index < objects_.size() && objects_[index].get() == node) {
+            deadObjects_.push_back(std::move(objects_[index]));
+            ++objectHoles_;
+        }
     }
     if (Transform* parent = object->transform_->parent_) {
         parent->RemoveChild(object->transform_);
@@ -328,24 +332,35 @@ void ObjectRegistry::FreeDead() {
     }
     componentSweeps_.clear();
 
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        if (!objects_[i]) continue;
-        if (kept != i) objects_[kept] = std::move(objects_[i]);
-        objects_[kept]->registryIndex_ = kept;
-        ++kept;
-    }
-    objects_.resize(kept);
-
-    for (auto& [order, list] : live_) {
-        kept = 0;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (!list[i]) continue;
-            list[kept] = list[i];
-            list[kept]->liveIndex_ = kept;
+    // Holes are closed once they are a quarter of a list: each death costs a constant share
+    // of a compaction, and the walks skip at most a third more places meanwhile.
+    if (objectHoles_ * 4 > objects_.size()) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < objects_.size(); ++i) {
+            if (!objects_[i]) continue;
+            if (kept != i) {
+                objects_[kept] = std::move(objects_[i]);
+                objects_[kept]->registryIndex_ = kept;
+            }
             ++kept;
         }
-        list.resize(kept);
+        objects_.resize(kept);
+        objectHoles_ = 0;
+    }
+    std::size_t liveCount = 0;
+    for (const auto& [order, list] : live_) liveCount += list.size();
+    if (liveHoles_ * 4 > liveCount) {
+        for (auto& [order, list] : live_) {
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                if (!list[i]) continue;
+                list[kept] = list[i];
+                list[kept]->liveIndex_ = kept;
+                ++kept;
+            }
+            list.resize(kept);
+        }
+        liveHoles_ = 0;
     }
 
     startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
@@ -488,6 +503,8 @@ void ObjectRegistry::Reset() {
     FreeDead();
     objects_.clear();
     live_.clear();
+    objectHoles_ = 0;
+    liveHoles_ = 0;
     for (Typed& typed : typed_) typed.members.clear();
     startQueue_.clear();
     activeScene_ = 2;

@@ -118,7 +118,8 @@ private:
     void RemoveLive(Behaviour* behaviour);
 
     // ownership
-    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; holes until FreeDead
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; holes until compacted
+    std::size_t objectHoles_ = 0;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<Ref<GameObject>> componentSweeps_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
@@ -127,6 +128,7 @@ private:
     // enabled behaviours on active objects by update order, each list in enable order; holes
     // until FreeDead. A map: the lists keep their address while orders are added.
     std::map<int, std::vector<Behaviour*>> live_;
+    std::size_t liveHoles_ = 0;
     std::vector<Behaviour*> startQueue_;
     std::vector<Ref<Object>> pendingDestroys_;
     std::vector<GameObject*> built_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -122,12 +123,49 @@ void RoutineScheduler::Unlink(RoutineState* state) {
         HeapRemove(state);
         return;
     }
-    std::vector<RoutineState*>& entries = ListOf(state->list);
-    RoutineState* last = entries.back();
-    entries[state->slot] = last;
-    last->slot = state->slot;
-    entries.pop_back();
+    // a hole keeps the list in the order routines began to wait; Compact closes them
+    ListOf(state->list)[state->slot] = nullptr;
+    ++HolesOf(state->list);
     state->list = RoutineList::None;
+}
+
+std::size_t& RoutineScheduler::HolesOf(RoutineList list) { return holes_[static_cast<std::size_t>(list)]; }
+
+void RoutineScheduler::Compact(RoutineList list) {
+    std::size_t& holes = HolesOf(list);
+    if (holes == 0) return;
+    std::vector<RoutineState*>& entries = ListOf(list);
+    std::size_t kept = 0;
+    for (RoutineState* state : entries) {
+        if (!state) continue;
+        state->slot = kept;
+        entries[kept++] = state;
+    }
+    entries.resize(kept);
+    holes = 0;
+}
+
+void RoutineScheduler::TakeWaiting(const std::vector<RoutineState*>& list, long stampBelow) {
+    const std::size_t from = due_.size();
+    std::uint64_t lastId = 0;
+    bool ordered = true;
+    for (RoutineState* state : list) {
+        if (!state || state->stamp >= stampBelow) continue;
+        ordered = ordered && state->id > lastId;
+        lastId = state->id;
+        due_.push_back(state);
+    }
+    // mostly in start order already: routines re-wait in the order they were resumed
+    if (!ordered) std::sort(due_.begin() + static_cast<std::ptrdiff_t>(from), due_.end(), StartedBefore);
+}
+
+void RoutineScheduler::MergeDue(std::size_t runEnd) {
+    if (runEnd == 0 || runEnd == due_.size()) return;
+    merged_.clear();
+    std::merge(due_.begin(), due_.begin() + static_cast<std::ptrdiff_t>(runEnd),
+               due_.begin() + static_cast<std::ptrdiff_t>(runEnd), due_.end(), std::back_inserter(merged_),
+               StartedBefore);
+    due_.swap(merged_);
 }
 
 void RoutineScheduler::HeapPush(RoutineState* state, RoutineList list) {
@@ -385,7 +423,6 @@ void RoutineScheduler::StopAll(const Behaviour* owner) {
 void RoutineScheduler::ResumeDue() {
     std::vector<RoutineState*> due;
     due.swap(due_);
-    std::sort(due.begin(), due.end(), StartedBefore);
     const long frame = Time::frameCount();
     for (RoutineState* state : due) {
         if (state->ended || state->running) continue;
@@ -420,23 +457,22 @@ void RoutineScheduler::ResumeDue() {
 void RoutineScheduler::ResumeAfterFixedStep() {
     resumingFixed_ = true;
     due_.clear();
-    for (RoutineState* state : fixedStep_) {
-        if (state->stamp <= fixedStepsDone_) due_.push_back(state);
-    }
+    TakeWaiting(fixedStep_, fixedStepsDone_ + 1);
     ResumeDue();
+    Compact(RoutineList::FixedStep);
     resumingFixed_ = false;
     ++fixedStepsDone_;
 }
 
 void RoutineScheduler::ResumeAfterUpdate() {
     const long frame = Time::frameCount();
+    // each source in start order, then merged: one pass in start order without a full sort
     due_.clear();
-    for (RoutineState* state : nextFrame_) {
-        if (state->stamp < frame) due_.push_back(state);
-    }
-    for (RoutineState* state : conditions_) {
-        if (state->stamp < frame) due_.push_back(state);
-    }
+    TakeWaiting(nextFrame_, frame);
+    const std::size_t nextFrameEnd = due_.size();
+    TakeWaiting(conditions_, frame);
+    MergeDue(nextFrameEnd);
+    const std::size_t waitingEnd = due_.size();
     // Timers due now leave their heap; those awaited in this very frame go back for the next.
     deferred_.clear();
     auto takeDue = [this, frame](std::vector<RoutineState*>& heap, RoutineList list, double now) {
@@ -450,17 +486,20 @@ void RoutineScheduler::ResumeAfterUpdate() {
     };
     takeDue(seconds_, RoutineList::Seconds, Time::timeAsDouble());
     takeDue(realtime_, RoutineList::Realtime, Time::realtimeSinceStartupAsDouble());
+    std::sort(due_.begin() + static_cast<std::ptrdiff_t>(waitingEnd), due_.end(), StartedBefore);
+    MergeDue(waitingEnd);
     ResumeDue();
+    Compact(RoutineList::NextFrame);
+    Compact(RoutineList::Conditions);
 }
 
 void RoutineScheduler::ResumeAtEndOfFrame() {
     resumingEnd_ = true;
     const long frame = Time::frameCount();
     due_.clear();
-    for (RoutineState* state : endOfFrame_) {
-        if (state->stamp <= frame) due_.push_back(state);
-    }
+    TakeWaiting(endOfFrame_, frame + 1);
     ResumeDue();
+    Compact(RoutineList::EndOfFrame);
     resumingEnd_ = false;
 }
 
@@ -468,6 +507,11 @@ void RoutineScheduler::Collect() {
     if (depth_ > 0) return;
     for (RoutineState* state : ended_) byId_.erase(state->id);
     ended_.clear();
+    // lists no phase has walked lately (fixed steps at time scale 0) close their holes here
+    for (RoutineList list : {RoutineList::NextFrame, RoutineList::Conditions, RoutineList::FixedStep,
+                             RoutineList::EndOfFrame}) {
+        if (HolesOf(list) > ListOf(list).size() / 2) Compact(list);
+    }
 }
 
 void RoutineScheduler::Reset() {
@@ -482,9 +526,11 @@ void RoutineScheduler::Reset() {
     }
     byId_.clear();
     ended_.clear();
-    for (auto* list : {&nextFrame_, &conditions_, &fixedStep_, &endOfFrame_, &seconds_, &realtime_, &due_, &deferred_}) {
+    for (auto* list : {&nextFrame_, &conditions_, &fixedStep_, &endOfFrame_, &seconds_, &realtime_, &due_, &deferred_,
+                       &merged_}) {
         list->clear();
     }
+    for (std::size_t& holes : holes_) holes = 0;
     runningCount_ = 0;
     fixedStepsDone_ = 0;
     resumingFixed_ = false;

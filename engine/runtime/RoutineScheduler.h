@@ -98,13 +98,19 @@ private:
     std::vector<RoutineState*>& ListOf(RoutineList list);
     void Link(RoutineState* state, RoutineList list);
     void Unlink(RoutineState* state);
+    std::size_t& HolesOf(RoutineList list);
+    void Compact(RoutineList list);
+    // Appends the routines of list waiting since before stampBelow to due_, in start order.
+    void TakeWaiting(const std::vector<RoutineState*>& list, long stampBelow);
+    // Merges the two start-ordered runs of due_ split at runEnd.
+    void MergeDue(std::size_t runEnd);
     void HeapPush(RoutineState* state, RoutineList list);
     void HeapRemove(RoutineState* state);
     void HeapUp(std::vector<RoutineState*>& heap, std::size_t at);
     void HeapDown(std::vector<RoutineState*>& heap, std::size_t at);
     void LinkWaiter(RoutineState* waiter, RoutineState* awaited);
     void UnlinkWaiter(RoutineState* waiter);
-    // Resumes the due routines in start order, each still due when its turn comes.
+    // Resumes the routines of due_ (in start order), each still due when its turn comes.
     void ResumeDue();
 
     std::unordered_map<std::uint64_t, std::unique_ptr<RoutineState>> byId_;
@@ -115,7 +121,9 @@ private:
     std::vector<RoutineState*> endOfFrame_;
     std::vector<RoutineState*> seconds_;   // heap by due time
     std::vector<RoutineState*> realtime_;  // heap by due time
-    std::vector<RoutineState*> due_;       // scratch of the phase being resumed
+    std::size_t holes_[7] = {};             // per RoutineList, emptied places in the plain lists
+    std::vector<RoutineState*> due_;       // scratch of the phase being resumed, in start order
+    std::vector<RoutineState*> merged_;    // scratch of MergeDue
     std::vector<RoutineState*> deferred_;  // scratch: timers due but awaited in this frame
     std::vector<RoutineState*> finishScratch_;  // scratch: waiters of a routine that finished
     std::uint64_t nextId_ = 1;
