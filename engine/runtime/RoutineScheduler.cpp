@@ -249,6 +249,8 @@ bool RoutineScheduler::IsRunning(std::uint64_t id) const {
 }
 
 void RoutineScheduler::Wait(RoutineState* state, RoutineWait wait, double until) {
+    // a routine stopped by its own step suspends at this await for good: it is listed nowhere
+    if (state->ended) return;
     Unlink(state);
     UnlinkWaiter(state);
     state->wait = wait;
@@ -272,11 +274,13 @@ void RoutineScheduler::Wait(RoutineState* state, RoutineWait wait, double until)
 }
 
 void RoutineScheduler::WaitFor(RoutineState* state, RoutineWait wait, std::function<bool()> condition) {
+    if (state->ended) return;
     Wait(state, wait);
     state->condition = std::move(condition);
 }
 
 void RoutineScheduler::WaitOn(RoutineState* state, std::uint64_t id) {
+    if (state->ended) return;
     RoutineState* awaited = Find(id);
     if (!awaited || awaited->ended) {
         // ended meanwhile: go on at the next resumption
