@@ -6,19 +6,15 @@
 #include <string>
 #include <utility>
 
-#include "engine/base/Color.h"
-#include "engine/object/Behaviour.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
-class Image final : public Behaviour {
+class Image final : public Graphic {
 public:
     // The sprite by name; empty shows the plain colour.
     const std::string& sprite() const { return sprite_; }
     void SetSprite(std::string name) { sprite_ = std::move(name); }
-
-    const Color& color() const { return color_; }
-    void SetColor(const Color& value) { color_ = value; }
 
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
@@ -29,7 +25,6 @@ public:
 
 private:
     std::string sprite_;
-    Color color_ = Color::white();
     float fillAmount_ = 1.0f;
     bool raycastTarget_ = true;
 };

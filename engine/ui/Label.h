@@ -5,22 +5,17 @@
 #include <string>
 #include <utility>
 
-#include "engine/base/Color.h"
-#include "engine/object/Behaviour.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
-class Label final : public Behaviour {
+class Label final : public Graphic {
 public:
     const std::string& text() const { return text_; }
     void SetText(std::string value) { text_ = std::move(value); }
 
-    const Color& color() const { return color_; }
-    void SetColor(const Color& value) { color_ = value; }
-
 private:
     std::string text_;
-    Color color_ = Color::white();
 };
 
 }  // namespace engine
