@@ -3,8 +3,21 @@
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 
+namespace {
+
+constexpr const char* kTemplate = "Prefab/GameData";
+
+}  // namespace
+
+GameData* GameData::Inst() {
+    if (!IsValid() && !engine::Resources::HasTemplate(kTemplate)) {
+        RegisterTemplate();
+    }
+    return Singleton::Inst();
+}
+
 void GameData::RegisterTemplate() {
-    engine::Resources::RegisterTemplate("Prefab/GameData", [](engine::GameObject& root) {
+    engine::Resources::RegisterTemplate(kTemplate, [](engine::GameObject& root) {
         GameData& data = *root.AddComponent<GameData>();
         // A burst that settles: fast start, soft stop.
         data.CurveDash = engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 2.2f}, {1.0f, 1.0f, 0.0f, 0.0f}});

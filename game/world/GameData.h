@@ -14,6 +14,8 @@ public:
     engine::AnimationCurve CurveDashAtk;
     engine::AnimationCurve CurveThrowMove;
 
+    // The stage's instance, made from "Prefab/GameData" (registered on first need).
+    static GameData* Inst();
     // Registers "Prefab/GameData" with the shipped curves.
     static void RegisterTemplate();
 };

@@ -18,6 +18,7 @@
 #include "world/BuffData.h"
 #include "world/CharStatData.h"
 #include "world/DropItemBoxData.h"
+#include "world/GameData.h"
 #include "world/OptionData.h"
 
 namespace {
@@ -135,9 +136,9 @@ TEST_F(StatRecordsTest, ItemBoxLooksItsItemUpWhenMade) {
     EXPECT_EQ(food.Mag, 0);
 }
 
-class BuffRecordTest : public testing_support::RuntimeFixture {};
+class RuntimeRecordsTest : public testing_support::RuntimeFixture {};
 
-TEST_F(BuffRecordTest, BuffRunsUntilItsDurationHasPassedInGameTime) {
+TEST_F(RuntimeRecordsTest, BuffRunsUntilItsDurationHasPassedInGameTime) {
     SecureConverter::XorCode();
     data_test::ScopedTables tables(data_test::Tables(data_test::TableFromRows<BuffInfoTable>("rage|d|True|i|fx|s")));
     Frames(3);
@@ -155,6 +156,22 @@ TEST_F(BuffRecordTest, BuffRunsUntilItsDurationHasPassedInGameTime) {
     EXPECT_TRUE(longer.IsDuration());
     Frames(40);
     EXPECT_FALSE(longer.IsDuration());
+}
+
+TEST_F(RuntimeRecordsTest, StageCurvesRunFromStartToEndOverUnitTime) {
+    GameData* data = GameData::Inst();
+    ASSERT_NE(data, nullptr);
+    for (const engine::AnimationCurve* curve : {&data->CurveDash, &data->CurveKnockback, &data->CurveGrenadeMove,
+                                                &data->CurveDashAtk, &data->CurveThrowMove}) {
+        EXPECT_FLOAT_EQ(curve->Evaluate(0.0f), 0.0f);
+        EXPECT_FLOAT_EQ(curve->Evaluate(1.0f), 1.0f);
+        float last = 0.0f;
+        for (int i = 1; i <= 20; ++i) {
+            const float value = curve->Evaluate(static_cast<float>(i) / 20.0f);
+            EXPECT_GE(value, last - 1e-6f) << "progress never runs back, at " << i;
+            last = value;
+        }
+    }
 }
 
 }  // namespace
