@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "profile/SoundManager.h"
 #include "engine/scene/SceneManager.h"
 
 namespace GameScenes {
@@ -15,6 +16,7 @@ void Register() {
     engine::SceneManager::RegisterScene("Load", [] {
         DataManager::Clear();
         DataManager::Inst();
+        SoundManager::Inst();
     });
 }
 
