@@ -17,6 +17,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/Window.h"
+#include "engine/resources/Settings.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Headless.h"
 #include "engine/runtime/Runtime.h"
@@ -37,10 +38,12 @@ bool QuitRequested() {
 
 void PrintUsage(std::FILE* out) {
     std::fputs(
-        "usage: onair [--headless] [--frames N] [--screenshot FILE]\n"
+        "usage: onair [--headless] [--frames N] [--screenshot FILE] [--set GROUP.KEY=VALUE]...\n"
         "  --headless         run without a window or sound device, on a virtual clock\n"
         "  --frames N         stop after N frames\n"
         "  --screenshot FILE  write frame N (1 without --frames) as a PNG file, then stop\n"
+        "  --set G.K=VALUE    override a setting of content/settings/runtime, for example\n"
+        "                     --set services.cloudAddress=http://127.0.0.1:8787\n"
         "in the window: F11 toggles full screen, F12 writes a screenshot, Escape is back\n",
         out);
 }
@@ -69,6 +72,12 @@ int Parse(int argc, char** argv, Options& options) {
             options.screenshot = argv[++i];
             if (options.screenshot.empty()) {
                 std::fputs("onair: --screenshot takes a file name\n", stderr);
+                return 2;
+            }
+        } else if (arg == "--set" && i + 1 < argc) {
+            if (!engine::Settings::OverrideFromText(argv[++i])) {
+                std::fprintf(stderr, "onair: --set takes GROUP.KEY=VALUE, not '%s'\n", argv[i]);
+                PrintUsage(stderr);
                 return 2;
             }
         } else if (arg == "--help" || arg == "-h") {

@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Settings.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 
@@ -31,6 +32,12 @@ std::vector<std::string_view> Parts(std::string_view version) {
 
 std::optional<VersionData> VersionChecker::Data;
 bool VersionChecker::VersionChecked = false;
+
+namespace {
+
+const engine::RegisteredReset resetVersionCheck([] { VersionChecker::ResetForTests(); });
+
+}  // namespace
 
 VersionChecker* VersionChecker::Inst() {
     if (!IsValid() && !engine::Resources::HasTemplate(kTemplate)) RegisterTemplate();

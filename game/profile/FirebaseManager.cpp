@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/services/Services.h"
 
 namespace {
@@ -22,6 +23,15 @@ std::optional<CloudSnapshot> Snapshot(bool ok, std::optional<std::string> json) 
 
 bool FirebaseManager::Activated = false;
 std::optional<CloudSnapshot> FirebaseManager::LoadedData;
+
+namespace {
+
+const engine::RegisteredReset resetCloudState([] {
+    FirebaseManager::Activated = false;
+    FirebaseManager::ClearLoadedData();
+});
+
+}  // namespace
 
 void FirebaseManager::ClearLoadedData() { LoadedData.reset(); }
 

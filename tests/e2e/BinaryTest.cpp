@@ -27,6 +27,8 @@ TEST(Binary, HeadlessFramesRunAndExitCleanly) { EXPECT_EQ(RunGame("--headless --
 TEST(Binary, BadCommandLinesPrintUsageAndExitWithTwo) {
     EXPECT_EQ(RunGame("--no-such-option"), 2);
     EXPECT_EQ(RunGame("--headless --frames many"), 2);
+    EXPECT_EQ(RunGame("--headless --set services.cloudAddress"), 2);
+    EXPECT_EQ(RunGame("--headless --frames 2 --set services.cloudAddress=http://127.0.0.1:9"), 0);
 }
 
 TEST(Binary, AnInterruptedRunQuitsCleanly) {
