@@ -122,6 +122,31 @@ std::string ToUtf8(std::u16string_view text) {
     return out;
 }
 
+void AppendUtf16Le(std::string& out, const unsigned char* bytes, std::size_t size) {
+    out.reserve(out.size() + size / 2 * 3 / 2 + 4);
+    const std::size_t units = size / 2;
+    const auto unit = [bytes](std::size_t i) -> char32_t { return bytes[2 * i] | (bytes[2 * i + 1] << 8); };
+    for (std::size_t i = 0; i < units; ++i) {
+        const char32_t u = unit(i);
+        if (u < 0x80) {
+            out.push_back(static_cast<char>(u));
+        } else if (u < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (u >> 6)));
+            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+        } else if (u < 0xD800 || u > 0xDFFF) {
+            out.push_back(static_cast<char>(0xE0 | (u >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+        } else if (u <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF) {
+            Append(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
+            ++i;
+        } else {
+            Append(out, kReplacement);
+        }
+    }
+    if (size % 2 != 0) Append(out, kReplacement);
+}
+
 std::u32string ToUtf32(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());

@@ -36,6 +36,9 @@ void Append(std::u16string& out, char32_t code);
 
 std::u16string ToUtf16(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
+// The UTF-8 form of UTF-16LE bytes in one pass, as ToUtf8 of their units would give it: an
+// unpaired surrogate, and an odd last byte, become kReplacement. Appends to `out`.
+void AppendUtf16Le(std::string& out, const unsigned char* bytes, std::size_t size);
 std::u32string ToUtf32(std::string_view text);
 
 // Number of code points (each ill-formed subsequence counts as one).

@@ -13,68 +13,49 @@ namespace tablepack {
 
 namespace {
 
-// What a referring cell names.
-enum class Target {
-    Key,         // the key of a row of the target table
-    UpperKey,    // the key, looked up in upper case (the shell table)
-    FirePattern, // the FireID of some FireInfo row
-    Chest,       // the GachaID of some GachaInfo row
-    Text,        // the key of a text row
-};
-
-struct Reference {
-    std::string_view Record;
-    std::string_view Column;
-    std::string_view TargetRecord;
-    Target Kind;
-    // An empty cell is an error (always, or when the flag column of the row is True).
-    bool Required = false;
-    std::string_view RequiredWhen = {};
-};
-
 // Every reference of the item, shop, chest, collection, challenge, weapon, fire-pattern
 // and projectile tables.
-constexpr Reference kReferences[] = {
-    {"WeaponInfo", "ItemID", "ItemInfo", Target::Key, true},
-    {"WeaponInfo", "FireID", "FireInfo", Target::FirePattern, true},
-    {"WeaponInfo", "XTosFireID", "FireInfo", Target::FirePattern},
-    {"WeaponInfo", "ShellResource", "ShellInfo", Target::UpperKey},
-    {"WeaponInfo", "ReloadShellResource", "ShellInfo", Target::UpperKey},
-    {"FireInfo", "FireID", "FireInfo", Target::FirePattern, true},
-    {"FireInfo", "ProjectileID", "ProjectileInfo", Target::Key},
-    {"FireInfo", "MonsterID", "MonsterInfo", Target::Key},
-    {"ProjectileInfo", "AddFireID", "FireInfo", Target::FirePattern, false, "IsFireProjectile"},
-    {"ProjectileInfo", "ExAddFireID", "FireInfo", Target::FirePattern, false, "IsExFireProjectile"},
-    {"ItemInfo", "Name", "TextData", Target::Text, true},
-    {"ItemInfo", "Description", "TextData", Target::Text},
-    {"ItemInfo", "UnlockChallengeID", "ChallengeInfo", Target::Key},
-    {"ItemSubInfo", "ItemID", "ItemInfo", Target::Key, true},
-    {"ShopInfo", "ProductName", "TextData", Target::Text, true},
-    {"ShopInfo", "ProductDescription", "TextData", Target::Text},
-    {"ShopInfo", "ProductInfo", "TextData", Target::Text},
-    {"ShopInfo", "GachaID", "GachaInfo", Target::Chest, false, "GachaCount"},
-    {"ShopInfo", "CharID", "CharInfo", Target::Key},
-    {"ShopInfo", "Item1ID", "ItemInfo", Target::Key},
-    {"ShopInfo", "Item2ID", "ItemInfo", Target::Key},
-    {"ShopInfo", "Item3ID", "ItemInfo", Target::Key},
-    {"ShopInfo", "Item4ID", "ItemInfo", Target::Key},
-    {"ShopInfo", "Item5ID", "ItemInfo", Target::Key},
-    {"ShopInfo", "Item6ID", "ItemInfo", Target::Key},
-    {"ShopInfo", "Item7ID", "ItemInfo", Target::Key},
-    {"ShopInfo", "Item8ID", "ItemInfo", Target::Key},
-    {"ShopInfo", "Item9ID", "ItemInfo", Target::Key},
-    {"ShopInfo", "Item10ID", "ItemInfo", Target::Key},
-    {"GachaInfo", "ItemID", "ItemInfo", Target::Key, true},
-    {"CollectionInfo", "CollectionName", "TextData", Target::Text},
-    {"CollectionInfo", "CollectionItem1ID", "ItemInfo", Target::Key},
-    {"CollectionInfo", "CollectionItem2ID", "ItemInfo", Target::Key},
-    {"CollectionInfo", "CollectionItem3ID", "ItemInfo", Target::Key},
-    {"CollectionInfo", "CollectionItem4ID", "ItemInfo", Target::Key},
-    {"CollectionInfo", "CollectionItem5ID", "ItemInfo", Target::Key},
-    {"ChallengeInfo", "Name", "TextData", Target::Text, true},
-    {"ChallengeInfo", "Description", "TextData", Target::Text},
-    {"ChallengeInfo", "RewardItemID", "ItemInfo", Target::Key},
-    {"ChallengeInfo", "RewardCharID", "CharInfo", Target::Key},
+constexpr TableReference kReferences[] = {
+    {"WeaponInfo", "ItemID", "ItemInfo", ReferenceTarget::Key, true},
+    {"WeaponInfo", "FireID", "FireInfo", ReferenceTarget::FirePattern, true},
+    {"WeaponInfo", "XTosFireID", "FireInfo", ReferenceTarget::FirePattern},
+    {"WeaponInfo", "ShellResource", "ShellInfo", ReferenceTarget::UpperKey},
+    {"WeaponInfo", "ReloadShellResource", "ShellInfo", ReferenceTarget::UpperKey},
+    {"FireInfo", "FireID", "FireInfo", ReferenceTarget::FirePattern, true},
+    {"FireInfo", "ProjectileID", "ProjectileInfo", ReferenceTarget::Key},
+    {"FireInfo", "MonsterID", "MonsterInfo", ReferenceTarget::Key},
+    {"ProjectileInfo", "AddFireID", "FireInfo", ReferenceTarget::FirePattern, false, "IsFireProjectile"},
+    {"ProjectileInfo", "ExAddFireID", "FireInfo", ReferenceTarget::FirePattern, false, "IsExFireProjectile"},
+    {"ItemInfo", "Name", "TextData", ReferenceTarget::Text, true},
+    {"ItemInfo", "Description", "TextData", ReferenceTarget::Text},
+    {"ItemInfo", "UnlockChallengeID", "ChallengeInfo", ReferenceTarget::Key},
+    {"ItemSubInfo", "ItemID", "ItemInfo", ReferenceTarget::Key, true},
+    {"ShopInfo", "ProductName", "TextData", ReferenceTarget::Text, true},
+    {"ShopInfo", "ProductDescription", "TextData", ReferenceTarget::Text},
+    {"ShopInfo", "ProductInfo", "TextData", ReferenceTarget::Text},
+    {"ShopInfo", "GachaID", "GachaInfo", ReferenceTarget::Chest, false, "GachaCount"},
+    {"ShopInfo", "CharID", "CharInfo", ReferenceTarget::Key},
+    {"ShopInfo", "Item1ID", "ItemInfo", ReferenceTarget::Key},
+    {"ShopInfo", "Item2ID", "ItemInfo", ReferenceTarget::Key},
+    {"ShopInfo", "Item3ID", "ItemInfo", ReferenceTarget::Key},
+    {"ShopInfo", "Item4ID", "ItemInfo", ReferenceTarget::Key},
+    {"ShopInfo", "Item5ID", "ItemInfo", ReferenceTarget::Key},
+    {"ShopInfo", "Item6ID", "ItemInfo", ReferenceTarget::Key},
+    {"ShopInfo", "Item7ID", "ItemInfo", ReferenceTarget::Key},
+    {"ShopInfo", "Item8ID", "ItemInfo", ReferenceTarget::Key},
+    {"ShopInfo", "Item9ID", "ItemInfo", ReferenceTarget::Key},
+    {"ShopInfo", "Item10ID", "ItemInfo", ReferenceTarget::Key},
+    {"GachaInfo", "ItemID", "ItemInfo", ReferenceTarget::Key, true},
+    {"CollectionInfo", "CollectionName", "TextData", ReferenceTarget::Text},
+    {"CollectionInfo", "CollectionItem1ID", "ItemInfo", ReferenceTarget::Key},
+    {"CollectionInfo", "CollectionItem2ID", "ItemInfo", ReferenceTarget::Key},
+    {"CollectionInfo", "CollectionItem3ID", "ItemInfo", ReferenceTarget::Key},
+    {"CollectionInfo", "CollectionItem4ID", "ItemInfo", ReferenceTarget::Key},
+    {"CollectionInfo", "CollectionItem5ID", "ItemInfo", ReferenceTarget::Key},
+    {"ChallengeInfo", "Name", "TextData", ReferenceTarget::Text, true},
+    {"ChallengeInfo", "Description", "TextData", ReferenceTarget::Text},
+    {"ChallengeInfo", "RewardItemID", "ItemInfo", ReferenceTarget::Key},
+    {"ChallengeInfo", "RewardCharID", "CharInfo", ReferenceTarget::Key},
 };
 
 class Tables {
@@ -139,10 +120,10 @@ std::string_view KeyColumn(std::string_view record) {
     return schema == nullptr || schema->Columns.empty() ? std::string_view() : schema->Columns[0].Name;
 }
 
-std::string_view TargetColumn(Target kind) {
+std::string_view TargetColumn(ReferenceTarget kind) {
     switch (kind) {
-        case Target::FirePattern: return "FireID";
-        case Target::Chest: return "GachaID";
+        case ReferenceTarget::FirePattern: return "FireID";
+        case ReferenceTarget::Chest: return "GachaID";
         default: return {};
     }
 }
@@ -216,9 +197,13 @@ void CheckPatternCycles(const Tables& tables, std::vector<std::string>& errors) 
 
 }  // namespace
 
+std::span<const TableReference> TableReferences() {
+    return kReferences;
+}
+
 void CheckReferences(const std::vector<PackedTable>& packed, std::vector<std::string>& errors) {
     const Tables tables(packed);
-    for (const Reference& ref : kReferences) {
+    for (const TableReference& ref : kReferences) {
         const PackedTable* table = tables.Find(ref.Record);
         const int column = Tables::ColumnIndex(ref.Record, ref.Column);
         const int when = ref.RequiredWhen.empty() ? -1 : Tables::ColumnIndex(ref.Record, ref.RequiredWhen);
@@ -239,21 +224,21 @@ void CheckReferences(const std::vector<PackedTable>& packed, std::vector<std::st
             }
             bool found = false;
             switch (ref.Kind) {
-                case Target::Key:
-                case Target::Text: found = target != nullptr && tables.Values(ref.TargetRecord, KeyColumn(ref.TargetRecord)).contains(cell); break;
-                case Target::UpperKey:
+                case ReferenceTarget::Key:
+                case ReferenceTarget::Text: found = target != nullptr && tables.Values(ref.TargetRecord, KeyColumn(ref.TargetRecord)).contains(cell); break;
+                case ReferenceTarget::UpperKey:
                     found = target != nullptr &&
                             tables.Values(ref.TargetRecord, KeyColumn(ref.TargetRecord)).contains(Upper(cell));
                     break;
-                case Target::FirePattern:
-                case Target::Chest:
+                case ReferenceTarget::FirePattern:
+                case ReferenceTarget::Chest:
                     found = target != nullptr && tables.Values(ref.TargetRecord, TargetColumn(ref.Kind)).contains(cell);
                     break;
             }
             if (!found) {
                 errors.push_back(where + "no " + std::string(ref.TargetRecord) +
-                                 (ref.Kind == Target::FirePattern ? " pattern" : ref.Kind == Target::Chest ? " chest" : " row") +
-                                 " of that id" + (ref.Kind == Target::UpperKey ? " (keys are looked up in upper case)" : ""));
+                                 (ref.Kind == ReferenceTarget::FirePattern ? " pattern" : ref.Kind == ReferenceTarget::Chest ? " chest" : " row") +
+                                 " of that id" + (ref.Kind == ReferenceTarget::UpperKey ? " (keys are looked up in upper case)" : ""));
             }
         }
     }
