@@ -10,7 +10,6 @@ namespace Extension {
 
 namespace {
 
-const std::string kNoCell;
 
 // Whether a number cell that read as 0 held text that is not a number: blank cells and
 // a lone "%" are not reported.
@@ -24,8 +23,25 @@ bool IsBadNumber(std::string_view cell, engine::NumberStyles styles) {
 
 }  // namespace
 
-void RowReader::BeginRow(std::vector<std::string> cells) {
+void RowReader::BeginRow(std::vector<std::string_view> cells) {
     mCurDatas = std::move(cells);
+    mCurIndex = 0;
+    mRowFailed = false;
+    mFailReason.clear();
+}
+
+void RowReader::BeginRow(std::string_view line, char separator) {
+    mCurDatas.clear();
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = line.find(separator, start);
+        if (at == std::string_view::npos) {
+            mCurDatas.push_back(line.substr(start));
+            break;
+        }
+        mCurDatas.push_back(line.substr(start, at - start));
+        start = at + 1;
+    }
     mCurIndex = 0;
     mRowFailed = false;
     mFailReason.clear();
@@ -47,11 +63,11 @@ void RowReader::FailRow(std::string_view reason) {
     mFailReason.assign(reason);
 }
 
-const std::string& RowReader::CurData() {
+std::string_view RowReader::CurData() {
     if (mCurIndex >= mCurDatas.size()) {
         FailRow("missing cell " + std::to_string(mCurIndex));
         ++mCurIndex;
-        return kNoCell;
+        return {};
     }
     return mCurDatas[mCurIndex++];
 }
@@ -67,9 +83,9 @@ void RowReader::LogConvertError(std::string_view cell, std::string_view type, st
 }
 
 std::optional<std::string> RowReader::ToStr() {
-    const std::string& cell = CurData();
+    const std::string_view cell = CurData();
     if (cell.empty()) return std::nullopt;
-    return cell;
+    return std::string(cell);
 }
 
 std::optional<std::string> RowReader::ToStrLine() {
@@ -90,7 +106,7 @@ std::optional<std::string> RowReader::ToStrLine() {
 }
 
 int RowReader::ToInt() {
-    const std::string& cell = CurData();
+    const std::string_view cell = CurData();
     if (cell.empty()) return 0;
     if (const auto value = engine::ParseInt32(cell)) return *value;
     LogConvertError(cell, "int", "not an integer");
@@ -98,7 +114,7 @@ int RowReader::ToInt() {
 }
 
 std::int64_t RowReader::ToLong() {
-    const std::string& cell = CurData();
+    const std::string_view cell = CurData();
     if (cell.empty()) return 0;
     if (const auto value = engine::ParseInt64(cell)) return *value;
     LogConvertError(cell, "long", "not an integer");
@@ -106,7 +122,7 @@ std::int64_t RowReader::ToLong() {
 }
 
 bool RowReader::ToBool() {
-    const std::string& cell = CurData();
+    const std::string_view cell = CurData();
     if (cell.empty()) return false;
     if (const auto value = engine::ParseBool(cell)) return *value;
     LogConvertError(cell, "bool", "not True or False");
@@ -114,7 +130,7 @@ bool RowReader::ToBool() {
 }
 
 float RowReader::ToFloat() {
-    const std::string& cell = CurData();
+    const std::string_view cell = CurData();
     const float value = Extension::ToSingle(cell);
     if (value == 0.0f && IsBadNumber(cell, engine::NumberStyles::Float)) {
         LogConvertError(cell, "float", "not a number");
@@ -123,7 +139,7 @@ float RowReader::ToFloat() {
 }
 
 double RowReader::ToDouble() {
-    const std::string& cell = CurData();
+    const std::string_view cell = CurData();
     const double value = Extension::ToDouble(cell);
     if (value == 0.0 && IsBadNumber(cell, engine::NumberStyles::Any)) {
         LogConvertError(cell, "double", "not a number");
@@ -132,17 +148,17 @@ double RowReader::ToDouble() {
 }
 
 engine::Vector2 RowReader::ToVector2() {
-    const std::string& cell = CurData();
+    const std::string_view cell = CurData();
     return Take(Extension::ToVector2(cell), cell, "Vector2");
 }
 
 engine::Vector3 RowReader::ToVector3() {
-    const std::string& cell = CurData();
+    const std::string_view cell = CurData();
     return Take(Extension::ToVector3(cell), cell, "Vector3");
 }
 
 engine::Rect RowReader::ToRect() {
-    const std::string& cell = CurData();
+    const std::string_view cell = CurData();
     return Take(Extension::ToRect(cell), cell, "Rect");
 }
 
@@ -151,32 +167,32 @@ engine::Color RowReader::ToColor() { return Extension::ToColor(CurData()); }
 std::vector<std::string> RowReader::ToStringArray() { return Extension::ToStringArray(CurData(), DataSeparator); }
 
 OptionalArray<int> RowReader::ToInt32Array() {
-    const std::string& cell = CurData();
+    const std::string_view cell = CurData();
     return Take(Extension::ToInt32Array(cell, DataSeparator), cell, "integer array");
 }
 
 OptionalArray<std::int64_t> RowReader::ToInt64Array() {
-    const std::string& cell = CurData();
+    const std::string_view cell = CurData();
     return Take(Extension::ToInt64Array(cell, DataSeparator), cell, "long array");
 }
 
 OptionalArray<bool> RowReader::ToBoolArray() {
-    const std::string& cell = CurData();
+    const std::string_view cell = CurData();
     return Take(Extension::ToBoolArray(cell, DataSeparator), cell, "bool array");
 }
 
 OptionalArray<float> RowReader::ToFloatArray() {
-    const std::string& cell = CurData();
+    const std::string_view cell = CurData();
     return Take(Extension::ToFloatArray(cell, DataSeparator), cell, "float array");
 }
 
 std::vector<engine::Vector2> RowReader::ToVector2Array() {
-    const std::string& cell = CurData();
+    const std::string_view cell = CurData();
     return Take(Extension::ToVector2Array(cell, DataSeparator), cell, "Vector2 array");
 }
 
 std::vector<engine::Vector3> RowReader::ToVector3Array() {
-    const std::string& cell = CurData();
+    const std::string_view cell = CurData();
     return Take(Extension::ToVector3Array(cell, DataSeparator), cell, "Vector3 array");
 }
 

@@ -27,8 +27,11 @@ public:
     virtual ~RowReader() = default;
 
     // row
-    // Makes `cells` the row being read, from its first cell, and clears the failure.
-    void BeginRow(std::vector<std::string> cells);
+    // Makes `cells` the row being read, from its first cell, and clears the failure. The
+    // cells are views: the text they point into must outlive the row.
+    void BeginRow(std::vector<std::string_view> cells);
+    // As BeginRow, with the cells of `line` split at every `separator`.
+    void BeginRow(std::string_view line, char separator);
     void EndRow();
     // Names the table and line in reports of bad cells.
     void SetContext(std::string_view table, int line);
@@ -40,7 +43,7 @@ public:
     void FailRow(std::string_view reason);
 
     // The next cell; past the last one the row fails and "" is returned.
-    const std::string& CurData();
+    std::string_view CurData();
 
     // defaulting
     // The cell as it stands (untrimmed, unquoted); an empty cell is absent.
@@ -74,7 +77,7 @@ public:
     }
     template <NamedEnum T>
     std::vector<T> ToEnumArray() {
-        const std::string& cell = CurData();
+        const std::string_view cell = CurData();
         return Take(Extension::ToEnumArray<T>(cell, DataSeparator), cell, "enumeration array");
     }
 
@@ -85,13 +88,13 @@ protected:
 
 private:
     template <class T>
-    T Take(std::optional<T>&& value, const std::string& cell, std::string_view type) {
+    T Take(std::optional<T>&& value, std::string_view cell, std::string_view type) {
         if (value) return std::move(*value);
-        FailRow(std::string("bad ") + std::string(type) + " cell \"" + cell + "\"");
+        FailRow(std::string("bad ") + std::string(type) + " cell \"" + std::string(cell) + "\"");
         return T{};
     }
 
-    std::vector<std::string> mCurDatas;
+    std::vector<std::string_view> mCurDatas;
     std::size_t mCurIndex = 0;
     bool mRowFailed = false;
     std::string mFailReason;

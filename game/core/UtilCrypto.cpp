@@ -12,16 +12,17 @@ namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int Base64Value(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
-bool IsBase64Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// The value of each Base64 character; kBlank for the blanks that are skipped, kBad for
+// every other byte ("=" included: padding is handled on its own).
+constexpr std::int8_t kBlank = -2;
+constexpr std::int8_t kBad = -1;
+constexpr std::array<std::int8_t, 256> kBase64Values = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(kBad);
+    for (int i = 0; i < 64; ++i) values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+    for (const char blank : {' ', '\t', '\r', '\n'}) values[static_cast<unsigned char>(blank)] = kBlank;
+    return values;
+}();
 
 const EVP_CIPHER* CipherFor(std::size_t keyBytes) {
     switch (keyBytes) {
@@ -36,6 +37,24 @@ struct ContextDeleter {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
 using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
+
+// Decrypts `bytes` in place (AES-CBC, PKCS#7 padding) and cuts them to the plain length.
+CryptoError DecryptInPlace(Bytes& bytes, ByteView key, ByteView iv) {
+    const EVP_CIPHER* cipher = CipherFor(key.size());
+    if (!cipher || iv.size() != 16) return CryptoError::KeySize;
+    Context ctx(EVP_CIPHER_CTX_new());
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), cipher, nullptr, key.data(), iv.data()) != 1)
+        return CryptoError::Cryptographic;
+    // One update call: the cipher then never writes ahead of what it has read.
+    int written = 0;
+    int last = 0;
+    if (EVP_DecryptUpdate(ctx.get(), bytes.data(), &written, bytes.data(), static_cast<int>(bytes.size())) != 1 ||
+        EVP_DecryptFinal_ex(ctx.get(), bytes.data() + written, &last) != 1) {
+        return CryptoError::Cryptographic;
+    }
+    bytes.resize(static_cast<std::size_t>(written + last));
+    return CryptoError::None;
+}
 
 // Runs the whole input through AES-CBC with PKCS#7 padding in one direction.
 CryptoResult<Bytes> RunCipher(bool encrypt, ByteView input, ByteView key, ByteView iv) {
@@ -99,27 +118,42 @@ std::string Base64Encode(ByteView bytes) {
 }
 
 std::optional<Bytes> Base64Decode(std::string_view text) {
-    std::string compact;
-    compact.reserve(text.size());
-    for (const char c : text)
-        if (!IsBase64Blank(c)) compact += c;
-    if (compact.size() % 4 != 0) return std::nullopt;
-    std::size_t padding = 0;
-    while (padding < 2 && padding < compact.size() && compact[compact.size() - 1 - padding] == '=') ++padding;
-    Bytes out;
-    out.reserve(compact.size() / 4 * 3);
-    std::uint32_t buffer = 0;
-    int bits = 0;
-    for (std::size_t i = 0; i < compact.size() - padding; ++i) {
-        const int v = Base64Value(compact[i]);
-        if (v < 0) return std::nullopt;  // also a "=" anywhere but at the end
-        buffer = (buffer << 6) | static_cast<std::uint32_t>(v);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(static_cast<std::uint8_t>((buffer >> bits) & 0xFF));
+    Bytes out(text.size() / 4 * 3 + 3);
+    std::uint8_t* o = out.data();
+    std::uint32_t group = 0;
+    int inGroup = 0;
+    std::size_t characters = 0;  // blanks not counted, padding counted
+    int padding = 0;
+    for (const char c : text) {
+        const std::int8_t v = kBase64Values[static_cast<unsigned char>(c)];
+        if (v >= 0) {
+            if (padding > 0) return std::nullopt;  // "=" anywhere but at the end
+            group = (group << 6) | static_cast<std::uint32_t>(v);
+            ++characters;
+            if (++inGroup == 4) {
+                *o++ = static_cast<std::uint8_t>(group >> 16);
+                *o++ = static_cast<std::uint8_t>(group >> 8);
+                *o++ = static_cast<std::uint8_t>(group);
+                inGroup = 0;
+                group = 0;
+            }
+        } else if (v == kBlank) {
+            continue;
+        } else if (c == '=' && ++padding <= 2) {
+            ++characters;
+        } else {
+            return std::nullopt;
         }
     }
+    if (characters % 4 != 0) return std::nullopt;
+    // With padding the last group holds two characters (one byte) or three (two bytes).
+    if (inGroup == 2) {
+        *o++ = static_cast<std::uint8_t>(group >> 4);
+    } else if (inGroup == 3) {
+        *o++ = static_cast<std::uint8_t>(group >> 10);
+        *o++ = static_cast<std::uint8_t>(group >> 2);
+    }
+    out.resize(static_cast<std::size_t>(o - out.data()));
     return out;
 }
 
@@ -146,9 +180,15 @@ CryptoResult<std::u16string> DecryptStringUtf16(std::string_view inputText, Byte
 }
 
 CryptoResult<std::string> DecryptString(std::string_view inputText, ByteView rgbKey, ByteView rgbIV) {
-    CryptoResult<std::u16string> text = DecryptStringUtf16(inputText, rgbKey, rgbIV);
-    if (!text.text) return {std::nullopt, text.error};
-    return {engine::Utf::ToUtf8(*text.text), CryptoError::None};
+    if (inputText.empty()) return {};
+    std::optional<Bytes> bytes = Base64Decode(inputText);
+    if (!bytes) return {std::nullopt, CryptoError::Format};
+    if (const CryptoError error = DecryptInPlace(*bytes, rgbKey, rgbIV); error != CryptoError::None) {
+        return {std::nullopt, error};
+    }
+    std::string text;
+    engine::Utf::AppendUtf16Le(text, bytes->data(), bytes->size());
+    return {std::move(text), CryptoError::None};
 }
 
 }  // namespace Util

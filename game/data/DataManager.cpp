@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 
@@ -153,5 +157,10 @@ std::vector<std::unique_ptr<IDataParser>> DataManager::CreateTables() {
     tables.push_back(Build<CommonInfoTable>());
     tables.push_back(Build<SoundInfoTable>());
     tables.push_back(Build<TutorialInfoTable>());
+    // Loading frees tens of megabytes of file, cipher and plain text at once; hand them
+    // back to the system instead of keeping them resident for the whole run.
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
     return tables;
 }

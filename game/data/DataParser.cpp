@@ -1,5 +1,7 @@
 #include "data/DataParser.h"
 
+#include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "core/DataSecurity.h"
@@ -9,7 +11,6 @@
 #include "data/TableIntegrity.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/TextAsset.h"
 
 namespace {
 
@@ -33,19 +34,6 @@ void ForEachLine(std::string_view text, Visit line) {
     }
 }
 
-std::vector<std::string> SplitCells(std::string_view line) {
-    std::vector<std::string> cells;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t bar = line.find('|', start);
-        cells.emplace_back(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
-        if (bar == std::string_view::npos) {
-            return cells;
-        }
-        start = bar + 1;
-    }
-}
-
 }  // namespace
 
 DataParserBase::DataParserBase(std::string recordName)
@@ -56,13 +44,22 @@ bool DataParserBase::Load() {
 }
 
 bool DataParserBase::LoadFile(const std::string& filePath) {
-    // The file's text is needed only while the table loads: it is released at once.
-    engine::TextAsset* asset = engine::Resources::Load<engine::TextAsset>(filePath);
-    if (asset == nullptr) {
+    // The file's text and its plain text live only while the table loads.
+    std::string stored;
+    if (const std::filesystem::path file = engine::Resources::FindFile(filePath); !file.empty()) {
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+        if (size > 0) {
+            stored.resize(static_cast<std::size_t>(size));
+            in.seekg(0);
+            in.read(stored.data(), size);
+            stored.resize(static_cast<std::size_t>(in.gcount()));
+        }
+    } else {
+        engine::Log::Once(engine::LogLevel::Warning, "resource-missing:" + filePath,
+                          "resource not found: '" + filePath + "'");
         return false;
     }
-    const std::string stored = asset->text();
-    engine::Resources::UnloadAsset(asset);
     if (stored.empty()) {
         return false;
     }
@@ -75,7 +72,8 @@ bool DataParserBase::LoadFile(const std::string& filePath) {
     // A file that passes its check and still does not open is treated like a failed check:
     // the table stays empty and the start error is raised, so the build goes on.
     static const DataSecurity dataSecurity = DataSecurity::ForTables();
-    const auto plain = Util::DecryptString(stored, dataSecurity.Key(), dataSecurity.IV());
+    auto plain = Util::DecryptString(stored, dataSecurity.Key(), dataSecurity.IV());
+    std::string().swap(stored);
     if (plain.Failed() || !plain.text) {
         DataParserError::Value = true;
         engine::Log::Once(engine::LogLevel::Error, "DataParser.envelope." + mRecordName,
@@ -89,15 +87,15 @@ bool DataParserBase::LoadFile(const std::string& filePath) {
 void DataParserBase::LoadText(std::string_view plainText) {
     ReadLine = 0;
     ForEachLine(plainText, [this](std::string_view line) {
-        ParseData(SplitCells(line), ReadLine);
+        ParseData(line, ReadLine);
         ++ReadLine;
     });
 }
 
-bool DataParserBase::ParseData(std::vector<std::string> inputData, int lineCount) {
+bool DataParserBase::ParseData(std::string_view line, int lineCount) {
     // Lines are counted from 1 in every log line, as an editor shows them.
     SetContext(mBaseFileName, lineCount + 1);
-    BeginRow(std::move(inputData));
+    BeginRow(line, '|');
     Parse();
     EndRow();
     return true;

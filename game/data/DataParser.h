@@ -44,7 +44,8 @@ protected:
     explicit DataParserBase(std::string recordName);
 
     bool LoadFile(const std::string& filePath);
-    bool ParseData(std::vector<std::string> inputData, int lineCount);
+    // Reads one line of the table's text as a row (`lineCount` counts from 0).
+    bool ParseData(std::string_view line, int lineCount);
     // Reads the current row into a record and adds it; every concrete table overrides it.
     virtual void Parse() {}
     // Logs a dropped row once per table and reason.

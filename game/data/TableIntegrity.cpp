@@ -14,7 +14,23 @@ std::int32_t Hash(std::u16string_view storedText) {
 }
 
 std::int32_t Hash(std::string_view storedText) {
-    return Hash(engine::Utf::ToUtf16(storedText));
+    // A stored text is Base64, so ASCII: each byte is its own UTF-16 unit. Only a damaged
+    // text goes the long way, from its first other byte on.
+    std::uint32_t h = 2166136261u;
+    std::size_t i = 0;
+    for (; i < storedText.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(storedText[i]);
+        if (byte >= 0x80) break;
+        h ^= byte;
+        h *= 16777619u;
+    }
+    if (i < storedText.size()) {
+        for (const char16_t unit : engine::Utf::ToUtf16(storedText.substr(i))) {
+            h ^= static_cast<std::uint32_t>(unit);
+            h *= 16777619u;
+        }
+    }
+    return static_cast<std::int32_t>(h);
 }
 
 std::u16string MaskName(std::u16string_view name, std::int32_t code) {

@@ -1,6 +1,9 @@
 #include "core/UtilCrypto.h"
+#include "engine/base/Utf.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 #include <openssl/evp.h>
 
 #include "core/DataSecurity.h"
@@ -167,6 +170,55 @@ TEST(UtilCrypto, Base64KnownValues) {
     EXPECT_FALSE(Util::Base64Decode("Zg="));
     EXPECT_FALSE(Util::Base64Decode("Z==="));
     EXPECT_FALSE(Util::Base64Decode("Zm-v"));  // the URL alphabet is not standard Base64
+}
+
+TEST(UtilCrypto, Base64DecodesPaddingBlanksAndBadTextAsItsGrammarSays) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::optional<Bytes> bytes;
+    };
+    const Case cases[] = {
+        {"no padding", "Zm9vYmFy", Bytes{'f', 'o', 'o', 'b', 'a', 'r'}},
+        {"one pad", "Zm9vYmE=", Bytes{'f', 'o', 'o', 'b', 'a'}},
+        {"two pads", "Zm9vYg==", Bytes{'f', 'o', 'o', 'b'}},
+        {"blanks anywhere, pads included", " Zm9v\r\nYg=\t=\n", Bytes{'f', 'o', 'o', 'b'}},
+        {"every byte value of the alphabet's ends", "AP8A/w==", Bytes{0x00, 0xFF, 0x00, 0xFF}},
+        {"truncated block", "Zm9vYmF", std::nullopt},
+        {"truncated block after a whole one", "Zm9vY", std::nullopt},
+        {"missing padding", "Zm9vYg", std::nullopt},
+        {"three pads", "Zm9vY===", std::nullopt},
+        {"pad inside", "Zm=vYmFy", std::nullopt},
+        {"text after the pads", "Zg==Zg==", std::nullopt},
+        {"bad character", "Zm9v*mFy", std::nullopt},
+        {"byte above ASCII", "Zm9v\xC3\xA9mF", std::nullopt},
+        {"NUL byte", std::string("Zm9v\0mFy", 8), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Util::Base64Decode(c.text), c.bytes) << c.what;
+    }
+}
+
+// Text outside the Basic Multilingual Plane is stored as surrogate pairs and must come
+// back exactly; units that are no text come back as the replacement character.
+TEST(UtilCrypto, DecryptedUnitsBecomeTheSameUtf8AsTheirUnitsWould) {
+    const std::string astral = "\xF0\x9F\x8E\xAE 𠀋 \xF0\x9F\x98\x80|\xF4\x8F\xBF\xBF";
+    const auto envelope = Util::EncryptString(std::string_view(astral), kKey, kIV);
+    ASSERT_TRUE(envelope.text);
+    EXPECT_EQ(*Util::DecryptString(*envelope.text, kKey, kIV).text, astral);
+
+    const std::u16string units[] = {
+        {u'a', char16_t(0xD83C), char16_t(0xDFAE), u'b'},
+        {char16_t(0xD800)},
+        {char16_t(0xDC00), u'x'},
+        {char16_t(0xD800), char16_t(0xD800), char16_t(0xDC00)},
+        {u'x', char16_t(0xDBFF)},
+        {u'\u00E9', u'\u0E01', u'\uFFFF'},
+    };
+    for (const std::u16string& text : units) {
+        const auto sealed = Util::EncryptString(std::u16string_view(text), kKey, kIV);
+        EXPECT_EQ(*Util::DecryptString(*sealed.text, kKey, kIV).text, engine::Utf::ToUtf8(text));
+    }
 }
 
 }  // namespace

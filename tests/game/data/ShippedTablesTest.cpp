@@ -3,14 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "data/COMMON_INFO.h"
 #include "data/DataManager.h"
+#include "data/DataParserChecker.h"
 #include "data/DataParserError.h"
 #include "data/SOUND_INFO.h"
 #include "data/SPRITE_INFO.h"
+#include "data/TableIntegrity.h"
 #include "data/TableSchema.h"
+#include "engine/base/Utf.h"
+#include "engine/resources/Resources.h"
 #include "data/records/TextData.h"
 
 namespace {
@@ -144,6 +151,32 @@ TEST_F(ShippedTablesTest, NamedTextsConstantsSoundsAndSpritesExist) {
                                "UI_RESULT_TROPHY_GOLD", "UI_RESULT_TROPHY_DIAMOND", "UI_RESULT_TROPHY_PLATINUM",
                                "UI_RESULT_TROPHY_RED"}) {
         EXPECT_NE(SPRITE_INFO::Get(sprite), nullptr) << sprite;
+    }
+}
+
+// The integrity code is defined over the UTF-16 units of the stored text; the loader hashes
+// the stored bytes. Both give the code the build compiled in, for every shipped file, and
+// a damaged file with bytes above ASCII still hashes over its units.
+TEST(ShippedTableCodes, HashOfTheStoredBytesIsTheCodeOfTheirUnits) {
+    const auto unitHash = [](std::string_view stored) {
+        return TableIntegrity::Hash(std::u16string_view(engine::Utf::ToUtf16(stored)));
+    };
+    int files = 0;
+    for (const DataTableSchema& table : DataTableSchemas()) {
+        const std::filesystem::path file = engine::Resources::FindFile("Data/" + std::string(table.Record));
+        if (!table.Built || file.empty() || std::filesystem::file_size(file) == 0) {
+            continue;
+        }
+        std::ifstream in(file, std::ios::binary);
+        const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        SCOPED_TRACE(std::string(table.Record));
+        EXPECT_EQ(TableIntegrity::Hash(stored), unitHash(stored));
+        EXPECT_TRUE(DataParserChecker::Confirm(table.Record, TableIntegrity::Hash(stored)));
+        ++files;
+    }
+    EXPECT_GT(files, 0) << "no shipped table was read";
+    for (const std::string damaged : {"QUJD\xC3\xA9RA==", "\xFFQUJD", "QUJD\xE2\x82", "\xF0\x9F\x8E\xAEQQ=="}) {
+        EXPECT_EQ(TableIntegrity::Hash(damaged), unitHash(damaged)) << damaged;
     }
 }
 
