@@ -199,6 +199,7 @@ int RunWindowed(std::unique_ptr<engine::Window> window, const Options& options) 
     }
     if (!options.screenshot.empty() && !SaveScreenshot(options.screenshot)) status = 1;
     engine::Runtime::Shutdown();
+    engine::Audio::CloseDevice();
     engine::Graphics::Reset();
     window.reset();
     return status;

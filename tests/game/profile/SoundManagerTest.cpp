@@ -16,6 +16,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/runtime/Time.h"
+#include "profile/SoundEvent.h"
 #include "profile/SoundManager.h"
 #include "profile/SoundOption.h"
 #include "support/RuntimeFixture.h"
@@ -250,6 +251,13 @@ TEST_F(Sound, UnknownNamesAndIdsPlayNothingAndAreLoggedOnce) {
     SOUND_INFO::Play("HIT_ID");
     SOUND_INFO::Play("HIT_ID", Vector3{2.0f, 0.0f, 0.0f});
     EXPECT_EQ(Played("hit"), 2);
+    auto* event = GameObject::Create("animated")->AddComponent<SoundEvent>();
+    event->ClipName = "tick";
+    event->Volume = 0.5f;
+    event->OnPlay();
+    ASSERT_EQ(Played("tick"), 1);
+    EXPECT_FALSE(Audio::recorder()->played().back().positioned) << "an animation's sound is flat";
+    EXPECT_FLOAT_EQ(Audio::recorder()->played().back().volume, 0.8f * 0.5f);
     for (int i = 0; i < 2; ++i) {
         SOUND_INFO::Play("NO_SUCH_ID");
         SOUND_INFO::Play("GONE_ID");
@@ -263,7 +271,7 @@ TEST_F(Sound, UnknownNamesAndIdsPlayNothingAndAreLoggedOnce) {
     EXPECT_TRUE(log.Contains("gone"));
     EXPECT_TRUE(log.Contains("no_clip"));
     EXPECT_TRUE(log.Contains("no_track"));
-    EXPECT_EQ(Audio::recorder()->played().size(), 2u);
+    EXPECT_EQ(Audio::recorder()->played().size(), 3u);
 }
 
 }  // namespace
