@@ -300,4 +300,109 @@ TEST_F(TablePackTest, ReferencesToMissingRowsAndFirePatternCyclesStopTheBuild) {
     }
 }
 
+// A small world that names itself consistently: one monster with its look, level and
+// text, one stage with its map and wave, one character with its skin, one difficulty.
+// Each case breaks one reference; the build stops at the place of the reference.
+TEST_F(TablePackTest, BrokenReferencesBetweenTablesStopTheBuildWithTheirPlace) {
+    using data_test::Row;
+    std::map<std::string, std::string> world = {
+        {"TextData", "txt_m|m|m|m|m|m|m|m|m|m|m|m|m\ntxt_s|s|s|s|s|s|s|s|s|s|s|s|s\ntxt_d|d|d|d|d|d|d|d|d|d|d|d|d\n"
+                     "txt_c|c|c|c|c|c|c|c|c|c|c|c|c\n"},
+        {"MonsterInfo", Row(80, {{0, "m1"}, {1, "Nomal"}, {3, "txt_m"}}) + "\n"},
+        {"MonsterLvInfo", Row(22, {{0, "1"}, {1, "Nomal"}, {2, "1"}}) + "\n"},
+        {"CharInfo", Row(45, {{0, "c1"}, {1, "txt_c"}}) + "\n"},
+        {"CharSubInfo", "m1|EnemyChar|A1|Anim/|S1|SP1|default||Gun\nc1|MainChar|A1|Anim/||SP1|sk1||Gun\n"},
+        {"CharAnimInfo", "1|A1|Idle|idle\n"},
+        {"CharSlotInfo", "1|S1|Gun|slot_gun|gun\n"},
+        {"SpineInfo", "SP1|Rig|SC|1|(0, 0, 0)|0.5|(0, 0, 0)||bone|(0, 0, 0)|bone|(0, 0, 0)\n"},
+        {"SkinInfo", "sk1|helmet\n"},
+        {"StageKeyInfo", "s1|txt_s|map1|5|(0, 0, 0)||\ns2|txt_s|map1|5|(0, 0, 0)||\n"},
+        {"StageInfo", Row(30, {{0, "1"}, {1, "s1"}, {2, "1"}, {9, "1"}, {10, "m1"}, {11, "1"}}) + "\n"},
+        {"MapInfo", "1|map1|K1|10|6\n"},
+        {"MapKeyInfo", "K1|frame|0.5|None|False|False|#00000000\n"},
+        {"MapPresetInfo", "p1|K1|SC|t1\n"},
+        {"MapItemInfo", "rock|False|0|Sprite|SC||||0|1|(0, 0)|(0, 0)|0|\n"},
+        {"MapItemPresetInfo", "1|p1|Object|5|(0, 0)|rock\n"},
+        {"DifficultyInfo", "1|txt_d|icon\n"},
+        {"DifficultyStageInfo", Row(53, {{0, "1"}, {1, "1"}, {2, "1"}, {3, "s1"}, {5, "9999999"}, {7, "1"}}) + "\n"},
+    };
+    const auto packWith = [&](const std::map<std::string, std::string>& changed) {
+        fs::remove_all(dir_ / "tables");
+        fs::create_directories(dir_ / "tables");
+        std::map<std::string, std::string> sources = changed;
+        sources.insert(world.begin(), world.end());
+        for (const auto& [record, text] : sources) {
+            Source(record, text);
+        }
+        return Pack();
+    };
+    {
+        const PackRun run = packWith({});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> changed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wave naming a missing monster",
+         {{"StageInfo", Row(30, {{0, "1"}, {1, "s1"}, {2, "1"}, {9, "1"}, {10, "ghost"}, {11, "1"}})}},
+         "StageInfo.txt:1: Monster1ID \"ghost\" names no row of MonsterInfo or RandMobInfo"},
+        {"random group naming a missing monster",
+         {{"RandMobInfo", Row(21, {{0, "g1"}, {1, "ghost"}, {2, "1"}})}},
+         "RandMobInfo.txt:1: Monster1ID \"ghost\" names no row of MonsterInfo"},
+        {"wave with no monster", {{"StageInfo", Row(30, {{0, "1"}, {1, "s1"}, {2, "1"}, {9, "1"}})}},
+         "StageInfo.txt:1: wave 1 of stage s1 spawns no monster"},
+        {"wave spawning none of its monsters",
+         {{"StageInfo", Row(30, {{0, "1"}, {1, "s1"}, {2, "1"}, {9, "0"}, {10, "m1"}, {11, "1"}})}},
+         "wave 1 of stage s1 spawns no monster"},
+        {"wave level without a level row",
+         {{"StageInfo", Row(30, {{0, "1"}, {1, "s1"}, {2, "1"}, {9, "1"}, {10, "m1"}, {11, "2"}})}},
+         "StageInfo.txt:1: Monster1LV \"2\": monster m1 has no MonsterLvInfo row for Nomal level 2"},
+        {"wave after a missing wave number",
+         {{"StageInfo", Row(30, {{0, "1"}, {1, "s1"}, {2, "1"}, {9, "1"}, {10, "m1"}, {11, "1"}}) + "\n" +
+                            Row(30, {{0, "2"}, {1, "s1"}, {2, "3"}, {9, "1"}, {10, "m1"}, {11, "1"}})}},
+         "StageInfo.txt:2: SpawnOrder \"3\": stage s1 never reaches this wave, it has no wave 2"},
+        {"stage naming a missing map", {{"StageKeyInfo", "s1|txt_s|map2|5|(0, 0, 0)||\n"}},
+         "StageKeyInfo.txt:1: Stage \"map2\" names no row of MapInfo MapId"},
+        {"missing text key", {{"MonsterInfo", Row(80, {{0, "m1"}, {1, "Nomal"}, {3, "txt_x"}})}},
+         "MonsterInfo.txt:1: Name \"txt_x\" names no row of TextData"},
+        {"monster without a look row",
+         {{"MonsterInfo", Row(80, {{0, "m1"}, {1, "Nomal"}, {3, "txt_m"}}) + "\n" +
+                              Row(80, {{0, "m2"}, {1, "Nomal"}, {3, "txt_m"}})}},
+         "MonsterInfo.txt:2: MonsterID \"m2\" names no row of CharSubInfo"},
+        {"look naming a missing clip set and skeleton",
+         {{"CharSubInfo", "m1|EnemyChar|A2|Anim/||SP2|default||Gun\nc1|MainChar|A1|Anim/||SP1|sk1||Gun\n"}},
+         "CharSubInfo.txt:1: AnimationID \"A2\" names no row of CharAnimInfo AnimationID"},
+        {"look without a skeleton",
+         {{"CharSubInfo", "m1|EnemyChar|A1|Anim/|||default||Gun\nc1|MainChar|A1|Anim/||SP1|sk1||Gun\n"}},
+         "CharSubInfo.txt:1: SpineID \"\" names no row of SpineInfo"},
+        {"character wearing a missing skin",
+         {{"CharSubInfo", "m1|EnemyChar|A1|Anim/||SP1|default||Gun\nc1|MainChar|A1|Anim/||SP1|sk2||Gun\n"}},
+         "CharSubInfo.txt:2: Skin \"sk2\": the character c1 wears a skin that SkinInfo lacks"},
+        {"placement naming a missing map item", {{"MapItemPresetInfo", "1|p1|Object|5|(0, 0)|rock&tree\n"}},
+         "MapItemPresetInfo.txt:1: ItemIds \"tree\" names no row of MapItemInfo"},
+        {"map style without tile presets", {{"MapPresetInfo", "p1|K2|SC|t1\n"}},
+         "MapInfo.txt:1: MapPresetKey \"K1\" names no row of MapPresetInfo Key"},
+        {"stage step no play count allows",
+         {{"DifficultyStageInfo",
+           Row(53, {{0, "1"}, {1, "1"}, {2, "1"}, {3, "s1"}, {4, "5"}, {5, "5"}, {7, "1"}})}},
+         "DifficultyStageInfo.txt:1: step 1 of difficulty 1 has no stage a run can reach"},
+        {"stage following a stage the step before does not offer",
+         {{"DifficultyStageInfo",
+           Row(53, {{0, "1"}, {1, "1"}, {2, "1"}, {3, "s1"}, {5, "9999999"}, {7, "1"}}) + "\n" +
+               Row(53, {{0, "2"}, {1, "1"}, {2, "2"}, {3, "s1"}, {5, "9999999"}, {6, "s2"}, {7, "1"}})}},
+         "DifficultyStageInfo.txt:2: Stage1PreviousID \"s2\": stage s1 follows a stage no run reaches"},
+        {"difficulty without stages", {{"DifficultyStageInfo", ""}},
+         "DifficultyInfo.txt:1: difficulty 1 has no stage sequence"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PackRun run = packWith(c.changed);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "TablePacker.h"
 
+#include "ContentReferences.h"
 #include "TableReferences.h"
 
 #include <algorithm>
@@ -341,6 +342,7 @@ PackResult PackTables(const std::filesystem::path& tablesDir, bool cellsOnly) {
     }
     if (!cellsOnly) {
         CheckReferences(result.Tables, result.Errors);
+        CheckWorldReferences(result.Tables, result.Errors);
     }
     return result;
 }
