@@ -119,6 +119,20 @@ public:
     ScopedTables& operator=(const ScopedTables&) = delete;
 };
 
+// The shipped tables, built from the packed resources for the test's lifetime, with the
+// integrity-error flag cleared first.
+class ShippedTables {
+public:
+    ShippedTables() {
+        DataParserError::ResetForTests();
+        DataManager::Clear();
+        DataManager::Inst();
+    }
+    ~ShippedTables() { DataManager::Clear(); }
+    ShippedTables(const ShippedTables&) = delete;
+    ShippedTables& operator=(const ShippedTables&) = delete;
+};
+
 template <typename... T>
 std::vector<std::unique_ptr<IDataParser>> Tables(T&&... tables) {
     std::vector<std::unique_ptr<IDataParser>> list;

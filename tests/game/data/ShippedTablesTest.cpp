@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "DataTestSupport.h"
 #include "data/COMMON_INFO.h"
 #include "data/DataManager.h"
 #include "data/DataParserChecker.h"
@@ -24,12 +25,7 @@ namespace {
 
 class ShippedTablesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        DataParserError::ResetForTests();
-        DataManager::Clear();
-        DataManager::Inst();
-    }
-    void TearDown() override { DataManager::Clear(); }
+    data_test::ShippedTables shipped;
 };
 
 TEST_F(ShippedTablesTest, EveryTableLoadsWithoutIntegrityFailure) {
