@@ -368,6 +368,9 @@ TEST_F(TablePackTest, BrokenReferencesBetweenTablesStopTheBuildWithTheirPlace) {
          "StageKeyInfo.txt:1: Stage \"map2\" names no row of MapInfo MapId"},
         {"missing text key", {{"MonsterInfo", Row(80, {{0, "m1"}, {1, "Nomal"}, {3, "txt_x"}})}},
          "MonsterInfo.txt:1: Name \"txt_x\" names no row of TextData"},
+        {"monster dropping a missing item",
+         {{"MonsterInfo", Row(80, {{0, "m1"}, {1, "Nomal"}, {3, "txt_m"}, {47, "0.5"}, {48, "potion"}, {49, "1"}})}},
+         "MonsterInfo.txt:1: Item1ID \"potion\" names no row of ItemInfo"},
         {"monster without a look row",
          {{"MonsterInfo", Row(80, {{0, "m1"}, {1, "Nomal"}, {3, "txt_m"}}) + "\n" +
                               Row(80, {{0, "m2"}, {1, "Nomal"}, {3, "txt_m"}})}},

@@ -34,6 +34,7 @@
 #include "data/SPINE_INFO.h"
 #include "data/STAGE_INFO.h"
 #include "data/STAGE_KEY_INFO.h"
+#include "data/records/ItemInfo.h"
 #include "data/records/TextData.h"
 
 namespace {
@@ -207,6 +208,11 @@ TEST_F(ShippedPlayContentTest, EveryCharacterHasItsLookSkinSkillAndTexts) {
         EXPECT_TRUE(HasText(character->Description()));
     }
     EXPECT_FALSE(CHAR_INFO::Get("1")->IsLock) << "the first character is playable in a new profile";
+    for (const ItemInfo& item : DataManager::Find<ItemInfoTable>()->DataList()) {
+        if (item.ItemType == eItemType::Skin) {
+            EXPECT_NE(SKIN_INFO::Get(item.Resource()), nullptr) << "skin item " << item.ItemID();
+        }
+    }
     for (const MonsterInfo& monster : MONSTER_INFO::Table()->DataList()) {
         ExpectLook(monster.MonsterID());
         EXPECT_TRUE(HasText(monster.Name())) << monster.MonsterID();
