@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/EnumUtil.h"
+#include "core/UtilTime.h"
 #include "profile/CollectionManager.h"
 #include "data/CHALLENGE_INFO.h"
 #include "data/CHAR_INFO.h"
@@ -33,7 +34,10 @@ UserData& USER::Data() { return User::Inst()->Data; }
 
 bool USER::SAVE(bool force) { return User::Inst()->SaveData(force); }
 
-std::string USER::ToJson() { return User::Inst()->SaveJson(false, false); }
+std::string USER::ToJson() {
+    Data().ServerSavedTime = Util::DateTimeToTicks(engine::DateTime::UtcNow());
+    return User::Inst()->SaveJson(false, false);
+}
 
 void USER::SetHudRefresh(HudRefresh refresh) { Hud() = std::move(refresh); }
 void USER::SetWornItemShown(WornItemShown shown) { WornShown() = std::move(shown); }

@@ -23,7 +23,8 @@ public:
     static UserScoreRecoder& ScoreRecoder() { return Data().ScoreRecoder; }
     // Stores the record (force also writes it to disk); false when it could not be stored.
     static bool SAVE(bool force);
-    // The plain JSON of the cloud copy.
+    // The plain JSON of the cloud copy; stamps ServerSavedTime with the device's UTC time
+    // first, so the next local save keeps the stamp even when the cloud write fails.
     static std::string ToJson();
 
     // currencies: the balance never goes below 0

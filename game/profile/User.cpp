@@ -8,6 +8,7 @@
 #include "core/UtilTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf.h"
+#include "profile/FirebaseManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Time.h"
@@ -87,8 +88,16 @@ void User::OnAwake() {
     }
 }
 
+// The cloud manager's waiting copy, taken (and forgotten) whether it is usable or not.
+std::string TakeCloudCopy() {
+    if (!FirebaseManager::LoadedData) return {};
+    std::string raw = FirebaseManager::LoadedData->RawJson.value_or(std::string());
+    FirebaseManager::ClearLoadedData();
+    return raw;
+}
+
 bool User::LoadJson() {
-    std::string cloud = CloudSource() ? CloudSource()() : std::string();
+    std::string cloud = CloudSource() ? CloudSource()() : TakeCloudCopy();
     if (!cloud.empty()) {
         if (LoadJson(cloud)) {
             Data.ServerLoadedTime = Util::DateTimeToTicks(engine::DateTime::UtcNow());

@@ -50,7 +50,8 @@ public:
     bool SaveData(bool force);
 
     // A waiting cloud copy: the function returns its raw JSON and forgets it ("" when
-    // none). The cloud manager installs it; none is installed by default.
+    // none). By default it is the cloud manager's waiting copy (FirebaseManager::LoadedData);
+    // an empty function restores that.
     using CloudCopySource = std::function<std::string()>;
     static void SetCloudCopySource(CloudCopySource source);
 
