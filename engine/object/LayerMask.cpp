@@ -43,6 +43,15 @@ void LayerMask::SetLayerName(int layer, std::string name) {
     if (layer >= 0 && layer < kCount) Names()[static_cast<std::size_t>(layer)] = std::move(name);
 }
 
+int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
+    unsigned mask = 0;
+    for (std::string_view name : names) {
+        const int layer = NameToLayer(name);
+        if (layer >= 0) mask |= 1u << layer;
+    }
+    return static_cast<int>(mask);
+}
+
 void LayerMask::ResetForTests() { Names() = DefaultNames(); }
 
 }  // namespace engine

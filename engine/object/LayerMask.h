@@ -2,6 +2,7 @@
 // Layers by number (0..31) and by name. The engine names 0 "Default", 1 "TransparentFX",
 // 2 "Ignore Raycast", 4 "Water" and 5 "UI"; the game may name the others.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ public:
     // "" for an unnamed layer or a number out of range
     static const std::string& LayerToName(int layer);
     static void SetLayerName(int layer, std::string name);
+    // The mask with the bit (1 << layer) of each named layer; a name no layer has adds nothing.
+    static int GetMask(std::initializer_list<std::string_view> names);
     // Back to the engine's names.
     static void ResetForTests();
 };

@@ -32,6 +32,11 @@ bool Collider::OverlapPoint(const Vector2& worldPoint) const {
     return inside;
 }
 
+void Collider::MarkShapeChanged() {
+    shapeDirty_ = true;
+    if (inWorld()) PhysicsWorld::Get().Refresh(this);
+}
+
 void Collider::OnEnable() { PhysicsWorld::Get().Add(this); }
 
 void Collider::OnDisable() { PhysicsWorld::Get().Remove(this); }

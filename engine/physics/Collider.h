@@ -14,8 +14,8 @@
 // Two colliders of one object never report each other.
 //
 // The shape is the subclass's (CircleCollider, BoxCollider, PolygonCollider,
-// CapsuleCollider), placed at offset() in the object's local space. Shape setters take
-// effect at the next step or query.
+// CapsuleCollider), placed at offset() in the object's local space. A shape setter takes
+// effect at once for a collider in the world (which also brings it to its transform).
 
 #include <memory>
 
@@ -54,7 +54,7 @@ protected:
     // The shape in local terms, with offset() already applied by the subclass.
     virtual void BuildShape(ShapeBuilder& builder) const = 0;
     // A subclass's setter calls this so the pieces are built again.
-    void MarkShapeChanged() { shapeDirty_ = true; }
+    void MarkShapeChanged();
 
 private:
     friend class PhysicsWorld;

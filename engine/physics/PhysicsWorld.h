@@ -27,6 +27,8 @@ public:
     // reports the exits of every contact of the collider, then takes it out
     void Remove(Collider* collider);
     void Forget(Collider* collider);
+    // brings one collider in the world to its shape and transform now
+    void Refresh(Collider* collider) { SyncOne(collider); }
 
     // the step
     void Sync();

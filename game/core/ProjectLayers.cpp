@@ -1,5 +1,6 @@
 #include "core/ProjectLayers.h"
 
+#include "engine/object/LayerMask.h"
 #include "engine/render/SortingLayer.h"
 
 namespace ProjectLayers {
@@ -10,6 +11,10 @@ const std::vector<std::string>& SortingLayerNames() {
     return names;
 }
 
-void Define() { engine::SortingLayer::Define(SortingLayerNames()); }
+void Define() {
+    engine::SortingLayer::Define(SortingLayerNames());
+    engine::LayerMask::SetLayerName(kMainCharLayer, "MainChar");
+    engine::LayerMask::SetLayerName(kCharUILayer, "CharUI");
+}
 
 }  // namespace ProjectLayers

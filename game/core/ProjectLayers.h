@@ -1,6 +1,9 @@
 #pragma once
 // The project's drawing layers, lowest first, as the game's sorting-layer registry looks
-// them up by name. Defined once at start-up (main) and by tests that sort by layer.
+// them up by name, and the object layers the game names beyond the engine's own ("UI" and
+// the rest): "MainChar" (the player character's body, which warning lines stop at) and
+// "CharUI" (character copies shown in the interface). Every pair of object layers meets in
+// the trigger world. Defined once at start-up (main) and by tests that need them.
 
 #include <string>
 #include <vector>
@@ -8,6 +11,8 @@
 namespace ProjectLayers {
 
 const std::vector<std::string>& SortingLayerNames();
+inline constexpr int kMainCharLayer = 8;
+inline constexpr int kCharUILayer = 9;
 // Defines them in the engine; idempotent.
 void Define();
 
