@@ -22,6 +22,8 @@ namespace {
 
 // Ray casts of unbounded length are cut here: far beyond any stage.
 constexpr float kLongestRay = 1.0e5f;
+// Moves longer than this within one step are taken as jumps, not motion (see SyncOne).
+constexpr float kLongestPredictedMove = 1.0f;
 
 b2Vec2 ToB2(const Vector2& v) { return {v.x, v.y}; }
 
@@ -156,7 +158,10 @@ void PhysicsWorld::SyncOne(Collider* collider) {
         }
     });
     if (first) shape.box = b2AABB{shape.xf.p, shape.xf.p};
-    if (collider->proxy_ >= 0 && tree_.MoveProxy(collider->proxy_, shape.box, ToB2(moved))) MarkMoved(collider);
+    // The broad phase stretches a collider's fat box ahead by four times its last move; a jump
+    // (a placement, a wrap) is no motion to predict and would stretch it across the stage.
+    const Vector2 predicted = moved.sqrMagnitude() <= kLongestPredictedMove * kLongestPredictedMove ? moved : Vector2::zero();
+    if (collider->proxy_ >= 0 && tree_.MoveProxy(collider->proxy_, shape.box, ToB2(predicted))) MarkMoved(collider);
 }
 
 void PhysicsWorld::Sync() {
