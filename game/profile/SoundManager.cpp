@@ -7,7 +7,7 @@
 #include "engine/object/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
-#include "profile/SoundOption.h"
+#include "profile/USER.h"
 
 namespace {
 
@@ -61,18 +61,18 @@ void SoundManager::RegisterTemplate() {
 }
 
 void SoundManager::OnAwake() {
-    if (BGM) BGM->Init(SoundOption::IsMusic());
-    if (AMB) AMB->Init(SoundOption::IsMusic());
-    if (SFX) SFX->Init(SoundOption::IsSound());
+    if (BGM) BGM->Init(USER::Option().IsMusic);
+    if (AMB) AMB->Init(USER::Option().IsMusic);
+    if (SFX) SFX->Init(USER::Option().IsSound);
 }
 
 void SoundManager::UpdateSoundOption() {
-    if (SFX) SFX->SetActive(SoundOption::IsSound());
+    if (SFX) SFX->SetActive(USER::Option().IsSound);
 }
 
 void SoundManager::UpdateMusicOption() {
-    if (BGM) BGM->SetActive(SoundOption::IsMusic());
-    if (AMB) AMB->SetActive(SoundOption::IsMusic());
+    if (BGM) BGM->SetActive(USER::Option().IsMusic);
+    if (AMB) AMB->SetActive(USER::Option().IsMusic);
 }
 
 void SoundManager::PlayBGM(const std::string& clip, float volume) {

@@ -18,7 +18,8 @@
 #include "engine/runtime/Time.h"
 #include "profile/SoundEvent.h"
 #include "profile/SoundManager.h"
-#include "profile/SoundOption.h"
+#include "profile/USER.h"
+#include "engine/storage/PreferenceStore.h"
 #include "support/RuntimeFixture.h"
 #include "support/TempFolder.h"
 
@@ -44,6 +45,12 @@ protected:
         Clip("Sounds/BGM/boss", 2.0f);
         std::ofstream(temp / "Settings" / "Sound.json") << R"({"BGM": {"Scale": 0.5}, "SFX": {"Scale": 0.8}})";
         Resources::SetRootFolder(temp.path());
+        // a fresh profile: sound and music on
+        PreferenceStore::ResetShared(temp / "prefs.json");
+    }
+    void TearDown() override {
+        PreferenceStore::ResetShared();
+        RuntimeFixture::TearDown();
     }
     void Clip(const std::string& path, float seconds) {
         AudioClipData data{48000, 1, std::vector<float>(std::size_t(48000 * seconds), 0.25f)};
@@ -175,21 +182,21 @@ TEST_F(Sound, ChangingTracksDuringACrossFadeStopsTheFadesWhereTheyAre) {
 }
 
 TEST_F(Sound, MusicOffStillChangesTracksAndOnAgainUnmutesTheFadedVolume) {
-    SoundOption::SetMusic(false);
+    USER::Option().IsMusic = false;
     SoundManager& sound = Manager();
     sound.PlayBGM("battle");
     EXPECT_TRUE(Music(0)->isPlaying());
     EXPECT_TRUE(Music(0)->mute());
     EXPECT_EQ(Music(0)->AudibleVolume(), 0.0f);
     Frames(120);
-    SoundOption::SetMusic(true);
+    USER::Option().IsMusic = true;
     sound.UpdateMusicOption();
     EXPECT_FALSE(Music(0)->mute());
     EXPECT_NEAR(Music(0)->AudibleVolume(), 0.5f * 0.2f * 2.0f / 2.5f, 0.01f);
 }
 
 TEST_F(Sound, SoundOffStartsNoEffectAndSilencesTheListener) {
-    SoundOption::SetSound(false);
+    USER::Option().IsSound = false;
     SoundManager& sound = Manager();
     EXPECT_EQ(AudioListener::Volume(), 0.0f);
     GameObject* barrier = GameObject::Create("barrier");
@@ -200,7 +207,7 @@ TEST_F(Sound, SoundOffStartsNoEffectAndSilencesTheListener) {
     EXPECT_EQ(sound.PlayLoopSound("hit", barrier->transform(), 0.0f), nullptr);
     EXPECT_EQ(Played("hit"), 0);
 
-    SoundOption::SetSound(true);
+    USER::Option().IsSound = true;
     sound.UpdateSoundOption();
     EXPECT_EQ(AudioListener::Volume(), 0.8f);
     sound.PlaySound("hit");
