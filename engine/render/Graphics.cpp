@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBlur.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingGroup.h"
@@ -91,7 +92,9 @@ void CountList(GraphicsState& state) {
     state.stats.vertices += static_cast<int>(state.list.vertices.size());
 }
 
-void DrawCamera(GraphicsState& state, Camera& camera) {
+// One camera's renderers, in sorting order, into pass through projection.
+void DrawRenderers(GraphicsState& state, const Camera& camera, const PassInfo& pass,
+                   const DrawBuilder::Projection& projection) {
     RenderBackend& backend = *state.backend;
     auto start = Clock::now();
     state.items.clear();
@@ -104,7 +107,7 @@ void DrawCamera(GraphicsState& state, Camera& camera) {
 
     start = Clock::now();
     state.list.Clear();
-    DrawBuilder builder(state.list, camera.projection());
+    DrawBuilder builder(state.list, projection);
     for (const SortItem& item : state.items) {
         builder.BeginSource(item.renderer);
         Graphics::DrawRenderer(*item.renderer, builder);
@@ -113,16 +116,70 @@ void DrawCamera(GraphicsState& state, Camera& camera) {
     state.stats.batchSeconds += Since(start);
 
     start = Clock::now();
-    PassInfo pass;
-    pass.target = camera.targetTexture();
-    Rect r = camera.pixelRect();
-    pass.viewport = Rect(r.x, static_cast<float>(camera.targetHeight()) - (r.y + r.height), r.width, r.height);
-    pass.clear = camera.clearFlags() == CameraClearFlags::SolidColor;
-    pass.clearColor = camera.backgroundColor();
     backend.BeginPass(pass);
     backend.Draw(state.list);
     CountList(state);
     state.stats.rasterSeconds += Since(start);
+}
+
+// The camera's viewport in target pixels, y down.
+Rect ViewportOf(const Camera& camera) {
+    Rect r = camera.pixelRect();
+    return Rect(r.x, static_cast<float>(camera.targetHeight()) - (r.y + r.height), r.width, r.height);
+}
+
+// A blurred camera draws into its blur's small texture; that texture is then laid over the
+// viewport four times, shifted by half a small pixel each way, at weights that average them.
+void DrawBlurred(GraphicsState& state, const Camera& camera, CameraBlur& blur, const PassInfo& screenPass) {
+    Rect viewport = screenPass.viewport;
+    RenderTexture* small = blur.TargetFor(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    float k = static_cast<float>(small->width()) / viewport.width;
+    DrawBuilder::Projection full = camera.projection();
+    DrawBuilder::Projection reduced{full.scale * k, (full.offsetX - viewport.x) * k, (full.offsetY - viewport.y) * k};
+    PassInfo pass = screenPass;
+    pass.target = small;
+    pass.viewport = Rect(0, 0, static_cast<float>(small->width()), static_cast<float>(small->height()));
+    pass.clear = true;
+    DrawRenderers(state, camera, pass, reduced);
+
+    auto start = Clock::now();
+    state.list.Clear();
+    DrawBuilder builder(state.list, DrawBuilder::Projection{1.0f, 0.0f, 0.0f});
+    builder.BeginSource(&blur);
+    DrawState texture;
+    texture.texture = small;
+    builder.SetState(texture);
+    float shift = 0.5f / k;
+    const float shifts[4][2] = {{-shift, -shift}, {shift, shift}, {shift, -shift}, {-shift, shift}};
+    const std::uint8_t alphas[4] = {255, 128, 85, 64};  // 1, 1/2, 1/3, 1/4: an even average
+    for (int i = 0; i < 4; ++i) {
+        float x0 = viewport.x + shifts[i][0], x1 = x0 + viewport.width;
+        // y goes down in target pixels: the projection's y flip is undone by negating
+        float y0 = -(viewport.y + viewport.height + shifts[i][1]), y1 = y0 + viewport.height;
+        builder.AddQuad({x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}, Rect(0, 0, 1, 1),
+                        Color32(255, 255, 255, alphas[i]));
+    }
+    state.stats.batchSeconds += Since(start);
+    start = Clock::now();
+    PassInfo over = screenPass;
+    state.backend->BeginPass(over);
+    state.backend->Draw(state.list);
+    CountList(state);
+    state.stats.rasterSeconds += Since(start);
+}
+
+void DrawCamera(GraphicsState& state, Camera& camera) {
+    PassInfo pass;
+    pass.target = camera.targetTexture();
+    pass.viewport = ViewportOf(camera);
+    pass.clear = camera.clearFlags() == CameraClearFlags::SolidColor;
+    pass.clearColor = camera.backgroundColor();
+    CameraBlur* blur = pass.target ? nullptr : camera.GetComponent<CameraBlur>();
+    if (blur && blur->isActiveAndEnabled()) {
+        DrawBlurred(state, camera, *blur, pass);
+        return;
+    }
+    DrawRenderers(state, camera, pass, camera.projection());
 }
 
 void DrawScreenSpace(GraphicsState& state, bool clearFirst) {

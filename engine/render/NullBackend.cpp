@@ -2,13 +2,18 @@
 
 namespace engine {
 
-void NullBackend::BeginFrame() { passes_.clear(); }
+void NullBackend::BeginFrame() { used_ = 0; }
 
-void NullBackend::BeginPass(const PassInfo& pass) { passes_.push_back({pass, {}}); }
+void NullBackend::BeginPass(const PassInfo& pass) {
+    if (used_ == passes_.size()) passes_.emplace_back();
+    Pass& next = passes_[used_++];
+    next.info = pass;
+    next.list.Clear();
+}
 
 void NullBackend::Draw(const DrawList& list) {
-    if (passes_.empty()) return;
-    DrawList& copy = passes_.back().list;
+    if (used_ == 0) return;
+    DrawList& copy = passes_[used_ - 1].list;
     int vertexBase = static_cast<int>(copy.vertices.size());
     int indexBase = static_cast<int>(copy.indices.size());
     copy.vertices.insert(copy.vertices.end(), list.vertices.begin(), list.vertices.end());

@@ -3,6 +3,7 @@
 // clear colour, and a copy of the draw list), for tests and tools to inspect. It has no
 // pixels: ReadScreen and ReadTarget give false.
 
+#include <span>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -28,13 +29,14 @@ public:
     bool ReadTarget(const RenderTexture&, Texture2D&) override { return false; }
 
     // the passes of the last frame, in drawing order
-    const std::vector<Pass>& passes() const { return passes_; }
+    std::span<const Pass> passes() const { return {passes_.data(), used_}; }
     int frames() const { return frames_; }
 
 private:
     int width_;
     int height_;
-    std::vector<Pass> passes_;
+    std::vector<Pass> passes_;  // kept between frames, so recording reuses their room
+    std::size_t used_ = 0;
     int frames_ = 0;
 };
 

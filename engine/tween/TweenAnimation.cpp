@@ -4,8 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -13,8 +12,7 @@ namespace {
 
 Tween FadeOf(GameObject* go, float alpha, float duration) {
     if (auto* renderer = go->GetComponent<SpriteRenderer>()) return Tweens::Fade(renderer, alpha, duration);
-    if (auto* image = go->GetComponent<Image>()) return Tweens::Fade(image, alpha, duration);
-    if (auto* label = go->GetComponent<Label>()) return Tweens::Fade(label, alpha, duration);
+    if (auto* graphic = go->GetComponent<Graphic>()) return Tweens::Fade(graphic, alpha, duration);
     if (auto* group = go->GetComponent<CanvasGroup>()) return Tweens::Fade(group, alpha, duration);
     return {};
 }

@@ -2,7 +2,7 @@
 // TweenAnimation: a tween set up on a template, played when the component is enabled and
 // killed when it is disabled (so switching these components off stops them all at once).
 // It tweens its own object: local position, local scale, or the alpha of the object's
-// sprite renderer, image, label or canvas group (the first found), from its current value
+// sprite renderer, UI graphic or canvas group (the first found), from its current value
 // to the end value.
 
 #include "engine/base/Vector3.h"

@@ -3,8 +3,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::Tweens {
@@ -60,9 +59,8 @@ Tween Color(SpriteRenderer* renderer, const engine::Color& end, float duration) 
     return TintColor(renderer, end, duration);
 }
 Tween Fade(SpriteRenderer* renderer, float endAlpha, float duration) { return FadeColor(renderer, endAlpha, duration); }
-Tween Color(Image* image, const engine::Color& end, float duration) { return TintColor(image, end, duration); }
-Tween Fade(Image* image, float endAlpha, float duration) { return FadeColor(image, endAlpha, duration); }
-Tween Fade(Label* label, float endAlpha, float duration) { return FadeColor(label, endAlpha, duration); }
+Tween Color(Graphic* graphic, const engine::Color& end, float duration) { return TintColor(graphic, end, duration); }
+Tween Fade(Graphic* graphic, float endAlpha, float duration) { return FadeColor(graphic, endAlpha, duration); }
 
 Tween Fade(CanvasGroup* group, float endAlpha, float duration) {
     if (!group) return {};

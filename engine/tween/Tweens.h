@@ -10,8 +10,7 @@
 namespace engine {
 
 class CanvasGroup;
-class Image;
-class Label;
+class Graphic;
 class RectTransform;
 class SpriteRenderer;
 class Transform;
@@ -26,9 +25,8 @@ Tween AnchorPos(RectTransform* rect, const Vector2& end, float duration);
 // colour and alpha
 Tween Color(SpriteRenderer* renderer, const engine::Color& end, float duration);
 Tween Fade(SpriteRenderer* renderer, float endAlpha, float duration);
-Tween Color(Image* image, const engine::Color& end, float duration);
-Tween Fade(Image* image, float endAlpha, float duration);
-Tween Fade(Label* label, float endAlpha, float duration);
+Tween Color(Graphic* graphic, const engine::Color& end, float duration);
+Tween Fade(Graphic* graphic, float endAlpha, float duration);
 Tween Fade(CanvasGroup* group, float endAlpha, float duration);
 
 // a float reached through a getter and setter, stopped when target (if any) is destroyed

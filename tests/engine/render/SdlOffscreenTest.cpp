@@ -3,7 +3,15 @@
 #include "RenderFixture.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/CameraBlur.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/PointLight.h"
+#include "engine/render/ScreenVignette.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TextRaster.h"
+
+#include <filesystem>
 
 namespace render_test {
 namespace {
@@ -98,6 +106,103 @@ TEST_F(SdlOffscreen, AScreenshotIsAPngOfTheLastFrame) {
     EXPECT_EQ(decoded->height(), 90);
     EXPECT_EQ(decoded->GetPixel32(80, 45), engine::Color32(255, 0, 0, 255));
     EXPECT_EQ(decoded->GetPixel32(0, 0), engine::Color32(0, 0, 255, 255));
+}
+
+TEST_F(SdlOffscreen, ALineRunsBetweenItsPointsAtItsWidth) {
+    auto* line = engine::GameObject::Create("line")->AddComponent<engine::LineRenderer>();
+    line->SetPositions({{-5, 0, 0}, {5, 0, 0}, {5, -3, 0}});
+    line->SetStartWidth(1.0f);
+    line->SetEndWidth(1.0f);
+    line->SetStartColor(engine::Color::red());
+    line->SetEndColor(engine::Color::red());
+    engine::Headless::StepFrames(1);
+    EXPECT_EQ(PixelAt(40, 45), engine::Color32(255, 0, 0, 255));
+    EXPECT_EQ(PixelAt(80, 48), engine::Color32(255, 0, 0, 255));   // within half the width
+    EXPECT_EQ(PixelAt(80, 52), engine::Color32(0, 0, 255, 255));   // beyond it
+    EXPECT_EQ(PixelAt(130, 70), engine::Color32(255, 0, 0, 255));  // the second segment, downwards
+}
+
+TEST_F(SdlOffscreen, ACameraDrawsIntoATextureThatASpriteShows) {
+    engine::RenderTexture target(32, 32);
+    // the preview camera sees only layer 8: a red square
+    engine::Camera* preview = MakeCamera("Preview", {100, 0, -10}, 1.6f);
+    preview->SetTargetTexture(&target);
+    preview->SetCullingMask(1 << 8);
+    preview->SetBackgroundColor(engine::Color::green());
+    engine::SpriteRenderer* red = MakeSprite("red", SolidSprite({255, 0, 0, 255}, 10, 10), {100, 0, 0});
+    red->gameObject()->SetLayer(8);
+    camera_->SetCullingMask(~(1 << 8));
+    // the main camera shows the texture as a 3.2 x 3.2 sprite at the origin
+    auto shown = engine::Sprite::Create(&target, {}, {0.5f, 0.5f}, 10.0f);
+    MakeSprite("screen", shown.get(), {0, 0, 0});
+    engine::Headless::StepFrames(1);
+    EXPECT_EQ(PixelAt(80, 45), engine::Color32(255, 0, 0, 255));  // red in the texture's middle
+    EXPECT_EQ(PixelAt(66, 31), engine::Color32(0, 255, 0, 255));   // the preview's background at its corner
+    EXPECT_EQ(PixelAt(5, 5), engine::Color32(0, 0, 255, 255));
+    engine::Texture2D read(1, 1);
+    ASSERT_TRUE(engine::Graphics::ReadPixels(target, read));
+    EXPECT_EQ(read.GetPixel32(16, 16), engine::Color32(255, 0, 0, 255));
+    EXPECT_EQ(read.GetPixel32(0, 0), engine::Color32(0, 255, 0, 255));
+}
+
+TEST_F(SdlOffscreen, BlurSoftensAnEdgeWhileEnabled) {
+    // white on the left half, blue on the right
+    MakeSprite("white", SolidSprite({255, 255, 255, 255}, 80, 90), {-4.0f, 0.0f, 0.0f});
+    auto* blur = camera_->gameObject()->AddComponent<engine::CameraBlur>();
+    blur->SetEnabled(false);
+    engine::Headless::StepFrames(1);
+    EXPECT_EQ(PixelAt(79, 45), engine::Color32(255, 255, 255, 255));
+    EXPECT_EQ(PixelAt(81, 45), engine::Color32(0, 0, 255, 255));
+    blur->SetEnabled(true);
+    engine::Headless::StepFrames(1);
+    engine::Color32 edge = PixelAt(80, 45);
+    EXPECT_GT(edge.r, 20);
+    EXPECT_LT(edge.r, 235);
+    EXPECT_EQ(PixelAt(20, 45), engine::Color32(255, 255, 255, 255));  // far from the edge: unchanged
+    EXPECT_EQ(PixelAt(140, 45), engine::Color32(0, 0, 255, 255));
+}
+
+TEST_F(SdlOffscreen, ALightAddsAndAVignetteMultipliesTheEdges) {
+    camera_->SetBackgroundColor(engine::Color(0.2f, 0.2f, 0.2f, 1.0f));
+    auto* light = engine::GameObject::Create("light")->AddComponent<engine::PointLight>();
+    light->SetColor(engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
+    light->SetRange(3.0f);
+    engine::Headless::StepFrames(1);
+    engine::Color32 centre = PixelAt(80, 45);
+    EXPECT_GT(centre.r, 240);
+    EXPECT_NEAR(centre.g, 51 + 127, 6);
+    EXPECT_EQ(centre.b, 51);
+    EXPECT_EQ(PixelAt(5, 5), engine::Color32(51, 51, 51, 255));
+
+    camera_->SetBackgroundColor(engine::Color::white());
+    light->SetEnabled(false);
+    auto* vignette = engine::GameObject::Create("vignette")->AddComponent<engine::ScreenVignette>();
+    vignette->SetColor(engine::Color(0.5f, 0.0f, 0.0f, 1.0f));
+    engine::Headless::StepFrames(1);
+    EXPECT_EQ(PixelAt(80, 45), engine::Color32(255, 255, 255, 255));
+    engine::Color32 corner = PixelAt(1, 1);
+    EXPECT_LT(corner.g, 40);
+    EXPECT_GT(corner.r, corner.g);
+}
+
+TEST_F(SdlOffscreen, TextInTheWorldDrawsItsGlyphsInItsColour) {
+    if (!std::filesystem::exists(engine::TextRaster::DefaultFontPath())) GTEST_SKIP() << "no default font";
+    auto* text = engine::GameObject::Create("damage")->AddComponent<engine::TextMesh>();
+    text->SetText("8888");
+    text->SetFontSize(40);
+    text->SetColor(engine::Color::yellow());
+    engine::Headless::StepFrames(1);
+    engine::Vector2 size = text->size();
+    EXPECT_GT(size.x, size.y);
+    int yellow = 0;
+    for (int x = 60; x < 100; ++x) {
+        engine::Color32 c = PixelAt(x, 45);
+        if (c.r > 200 && c.g > 200 && c.b < 80) ++yellow;
+    }
+    EXPECT_GT(yellow, 3);
+    text->SetText("");
+    engine::Headless::StepFrames(1);
+    EXPECT_EQ(PixelAt(80, 45), engine::Color32(0, 0, 255, 255));
 }
 
 }  // namespace
