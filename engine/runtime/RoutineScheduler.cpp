@@ -23,10 +23,14 @@ std::string OwnerName(const RoutineState* state) {
 }
 
 bool EarlierDue(const RoutineState* a, const RoutineState* b) {
-    return a->until < b->until || (a->until == b->until && a->id < b->id);
+    return a->until < b->until || (a->until == b->until && a->serial < b->serial);
 }
 
-bool StartedBefore(const RoutineState* a, const RoutineState* b) { return a->id < b->id; }
+bool StartedBefore(const RoutineState* a, const RoutineState* b) { return a->serial < b->serial; }
+
+// A routine's id is its record's slot (low half) and the slot's use count (high half), so an
+// id is never given twice and finding a record is one index.
+constexpr std::uint64_t kSlotMask = 0xffffffffULL;
 
 // The records' intrusive lists (an owner's routines, a routine's parts, its waiters).
 using Link = RoutineState* RoutineState::*;
@@ -55,11 +59,21 @@ RoutineScheduler& RoutineScheduler::Get() {
 // ---- records and links
 
 RoutineState* RoutineScheduler::Add(Behaviour* owner, Routine routine, RoutineState* parent) {
-    auto made = std::make_unique<RoutineState>();
-    RoutineState* state = made.get();
+    std::size_t slot = 0;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = slots_.size();
+        slots_.push_back(std::make_unique<RoutineState>());
+        slotUses_.push_back(0);
+    }
+    RoutineState* state = slots_[slot].get();
+    *state = RoutineState{};
     state->handle = routine.Release();
     state->owner = owner;
-    state->id = nextId_++;
+    state->id = (static_cast<std::uint64_t>(++slotUses_[slot]) << 32) | slot;
+    state->serial = nextSerial_++;
     state->handle.promise().state = state;
     if (owner) {
         Append(owner->firstRoutine_, owner->lastRoutine_, state, &RoutineState::ownerPrev, &RoutineState::ownerNext);
@@ -68,14 +82,15 @@ RoutineState* RoutineScheduler::Add(Behaviour* owner, Routine routine, RoutineSt
         state->parent = parent;
         Append(parent->firstPart, parent->lastPart, state, &RoutineState::prevPart, &RoutineState::nextPart);
     }
-    byId_.emplace(state->id, std::move(made));
     ++runningCount_;
     return state;
 }
 
 RoutineState* RoutineScheduler::Find(std::uint64_t id) const {
-    auto found = byId_.find(id);
-    return found == byId_.end() ? nullptr : found->second.get();
+    const std::size_t slot = static_cast<std::size_t>(id & kSlotMask);
+    if (slot >= slots_.size()) return nullptr;
+    RoutineState* state = slots_[slot].get();
+    return state->id == id ? state : nullptr;
 }
 
 void RoutineScheduler::LinkWaiter(RoutineState* waiter, RoutineState* awaited) {
@@ -147,12 +162,12 @@ void RoutineScheduler::Compact(RoutineList list) {
 
 void RoutineScheduler::TakeWaiting(const std::vector<RoutineState*>& list, long stampBelow) {
     const std::size_t from = due_.size();
-    std::uint64_t lastId = 0;
+    std::uint64_t lastSerial = 0;
     bool ordered = true;
     for (RoutineState* state : list) {
         if (!state || state->stamp >= stampBelow) continue;
-        ordered = ordered && state->id > lastId;
-        lastId = state->id;
+        ordered = ordered && state->serial > lastSerial;
+        lastSerial = state->serial;
         due_.push_back(state);
     }
     // mostly in start order already: routines re-wait in the order they were resumed
@@ -509,7 +524,12 @@ void RoutineScheduler::ResumeAtEndOfFrame() {
 
 void RoutineScheduler::Collect() {
     if (depth_ > 0) return;
-    for (RoutineState* state : ended_) byId_.erase(state->id);
+    for (RoutineState* state : ended_) {
+        if (state->handle) state->handle.destroy();
+        state->handle = nullptr;
+        freeSlots_.push_back(static_cast<std::size_t>(state->id & kSlotMask));
+        state->id = 0;
+    }
     ended_.clear();
     // lists no phase has walked lately (fixed steps at time scale 0) close their holes here
     for (RoutineList list : {RoutineList::NextFrame, RoutineList::Conditions, RoutineList::FixedStep,
@@ -519,16 +539,17 @@ void RoutineScheduler::Collect() {
 }
 
 void RoutineScheduler::Reset() {
-    for (auto& [id, state] : byId_) {
-        if (!state->ended && state->owner) {
+    freeSlots_.clear();
+    for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+        RoutineState* state = slots_[slot].get();
+        if (state->id != 0 && !state->ended && state->owner) {
             state->owner->firstRoutine_ = nullptr;
             state->owner->lastRoutine_ = nullptr;
         }
-        state->ended = true;
         if (state->handle) state->handle.destroy();
-        state->handle = nullptr;
+        *state = RoutineState{};
+        freeSlots_.push_back(slot);
     }
-    byId_.clear();
     ended_.clear();
     for (auto* list : {&nextFrame_, &conditions_, &fixedStep_, &endOfFrame_, &seconds_, &realtime_, &due_, &deferred_,
                        &merged_}) {

@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/runtime/Routine.h"
@@ -31,6 +30,7 @@ struct RoutineState {
     Routine::Handle handle = nullptr;
     Behaviour* owner = nullptr;
     std::uint64_t id = 0;
+    std::uint64_t serial = 0;  // start order
     RoutineWait wait = RoutineWait::None;
     double until = 0.0;
     long stamp = 0;
@@ -113,7 +113,10 @@ private:
     // Resumes the routines of due_ (in start order), each still due when its turn comes.
     void ResumeDue();
 
-    std::unordered_map<std::uint64_t, std::unique_ptr<RoutineState>> byId_;
+    // records by slot, reused once freed; a slot's use count makes each id new
+    std::vector<std::unique_ptr<RoutineState>> slots_;
+    std::vector<std::uint32_t> slotUses_;
+    std::vector<std::size_t> freeSlots_;
     std::vector<RoutineState*> ended_;  // freed by Collect
     std::vector<RoutineState*> nextFrame_;
     std::vector<RoutineState*> conditions_;
@@ -126,7 +129,7 @@ private:
     std::vector<RoutineState*> merged_;    // scratch of MergeDue
     std::vector<RoutineState*> deferred_;  // scratch: timers due but awaited in this frame
     std::vector<RoutineState*> finishScratch_;  // scratch: waiters of a routine that finished
-    std::uint64_t nextId_ = 1;
+    std::uint64_t nextSerial_ = 1;
     long fixedStepsDone_ = 0;
     int runningCount_ = 0;
     bool resumingFixed_ = false;
