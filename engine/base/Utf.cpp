@@ -1,5 +1,9 @@
 #include "engine/base/Utf.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace engine::Utf {
 
 namespace {
@@ -127,6 +131,17 @@ void AppendUtf16Le(std::string& out, const unsigned char* bytes, std::size_t siz
     const std::size_t units = size / 2;
     const auto unit = [bytes](std::size_t i) -> char32_t { return bytes[2 * i] | (bytes[2 * i + 1] << 8); };
     for (std::size_t i = 0; i < units; ++i) {
+        // Four units at a time while they are all ASCII, the bulk of table and save text.
+        while (std::endian::native == std::endian::little && i + 4 <= units) {
+            std::uint64_t four;
+            std::memcpy(&four, bytes + 2 * i, sizeof four);
+            if ((four & 0xFF80FF80FF80FF80ull) != 0) break;
+            const char ascii[4] = {static_cast<char>(bytes[2 * i]), static_cast<char>(bytes[2 * i + 2]),
+                                   static_cast<char>(bytes[2 * i + 4]), static_cast<char>(bytes[2 * i + 6])};
+            out.append(ascii, 4);
+            i += 4;
+        }
+        if (i >= units) break;
         const char32_t u = unit(i);
         if (u < 0x80) {
             out.push_back(static_cast<char>(u));

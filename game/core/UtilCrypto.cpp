@@ -24,6 +24,47 @@ constexpr std::array<std::int8_t, 256> kBase64Values = [] {
     return values;
 }();
 
+// Decodes Base64 `text` into `out` (room for text.size() / 4 * 3 + 3 bytes) and returns
+// the byte count, or nullopt when the text is not Base64. `out` may be the text's own
+// memory: every byte is written behind the characters already read.
+std::optional<std::size_t> DecodeBase64(std::string_view text, std::uint8_t* out) {
+    std::uint8_t* o = out;
+    std::uint32_t group = 0;
+    int inGroup = 0;
+    std::size_t characters = 0;  // blanks not counted, padding counted
+    int padding = 0;
+    for (const char c : text) {
+        const std::int8_t v = kBase64Values[static_cast<unsigned char>(c)];
+        if (v >= 0) {
+            if (padding > 0) return std::nullopt;  // "=" anywhere but at the end
+            group = (group << 6) | static_cast<std::uint32_t>(v);
+            ++characters;
+            if (++inGroup == 4) {
+                *o++ = static_cast<std::uint8_t>(group >> 16);
+                *o++ = static_cast<std::uint8_t>(group >> 8);
+                *o++ = static_cast<std::uint8_t>(group);
+                inGroup = 0;
+                group = 0;
+            }
+        } else if (v == kBlank) {
+            continue;
+        } else if (c == '=' && ++padding <= 2) {
+            ++characters;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (characters % 4 != 0) return std::nullopt;
+    // With padding the last group holds two characters (one byte) or three (two bytes).
+    if (inGroup == 2) {
+        *o++ = static_cast<std::uint8_t>(group >> 4);
+    } else if (inGroup == 3) {
+        *o++ = static_cast<std::uint8_t>(group >> 10);
+        *o++ = static_cast<std::uint8_t>(group >> 2);
+    }
+    return static_cast<std::size_t>(o - out);
+}
+
 const EVP_CIPHER* CipherFor(std::size_t keyBytes) {
     switch (keyBytes) {
         case 16: return EVP_aes_128_cbc();
@@ -38,8 +79,9 @@ struct ContextDeleter {
 };
 using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
 
-// Decrypts `bytes` in place (AES-CBC, PKCS#7 padding) and cuts them to the plain length.
-CryptoError DecryptInPlace(Bytes& bytes, ByteView key, ByteView iv) {
+// Decrypts `size` bytes at `data` in place (AES-CBC, PKCS#7 padding); the plain length
+// is written to `plainSize`.
+CryptoError DecryptInPlace(std::uint8_t* data, std::size_t size, ByteView key, ByteView iv, std::size_t& plainSize) {
     const EVP_CIPHER* cipher = CipherFor(key.size());
     if (!cipher || iv.size() != 16) return CryptoError::KeySize;
     Context ctx(EVP_CIPHER_CTX_new());
@@ -48,11 +90,11 @@ CryptoError DecryptInPlace(Bytes& bytes, ByteView key, ByteView iv) {
     // One update call: the cipher then never writes ahead of what it has read.
     int written = 0;
     int last = 0;
-    if (EVP_DecryptUpdate(ctx.get(), bytes.data(), &written, bytes.data(), static_cast<int>(bytes.size())) != 1 ||
-        EVP_DecryptFinal_ex(ctx.get(), bytes.data() + written, &last) != 1) {
+    if (EVP_DecryptUpdate(ctx.get(), data, &written, data, static_cast<int>(size)) != 1 ||
+        EVP_DecryptFinal_ex(ctx.get(), data + written, &last) != 1) {
         return CryptoError::Cryptographic;
     }
-    bytes.resize(static_cast<std::size_t>(written + last));
+    plainSize = static_cast<std::size_t>(written + last);
     return CryptoError::None;
 }
 
@@ -119,41 +161,9 @@ std::string Base64Encode(ByteView bytes) {
 
 std::optional<Bytes> Base64Decode(std::string_view text) {
     Bytes out(text.size() / 4 * 3 + 3);
-    std::uint8_t* o = out.data();
-    std::uint32_t group = 0;
-    int inGroup = 0;
-    std::size_t characters = 0;  // blanks not counted, padding counted
-    int padding = 0;
-    for (const char c : text) {
-        const std::int8_t v = kBase64Values[static_cast<unsigned char>(c)];
-        if (v >= 0) {
-            if (padding > 0) return std::nullopt;  // "=" anywhere but at the end
-            group = (group << 6) | static_cast<std::uint32_t>(v);
-            ++characters;
-            if (++inGroup == 4) {
-                *o++ = static_cast<std::uint8_t>(group >> 16);
-                *o++ = static_cast<std::uint8_t>(group >> 8);
-                *o++ = static_cast<std::uint8_t>(group);
-                inGroup = 0;
-                group = 0;
-            }
-        } else if (v == kBlank) {
-            continue;
-        } else if (c == '=' && ++padding <= 2) {
-            ++characters;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (characters % 4 != 0) return std::nullopt;
-    // With padding the last group holds two characters (one byte) or three (two bytes).
-    if (inGroup == 2) {
-        *o++ = static_cast<std::uint8_t>(group >> 4);
-    } else if (inGroup == 3) {
-        *o++ = static_cast<std::uint8_t>(group >> 10);
-        *o++ = static_cast<std::uint8_t>(group >> 2);
-    }
-    out.resize(static_cast<std::size_t>(o - out.data()));
+    const std::optional<std::size_t> size = DecodeBase64(text, out.data());
+    if (!size) return std::nullopt;
+    out.resize(*size);
     return out;
 }
 
@@ -180,14 +190,25 @@ CryptoResult<std::u16string> DecryptStringUtf16(std::string_view inputText, Byte
 }
 
 CryptoResult<std::string> DecryptString(std::string_view inputText, ByteView rgbKey, ByteView rgbIV) {
+    std::string copy(inputText);
+    return DecryptStringInPlace(copy, rgbKey, rgbIV);
+}
+
+CryptoError DecryptBytesInPlace(std::string& inputText, ByteView rgbKey, ByteView rgbIV, std::size_t& plainSize) {
+    auto* bytes = reinterpret_cast<std::uint8_t*>(inputText.data());
+    const std::optional<std::size_t> cipherSize = DecodeBase64(inputText, bytes);
+    if (!cipherSize) return CryptoError::Format;
+    return DecryptInPlace(bytes, *cipherSize, rgbKey, rgbIV, plainSize);
+}
+
+CryptoResult<std::string> DecryptStringInPlace(std::string& inputText, ByteView rgbKey, ByteView rgbIV) {
     if (inputText.empty()) return {};
-    std::optional<Bytes> bytes = Base64Decode(inputText);
-    if (!bytes) return {std::nullopt, CryptoError::Format};
-    if (const CryptoError error = DecryptInPlace(*bytes, rgbKey, rgbIV); error != CryptoError::None) {
+    std::size_t plainSize = 0;
+    if (const CryptoError error = DecryptBytesInPlace(inputText, rgbKey, rgbIV, plainSize); error != CryptoError::None) {
         return {std::nullopt, error};
     }
     std::string text;
-    engine::Utf::AppendUtf16Le(text, bytes->data(), bytes->size());
+    engine::Utf::AppendUtf16Le(text, reinterpret_cast<const unsigned char*>(inputText.data()), plainSize);
     return {std::move(text), CryptoError::None};
 }
 

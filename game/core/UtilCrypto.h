@@ -50,6 +50,12 @@ CryptoResult<std::string> EncryptString(std::string_view inputText, ByteView rgb
 // turns unpaired surrogates into U+FFFD; the UTF-16 form keeps the units as they are.
 CryptoResult<std::u16string> DecryptStringUtf16(std::string_view inputText, ByteView rgbKey, ByteView rgbIV);
 CryptoResult<std::string> DecryptString(std::string_view inputText, ByteView rgbKey, ByteView rgbIV);
+// As DecryptString, using `inputText`'s own memory for the cipher and plain bytes: the
+// text is overwritten and only fit to be discarded afterwards.
+CryptoResult<std::string> DecryptStringInPlace(std::string& inputText, ByteView rgbKey, ByteView rgbIV);
+// The step before the text: leaves the plain UTF-16LE bytes in the first `plainSize` bytes
+// of `inputText` (which must not be empty).
+CryptoError DecryptBytesInPlace(std::string& inputText, ByteView rgbKey, ByteView rgbIV, std::size_t& plainSize);
 
 // Standard Base64 (A-Z a-z 0-9 + /, "=" padding), no line breaks.
 std::string Base64Encode(ByteView bytes);

@@ -10,6 +10,7 @@
 #include "data/DataParserError.h"
 #include "data/TableIntegrity.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -72,16 +73,43 @@ bool DataParserBase::LoadFile(const std::string& filePath) {
     // A file that passes its check and still does not open is treated like a failed check:
     // the table stays empty and the start error is raised, so the build goes on.
     static const DataSecurity dataSecurity = DataSecurity::ForTables();
-    auto plain = Util::DecryptString(stored, dataSecurity.Key(), dataSecurity.IV());
-    std::string().swap(stored);
-    if (plain.Failed() || !plain.text) {
+    std::size_t plainSize = 0;
+    if (Util::DecryptBytesInPlace(stored, dataSecurity.Key(), dataSecurity.IV(), plainSize) != Util::CryptoError::None) {
         DataParserError::Value = true;
         engine::Log::Once(engine::LogLevel::Error, "DataParser.envelope." + mRecordName,
                           "data file " + filePath + " passed its check but does not decrypt; the table stays empty");
         return false;
     }
-    LoadText(*plain.text);
+    LoadUtf16Le(reinterpret_cast<const unsigned char*>(stored.data()), plainSize);
     return true;
+}
+
+void DataParserBase::LoadUtf16Le(const unsigned char* bytes, std::size_t size) {
+    // Line by line, so the whole text never exists as UTF-8: the same lines as LoadText of
+    // the converted text, since line ends are single units and an odd last byte (read as
+    // U+FFFD) belongs to the last line.
+    ReadLine = 0;
+    std::string line;
+    const std::size_t units = size / 2;
+    const auto isEnd = [bytes](std::size_t i) {
+        return bytes[2 * i + 1] == 0 && (bytes[2 * i] == '\n' || bytes[2 * i] == '\r');
+    };
+    std::size_t lines = 1;
+    for (std::size_t i = 0; i < units; ++i) lines += isEnd(i) ? 1 : 0;
+    Reserve(lines);
+    std::size_t start = 0;
+    while (start < units || (start == units && size % 2 != 0)) {
+        std::size_t end = start;
+        while (end < units && !isEnd(end)) ++end;
+        line.clear();
+        const bool last = end == units;
+        engine::Utf::AppendUtf16Le(line, bytes + 2 * start, last ? size - 2 * start : 2 * (end - start));
+        ParseData(line, ReadLine);
+        ++ReadLine;
+        if (last) break;
+        start = end + 1;
+        if (bytes[2 * end] == '\r' && start < units && bytes[2 * start] == '\n' && bytes[2 * start + 1] == 0) ++start;
+    }
 }
 
 void DataParserBase::LoadText(std::string_view plainText) {

@@ -44,10 +44,15 @@ protected:
     explicit DataParserBase(std::string recordName);
 
     bool LoadFile(const std::string& filePath);
+    // As LoadText of the UTF-8 form of `size` bytes of UTF-16LE text.
+    void LoadUtf16Le(const unsigned char* bytes, std::size_t size);
     // Reads one line of the table's text as a row (`lineCount` counts from 0).
     bool ParseData(std::string_view line, int lineCount);
     // Reads the current row into a record and adds it; every concrete table overrides it.
     virtual void Parse() {}
+    // Makes room for `rows` more rows before a text is read, so the rows are not moved
+    // while the table grows.
+    virtual void Reserve(std::size_t rows) { (void)rows; }
     // Logs a dropped row once per table and reason.
     void LogDataError() const;
 
@@ -78,6 +83,12 @@ public:
 
 protected:
     using DataParserBase::DataParserBase;
+
+    void Reserve(std::size_t rows) override {
+        mRows.reserve(mRows.size() + rows);
+        mKeys.reserve(mKeys.size() + rows);
+        mIndex.reserve(mIndex.size() + rows);
+    }
 
     // Reads the row into a record through the record's column declaration (TableColumn.h)
     // and adds it under its first column; an empty text key drops the row.
