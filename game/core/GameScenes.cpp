@@ -2,22 +2,37 @@
 
 #include <string>
 
-#include "data/DataManager.h"
-#include "profile/SoundManager.h"
+#include "core/LoadMain.h"
+#include "core/LoadingMain.h"
+#include "engine/object/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "screens/IntroPlaceholder.h"
+#include "ui/UIWindowLoadingMain.h"
+#include "ui/UIWindowManager.h"
 
 namespace GameScenes {
 
+namespace {
+
+template <typename TMain>
+void RegisterWithMain(std::string_view scene, const char* objectName) {
+    engine::SceneManager::RegisterScene(std::string(scene),
+                                        [objectName] { engine::GameObject::Create(objectName)->AddComponent<TMain>(); });
+}
+
+}  // namespace
+
 void Register() {
-    // The scenes start empty; their main objects come with the bootstrap and the screens.
-    for (std::string_view name : kNames) engine::SceneManager::RegisterScene(std::string(name), [] {});
-    // Until the bootstrap's main object takes it over, every pass through "Load" rebuilds
-    // the table registry, so a damaged data file is found at each start.
-    engine::SceneManager::RegisterScene("Load", [] {
-        DataManager::Clear();
-        DataManager::Inst();
-        SoundManager::Inst();
-    });
+    if (!engine::Resources::HasTemplate("Prefab/UIWindowManager")) UIWindowManager::RegisterTemplate();
+    if (!engine::Resources::HasTemplate("UI/Windows/UIWindowLoadingMain")) UIWindowLoadingMain::RegisterTemplate();
+
+    RegisterWithMain<LoadMain>("Load", "LoadMain");
+    RegisterWithMain<IntroPlaceholder>("Intro", "IntroMain");
+    // The lobby and the stage start empty until their screens arrive.
+    engine::SceneManager::RegisterScene("Lobby", [] {});
+    engine::SceneManager::RegisterScene("World", [] {});
+    RegisterWithMain<LoadingMain>(kLoading, "Loading");
 }
 
 }  // namespace GameScenes

@@ -1,26 +1,11 @@
 #include "profile/CollectionManager.h"
 
 #include "engine/base/Log.h"
-#include "engine/object/GameObject.h"
-#include "engine/resources/Resources.h"
 #include "data/COLLECTION_INFO.h"
 #include "data/TRAINING_STAT_INFO.h"
 #include "data/TRANING_INFO.h"
 #include "profile/USER.h"
 
-namespace {
-constexpr const char* kTemplate = "Prefab/CollectionManager";
-}  // namespace
-
-CollectionManager* CollectionManager::Inst() {
-    if (!IsValid() && !engine::Resources::HasTemplate(kTemplate)) RegisterTemplate();
-    return DontDestroy::Inst();
-}
-
-void CollectionManager::RegisterTemplate() {
-    engine::Resources::RegisterTemplate(kTemplate,
-                                        [](engine::GameObject& root) { root.AddComponent<CollectionManager>(); });
-}
 
 void CollectionManager::MakeCollection() {
     CollectionDic.clear();

@@ -5,17 +5,15 @@
 
 #include <unordered_map>
 
-#include "core/DontDestroy.h"
+#include "core/PlainTemplate.h"
 #include "data/EnumsChar.h"
 #include "engine/base/Mathf.h"
 
-class CollectionManager final : public DontDestroy<CollectionManager> {
+class CollectionManager final : public PlainDontDestroy<CollectionManager> {
 public:
     std::unordered_map<eOptionType, float> CollectionDic;
     std::unordered_map<eOptionType, float> TrainingDic;
 
-    static CollectionManager* Inst();
-    static void RegisterTemplate();
 
     // Every collection whose items the player all has adds its option value.
     void MakeCollection();

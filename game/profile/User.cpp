@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/DataSecurity.h"
+#include "core/GameCtrl.h"
 #include "core/STRING.h"
 #include "core/UtilCrypto.h"
 #include "core/UtilTime.h"
@@ -10,13 +11,10 @@
 #include "engine/base/Utf.h"
 #include "profile/FirebaseManager.h"
 #include "engine/object/GameObject.h"
-#include "engine/resources/Resources.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace {
-
-constexpr const char* kTemplate = "Prefab/User";
 
 const DataSecurity& SaveSecurity() {
     static const DataSecurity security = DataSecurity::ForSave();
@@ -55,14 +53,6 @@ std::optional<std::string> OpenEnvelope(const std::string& stored, std::string& 
 
 }  // namespace
 
-User* User::Inst() {
-    if (!IsValid() && !engine::Resources::HasTemplate(kTemplate)) RegisterTemplate();
-    return DontDestroy::Inst();
-}
-
-void User::RegisterTemplate() {
-    engine::Resources::RegisterTemplate(kTemplate, [](engine::GameObject& root) { root.AddComponent<User>(); });
-}
 
 void User::SetCloudCopySource(CloudCopySource source) { CloudSource() = std::move(source); }
 
@@ -76,7 +66,8 @@ void User::ClearDamagedSaveNotice() {
 
 void User::OnAwake() {
     STRING::SetLanguageSource([this] { return static_cast<int>(Data.Option.Language); });
-    languageSource_ = true;
+    GameCtrl::SetOptionSource([this] { return GameCtrl::Options{Data.Option.Spec, Data.Option.IsSleep}; });
+    optionSources_ = true;
     Data = UserData();
     Data.Awake();
     LoadJson();
@@ -179,7 +170,10 @@ void User::SaveOnLeave() {
 }
 
 void User::OnDestroy() {
-    if (languageSource_) STRING::SetLanguageSource({});
+    if (optionSources_) {
+        STRING::SetLanguageSource({});
+        GameCtrl::SetOptionSource({});
+    }
     DontDestroy::OnDestroy();
 }
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/DontDestroy.h"
+#include "core/PlainTemplate.h"
 #include "profile/UserData.h"
 
-class User final : public DontDestroy<User> {
+class User final : public PlainDontDestroy<User> {
 public:
     static constexpr std::string_view kSaveKey = "UserData";
     // backups of damaged saves: "UserData.Damaged1" is the newest
@@ -30,8 +30,6 @@ public:
 
     UserData Data;
 
-    static User* Inst();
-    static void RegisterTemplate();
 
     // loading
     // Loads as the creation does, without the migration and the save; true when a stored
@@ -74,5 +72,5 @@ private:
     // false while a damaged save's backup is not safely on disk: the start-up save waits
     bool backupSafe_ = true;
     bool lastSaveOk_ = false;
-    bool languageSource_ = false;  // this instance feeds STRING its language
+    bool optionSources_ = false;  // this instance feeds STRING and GameCtrl its options
 };
