@@ -9,21 +9,16 @@
 #include "core/UtilTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf.h"
-#include "profile/FirebaseManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/PreferenceStore.h"
+#include "profile/FirebaseManager.h"
 
 namespace {
 
 const DataSecurity& SaveSecurity() {
     static const DataSecurity security = DataSecurity::ForSave();
     return security;
-}
-
-User::CloudCopySource& CloudSource() {
-    static User::CloudCopySource source;
-    return source;
 }
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Shared(); }
@@ -54,8 +49,6 @@ std::optional<std::string> OpenEnvelope(const std::string& stored, std::string& 
 }  // namespace
 
 
-void User::SetCloudCopySource(CloudCopySource source) { CloudSource() = std::move(source); }
-
 bool User::DamagedSaveNotice() { return Store().HasKey(kNoticeKey); }
 
 void User::ClearDamagedSaveNotice() {
@@ -79,6 +72,8 @@ void User::OnAwake() {
     }
 }
 
+namespace {
+
 // The cloud manager's waiting copy, taken (and forgotten) whether it is usable or not.
 std::string TakeCloudCopy() {
     if (!FirebaseManager::LoadedData) return {};
@@ -87,8 +82,10 @@ std::string TakeCloudCopy() {
     return raw;
 }
 
+}  // namespace
+
 bool User::LoadJson() {
-    std::string cloud = CloudSource() ? CloudSource()() : TakeCloudCopy();
+    std::string cloud = TakeCloudCopy();
     if (!cloud.empty()) {
         if (LoadJson(cloud)) {
             Data.ServerLoadedTime = Util::DateTimeToTicks(engine::DateTime::UtcNow());

@@ -10,7 +10,6 @@
 // the profile starts from the defaults. A cloud text that cannot be read changes nothing
 // and the local save is used instead.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -46,12 +45,6 @@ public:
     // True only when the save was stored and, with force, written to disk; a save that
     // fails leaves the previous one in place.
     bool SaveData(bool force);
-
-    // A waiting cloud copy: the function returns its raw JSON and forgets it ("" when
-    // none). By default it is the cloud manager's waiting copy (FirebaseManager::LoadedData);
-    // an empty function restores that.
-    using CloudCopySource = std::function<std::string()>;
-    static void SetCloudCopySource(CloudCopySource source);
 
     // Whether a damaged save was set aside and the player not told yet; Clear after telling.
     static bool DamagedSaveNotice();

@@ -161,4 +161,21 @@ TEST_F(Bootstrap, TheTutorialFlagFollowsTheSavedStep) {
     EXPECT_FALSE(TutorialManager::Enabled);
 }
 
+TEST_F(Bootstrap, TheLoadingRouteFillsItsWindowOnGameTimeThenActivatesTheScene) {
+    engine::SceneManager::LoadScene("World");
+    Frames(1);
+    GameCtrl::SetTimeScale(0.5f);
+    Loading<UIWindowLoadingMain>::AsyncLoading(eScene::Lobby);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_TRUE(RunUntil("Loading"));
+    Frames(1);
+    const engine::Ref<UIWindowLoadingMain> window(UIWindowManager::Find<UIWindowLoadingMain>());
+    EXPECT_TRUE(UIWindowManager::IsShow<UIWindowLoadingMain>());
+    Frames(30);  // half of the minimum time
+    EXPECT_EQ(Active(), "Loading");
+    ASSERT_TRUE(RunUntil("Lobby"));
+    EXPECT_FALSE(window);
+    EXPECT_EQ(Loading<UIWindowLoadingMain>::CurScene, eScene::Lobby);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/storage/JsonRecord.h"
 #include "game/profile/ProfileFixture.h"
 #include "core/EnumUtil.h"
+#include "profile/FirebaseManager.h"
 #include "engine/runtime/Runtime.h"
 #include "support/ScriptedRandom.h"
 
@@ -166,26 +167,23 @@ TEST_F(UserPersistence, AWaitingCloudCopyIsTakenOverAndAnUnreadableOneChangesNot
     User::Inst()->Data.SetGold(10);
     User::Inst()->SaveData(true);
 
-    int taken = 0;
-    std::string cloud = R"({"Gold":500,"TutorialID":3})";
-    User::SetCloudCopySource([&] {
-        ++taken;
-        return std::exchange(cloud, std::string());
-    });
+    FirebaseManager::LoadedData = CloudSnapshot{R"({"Gold":500,"TutorialID":3})"};
     User* user = Restart();
-    EXPECT_EQ(taken, 1);
+    EXPECT_FALSE(FirebaseManager::LoadedData);
     EXPECT_EQ(user->Data.GetGold(), 500);
     EXPECT_EQ(user->Data.TutorialID, 3);
     EXPECT_FALSE(user->Data.ServerLoadedTime.empty());
     EXPECT_EQ(Stored().Gold, 500);
     EXPECT_EQ(Stored().ServerLoadedTime, user->Data.ServerLoadedTime);
 
-    cloud = R"({"Gold":"lots"})";
-    user = Restart();
-    EXPECT_EQ(user->Data.GetGold(), 500);
-    EXPECT_TRUE(cloud.empty());
+    for (std::optional<std::string> unusable : {std::optional<std::string>(R"({"Gold":"lots"})"),
+                                                std::optional<std::string>(), std::optional<std::string>("")}) {
+        FirebaseManager::LoadedData = CloudSnapshot{unusable};
+        user = Restart();
+        EXPECT_FALSE(FirebaseManager::LoadedData);
+        EXPECT_EQ(user->Data.GetGold(), 500);
+    }
     EXPECT_FALSE(User::DamagedSaveNotice());
-    User::SetCloudCopySource({});
 }
 
 TEST_F(UserPersistence, PausingAndQuittingSaveThePlayTimeAndResumingSavesNothing) {
