@@ -17,7 +17,6 @@ namespace {
 // Every reference of the item, shop, chest, collection, challenge, weapon, fire-pattern
 // and projectile tables.
 constexpr TableReference kReferences[] = {
-    {"WeaponInfo", "ItemID", "ItemInfo", ReferenceTarget::Key, true},
     {"WeaponInfo", "FireID", "FireInfo", ReferenceTarget::FirePattern, true},
     {"WeaponInfo", "XTosFireID", "FireInfo", ReferenceTarget::FirePattern},
     {"WeaponInfo", "ShellResource", "ShellInfo", ReferenceTarget::UpperKey},
@@ -25,6 +24,7 @@ constexpr TableReference kReferences[] = {
     {"FireInfo", "FireID", "FireInfo", ReferenceTarget::FirePattern, true},
     {"FireInfo", "ProjectileID", "ProjectileInfo", ReferenceTarget::Key},
     {"FireInfo", "MonsterID", "MonsterInfo", ReferenceTarget::Key},
+    {"MonsterInfo", "WeaponID", "WeaponInfo", ReferenceTarget::Key},
     {"ProjectileInfo", "AddFireID", "FireInfo", ReferenceTarget::FirePattern, false, "IsFireProjectile"},
     {"ProjectileInfo", "ExAddFireID", "FireInfo", ReferenceTarget::FirePattern, false, "IsExFireProjectile"},
     {"ItemInfo", "Name", "TextData", ReferenceTarget::Text, true},
@@ -83,6 +83,24 @@ std::string_view TargetColumn(ReferenceTarget kind) {
 
 bool IsSet(std::string_view cell) {
     return !cell.empty() && cell != "False" && cell != "false" && cell != "0";
+}
+
+// A gun, sub weapon or grenade item fires through the weapon row of its id. (A weapon row
+// needs no item: monsters carry weapons that no player owns.)
+void CheckWeaponItems(const Tables& tables, std::vector<std::string>& errors) {
+    const PackedTable* items = tables.Find("ItemInfo");
+    if (items == nullptr) {
+        return;
+    }
+    const int type = Tables::ColumnIndex("ItemInfo", "ItemType");
+    const std::unordered_set<std::string>& weapons = tables.Values("WeaponInfo", KeyColumn("WeaponInfo"));
+    for (const SourceRow& row : items->KeptRows) {
+        const std::string& kind = row.Cells[static_cast<std::size_t>(type)];
+        if ((kind == "Weapon" || kind == "SubWeapon" || kind == "Grenade") && !weapons.contains(row.Cells[0])) {
+            errors.push_back(items->Origin + ":" + std::to_string(row.Line) + ": " + kind + " item " + row.Cells[0] +
+                             " has no WeaponInfo row of its id");
+        }
+    }
 }
 
 // Patterns reachable from a pattern through the projectiles its rows fire (their
@@ -195,6 +213,7 @@ void CheckReferences(const std::vector<PackedTable>& packed, std::vector<std::st
             }
         }
     }
+    CheckWeaponItems(tables, errors);
     CheckPatternCycles(tables, errors);
 }
 

@@ -1,6 +1,7 @@
-// The shipped weapons, items, chests and shop rows hold together: every weapon fires a
-// pattern whose projectiles and shells exist, every chest and shop row can only give
-// existing items, and the kinds the game relies on are all there.
+// The shipped weapons, items, chests and shop rows hold together: every weapon (the
+// monsters' included) fires a pattern whose projectiles and shells exist, every weapon
+// item has its weapon row, every chest and shop row can only give existing items, and
+// the kinds the game relies on are all there.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "data/FIRE_INFO.h"
 #include "data/GACHA_INFO.h"
 #include "data/ITEM_INFO.h"
+#include "data/MONSTER_INFO.h"
 #include "data/PROJECTILE_INFO.h"
 #include "data/SHELL_INFO.h"
 #include "data/SHOP_INFO.h"
@@ -44,7 +46,6 @@ TEST_F(ShippedItemsTest, EveryWeaponFiresAPatternOfExistingProjectilesAndEjectsE
     bool explosive = false, piercing = false, followUp = false;
     for (const WeaponInfo& weapon : WEAPON_INFO::Table()->DataList()) {
         SCOPED_TRACE(weapon.ItemID());
-        EXPECT_NE(WEAPON_INFO::GetItemInfo(weapon), nullptr);
         for (const auto& [pattern, required] : {std::pair{weapon.FireID(), true}, std::pair{weapon.XTosFireID(), false}}) {
             if (pattern.empty() && !required) {
                 continue;
@@ -71,6 +72,9 @@ TEST_F(ShippedItemsTest, EveryWeaponFiresAPatternOfExistingProjectilesAndEjectsE
                 EXPECT_NE(SHELL_INFO::Get(shell), nullptr) << shell;
             }
         }
+    }
+    for (const MonsterInfo& monster : MONSTER_INFO::Table()->DataList()) {
+        EXPECT_TRUE(monster.WeaponID().empty() || WEAPON_INFO::Valid(monster.WeaponID())) << monster.MonsterID();
     }
     EXPECT_EQ(moves.size(), 3u) << "straight, guided and thrown flights";
     EXPECT_TRUE(explosive);
@@ -141,6 +145,11 @@ TEST_F(ShippedItemsTest, EveryItemKindAndGradeIsThereWithItsTexts) {
         EXPECT_TRUE(HasText(item.Name()));
         EXPECT_TRUE(HasText(item.Description()));
         EXPECT_FALSE(item.Icon().empty());
+        if (item.ItemType == eItemType::Weapon || item.ItemType == eItemType::SubWeapon ||
+            item.ItemType == eItemType::Grenade) {
+            ASSERT_NE(WEAPON_INFO::Get(item.ItemID()), nullptr);
+            EXPECT_EQ(WEAPON_INFO::GetItemInfo(*WEAPON_INFO::Get(item.ItemID())), &item);
+        }
     }
     for (const eItemType kind : {eItemType::Weapon, eItemType::SubWeapon, eItemType::Grenade, eItemType::Helmet,
                                  eItemType::Body, eItemType::Dragon, eItemType::Pet, eItemType::Skin, eItemType::Food,
