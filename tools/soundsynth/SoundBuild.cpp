@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when the synthesizer's sound changes, so cached music is made again.
-constexpr const char* kSynthVersion = "soundsynth 2";
+constexpr const char* kSynthVersion = "soundsynth 3";
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -70,6 +70,22 @@ void RemoveStale(const fs::path& folder, const std::string& extension, const std
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         if (entry.path().extension() == extension && !keep.count(entry.path().stem().string())) fs::remove(entry.path(), error);
     }
+}
+
+// Lossy coding overshoots the peaks a little (up to about 1 dB on drums); a stream whose
+// decoded peak comes near full scale is scaled down and encoded again, so it never clips.
+std::string EncodeBelowFullScale(engine::AudioClipData& clip) {
+    constexpr float kCeiling = 0.95f;
+    std::string bytes = engine::AudioEncoder::Vorbis(clip, 0.4f, 1);
+    std::string error;
+    auto decoded = engine::AudioClip::Decode("check", bytes, &error);
+    if (!decoded) return {};
+    float peak = 0.0f;
+    for (float s : decoded->data()->samples) peak = std::max(peak, std::fabs(s));
+    if (peak <= kCeiling) return bytes;
+    const float scale = (kCeiling - 0.02f) / peak;
+    for (float& s : clip.samples) s *= scale;
+    return engine::AudioEncoder::Vorbis(clip, 0.4f, 1);
 }
 
 }  // namespace
@@ -164,7 +180,7 @@ BuildResult BuildSounds(const fs::path& sounds, const fs::path& resources, const
                     samples = RenderSong(*job.file, song, kRate);
                     report.seconds = float(samples.size() / 2) / float(kRate);
                     engine::AudioClipData clip{kRate, 2, std::move(samples)};
-                    const std::string bytes = engine::AudioEncoder::Vorbis(clip, 0.4f, 1);
+                    std::string bytes = EncodeBelowFullScale(clip);
                     samples = std::move(clip.samples);
                     if (bytes.empty() || !WriteIfChanged(target, bytes) || !WriteIfChanged(keyFile, job.key)) {
                         error = "cannot encode or write " + song.name;
