@@ -26,17 +26,31 @@ constexpr std::array<std::int8_t, 256> kBase64Values = [] {
 
 // Decodes Base64 `text` into `out` (room for text.size() / 4 * 3 + 3 bytes) and returns
 // the byte count, or nullopt when the text is not Base64. `out` may be the text's own
-// memory: every byte is written behind the characters already read.
-std::optional<std::size_t> DecodeBase64(std::string_view text, std::uint8_t* out) {
+// memory: every byte is written behind the characters already read. With `fnv`, every
+// ASCII character read is folded into that FNV-1a-32 state, and on failure `stop` is the
+// offset of the first character not folded in.
+std::optional<std::size_t> DecodeBase64(std::string_view text, std::uint8_t* out, std::uint32_t* fnv = nullptr,
+                                        std::size_t* stop = nullptr) {
     std::uint8_t* o = out;
     std::uint32_t group = 0;
     int inGroup = 0;
     std::size_t characters = 0;  // blanks not counted, padding counted
     int padding = 0;
-    for (const char c : text) {
-        const std::int8_t v = kBase64Values[static_cast<unsigned char>(c)];
+    std::uint32_t h = fnv != nullptr ? *fnv : 0;
+    const auto fail = [&](std::size_t at) -> std::optional<std::size_t> {
+        if (fnv != nullptr) *fnv = h;
+        if (stop != nullptr) *stop = at;
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const auto byte = static_cast<unsigned char>(c);
+        const std::int8_t v = kBase64Values[byte];
+        if (byte < 0x80) {
+            h = (h ^ byte) * 16777619u;
+        }
         if (v >= 0) {
-            if (padding > 0) return std::nullopt;  // "=" anywhere but at the end
+            if (padding > 0) return fail(i + 1);  // "=" anywhere but at the end
             group = (group << 6) | static_cast<std::uint32_t>(v);
             ++characters;
             if (++inGroup == 4) {
@@ -51,10 +65,11 @@ std::optional<std::size_t> DecodeBase64(std::string_view text, std::uint8_t* out
         } else if (c == '=' && ++padding <= 2) {
             ++characters;
         } else {
-            return std::nullopt;
+            return fail(byte < 0x80 ? i + 1 : i);
         }
     }
-    if (characters % 4 != 0) return std::nullopt;
+    if (fnv != nullptr) *fnv = h;
+    if (characters % 4 != 0) return fail(text.size());
     // With padding the last group holds two characters (one byte) or three (two bytes).
     if (inGroup == 2) {
         *o++ = static_cast<std::uint8_t>(group >> 4);
@@ -199,6 +214,15 @@ CryptoError DecryptBytesInPlace(std::string& inputText, ByteView rgbKey, ByteVie
     const std::optional<std::size_t> cipherSize = DecodeBase64(inputText, bytes);
     if (!cipherSize) return CryptoError::Format;
     return DecryptInPlace(bytes, *cipherSize, rgbKey, rgbIV, plainSize);
+}
+
+std::optional<std::size_t> Base64DecodeInPlace(std::string& text, std::uint32_t& fnv, std::size_t& stop) {
+    return DecodeBase64(text, reinterpret_cast<std::uint8_t*>(text.data()), &fnv, &stop);
+}
+
+CryptoError DecryptCipherInPlace(std::string& text, std::size_t cipherSize, ByteView rgbKey, ByteView rgbIV,
+                                 std::size_t& plainSize) {
+    return DecryptInPlace(reinterpret_cast<std::uint8_t*>(text.data()), cipherSize, rgbKey, rgbIV, plainSize);
 }
 
 CryptoResult<std::string> DecryptStringInPlace(std::string& inputText, ByteView rgbKey, ByteView rgbIV) {

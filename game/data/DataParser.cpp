@@ -64,7 +64,14 @@ bool DataParserBase::LoadFile(const std::string& filePath) {
     if (stored.empty()) {
         return false;
     }
-    if (!DataParserChecker::Confirm(mRecordName, TableIntegrity::Hash(stored))) {
+    // The hash of the stored text is folded in while it decodes; nothing of it is used
+    // before the check passes.
+    std::uint32_t hash = TableIntegrity::kHashStart;
+    std::size_t stop = 0;
+    const std::optional<std::size_t> cipherSize = Util::Base64DecodeInPlace(stored, hash, stop);
+    const std::int32_t code =
+        cipherSize ? static_cast<std::int32_t>(hash) : TableIntegrity::HashRest(hash, std::string_view(stored).substr(stop));
+    if (!DataParserChecker::Confirm(mRecordName, code)) {
         DataParserError::Value = true;
         engine::Log::Once(engine::LogLevel::Error, "DataParser.check." + mRecordName,
                           "data file " + filePath + " failed its integrity check; the table stays empty");
@@ -74,7 +81,8 @@ bool DataParserBase::LoadFile(const std::string& filePath) {
     // the table stays empty and the start error is raised, so the build goes on.
     static const DataSecurity dataSecurity = DataSecurity::ForTables();
     std::size_t plainSize = 0;
-    if (Util::DecryptBytesInPlace(stored, dataSecurity.Key(), dataSecurity.IV(), plainSize) != Util::CryptoError::None) {
+    if (!cipherSize || Util::DecryptCipherInPlace(stored, *cipherSize, dataSecurity.Key(), dataSecurity.IV(),
+                                                  plainSize) != Util::CryptoError::None) {
         DataParserError::Value = true;
         engine::Log::Once(engine::LogLevel::Error, "DataParser.envelope." + mRecordName,
                           "data file " + filePath + " passed its check but does not decrypt; the table stays empty");

@@ -5,7 +5,7 @@
 namespace TableIntegrity {
 
 std::int32_t Hash(std::u16string_view storedText) {
-    std::uint32_t h = 2166136261u;
+    std::uint32_t h = kHashStart;
     for (const char16_t unit : storedText) {
         h ^= static_cast<std::uint32_t>(unit);
         h *= 16777619u;
@@ -14,18 +14,22 @@ std::int32_t Hash(std::u16string_view storedText) {
 }
 
 std::int32_t Hash(std::string_view storedText) {
+    return HashRest(kHashStart, storedText);
+}
+
+std::int32_t HashRest(std::uint32_t state, std::string_view rest) {
     // A stored text is Base64, so ASCII: each byte is its own UTF-16 unit. Only a damaged
     // text goes the long way, from its first other byte on.
-    std::uint32_t h = 2166136261u;
+    std::uint32_t h = state;
     std::size_t i = 0;
-    for (; i < storedText.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(storedText[i]);
+    for (; i < rest.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(rest[i]);
         if (byte >= 0x80) break;
         h ^= byte;
         h *= 16777619u;
     }
-    if (i < storedText.size()) {
-        for (const char16_t unit : engine::Utf::ToUtf16(storedText.substr(i))) {
+    if (i < rest.size()) {
+        for (const char16_t unit : engine::Utf::ToUtf16(rest.substr(i))) {
             h ^= static_cast<std::uint32_t>(unit);
             h *= 16777619u;
         }

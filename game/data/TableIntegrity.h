@@ -17,6 +17,10 @@ namespace TableIntegrity {
 std::int32_t Hash(std::u16string_view storedText);
 // The same over the UTF-16 units of a UTF-8 text.
 std::int32_t Hash(std::string_view storedText);
+// The hash in steps: kHashStart, folded over a text's ASCII prefix byte by byte (as
+// Util::Base64DecodeInPlace does), then HashRest over the rest gives Hash of the whole.
+inline constexpr std::uint32_t kHashStart = 2166136261u;
+std::int32_t HashRest(std::uint32_t state, std::string_view rest);
 
 // A record name as the checker's list holds it: each UTF-16 unit u becomes u ^ code,
 // except where that would be a surrogate unit (0xD800..0xDFFF) or no code point at all,

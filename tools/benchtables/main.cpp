@@ -6,7 +6,8 @@
 // size of a shipped game: about 18,500 rows, among them 6,000 text keys in twelve
 // languages, hundreds of monsters, stages, weapons and items and thousands of chat lines.
 // Cells follow each record's column declaration; the texts mix the twelve languages'
-// scripts. The draws come from one fixed seed, so every run writes the same files.
+// scripts. The rows name no real content (the packer seals them with --cells-only). The
+// draws come from one fixed seed, so every run writes the same files.
 
 #include <cstdio>
 #include <filesystem>
@@ -65,8 +66,6 @@
 #include "data/records/UpgradeJobInfo.h"
 #include "data/records/WeaponInfo.h"
 #include "data/records/WeaponMasteryInfo.h"
-#include "TableReferences.h"
-#include "data/TableSchema.h"
 #include "engine/base/Random.h"
 #include "engine/base/Utf.h"
 
@@ -112,57 +111,14 @@ public:
 
     std::string Identifier(std::string_view prefix) { return std::string(prefix) + "_" + std::to_string(Draw(100000)); }
 
-    // A cell of `record`: a key, a reference to a row written before (only where the
-    // packer requires one; other references stay empty, their flag columns off), or a
-    // drawn value of the column's kind. Cells other tables refer to are remembered.
     template <class Column>
-    std::string Cell(const Column& declared, std::size_t column, int row, std::string_view record) {
-        std::string cell = column == 0 ? KeyCell<Column>(declared, row, record) : Drawn(declared, column, record);
-        const std::string id = std::string(record) + "." + std::string(declared.Name);
-        if (const auto it = referred_.find(id); it != referred_.end()) {
-            it->second.push_back(cell);
-        }
-        return cell;
-    }
-
-    // Notes which columns references name, before any table is written.
-    void PrepareReferences() {
-        for (const tablepack::TableReference& ref : tablepack::TableReferences()) {
-            const DataTableSchema* target = FindDataTableSchema(ref.TargetRecord);
-            std::string_view column = target->Columns[0].Name;
-            if (ref.Kind == tablepack::ReferenceTarget::FirePattern) column = "FireID";
-            if (ref.Kind == tablepack::ReferenceTarget::Chest) column = "GachaID";
-            referred_.try_emplace(std::string(ref.TargetRecord) + "." + std::string(column));
-        }
+    std::string Cell(const Column&, std::size_t column, int row, std::string_view record) {
+        return column == 0 ? KeyCell<Column>(row, record) : Value<Column>(column);
     }
 
 private:
     template <class Column>
-    std::string Drawn(const Column& declared, std::size_t column, std::string_view record) {
-        for (const tablepack::TableReference& ref : tablepack::TableReferences()) {
-            if (ref.Record != record) continue;
-            if (ref.RequiredWhen == declared.Name) {
-                return Column::kKind == DataCellKind::Bool ? "False" : "0";
-            }
-            if (ref.Column != declared.Name) continue;
-            const bool self = ref.TargetRecord == record && ref.Kind == tablepack::ReferenceTarget::FirePattern;
-            if (!ref.Required || ref.Kind == tablepack::ReferenceTarget::UpperKey) return {};
-            if (!self) return Referred(ref);
-        }
-        return Value(declared, column);
-    }
-
-    std::string Referred(const tablepack::TableReference& ref) {
-        const DataTableSchema* target = FindDataTableSchema(ref.TargetRecord);
-        std::string_view column = target->Columns[0].Name;
-        if (ref.Kind == tablepack::ReferenceTarget::FirePattern) column = "FireID";
-        if (ref.Kind == tablepack::ReferenceTarget::Chest) column = "GachaID";
-        const std::vector<std::string>& rows = referred_[std::string(ref.TargetRecord) + "." + std::string(column)];
-        return rows.empty() ? std::string() : rows[static_cast<std::size_t>(Draw(static_cast<int>(rows.size())))];
-    }
-
-    template <class Column>
-    std::string Value(const Column&, std::size_t column) {
+    std::string Value(std::size_t column) {
         switch (Column::kKind) {
             case DataCellKind::Text: return Draw(4) == 0 ? MixedPhrase(8 + Draw(24)) : Identifier("id");
             case DataCellKind::TextLine: return Phrase(kLanguageScripts[(column - 1) % 12], 40 + Draw(50));
@@ -186,17 +142,8 @@ private:
         return {};
     }
 
-    // The row's own key; a key that names a row of another table (an item's weapon or
-    // sub-item row) is that table's key of the same row number.
     template <class Column>
-    std::string KeyCell(const Column& declared, int row, std::string_view record) {
-        for (const tablepack::TableReference& ref : tablepack::TableReferences()) {
-            if (ref.Record == record && ref.Column == declared.Name) {
-                const DataTableSchema* target = FindDataTableSchema(ref.TargetRecord);
-                const auto& rows = referred_[std::string(ref.TargetRecord) + "." + std::string(target->Columns[0].Name)];
-                return static_cast<std::size_t>(row) < rows.size() ? rows[static_cast<std::size_t>(row)] : std::string();
-            }
-        }
+    std::string KeyCell(int row, std::string_view record) {
         if constexpr (Column::kKind == DataCellKind::Enum) {
             return std::string(EnumEntries<typename Column::Value>()[static_cast<std::size_t>(row)].name);
         } else if constexpr (Column::kKind == DataCellKind::Int) {
@@ -207,7 +154,6 @@ private:
     }
 
     engine::XorShiftRandom random_;
-    std::unordered_map<std::string, std::vector<std::string>> referred_;  // "Record.Column" -> cells
 };
 
 // Rows per table at shipped-game size; a table not listed has kDefaultRows.
@@ -253,7 +199,6 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     Writer writer(20240601u);
-    writer.PrepareReferences();
     bool ok = true;
 #define ONAIR_BENCH_TABLE(Record) ok = WriteTable<Record>(writer, folder, #Record) && ok
     ONAIR_BENCH_TABLE(TextData);
