@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,19 @@ TEST_F(UserPersistence, ADamagedSaveIsKeptAsideAndThePlayerStartsAnew) {
         EXPECT_EQ(Restart()->Data.TutorialID, 8);
         EXPECT_EQ(Prefs().GetString(std::string(User::kBackupKey) + "1"), c.stored);
     }
+}
+
+TEST_F(UserPersistence, WhenTheBackupCannotReachTheDiskTheStartUpSaveLeavesTheDamagedValue) {
+    const testing_support::TempFolder folder("unwritable");
+    std::ofstream(folder / "file") << "not a folder";
+    engine::PreferenceStore::ResetShared(folder / "file" / "prefs.json");
+    Prefs().SetString(User::kSaveKey, "damaged!");
+    const User* user = Restart();
+    EXPECT_EQ(user->Data.CharList.size(), 3u);
+    EXPECT_EQ(Prefs().GetString(User::kSaveKey), "damaged!");
+    EXPECT_EQ(Prefs().GetString(std::string(User::kBackupKey) + "1"), "damaged!");
+    EXPECT_TRUE(User::DamagedSaveNotice());
+    engine::PreferenceStore::ResetShared(PrefsFile());
 }
 
 TEST_F(UserPersistence, BackupsKeepTheNewestFewAndTheNoticeLastsUntilTold) {
