@@ -96,7 +96,7 @@ void PhysicsWorld::MarkMoved(Collider* collider) {
     moved_.push_back(collider);
 }
 
-void PhysicsWorld::Remove(Collider* collider) {
+void PhysicsWorld::Remove(Collider* collider, bool reportExits) {
     if (collider->proxy_ < 0) return;
     // out of the broad phase first, so a listener's query during the exits no longer meets it
     tree_.DestroyProxy(collider->proxy_);
@@ -113,6 +113,10 @@ void PhysicsWorld::Remove(Collider* collider) {
 
     const int serial = collider->serial_;
     auto involves = [serial](PairKey key) { return Low(key) == serial || High(key) == serial; };
+    if (!reportExits) {
+        std::erase_if(contacts_, involves);
+        return;
+    }
     // A listener may disable further colliders while these exits go out: their exits go on
     // the end of leaving_ and are taken off again before this one's loop ends.
     const std::size_t begin = leaving_.size();
@@ -127,7 +131,9 @@ void PhysicsWorld::Remove(Collider* collider) {
 }
 
 void PhysicsWorld::Forget(Collider* collider) {
-    Remove(collider);
+    // Still in the world only when its object dies without its hooks (the registry torn down
+    // at exit): nothing around it may be called any more.
+    Remove(collider, false);
     if (collider->serial_ >= 0) bySerial_.erase(collider->serial_);
 }
 

@@ -24,8 +24,9 @@ public:
 
     // collider membership
     void Add(Collider* collider);
-    // reports the exits of every contact of the collider, then takes it out
-    void Remove(Collider* collider);
+    // takes the collider out, then reports the exits of every contact it had
+    void Remove(Collider* collider, bool reportExits = true);
+    // at the collider's end: out without reports, and its serial forgotten
     void Forget(Collider* collider);
     // brings one collider in the world to its shape and transform now
     void Refresh(Collider* collider) { SyncOne(collider); }
