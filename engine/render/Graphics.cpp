@@ -221,12 +221,21 @@ void Graphics::Render() {
     RenderBackend& backend = *state.backend;
     backend.BeginFrame();
 
+    // Cameras by depth, those drawing into textures first (so the screen's cameras show this
+    // frame's pictures), equal ones in enabling order. An insertion sort: stable, and unlike
+    // std::stable_sort it needs no buffer, and the list is a handful long.
     state.cameras = Camera::allCameras();
-    std::stable_sort(state.cameras.begin(), state.cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    // Cameras drawing into textures go first, so the screen's cameras show this frame's picture.
-    std::stable_partition(state.cameras.begin(), state.cameras.end(),
-                          [](const Camera* c) { return c->targetTexture() != nullptr; });
+    auto before = [](const Camera* a, const Camera* b) {
+        bool aTexture = a->targetTexture() != nullptr, bTexture = b->targetTexture() != nullptr;
+        if (aTexture != bTexture) return aTexture;
+        return a->depth() < b->depth();
+    };
+    for (std::size_t i = 1; i < state.cameras.size(); ++i) {
+        Camera* moving = state.cameras[i];
+        std::size_t j = i;
+        for (; j > 0 && before(moving, state.cameras[j - 1]); --j) state.cameras[j] = state.cameras[j - 1];
+        state.cameras[j] = moving;
+    }
     bool screenDrawn = false;
     for (Camera* camera : state.cameras) {
         DrawCamera(state, *camera);

@@ -10,8 +10,8 @@
 namespace engine {
 
 namespace {
-constexpr int kTextureWidth = 64;
-constexpr int kTextureHeight = 36;
+constexpr int kTextureWidth = 256;
+constexpr int kTextureHeight = 144;
 }  // namespace
 
 ScreenVignette::ScreenVignette() = default;

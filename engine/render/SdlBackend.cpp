@@ -141,9 +141,16 @@ void SdlBackend::BeginPass(const PassInfo& pass) {
         target = TextureFor(state);
     }
     SDL_SetRenderTarget(renderer_, target);
+    directTarget_ = surface_ && !target;
     SDL_Rect clip{static_cast<int>(std::lround(pass.viewport.x)), static_cast<int>(std::lround(pass.viewport.y)),
                   static_cast<int>(std::lround(pass.viewport.width)), static_cast<int>(std::lround(pass.viewport.height))};
     SDL_RenderSetClipRect(renderer_, &clip);
+    if (surface_) {
+        clipX0_ = std::max(clip.x, 0);
+        clipY0_ = std::max(clip.y, 0);
+        clipX1_ = std::min(clip.x + clip.w, surface_->w);
+        clipY1_ = std::min(clip.y + clip.h, surface_->h);
+    }
     if (pass.clear) {
         Color32 c(pass.clearColor);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -169,9 +176,183 @@ void SdlBackend::Draw(const DrawList& list) {
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, blend);
         }
-        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, list.indices.data() + command.firstIndex,
-                           command.indexCount);
+        // Runs of quads the fast path fills; the rest goes to SDL in runs of its own.
+        int first = command.firstIndex, end = command.firstIndex + command.indexCount;
+        int pending = first;
+        auto flushSdl = [&](int upTo) {
+            if (upTo > pending) {
+                SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, list.indices.data() + pending, upTo - pending);
+            }
+        };
+        for (int i = first; directTarget_ && i + 6 <= end;) {
+            if (IsQuadAt(list, i)) {
+                const DrawVertex* quad = &list.vertices[static_cast<std::size_t>(list.indices[static_cast<std::size_t>(i)])];
+                if (pending < i) {
+                    flushSdl(i);
+                    SDL_RenderFlush(renderer_);
+                } else if (pending == first) {
+                    SDL_RenderFlush(renderer_);  // earlier commands land before these pixels
+                }
+                if (FillQuad(quad, command.state)) {
+                    i += 6;
+                    pending = i;
+                    continue;
+                }
+            }
+            i += 3;
+        }
+        flushSdl(end);
     }
+}
+
+// The pattern DrawBuilder::AddQuad lays down: a, b, c, a, c, d over four vertices in a row.
+bool SdlBackend::IsQuadAt(const DrawList& list, int index) const {
+    const int* k = list.indices.data() + index;
+    int a = k[0];
+    return k[1] == a + 1 && k[2] == a + 2 && k[3] == a && k[4] == a + 2 && k[5] == a + 3 &&
+           static_cast<std::size_t>(a + 3) < list.vertices.size();
+}
+
+namespace {
+
+inline std::uint32_t Mul255(std::uint32_t a, std::uint32_t b) { return ((a * b + 128u) * 257u) >> 16; }
+
+}  // namespace
+
+namespace {
+
+inline void Blend(Color32& out, std::uint32_t sr, std::uint32_t sg, std::uint32_t sb, std::uint32_t sa, bool additive) {
+    if (sa == 0) return;
+    if (additive) {
+        out.r = static_cast<std::uint8_t>(std::min(255u, out.r + Mul255(sr, sa)));
+        out.g = static_cast<std::uint8_t>(std::min(255u, out.g + Mul255(sg, sa)));
+        out.b = static_cast<std::uint8_t>(std::min(255u, out.b + Mul255(sb, sa)));
+    } else if (sa == 255) {
+        out = Color32(static_cast<std::uint8_t>(sr), static_cast<std::uint8_t>(sg), static_cast<std::uint8_t>(sb), 255);
+    } else {
+        std::uint32_t inv = 255 - sa;
+        out.r = static_cast<std::uint8_t>(Mul255(sr, sa) + Mul255(out.r, inv));
+        out.g = static_cast<std::uint8_t>(Mul255(sg, sa) + Mul255(out.g, inv));
+        out.b = static_cast<std::uint8_t>(Mul255(sb, sa) + Mul255(out.b, inv));
+        out.a = static_cast<std::uint8_t>(sa + Mul255(out.a, inv));
+    }
+}
+
+}  // namespace
+
+// An untextured convex quad in any orientation (a piece of a line), in the average of its
+// corners' colours: pixels whose centres lie inside, row by row.
+bool SdlBackend::FillPolygon(const DrawVertex* q, bool additive) {
+    std::uint32_t r = 0, g = 0, b = 0, a = 0;
+    float top = q[0].y, bottom = q[0].y;
+    for (int i = 0; i < 4; ++i) {
+        r += q[i].r;
+        g += q[i].g;
+        b += q[i].b;
+        a += q[i].a;
+        top = std::min(top, q[i].y);
+        bottom = std::max(bottom, q[i].y);
+    }
+    r = (r + 2) / 4;
+    g = (g + 2) / 4;
+    b = (b + 2) / 4;
+    a = (a + 2) / 4;
+    int y0 = std::max(static_cast<int>(std::ceil(top - 0.5f)), clipY0_);
+    int y1 = std::min(static_cast<int>(std::ceil(bottom - 0.5f)), clipY1_);
+    auto* pixels = static_cast<Color32*>(surface_->pixels);
+    int pitch = surface_->pitch / 4;
+    for (int y = y0; y < y1; ++y) {
+        float cy = static_cast<float>(y) + 0.5f;
+        float left = 1e30f, right = -1e30f;
+        for (int e = 0; e < 4; ++e) {
+            const DrawVertex& p = q[e];
+            const DrawVertex& n = q[(e + 1) % 4];
+            if ((p.y <= cy && n.y > cy) || (n.y <= cy && p.y > cy)) {
+                float x = p.x + (cy - p.y) * (n.x - p.x) / (n.y - p.y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (left > right) continue;
+        int x0 = std::max(static_cast<int>(std::ceil(left - 0.5f)), clipX0_);
+        int x1 = std::min(static_cast<int>(std::ceil(right - 0.5f)), clipX1_);
+        Color32* out = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (int x = x0; x < x1; ++x) Blend(out[x], r, g, b, a, additive);
+    }
+    return true;
+}
+
+bool SdlBackend::FillQuad(const DrawVertex* q, const DrawState& state) {
+    ShaderEffect effect = state.effect;
+    bool additive = effect == ShaderEffect::Additive;
+    if (!additive && effect != ShaderEffect::Normal && effect != ShaderEffect::VertexColorBlend) return false;
+    const auto* image = state.texture ? dynamic_cast<const Texture2D*>(state.texture) : nullptr;
+    if (state.texture && !image) return false;
+    bool aligned = q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x;
+    if (!aligned) return image ? false : FillPolygon(q, additive);
+    // one colour
+    for (int i = 1; i < 4; ++i) {
+        if (q[i].r != q[0].r || q[i].g != q[0].g || q[i].b != q[0].b || q[i].a != q[0].a) return false;
+    }
+    float xl = q[0].x, xr = q[1].x, yt = q[3].y, yb = q[0].y;
+    if (xl == xr || yt == yb) return true;  // nothing to fill
+    float ul = q[0].u, ur = q[1].u, vt = q[3].v, vb = q[0].v;
+    if (xl > xr) {
+        std::swap(xl, xr);
+        std::swap(ul, ur);
+    }
+    if (yt > yb) {
+        std::swap(yt, yb);
+        std::swap(vt, vb);
+    }
+    int x0 = std::max(static_cast<int>(std::ceil(xl - 0.5f)), clipX0_);
+    int x1 = std::min(static_cast<int>(std::ceil(xr - 0.5f)), clipX1_);
+    int y0 = std::max(static_cast<int>(std::ceil(yt - 0.5f)), clipY0_);
+    int y1 = std::min(static_cast<int>(std::ceil(yb - 0.5f)), clipY1_);
+    if (x0 >= x1 || y0 >= y1) return true;
+    const std::uint32_t cr = q[0].r, cg = q[0].g, cb = q[0].b, ca = q[0].a;
+    const bool plain = !additive && cr == 255 && cg == 255 && cb == 255 && ca == 255;
+    int tw = image ? image->width() : 1, th = image ? image->height() : 1;
+    const Color32* texels = image ? image->rowsTopDown().data() : nullptr;
+    float du = (ur - ul) / (xr - xl), dv = (vb - vt) / (yb - yt);
+    auto* pixels = static_cast<Color32*>(surface_->pixels);
+    int pitch = surface_->pitch / 4;
+    // texel columns for this quad's pixels, computed once
+    scratchColumns_.resize(static_cast<std::size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+        float u = ul + (static_cast<float>(x) + 0.5f - xl) * du;
+        scratchColumns_[static_cast<std::size_t>(x - x0)] = std::clamp(static_cast<int>(u * static_cast<float>(tw)), 0, tw - 1);
+    }
+    for (int y = y0; y < y1; ++y) {
+        float v = vt + (static_cast<float>(y) + 0.5f - yt) * dv;
+        int ty = std::clamp(static_cast<int>(v * static_cast<float>(th)), 0, th - 1);
+        const Color32* row = texels ? texels + static_cast<std::ptrdiff_t>(ty) * tw : nullptr;
+        Color32* out = pixels + static_cast<std::ptrdiff_t>(y) * pitch + x0;
+        if (row && plain) {
+            // untinted: opaque texels are copied as they are
+            for (int i = 0, n = x1 - x0; i < n; ++i, ++out) {
+                const Color32& t = row[scratchColumns_[static_cast<std::size_t>(i)]];
+                if (t.a == 255) {
+                    *out = t;
+                } else {
+                    Blend(*out, t.r, t.g, t.b, t.a, false);
+                }
+            }
+            continue;
+        }
+        for (int i = 0, n = x1 - x0; i < n; ++i, ++out) {
+            std::uint32_t sr = cr, sg = cg, sb = cb, sa = ca;
+            if (row) {
+                const Color32& t = row[scratchColumns_[static_cast<std::size_t>(i)]];
+                sr = Mul255(t.r, cr);
+                sg = Mul255(t.g, cg);
+                sb = Mul255(t.b, cb);
+                sa = Mul255(t.a, ca);
+            }
+            Blend(*out, sr, sg, sb, sa, additive);
+        }
+    }
+    return true;
 }
 
 void SdlBackend::EndFrame() {

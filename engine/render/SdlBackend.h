@@ -8,6 +8,12 @@
 // with SDL's blend modes; grey-scale and single-colour draw from copies of the texture made
 // on the CPU (grey-scale at 32 steps of the amount), kept until the texture changes.
 // Render textures are SDL target textures.
+//
+// Off-screen, quads with normal, vertex-colour or additive drawing are filled straight into
+// the surface: axis-aligned textured ones of one colour (sprites, particles, text) with
+// nearest sampling, as SDL's software renderer samples, and untextured ones in any
+// orientation (line pieces) in their average colour. Everything else goes through SDL, whose
+// software rasteriser costs a triangle's whole bounding box and a setup each.
 
 #include <cstdint>
 #include <memory>
@@ -74,11 +80,18 @@ private:
     SDL_Texture* TextureFor(const DrawState& state);
     SDL_Texture* Upload(const Texture& texture, int kind);
     bool ReadCurrentTarget(int width, int height, Texture2D& out);
+    // off-screen fast path: true when the quad at vertices[first] was filled directly
+    bool FillQuad(const DrawVertex* quad, const DrawState& state);
+    bool FillPolygon(const DrawVertex* quad, bool additive);
+    bool IsQuadAt(const DrawList& list, int index) const;
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // off-screen only
+    bool directTarget_ = false;       // the pass draws into the surface (not a texture)
+    int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
     std::unordered_map<Variant, CachedTexture, VariantHash> textures_;
     std::vector<Color32> scratch_;
+    std::vector<int> scratchColumns_;
     std::vector<Color32> keptFrame_;
     int keptWidth_ = 0;
     int keptHeight_ = 0;

@@ -1,0 +1,128 @@
+// The game binary drawing frames: off-screen without a display, and in a real window on a
+// virtual X server (skipped when Xvfb is not installed).
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "engine/render/Texture.h"
+#include "support/TempFolder.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int status = -1;
+    std::string errors;
+};
+
+// Runs the game with the environment prefix and arguments; its exit status and standard error.
+GameRun RunGame(const std::string& environment, const std::string& arguments, const fs::path& folder) {
+    fs::path errors = folder / "stderr.txt";
+    std::string command = environment + " '" + ONAIR_BINARY + "' " + arguments + " >/dev/null 2>'" + errors.string() + "'";
+    int status = std::system(command.c_str());
+    GameRun run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errors);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.errors = text.str();
+    return run;
+}
+
+void ExpectScreenshot(const fs::path& file) {
+    ASSERT_TRUE(fs::exists(file)) << file;
+    auto image = engine::Texture2D::FromFile(file.string());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width(), 1280);
+    EXPECT_EQ(image->height(), 720);
+}
+
+TEST(Window, HeadlessRunsWriteTheScreenshotOfTheirLastFrame) {
+    testing_support::TempFolder folder("window");
+    fs::path shot = folder.path() / "frame.png";
+    GameRun run = RunGame("SDL_AUDIODRIVER=dummy", "--headless --frames 5 --screenshot '" + shot.string() + "'", folder.path());
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ExpectScreenshot(shot);
+}
+
+TEST(Window, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
+    testing_support::TempFolder folder("window");
+    fs::path shot = folder.path() / "frame.png";
+    GameRun run = RunGame("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy",
+                      "--frames 3 --screenshot '" + shot.string() + "'", folder.path());
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find("running headless"), std::string::npos) << run.errors;
+    ExpectScreenshot(shot);
+}
+
+// A virtual X server on the first free display number from 90, stopped with the test.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        const char* binary = "/usr/bin/Xvfb";
+        if (!fs::exists(binary)) return;
+        for (int n = 90; n < 140; ++n) {
+            if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock") || fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) {
+                continue;
+            }
+            std::string display = ":" + std::to_string(n);
+            char* argv[] = {const_cast<char*>(binary), display.data(), const_cast<char*>("-screen"), const_cast<char*>("0"),
+                            const_cast<char*>("1280x720x24"), const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),
+                            nullptr};
+            posix_spawn_file_actions_t quiet;
+            posix_spawn_file_actions_init(&quiet);
+            posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+            int spawned = posix_spawn(&pid_, binary, &quiet, nullptr, argv, environ);
+            posix_spawn_file_actions_destroy(&quiet);
+            if (spawned != 0) return;
+            for (int wait = 0; wait < 100 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) display_ = display;
+            return;
+        }
+    }
+    ~VirtualDisplay() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+TEST(Window, TheWindowedGameDrawsFramesOnAVirtualDisplayAndWritesItsScreenshot) {
+    if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    VirtualDisplay x;
+    if (x.display().empty()) GTEST_SKIP() << "the virtual X server did not start";
+    testing_support::TempFolder folder("window");
+    fs::path shot = folder.path() / "window.png";
+    GameRun run = RunGame("DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy",
+                      "--frames 20 --screenshot '" + shot.string() + "'", folder.path());
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("running headless"), std::string::npos) << run.errors;
+    ExpectScreenshot(shot);
+}
+
+}  // namespace
