@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "profile/SoundManager.h"
 #include "screens/IntroPlaceholder.h"
 #include "ui/UIWindowLoadingMain.h"
 #include "ui/UIWindowManager.h"
@@ -29,8 +30,10 @@ void Register() {
 
     RegisterWithMain<LoadMain>("Load", "LoadMain");
     RegisterWithMain<IntroPlaceholder>("Intro", "IntroMain");
-    // The lobby and the stage start empty until their screens arrive.
-    engine::SceneManager::RegisterScene("Lobby", [] {});
+    // The lobby and the stage start empty until their screens arrive; the lobby has its music.
+    engine::SceneManager::RegisterScene("Lobby", [] {
+        if (SoundManager* sound = SoundManager::Inst()) sound->PlayBGM("S_BGM_LOBBY", 1.0f);
+    });
     engine::SceneManager::RegisterScene("World", [] {});
     RegisterWithMain<LoadingMain>(kLoading, "Loading");
 }
