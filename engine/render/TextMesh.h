@@ -5,6 +5,7 @@
 // rendered pixel is characterSize / 100 world units; anchor places the text's box around
 // the object's position.
 
+#include "engine/render/TextAnchor.h"
 #include <memory>
 #include <string>
 
@@ -14,7 +15,6 @@
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 class TextMesh : public Renderer {
 public:

@@ -22,6 +22,7 @@
 #include "engine/runtime/Headless.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace {
 
@@ -213,6 +214,7 @@ int main(int argc, char** argv) {
     Options options;
     if (int status = Parse(argc, argv, options); status != 0) return status < 0 ? 0 : status;
     ProjectLayers::Define();
+    engine::UIRenderer::Install();
 
     if (!options.headless) {
         std::string error;

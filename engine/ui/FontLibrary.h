@@ -1,0 +1,35 @@
+#pragma once
+// FontLibrary: the fonts UI labels draw with, found by family name through fontconfig and
+// opened with SDL_ttf (HarfBuzz shaping) once per family and pixel size, kept for the
+// process. A family fontconfig cannot find falls back to its best match, and a font that
+// cannot be opened is logged once and reads as none. Main thread only.
+//
+// Fallback: a character the label's own font lacks is drawn with the first of
+// FallbackFamilies() that has it (Latin and Cyrillic, then CJK, then Thai).
+
+#include <span>
+#include <string>
+#include <string_view>
+
+struct _TTF_Font;
+
+namespace engine {
+
+class FontLibrary {
+public:
+    using Font = _TTF_Font;
+
+    // The file fontconfig matches to the family (empty when none), and the face index in it.
+    static const std::string& PathFor(std::string_view family, int* faceIndex = nullptr);
+    // nullptr when the family's font cannot be opened or the size is not positive.
+    static Font* Open(std::string_view family, int pixelSize);
+    static std::span<const std::string_view> FallbackFamilies();
+    // The font of the family, or of the first fallback, that has the character.
+    static Font* FontFor(std::string_view family, int pixelSize, char32_t character);
+    static bool HasCharacter(Font* font, char32_t character);
+    // The advance width in pixels, 0 for a character the font lacks.
+    static float Advance(Font* font, char32_t character);
+    static float LineHeight(Font* font);
+};
+
+}  // namespace engine

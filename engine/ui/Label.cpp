@@ -1,0 +1,405 @@
+#include "engine/ui/Label.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/base/Utf.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+
+// scripts written without blanks between words: a line may break before any of their characters
+bool BreaksPerCharacter(char32_t c) {
+    return (c >= 0x0E00 && c <= 0x0E7F) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool ParseColor(std::string_view tag, Color32& out) {
+    if (tag.size() != 6 && tag.size() != 8) return false;
+    std::uint8_t parts[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i < tag.size(); i += 2) {
+        const int hi = HexValue(tag[i]), lo = HexValue(tag[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        parts[i / 2] = static_cast<std::uint8_t>(hi * 16 + lo);
+    }
+    out = Color32(parts[0], parts[1], parts[2], parts[3]);
+    return true;
+}
+
+}  // namespace
+
+Label::Label() = default;
+Label::~Label() = default;
+
+void Label::SetText(std::string value) {
+    if (value == text_) return;
+    text_ = std::move(value);
+    MarkDirty();
+}
+
+void Label::SetFont(std::string family) {
+    if (family == font_) return;
+    font_ = std::move(family);
+    MarkDirty();
+}
+
+void Label::SetFontSize(int size) {
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    MarkDirty();
+}
+
+void Label::SetLineSpacing(float value) {
+    if (value == lineSpacing_ || std::isnan(value)) return;
+    lineSpacing_ = value;
+    MarkDirty();
+}
+
+void Label::SetWrap(bool value) {
+    if (value == wrap_) return;
+    wrap_ = value;
+    MarkDirty();
+}
+
+void Label::SetVerticalOverflow(VerticalOverflow value) {
+    if (value == verticalOverflow_) return;
+    verticalOverflow_ = value;
+    MarkDirty();
+}
+
+void Label::SetRichText(bool value) {
+    if (value == richText_) return;
+    richText_ = value;
+    MarkDirty();
+}
+
+void Label::SetBestFit(bool on, int minSize, int maxSize) {
+    bestFit_ = on;
+    bestMin_ = std::min(minSize, maxSize);
+    bestMax_ = std::max(minSize, maxSize);
+    MarkDirty();
+}
+
+// ---- layout
+
+const std::vector<LabelLine>& Label::lines() {
+    Relayout();
+    return layout_.lines;
+}
+
+const std::vector<LabelGlyph>& Label::glyphs() {
+    Relayout();
+    return layout_.glyphs;
+}
+
+Vector2 Label::textSize() {
+    Relayout();
+    return {layout_.width, layout_.height};
+}
+
+int Label::laidOutFontSize() {
+    Relayout();
+    return layout_.fontSize;
+}
+
+float Label::preferredWidth() {
+    static Result scratch;
+    LayoutAt(fontSize_, 0.0f, false, scratch);
+    return scratch.width;
+}
+
+float Label::preferredHeight() {
+    static Result scratch;
+    const auto* rect = GetComponent<RectTransform>();
+    LayoutAt(fontSize_, rect ? rect->rect().width : 0.0f, wrap_ && rect, scratch);
+    return scratch.height;
+}
+
+bool Label::Relayout() {
+    const auto* rect = GetComponent<RectTransform>();
+    const Vector2 size = rect ? rect->rect().size() : Vector2::zero();
+    if (!dirty_ && size.x == laidOutRect_.x && size.y == laidOutRect_.y) return false;
+    dirty_ = false;
+    laidOutRect_ = size;
+    textureDirty_ = true;
+    const bool wrap = wrap_ && rect;
+    if (fontSize_ <= 0 || (wrap && !(size.x > 0.0f))) {
+        if (!text_.empty()) {
+            Log::Once(LogLevel::Warning, "Label.noroom." + name(),
+                      "Label '" + name() + "': font size " + std::to_string(fontSize_) + " or width " +
+                          std::to_string(size.x) + " leaves no room; nothing is laid out");
+        }
+        layout_.lines.clear();
+        layout_.glyphs.clear();
+        layout_.width = layout_.height = 0.0f;
+        layout_.fontSize = fontSize_;
+        return true;
+    }
+    if (!bestFit_ || !rect) {
+        LayoutAt(fontSize_, size.x, wrap, layout_);
+        ApplyOverflow(layout_, rect ? size.y : 0.0f);
+        return true;
+    }
+    for (int s = bestMax_; s >= bestMin_; --s) {
+        LayoutAt(s, size.x, wrap, layout_);
+        if (layout_.height <= size.y && (wrap || layout_.width <= size.x)) break;
+    }
+    ApplyOverflow(layout_, size.y);
+    return true;
+}
+
+void Label::LayoutAt(int size, float width, bool wrap, Result& out) const {
+    out.fontSize = size;
+    Collect(size, out.glyphs);
+    BreakLines(width, wrap, out);
+}
+
+void Label::Collect(int size, std::vector<LabelGlyph>& out) const {
+    out.clear();
+    if (size <= 0) return;
+    // the colours and sizes opened by tags; few, so a small stack each
+    Color32 colors[16];
+    int sizes[16];
+    int colorDepth = 0, sizeDepth = 0;
+    colors[0] = Color32(255, 255, 255, 255);
+    sizes[0] = size;
+    const std::string_view text = text_;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (richText_ && text[pos] == '[') {
+            const std::size_t close = text.find(']', pos + 1);
+            if (close != std::string_view::npos) {
+                const std::string_view tag = text.substr(pos + 1, close - pos - 1);
+                Color32 color;
+                bool known = true;
+                if (tag == "-") {
+                    if (colorDepth > 0) --colorDepth;
+                } else if (ParseColor(tag, color)) {
+                    if (colorDepth < 15) colors[++colorDepth] = color;
+                } else if (tag.starts_with("size=")) {
+                    int value = 0;
+                    for (char c : tag.substr(5)) value = (c >= '0' && c <= '9') ? std::min(value * 10 + (c - '0'), 400) : value;
+                    if (sizeDepth < 15 && value > 0) sizes[++sizeDepth] = value;
+                } else if (tag == "/size") {
+                    if (sizeDepth > 0) --sizeDepth;
+                } else {
+                    known = false;
+                }
+                if (known) {
+                    pos = close + 1;
+                    continue;
+                }
+            }
+        }
+        if (static_cast<int>(out.size()) >= kMaxGlyphs) {
+            Log::Once(LogLevel::Warning, "Label.long." + name(),
+                      "Label '" + name() + "': text longer than " + std::to_string(kMaxGlyphs) + " characters is cut");
+            break;
+        }
+        LabelGlyph glyph;
+        glyph.byteIndex = static_cast<int>(pos);
+        glyph.character = Utf::DecodeNext(text, pos);
+        glyph.color = colors[colorDepth];
+        if (glyph.character == U'\n' || glyph.character == U'\r') {
+            glyph.font = FontLibrary::Open(font_, sizes[sizeDepth]);
+        } else {
+            glyph.font = FontLibrary::FontFor(font_, sizes[sizeDepth], glyph.character);
+            glyph.advance = FontLibrary::Advance(glyph.font, glyph.character);
+        }
+        out.push_back(glyph);
+    }
+}
+
+void Label::BreakLines(float width, bool wrap, Result& out) const {
+    out.lines.clear();
+    out.width = out.height = 0.0f;
+    std::vector<LabelGlyph>& g = out.glyphs;
+    const int count = static_cast<int>(g.size());
+    auto close = [&](int first, int end) {
+        LabelLine line;
+        line.firstGlyph = first;
+        line.glyphCount = end - first;
+        line.firstCharIndex = first < count ? g[first].byteIndex : static_cast<int>(text_.size());
+        int last = end - 1;
+        while (last >= first && (IsBlank(g[last].character) || g[last].character == U'\n' || g[last].character == U'\r')) --last;
+        line.width = last >= first ? g[last].x + g[last].advance : 0.0f;
+        float ascent = 0.0f, height = 0.0f;
+        for (int i = first; i < end; ++i) {
+            if (!g[i].font) continue;
+            ascent = std::max(ascent, static_cast<float>(TTF_FontAscent(g[i].font)));
+            height = std::max(height, FontLibrary::LineHeight(g[i].font));
+        }
+        if (height == 0.0f) {
+            FontLibrary::Font* font = FontLibrary::Open(font_, out.fontSize);
+            ascent = font ? static_cast<float>(TTF_FontAscent(font)) : 0.0f;
+            height = FontLibrary::LineHeight(font);
+        }
+        line.ascent = ascent;
+        line.height = height;
+        line.top = out.lines.empty() ? 0.0f : out.lines.back().top + out.lines.back().height * lineSpacing_;
+        out.width = std::max(out.width, line.width);
+        out.height = line.top + line.height;
+        out.lines.push_back(line);
+    };
+    int lineStart = 0;
+    int breakAt = -1;  // where the next line would start when this one breaks at its last chance
+    float x = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        LabelGlyph& glyph = g[i];
+        if (glyph.character == U'\n') {
+            glyph.x = x;
+            close(lineStart, i + 1);
+            lineStart = i + 1;
+            x = 0.0f;
+            breakAt = -1;
+            continue;
+        }
+        if (BreaksPerCharacter(glyph.character) && i > lineStart) breakAt = i;
+        if (wrap && i > lineStart && !IsBlank(glyph.character) && x + glyph.advance > width) {
+            const int cut = breakAt > lineStart ? breakAt : i;
+            close(lineStart, cut);
+            lineStart = cut;
+            x = 0.0f;
+            for (int k = cut; k < i; ++k) {
+                g[k].x = x;
+                x += g[k].advance;
+            }
+            breakAt = -1;
+        }
+        glyph.x = x;
+        x += glyph.advance;
+        if (IsBlank(glyph.character) || BreaksPerCharacter(glyph.character)) breakAt = i + 1;
+    }
+    if (lineStart < count || out.lines.empty() || g.back().character == U'\n') close(lineStart, count);
+}
+
+void Label::ApplyOverflow(Result& out, float height) const {
+    if (verticalOverflow_ == VerticalOverflow::Overflow || out.lines.size() <= 1) return;
+    std::size_t keep = out.lines.size();
+    while (keep > 1 && out.lines[keep - 1].top + out.lines[keep - 1].height > height + 0.5f) --keep;
+    if (keep == out.lines.size()) return;
+    out.lines.resize(keep);
+    LabelLine& last = out.lines.back();
+    out.glyphs.resize(static_cast<std::size_t>(last.firstGlyph + last.glyphCount));
+    if (verticalOverflow_ == VerticalOverflow::Ellipsis) {
+        const auto* rect = GetComponent<RectTransform>();
+        const float width = rect ? rect->rect().width : last.width;
+        LabelGlyph dots = out.glyphs.empty() ? LabelGlyph{} : out.glyphs.back();
+        dots.character = 0x2026;
+        dots.font = FontLibrary::FontFor(font_, out.fontSize, dots.character);
+        dots.advance = FontLibrary::Advance(dots.font, dots.character);
+        while (last.glyphCount > 0) {
+            const LabelGlyph& end = out.glyphs[static_cast<std::size_t>(last.firstGlyph + last.glyphCount - 1)];
+            if (!IsBlank(end.character) && end.character != U'\n' && end.x + end.advance + dots.advance <= width) break;
+            --last.glyphCount;
+            out.glyphs.pop_back();
+        }
+        dots.x = last.glyphCount > 0 ? out.glyphs.back().x + out.glyphs.back().advance : 0.0f;
+        out.glyphs.push_back(dots);
+        ++last.glyphCount;
+        last.width = dots.x + dots.advance;
+    }
+    out.width = 0.0f;
+    for (const LabelLine& line : out.lines) out.width = std::max(out.width, line.width);
+    out.height = last.top + last.height;
+}
+
+// ---- metrics
+
+float Label::GetTextWidth(std::string_view utf8) const {
+    FontLibrary::Font* font = FontLibrary::Open(font_, fontSize_);
+    float width = 0.0f;
+    for (std::size_t pos = 0; pos < utf8.size();) width += FontLibrary::Advance(font, Utf::DecodeNext(utf8, pos));
+    return width;
+}
+
+float Label::CharacterAdvance(char32_t character, int size) const { return FontLibrary::Advance(FontLibrary::Open(font_, size), character); }
+
+bool Label::FontHasCharacter(char32_t character) const {
+    return FontLibrary::HasCharacter(FontLibrary::Open(font_, fontSize_), character);
+}
+
+// ---- drawing
+
+const Texture2D* Label::texture() {
+    Relayout();
+    if (textureDirty_) Render();
+    return layout_.glyphs.empty() || layout_.width <= 0.0f ? nullptr : texture_.get();
+}
+
+void Label::Render() {
+    textureDirty_ = false;
+    const int w = static_cast<int>(std::ceil(layout_.width)) + 2;
+    const int h = static_cast<int>(std::ceil(layout_.height)) + 2;
+    if (layout_.glyphs.empty() || layout_.width <= 0.0f) return;
+    if (!texture_) {
+        texture_ = std::make_unique<Texture2D>(w, h);
+        texture_->SetName("label");
+    } else {
+        texture_->Resize(w, h);
+    }
+    std::vector<Color32>& pixels = texture_->mutableRowsTopDown();
+    std::fill(pixels.begin(), pixels.end(), Color32(255, 255, 255, 0));
+    std::string run;
+    for (const LabelLine& line : layout_.lines) {
+        float offset = 0.0f;
+        const int column = static_cast<int>(alignment_) % 3;
+        if (column == 1) offset = (layout_.width - line.width) * 0.5f;
+        if (column == 2) offset = layout_.width - line.width;
+        const int end = line.firstGlyph + line.glyphCount;
+        for (int i = line.firstGlyph; i < end;) {
+            const LabelGlyph& first = layout_.glyphs[static_cast<std::size_t>(i)];
+            run.clear();
+            int j = i;
+            for (; j < end; ++j) {
+                const LabelGlyph& g = layout_.glyphs[static_cast<std::size_t>(j)];
+                if (g.font != first.font || !(g.color == first.color)) break;
+                if (g.character != U'\n' && g.character != U'\r') Utf::Append(run, g.character);
+            }
+            i = j;
+            if (run.empty() || !first.font) continue;
+            SDL_Surface* drawn = TTF_RenderUTF8_Blended(first.font, run.c_str(), SDL_Color{255, 255, 255, 255});
+            if (!drawn) continue;
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(drawn);
+            if (!rgba) continue;
+            const int x0 = static_cast<int>(std::lround(offset + first.x)) + 1;
+            const int y0 = static_cast<int>(std::lround(line.top + line.ascent - static_cast<float>(TTF_FontAscent(first.font)))) + 1;
+            SDL_LockSurface(rgba);
+            for (int y = 0; y < rgba->h; ++y) {
+                const int ty = y0 + y;
+                if (ty < 0 || ty >= h) continue;
+                const auto* src = static_cast<const Color32*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * (rgba->pitch / 4);
+                for (int x = 0; x < rgba->w; ++x) {
+                    const int tx = x0 + x;
+                    if (tx < 0 || tx >= w || src[x].a == 0) continue;
+                    Color32& dst = pixels[static_cast<std::size_t>(ty) * static_cast<std::size_t>(w) + static_cast<std::size_t>(tx)];
+                    const int a = src[x].a * first.color.a / 255;
+                    if (a <= dst.a) continue;
+                    dst = Color32(first.color.r, first.color.g, first.color.b, static_cast<std::uint8_t>(a));
+                }
+            }
+            SDL_UnlockSurface(rgba);
+            SDL_FreeSurface(rgba);
+        }
+    }
+    texture_->Apply();
+}
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+// Canvases drawn by SDL's software renderer into memory, checked at known pixels, and labels
+// laid out on the installed fonts.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRenderer.h"
+#include "engine/ui/UISprites.h"
+#include "support/RuntimeFixture.h"
+
+namespace engine {
+namespace {
+
+class UiDraw : public testing_support::RuntimeFixture {
+protected:
+    // a 640 x 360 frame: half the reference resolution, so one canvas unit is half a pixel
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        std::string error;
+        auto backend = SdlBackend::CreateOffscreen(640, 360, &error);
+        ASSERT_NE(backend, nullptr) << error;
+        Graphics::SetBackend(std::move(backend));
+        UIRenderer::Install();
+        root_ = GameObject::Create("canvas");
+        canvas_ = root_->AddComponent<Canvas>();
+        root_->AddComponent<RectTransform>()->SetSizeDelta({1280.0f, 720.0f});
+    }
+    void TearDown() override {
+        UISprites::Unregister("test/white");
+        RuntimeFixture::TearDown();
+    }
+
+    // a child placed by its centre, in canvas units from the canvas centre
+    GameObject* Node(const char* name, Vector2 centre, Vector2 size, GameObject* parent = nullptr) {
+        GameObject* node = GameObject::Create(name);
+        node->transform()->SetParent((parent ? parent : root_)->transform(), false);
+        auto* rect = node->AddComponent<RectTransform>();
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(centre);
+        return node;
+    }
+
+    Image* Box(const char* name, Vector2 centre, Vector2 size, Color color, GameObject* parent = nullptr) {
+        auto* image = Node(name, centre, size, parent)->AddComponent<Image>();
+        image->SetColor(color);
+        return image;
+    }
+
+    // pixel of the frame, x from the left and y from the top
+    Color32 PixelAt(int x, int y) {
+        Texture2D frame(1, 1);
+        EXPECT_TRUE(Graphics::ReadScreen(frame));
+        return frame.rowsTopDown()[static_cast<std::size_t>(y * frame.width() + x)];
+    }
+
+    // bright pixels in a frame box (x0..x1, y0..y1 from the top)
+    int LitPixels(int x0, int y0, int x1, int y1) {
+        Texture2D frame(1, 1);
+        EXPECT_TRUE(Graphics::ReadScreen(frame));
+        int lit = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) lit += frame.rowsTopDown()[static_cast<std::size_t>(y * frame.width() + x)].r > 128;
+        }
+        return lit;
+    }
+
+    GameObject* root_ = nullptr;
+    Canvas* canvas_ = nullptr;
+};
+
+TEST_F(UiDraw, CanvasScalesFromTheReferenceResolutionAndGraphicsStackInHierarchyOrder) {
+    Box("red", {-320.0f, 0.0f}, {200.0f, 200.0f}, Color(1, 0, 0, 1));
+    // green over red's right half: drawn later as the later sibling
+    Box("green", {-220.0f, 0.0f}, {100.0f, 100.0f}, Color(0, 1, 0, 1));
+    Frames(1);
+    EXPECT_FLOAT_EQ(canvas_->scaleFactor(), 0.5f);
+    // red covers canvas x -420..-220 -> frame x 110..210, green 185..235
+    EXPECT_EQ(PixelAt(150, 180), Color32(255, 0, 0, 255));
+    EXPECT_EQ(PixelAt(200, 180), Color32(0, 255, 0, 255));
+    EXPECT_EQ(PixelAt(230, 180), Color32(0, 255, 0, 255));
+    EXPECT_EQ(PixelAt(105, 180), Color32(0, 0, 0, 255));
+}
+
+TEST_F(UiDraw, OpacityMultipliesColourRendererAndGroupsAndMasksClip) {
+    GameObject* faded = Node("faded", {0.0f, 0.0f}, {400.0f, 400.0f});
+    faded->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Image* white = Box("white", {0.0f, 0.0f}, {100.0f, 100.0f}, Color(1, 1, 1, 1), faded);
+    white->canvasRenderer()->SetAlpha(0.5f);
+
+    GameObject* viewport = Node("viewport", {400.0f, 0.0f}, {100.0f, 100.0f});
+    viewport->AddComponent<RectMask2D>();
+    Box("content", {0.0f, 0.0f}, {300.0f, 300.0f}, Color(0, 0, 1, 1), viewport);
+    Frames(1);
+    EXPECT_NEAR(PixelAt(320, 180).r, 64, 3);
+    // content shows only inside the viewport: canvas x 350..450 -> frame 495..545
+    EXPECT_EQ(PixelAt(520, 180), Color32(0, 0, 255, 255));
+    EXPECT_EQ(PixelAt(490, 180), Color32(0, 0, 0, 255));
+    EXPECT_EQ(PixelAt(520, 120), Color32(0, 0, 0, 255));
+}
+
+TEST_F(UiDraw, FilledImagesShowTheirAmount) {
+    auto white = std::make_unique<Texture2D>(8, 8);
+    white->Fill(Color32(255, 255, 255, 255));
+    white->Apply();
+    auto sprite = Sprite::Create(white.get());
+    UISprites::Register("test/white", sprite.get());
+    struct Case {
+        Image::FillMethod method;
+        int origin;
+        float amount;
+        int litX, litY, darkX, darkY;  // frame pixels inside a 200 x 200 box centred on (320, 180)
+    };
+    const Case cases[] = {
+        {Image::FillMethod::Horizontal, 0, 0.25f, 275, 180, 300, 180},
+        {Image::FillMethod::Horizontal, 1, 0.25f, 365, 180, 340, 180},
+        {Image::FillMethod::Vertical, 0, 0.5f, 320, 200, 320, 160},
+        {Image::FillMethod::Vertical, 1, 0.5f, 320, 160, 320, 200},
+        // a quarter clockwise from the top: the upper right quarter
+        {Image::FillMethod::Radial360, 0, 0.25f, 350, 150, 290, 150},
+        {Image::FillMethod::Radial360, 1, 0.25f, 290, 150, 350, 150},
+    };
+    Image* image = Box("fill", {0.0f, 0.0f}, {200.0f, 200.0f}, Color(1, 1, 1, 1));
+    image->SetSprite("test/white");
+    image->SetType(Image::Type::Filled);
+    for (const Case& c : cases) {
+        image->SetFillMethod(c.method);
+        image->SetFillOrigin(c.origin);
+        image->SetFillAmount(c.amount);
+        Frames(1);
+        EXPECT_EQ(PixelAt(c.litX, c.litY).r, 255) << static_cast<int>(c.method) << " origin " << c.origin;
+        EXPECT_EQ(PixelAt(c.darkX, c.darkY).r, 0) << static_cast<int>(c.method) << " origin " << c.origin;
+    }
+}
+
+TEST_F(UiDraw, LabelsDrawGlyphsInEveryScript) {
+    struct Case {
+        const char* font;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"DejaVu Sans", "Continue?"},      {"Noto Sans CJK KR", "계속하시겠습니까?"},
+        {"Noto Sans CJK JP", "続けますか？"}, {"Loma", "ดำเนินการต่อหรือไม่"},
+        {"DejaVu Sans", "Продолжить?"},    {"Noto Sans CJK SC", "继续吗？"},
+    };
+    Label* label = Node("label", {0.0f, 0.0f}, {1000.0f, 120.0f})->AddComponent<Label>();
+    label->SetFontSize(60);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    for (const Case& c : cases) {
+        label->SetFont(c.font);
+        label->SetText(c.text);
+        Frames(1);
+        // glyphs in the label's box (frame 70..570 x 150..210), nothing above it
+        EXPECT_GT(LitPixels(70, 150, 570, 210), 300) << c.text;
+        EXPECT_EQ(LitPixels(0, 0, 640, 140), 0) << c.text;
+        EXPECT_LE(label->textSize().x, 1000.0f) << c.text;
+        // every character has a glyph, in its font or a fallback
+        for (const LabelGlyph& glyph : label->glyphs()) {
+            EXPECT_TRUE(FontLibrary::HasCharacter(glyph.font, glyph.character)) << c.text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
