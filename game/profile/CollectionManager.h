@@ -3,6 +3,7 @@
 // Persistent: made at start-up and kept for the whole run; both tables start empty and are
 // rebuilt whole when items are granted, training levels rise and the lobby starts.
 
+#include <type_traits>
 #include <unordered_map>
 
 #include "core/PlainTemplate.h"
@@ -13,7 +14,6 @@ class CollectionManager final : public PlainDontDestroy<CollectionManager> {
 public:
     std::unordered_map<eOptionType, float> CollectionDic;
     std::unordered_map<eOptionType, float> TrainingDic;
-
 
     // Every collection whose items the player all has adds its option value.
     void MakeCollection();

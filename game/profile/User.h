@@ -1,7 +1,7 @@
 #pragma once
 // The owner of the live save record. Made on every pass through "Load": its creation makes
-// a default record, takes the device language, loads (a waiting cloud copy, else the local
-// save), migrates to the current tables and saves at once with a flush.
+// a default record, takes the device language, loads (the cloud copy waiting in
+// FirebaseManager::LoadedData, which is cleared either way, else the local save), migrates to the current tables and saves at once with a flush.
 //
 // The local save is the text envelope of the record's JSON under the preference "UserData".
 // The envelope only keeps the text from a casual look. A stored value that cannot be read
@@ -28,7 +28,6 @@ public:
     static constexpr std::string_view kNoticeText = "txt_save_damaged";
 
     UserData Data;
-
 
     // loading
     // Loads as the creation does, without the migration and the save; true when a stored

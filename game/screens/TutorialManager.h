@@ -8,7 +8,6 @@ class TutorialManager final : public PlainDontDestroy<TutorialManager> {
 public:
     static inline bool Enabled = false;
 
-
     // Enabled = whether the tutorial table enables the profile's step; makes no instance.
     static void InitTutorial();
 };
