@@ -8,6 +8,10 @@
 // stretched over the Screen. Results come topmost first: higher canvas sorting order
 // first, then what is drawn later (further down the hierarchy) first.
 //
+// Each frame, right after the input phase applies the fingers, the event system sends the
+// pointer events (engine/ui/PointerEvents.h) for every finger to the UI under it. A point
+// outside a rect mask above an image does not hit the image.
+//
 // Main thread only; do not keep the pointers of a result beyond the frame.
 
 #include <vector>
@@ -25,6 +29,18 @@ public:
     // Whether a finger down in this frame is over any UI object; false for a finger that is
     // not down.
     static bool IsPointerOverGameObject(int fingerId);
+
+    // How far (screen pixels) a finger moves before a drag starts.
+    static float dragThreshold() { return dragThreshold_; }
+    static void SetDragThreshold(float pixels) { dragThreshold_ = pixels > 0.0f ? pixels : 0.0f; }
+
+    // The pointer events of this frame's fingers; run by the frame loop once hooked.
+    static void Process();
+    // Hooks Process into the frame loop (once; later calls do nothing).
+    static void Enable();
+
+private:
+    static inline float dragThreshold_ = 10.0f;
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ struct Item {
     float alpha;
     Clip clip;
     int order;
+    Color tint;  // the canvas renderer's colour
 };
 
 // from a graphic's local space to screen pixels, through its canvas
@@ -124,14 +125,14 @@ void DrawRadial(DrawBuilder& out, float x0, float y0, float x1, float y1, const 
     out.AddTriangle(centre, previous, last);
 }
 
-void DrawImage(DrawBuilder& out, const Image& image, const Mapper& map, float alpha, const Clip& clip) {
+void DrawImage(DrawBuilder& out, const Image& image, const Mapper& map, float alpha, const Color& rendererTint, const Clip& clip) {
     const auto* rectTransform = image.GetComponent<RectTransform>();
     if (!rectTransform) return;
     Rect r = rectTransform->rect();
     const Sprite* sprite = image.resolvedSprite();
     Color tint;
     const DrawState state = StateFor(image, sprite ? sprite->texture() : nullptr, tint);
-    Color c = image.color() * tint;
+    Color c = image.color() * tint * rendererTint;
     c.a *= alpha;
     if (c.a <= 0.0f) return;
     const Color32 color(c);
@@ -200,13 +201,13 @@ void DrawImage(DrawBuilder& out, const Image& image, const Mapper& map, float al
     AddClipped(out, a.x, a.y, b.x, b.y, u0, v0, u1, v1, color, clip);
 }
 
-void DrawLabel(DrawBuilder& out, Label& label, const Mapper& map, float alpha, const Clip& clip) {
+void DrawLabel(DrawBuilder& out, Label& label, const Mapper& map, float alpha, const Color& rendererTint, const Clip& clip) {
     const auto* rectTransform = label.GetComponent<RectTransform>();
     const Texture2D* texture = label.texture();
     if (!texture) return;
     Color tint;
     const DrawState state = StateFor(label, texture, tint);
-    Color c = label.color() * tint;
+    Color c = label.color() * tint * rendererTint;
     c.a *= alpha;
     if (c.a <= 0.0f) return;
     const Rect r = rectTransform ? rectTransform->rect() : Rect();
@@ -252,7 +253,8 @@ void Collect(Transform& node, const Canvas& canvas, const Mapper& map, float alp
     auto add = [&](Graphic* graphic) {
         if (!graphic || !graphic->enabled()) return;
         const auto* renderer = graphic->GetComponent<CanvasRenderer>();
-        items.push_back({graphic, alpha * (renderer ? renderer->GetAlpha() : 1.0f), clip, static_cast<int>(items.size())});
+        items.push_back({graphic, alpha * (renderer ? renderer->GetAlpha() : 1.0f), clip, static_cast<int>(items.size()),
+                         renderer ? renderer->GetColor() : Color::white()});
     };
     add(node.GetComponent<Image>());
     add(node.GetComponent<Label>());
@@ -284,9 +286,9 @@ void DrawCanvases(DrawBuilder& out) {
                          [](const Item& a, const Item& b) { return a.graphic->depth() < b.graphic->depth(); });
         for (const Item& item : items) {
             if (auto* image = dynamic_cast<Image*>(item.graphic)) {
-                DrawImage(out, *image, map, item.alpha, item.clip);
+                DrawImage(out, *image, map, item.alpha, item.tint, item.clip);
             } else if (auto* label = dynamic_cast<Label*>(item.graphic)) {
-                DrawLabel(out, *label, map, item.alpha, item.clip);
+                DrawLabel(out, *label, map, item.alpha, item.tint, item.clip);
             }
         }
     }

@@ -22,6 +22,7 @@
 #include "engine/runtime/Headless.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UIRenderer.h"
 
 namespace {
@@ -215,6 +216,7 @@ int main(int argc, char** argv) {
     if (int status = Parse(argc, argv, options); status != 0) return status < 0 ? 0 : status;
     ProjectLayers::Define();
     engine::UIRenderer::Install();
+    engine::EventSystem::Enable();
 
     if (!options.headless) {
         std::string error;

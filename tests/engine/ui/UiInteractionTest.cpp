@@ -1,0 +1,150 @@
+// Fingers injected through Input reach the UI through the event system.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "support/RuntimeFixture.h"
+
+namespace engine {
+namespace {
+
+// records the drag events it gets
+class DragRecorder final : public Behaviour, public IDragHandler {
+public:
+    void OnBeginDrag(const PointerEventData&) override { events.push_back("begin"); }
+    void OnDrag(const PointerEventData& event) override { moved += event.delta; events.push_back("drag"); }
+    void OnEndDrag(const PointerEventData&) override { events.push_back("end"); }
+    std::vector<std::string> events;
+    Vector2 moved;
+};
+
+class UiInteraction : public testing_support::RuntimeFixture {
+protected:
+    // the default 1280 x 720 screen: canvas units are screen pixels, the canvas centre at (640, 360)
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        EventSystem::Enable();
+        root_ = GameObject::Create("canvas");
+        root_->AddComponent<Canvas>();
+        root_->AddComponent<RectTransform>()->SetSizeDelta({1280.0f, 720.0f});
+    }
+
+    GameObject* Node(const char* name, Vector2 centre, Vector2 size, GameObject* parent = nullptr) {
+        GameObject* node = GameObject::Create(name);
+        node->transform()->SetParent((parent ? parent : root_)->transform(), false);
+        auto* rect = node->AddComponent<RectTransform>();
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(centre);
+        node->AddComponent<Image>();
+        return node;
+    }
+
+    Button* MakeButton(const char* name, Vector2 centre, int& clicks, GameObject* parent = nullptr) {
+        auto* button = Node(name, centre, {200.0f, 80.0f}, parent)->AddComponent<Button>();
+        button->SetOnClick([&clicks] { ++clicks; });
+        return button;
+    }
+
+    static Vector2 Screen(Vector2 canvas) { return {canvas.x + 640.0f, canvas.y + 360.0f}; }
+
+    GameObject* root_ = nullptr;
+};
+
+TEST_F(UiInteraction, ATapClicksTheTopmostButtonOnlyWhereGroupsAndMasksLetItThrough) {
+    int under = 0, over = 0, locked = 0, clipped = 0;
+    MakeButton("under", {0.0f, 0.0f}, under);
+    MakeButton("over", {0.0f, 0.0f}, over);  // later sibling: on top
+
+    GameObject* lockedGroup = Node("lockedGroup", {0.0f, 200.0f}, {300.0f, 100.0f});
+    lockedGroup->AddComponent<CanvasGroup>()->SetInteractable(false);
+    MakeButton("locked", {0.0f, 0.0f}, locked, lockedGroup);
+
+    // a pass-through overlay over the locked group does not take the finger
+    GameObject* glass = Node("glass", {0.0f, 0.0f}, {1280.0f, 720.0f});
+    glass->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+
+    GameObject* viewport = Node("viewport", {-400.0f, 0.0f}, {100.0f, 100.0f});
+    viewport->AddComponent<RectMask2D>();
+    MakeButton("clipped", {0.0f, 0.0f}, clipped, viewport);  // 200 wide: sticks out of its mask
+
+    Input::PostTap(Screen({0.0f, 0.0f}));
+    Input::PostTap(Screen({0.0f, 200.0f}), 1);
+    Input::PostTap(Screen({-480.0f, 0.0f}), 2);  // on the button, outside the mask
+    Frames(3);
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 0);
+    EXPECT_EQ(locked, 0);
+    EXPECT_EQ(clipped, 0);
+
+    Input::PostTap(Screen({-400.0f, 0.0f}));
+    Frames(3);
+    EXPECT_EQ(clipped, 1);
+}
+
+TEST_F(UiInteraction, ReleasingElsewhereOrDisabledGivesNoClickAndPressingTintsAndScales) {
+    int clicks = 0;
+    Button* button = MakeButton("button", {0.0f, 0.0f}, clicks);
+    Input::PostTouchDown(0, Screen({0.0f, 0.0f}));
+    Frames(1);
+    EXPECT_EQ(button->state(), Button::State::Pressed);
+    EXPECT_FLOAT_EQ(button->transform()->localScale().x, 0.95f);
+    EXPECT_EQ(button->GetComponent<CanvasRenderer>()->GetColor(), button->colors().pressed);
+    Input::PostTouchMove(0, Screen({0.0f, 300.0f}));
+    Input::PostTouchUp(0, Screen({0.0f, 300.0f}));
+    Frames(2);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FLOAT_EQ(button->transform()->localScale().x, 1.0f);
+    EXPECT_EQ(button->state(), Button::State::Normal);
+
+    button->SetInteractable(false);
+    EXPECT_EQ(button->GetComponent<CanvasRenderer>()->GetColor(), button->colors().disabled);
+    Input::PostTap(Screen({0.0f, 0.0f}));
+    Frames(3);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiInteraction, ADragPastTheThresholdGoesToTheListAndCancelsTheButtonClick) {
+    GameObject* list = Node("list", {0.0f, 0.0f}, {600.0f, 600.0f});
+    auto* drag = list->AddComponent<DragRecorder>();
+    int clicks = 0;
+    MakeButton("cell", {0.0f, 0.0f}, clicks, list);
+
+    // a small wobble stays a click
+    Input::PostTouchDown(0, Screen({0.0f, 0.0f}));
+    Frames(1);
+    Input::PostTouchMove(0, Screen({4.0f, 0.0f}));
+    Frames(1);
+    Input::PostTouchUp(0, Screen({4.0f, 0.0f}));
+    Frames(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(drag->events.empty());
+
+    Input::PostTouchDown(0, Screen({0.0f, 0.0f}));
+    Frames(1);
+    for (int step = 1; step <= 3; ++step) {
+        Input::PostTouchMove(0, Screen({0.0f, 20.0f * static_cast<float>(step)}));
+        Frames(1);
+    }
+    Input::PostTouchUp(0, Screen({0.0f, 60.0f}));
+    Frames(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(drag->events, (std::vector<std::string>{"begin", "drag", "drag", "drag", "end"}));
+    EXPECT_FLOAT_EQ(drag->moved.y, 60.0f);
+}
+
+}  // namespace
+}  // namespace engine
