@@ -9,6 +9,7 @@
 #include "data/CHALLENGE_INFO.h"
 #include "data/CHAR_INFO.h"
 #include "data/ITEM_INFO.h"
+#include "data/SHOP_INFO.h"
 #include "data/TRANING_INFO.h"
 #include "profile/User.h"
 
@@ -72,6 +73,45 @@ int USER::BuyedShopItemCount(std::string_view id) {
     return static_cast<int>(
         std::count_if(items.begin(), items.end(), [id](const UserBuyedItem& item) { return item.ItemID == id; }));
 }
+
+// ---- shop limits ----
+
+UserShopLimit* USER::GetShopLimit(std::string_view key) {
+    for (UserShopLimit& limit : Data().ShopLimits) {
+        if (limit.Key == key) return &limit;
+    }
+    return nullptr;
+}
+
+bool USER::CountUpShopLimit(const std::string& key, eLimitedType limitedType, int max) {
+    UserShopLimit* limit = GetShopLimit(key);
+    if (!limit) limit = &Data().ShopLimits.emplace_back(key, limitedType, max);
+    return limit->CountUp();
+}
+
+void USER::UpdateShopLimitTime() {
+    for (UserShopLimit& limit : Data().ShopLimits) limit.UpdateTime();
+}
+
+namespace {
+
+int RemainAds(const std::optional<eProductType>& productType) {
+    int max = 0;
+    int count = 0;
+    for (const UserShopLimit& limit : USER::Data().ShopLimits) {
+        const ShopInfo* row = SHOP_INFO::Get(limit.Key);
+        if (!row || row->PriceType != ePriceType::AD) continue;
+        if (productType && row->ProductType != *productType) continue;
+        max += limit.Max;
+        count += limit.Count;
+    }
+    return max - count;
+}
+
+}  // namespace
+
+int USER::GetReaminAdCount() { return RemainAds(std::nullopt); }
+int USER::GetReaminAdCount(eProductType productType) { return RemainAds(productType); }
 
 // ---- owned items ----
 

@@ -37,6 +37,17 @@ public:
     static bool HasRemoveAds() { return HasBuyedShopItem("3003"); }
     static bool HasGoldDrop50() { return HasBuyedShopItem("3005"); }
 
+    // shop limits
+    static UserShopLimit* GetShopLimit(std::string_view key);
+    // Makes the record when absent, then counts one more (UserShopLimit::CountUp).
+    static bool CountUpShopLimit(const std::string& key, eLimitedType limitedType, int max);
+    // The daily reset of every record; run once the server clock has loaded.
+    static void UpdateShopLimitTime();
+    // The free advertisements left today over the AD-priced rows (of one product type);
+    // no reset is applied here.
+    static int GetReaminAdCount();
+    static int GetReaminAdCount(eProductType productType);
+
     // owned items
     // Grants one item (num is not used); false for an unknown id and for an item the player
     // has already, which refunds its ReturnMana as mana dust instead. The first dragon and

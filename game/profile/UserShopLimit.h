@@ -20,5 +20,16 @@ public:
     UserShopLimit(std::string key, eLimitedType limitedType, int max)
         : Key(std::move(key)), LimitedType(limitedType), Max(max) {}
 
+    // Daily records only: back to 0 once the server clock's local date has passed the date
+    // of the last count (an empty stamp reads as the zero date).
+    void UpdateTime();
+    // Daily: after the reset, one more unless at Max; None: one more; Limit: never.
+    // A count stamps LastUpdateTime with the server clock.
+    bool CountUp();
+    // Whether one more may be sold (Daily after the reset).
+    bool Valid();
+    // Whether the row is sold out (Daily after the reset; Limit records always).
+    bool Invalid();
+
     ONAIR_JSON_FIELDS(Key, LimitedType, Count, Max, LastUpdateTime)
 };

@@ -14,6 +14,7 @@
 #include "data/records/ChallengeInfo.h"
 #include "data/records/CharInfo.h"
 #include "data/records/CollectionInfo.h"
+#include "data/records/GachaInfo.h"
 #include "data/records/ItemInfo.h"
 #include "data/records/ShopInfo.h"
 #include "data/records/TraningInfo.h"
@@ -100,6 +101,7 @@ struct TableRows {
     std::string traningStats = TraningStats();
     std::string collections = Collections();
     std::string challenges = Challenges();
+    std::string gachas;
 };
 
 class ProfileTest : public testing_support::RuntimeFixture {
@@ -140,7 +142,8 @@ protected:
             data_test::TableFromRows<TraningInfoTable>(rows.tranings),
             data_test::TableFromRows<TraningStatInfoTable>(rows.traningStats),
             data_test::TableFromRows<CollectionInfoTable>(rows.collections),
-            data_test::TableFromRows<ChallengeInfoTable>(rows.challenges)));
+            data_test::TableFromRows<ChallengeInfoTable>(rows.challenges),
+            data_test::TableFromRows<GachaInfoTable>(rows.gachas)));
     }
 
     // Destroys the profile owner without saving and makes a new one, as a restart does.

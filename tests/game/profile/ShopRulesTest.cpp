@@ -1,0 +1,262 @@
+// The shop's rules: pity counters, daily and lifetime limits on the server's day, buying by
+// price kind, and the queue of rows booked outside the lobby granted exactly once.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/UtilTime.h"
+#include "data/SHOP_INFO.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "game/profile/ProfileFixture.h"
+#include "profile/Server.h"
+#include "profile/USER.h"
+#include "profile/UnlockOpenData.h"
+#include "screens/UIWindowShopConfirm.h"
+#include "ui/UIWindowManager.h"
+#include "world/GameUtil.h"
+
+namespace {
+
+using profile_test::Row;
+
+// ShopInfo: id 0, type 1, name 3, limited type 9, limit 10, price type 12, price 13, gacha 15,
+// count 16, gold 17, mana 18, value 19, character 20, Item1ID 21, Item1Num 22.
+std::string Shop(const std::string& id, const std::string& priceType, int price, std::map<int, std::string> more = {}) {
+    std::map<int, std::string> cells = {{0, id}, {1, "Chest"}, {3, "shop_" + id}, {9, "None"},
+                                        {12, priceType}, {13, std::to_string(price)}};
+    for (auto& [column, value] : more) cells[column] = value;
+    return Row(41, cells);
+}
+
+class ShopRulesTest : public profile_test::ProfileTest {
+protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        profile_test::TableRows rows;
+        rows.shops = Shop("gold", "Gold", 100, {{17, "0"}, {21, "20001"}, {22, "1"}}) +
+                     Shop("chest", "Gold", 0, {{15, "2"}, {16, "1"}}) +
+                     Shop("chest10", "Gold", 0, {{15, "2"}, {16, "10"}}) +
+                     Shop("cash", "Cash", 5, {{17, "300"}}) + Shop("ad", "AD", 0, {{18, "40"}}) +
+                     Shop("mana", "Mana", 10, {{17, "1"}}) +
+                     Shop("daily", "Gold", 0, {{9, "Daily"}, {10, "3"}, {17, "5"}}) +
+                     Shop("once", "Gold", 0, {{9, "Limit"}, {10, "1"}, {17, "5"}}) +
+                     Shop("empty", "Gold", 0) + Shop("3003", "Cash", 1);
+        rows.gachas = "1|2|normal|10001|100|1\n2|11|epic|20001|100|1\n3|12|legendary|50002|100|1\n";
+        UseTables(rows);
+        User::Inst();
+        ServerAt(Util::DateTimeToMs(engine::DateTime(2026, 12, 26, 12, 0, 0, 0, engine::DateTimeKind::Utc)));
+    }
+
+    // The server clock at this moment (UTC ms), as a loaded reply leaves it.
+    static void ServerAt(std::int64_t ms) {
+        Server* server = Server::Inst();
+        server->Data.Valid = true;
+        server->Data.ServerTime = ms;
+        server->StartTime = engine::Time::unscaledTime();
+    }
+
+    static void EnterLobby() {
+        engine::SceneManager::RegisterScene("Lobby", [] {});
+        engine::SceneManager::LoadScene("Lobby");
+        Frames(1);
+    }
+
+    // A confirmation window that answers every question as told.
+    void UseConfirmation(std::optional<bool> answer) {
+        UIWindowManager::RegisterTemplate();
+        engine::Resources::RegisterTemplate("UI/Windows/UIWindowShopConfirm", [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>();
+            root.AddComponent<UIWindowShopConfirm>()->IsPopup = true;
+        });
+        confirmAnswer = answer;
+        ASSERT_TRUE(UIWindowManager::Inst());
+    }
+    void AnswerConfirmation() {
+        UIWindowShopConfirm* confirm = UIWindowManager::Find<UIWindowShopConfirm>();
+        ASSERT_TRUE(confirm);
+        if (*confirmAnswer) confirm->OnYes(); else confirm->OnNo();
+    }
+
+    static std::vector<bool> Buy(const char* id, const std::function<void()>& whileWaiting = {}) {
+        auto answers = std::make_shared<std::vector<bool>>();
+        GameUtil::BuyShop(SHOP_INFO::Get(id), [answers](bool ok) { answers->push_back(ok); });
+        if (whileWaiting) whileWaiting();
+        return *answers;
+    }
+
+    std::optional<bool> confirmAnswer;
+};
+
+TEST_F(ShopRulesTest, TheEpicCounterFiresOnItsThresholdThenEveryTwentyDrawsAndTheLegendaryOneOnlyBetween) {
+    const ShopInfo& chest = *SHOP_INFO::Get("chest");
+    USER::Data().Val1 = 7;
+    USER::Data().Val2 = 60;
+    std::vector<std::string> drawn;
+    for (int i = 0; i < 27; ++i) drawn.push_back(SHOP_INFO::GetGachaID(chest));
+    EXPECT_EQ(drawn[6], "11");
+    EXPECT_EQ(std::count(drawn.begin(), drawn.begin() + 6, "2"), 6);
+    EXPECT_EQ(drawn[26], "11") << "twenty draws after the first pity draw";
+    EXPECT_EQ(std::count(drawn.begin() + 7, drawn.begin() + 26, "2"), 19);
+    EXPECT_EQ(USER::Data().Val1, 10020);
+    EXPECT_EQ(USER::Data().Val2, 60 - 25) << "the legendary counter skips the draws where the epic one fired";
+
+    USER::Data().Val1 = 50;
+    USER::Data().Val2 = 1;
+    EXPECT_EQ(SHOP_INFO::GetGachaID(chest), "12");
+    EXPECT_EQ(USER::Data().Val2, 10200);
+    EXPECT_EQ(SHOP_INFO::GetGachaID(*SHOP_INFO::Get("gold")), "") << "rows of other chests draw as they are";
+}
+
+TEST_F(ShopRulesTest, ALuckyDrawReArmsItsCounterOnlyPastTheFirstThreshold) {
+    struct Case {
+        int val1, val2;
+        const char* item;
+        int wantVal1, wantVal2;
+    };
+    const Case cases[] = {
+        {10005, 10100, "20001", 10020, 10100},  // an Epic past the first threshold
+        {5, 10100, "20001", 5, 10100},          // an Epic on the first threshold changes nothing
+        {10005, 10100, "50002", 10005, 10200},  // a Legendary re-arms only its own counter
+        {10005, 70, "50002", 10005, 70},
+        {10005, 10100, "10001", 10005, 10100},  // a Normal item is no luck
+    };
+    for (const Case& c : cases) {
+        USER::Data().Val1 = c.val1;
+        USER::Data().Val2 = c.val2;
+        SHOP_INFO::CheckGacha("2", c.item);
+        EXPECT_EQ(USER::Data().Val1, c.wantVal1) << c.item << " " << c.val1;
+        EXPECT_EQ(USER::Data().Val2, c.wantVal2) << c.item << " " << c.val2;
+    }
+    USER::Data().Val1 = 10005;
+    SHOP_INFO::CheckGacha("11", "20001");
+    EXPECT_EQ(USER::Data().Val1, 10005) << "only draws of the pity chest count";
+}
+
+TEST_F(ShopRulesTest, ATenDrawChestMakesTenPityStepsInOneGrant) {
+    USER::Data().Val1 = 4;
+    USER::Data().Val2 = 70;
+    SHOP_INFO::OnComplete(*SHOP_INFO::Get("chest10"), true);
+    EXPECT_EQ(USER::Data().Val1, 10020 - 6);
+    EXPECT_EQ(USER::Data().Val2, 70 - 9);
+}
+
+TEST_F(ShopRulesTest, TheDailyLimitResetsAtTheServersLocalMidnightNotTheDevicesClock) {
+    EXPECT_TRUE(USER::CountUpShopLimit("daily", eLimitedType::Daily, 3));
+    EXPECT_TRUE(USER::CountUpShopLimit("daily", eLimitedType::Daily, 3));
+    EXPECT_TRUE(USER::CountUpShopLimit("daily", eLimitedType::Daily, 3));
+    EXPECT_FALSE(USER::CountUpShopLimit("daily", eLimitedType::Daily, 3)) << "the fourth on the same server day";
+    EXPECT_TRUE(SHOP_INFO::ConfirmLimit(SHOP_INFO::Get("daily")));
+
+    const engine::DateTime nextDay = SERVER::Today().AddDays(1).AddSeconds(60).ToUniversalTime();
+    ServerAt(Util::DateTimeToMs(nextDay));
+    EXPECT_FALSE(SHOP_INFO::ConfirmLimit(SHOP_INFO::Get("daily")));
+    EXPECT_TRUE(USER::CountUpShopLimit("daily", eLimitedType::Daily, 3));
+    EXPECT_EQ(USER::GetShopLimit("daily")->Count, 1);
+}
+
+TEST_F(ShopRulesTest, ALifetimeRowIsSoldOutAfterOneBooking) {
+    EnterLobby();
+    EXPECT_FALSE(SHOP_INFO::ConfirmLimit(SHOP_INFO::Get("once")));
+    SHOP_INFO::OnPurchaser("once");
+    EXPECT_EQ(SHOP_INFO::GetCurLimitCount(SHOP_INFO::Get("once")), 1);
+    EXPECT_TRUE(SHOP_INFO::ConfirmLimit(SHOP_INFO::Get("once")));
+    EXPECT_EQ(Buy("once"), std::vector<bool>{false});
+}
+
+TEST_F(ShopRulesTest, EachPriceKindAnswersAsItPays) {
+    EnterLobby();
+    UseConfirmation(true);
+    USER::Data().SetGold(100);
+    EXPECT_EQ(Buy("gold", [&] { AnswerConfirmation(); }), std::vector<bool>{true});
+    EXPECT_EQ(USER::Data().GetGold(), 0) << "exactly its price";
+    EXPECT_TRUE(USER::Inventory().Items.size() > 0);
+
+    EXPECT_EQ(Buy("gold"), std::vector<bool>{false}) << "one gold short: a notice, no confirmation";
+
+    const int goldBefore = static_cast<int>(USER::Data().GetGold());
+    EXPECT_EQ(Buy("cash", [&] {
+                  EXPECT_TRUE(GameUtil::IsWaitShop);
+                  AnswerConfirmation();
+              }),
+              std::vector<bool>{true});
+    EXPECT_FALSE(GameUtil::IsWaitShop);
+    EXPECT_EQ(USER::Data().GetGold(), goldBefore + 300);
+    EXPECT_TRUE(USER::HasBuyedShopItem("cash")) << "money purchases are recorded";
+
+    confirmAnswer = false;
+    EXPECT_EQ(Buy("cash", [&] { AnswerConfirmation(); }), std::vector<bool>{false});
+    EXPECT_FALSE(GameUtil::IsWaitShop);
+
+    EXPECT_EQ(Buy("mana"), std::vector<bool>{}) << "mana rows are bought elsewhere";
+
+    USER::Data().BuyedItems.emplace_back("3003", "");
+    const std::int64_t mana = USER::Data().GetMana();
+    EXPECT_EQ(Buy("ad"), std::vector<bool>{true}) << "no advertisement for the remove-ads owner";
+    EXPECT_EQ(USER::Data().GetMana(), mana + 40) << "granted before the answer";
+}
+
+TEST_F(ShopRulesTest, WithoutAConfirmationWindowABuyAnswersFalseAndNothingWaits) {
+    USER::Data().SetGold(500);
+    EXPECT_EQ(Buy("gold"), std::vector<bool>{false});
+    EXPECT_EQ(Buy("cash"), std::vector<bool>{false});
+    EXPECT_FALSE(GameUtil::IsWaitShop);
+    EXPECT_EQ(USER::Data().GetGold(), 500);
+}
+
+TEST_F(ShopRulesTest, ARowThatGrantsNothingVisibleSaysSoInAMessage) {
+    EnterLobby();
+    engine::LogCapture log;
+    SHOP_INFO::OnComplete(*SHOP_INFO::Get("empty"), false);
+    EXPECT_TRUE(log.Contains("[shop_empty]\n\n"));
+}
+
+TEST_F(ShopRulesTest, ABookingOutsideTheLobbyIsQueuedAndGrantedOnceEvenWhenTheRunDiesDuringTheReveal) {
+    SHOP_INFO::OnPurchaser("cash");
+    SHOP_INFO::OnPurchaser("empty");
+    SHOP_INFO::OnPurchaser("no-such-row");
+    const std::int64_t gold = USER::Data().GetGold();
+    EXPECT_EQ(USER::Data().RestoreDatas, (std::vector<std::string>{"cash", "empty"}));
+    EXPECT_EQ(USER::Data().GetGold(), gold) << "nothing granted outside the lobby";
+
+    pid_t child = ::fork();
+    if (child == 0) {
+        // The lobby grants the queue and dies while the reveal is up.
+        UnlockRestoreData restored = SHOP_INFO::GetRestorePurchase();
+        ::_exit(restored.UnlockDatas.size() == 1 && restored.Names.size() == 1 ? 0 : 3);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    engine::PreferenceStore::ResetShared(PrefsFile());
+    User* user = Restart();
+    EXPECT_EQ(user->Data.GetGold(), gold + 300) << "granted in the dead run and saved";
+    EXPECT_TRUE(user->Data.RestoreDatas.empty());
+    UnlockRestoreData again = SHOP_INFO::GetRestorePurchase();
+    EXPECT_FALSE(again.Valid());
+    EXPECT_EQ(user->Data.GetGold(), gold + 300) << "never granted twice";
+}
+
+TEST_F(ShopRulesTest, TheRevealCursorWalksItsRewards) {
+    EXPECT_FALSE(UnlockOpenData::Create(std::vector<UnlockData>{}));
+    auto open = UnlockOpenData::Create("gold", {UnlockData::CreateGold(5), UnlockData::CreateItem("20001", true)});
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->ShopData, SHOP_INFO::Get("gold"));
+    EXPECT_EQ(open->Remain(), 1);
+    EXPECT_EQ(open->CurData()->UnlockType(), eUnlockType::Gold);
+    open->IndexUp();
+    EXPECT_EQ(open->Remain(), 0);
+    EXPECT_EQ(open->CurData()->UnlockType(), eUnlockType::Item);
+    EXPECT_FALSE(open->IndexUp().Valid());
+    EXPECT_EQ(open->CurData(), nullptr);
+    EXPECT_EQ(UnlockData::CreateItem("missing", false).UnlockType(), eUnlockType::None);
+}
+
+}  // namespace
