@@ -1,0 +1,225 @@
+#include "core/UtilLabel.h"
+
+#include <cmath>
+
+#include "core/STRING.h"
+#include "core/eLanguage.h"
+#include "engine/base/Utf.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Sprite.h"
+
+namespace Util {
+
+namespace {
+
+float Round(float value) { return std::nearbyint(value); }  // the default rounding: halves to even
+
+engine::RectTransform* RectOf(const engine::Component* component) {
+    return component ? component->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+}  // namespace
+
+bool WrapsPerCharacter(int language) {
+    return language == static_cast<int>(eLanguage::JPN) || language == static_cast<int>(eLanguage::CHT) ||
+           language == static_cast<int>(eLanguage::CHS) || language == static_cast<int>(eLanguage::THA);
+}
+
+std::array<std::string, 2> WrapText(engine::Label* label, std::string_view text, float maxLineWidth, int maxLine,
+                                    bool /*ignoreColorTag*/) {
+    return WrapTextBy([label](std::string_view piece) { return Extension::GetTextWidth(label, piece); },
+                      WrapsPerCharacter(STRING::CurrentLanguage()), text, maxLineWidth, maxLine);
+}
+
+std::array<std::string, 2> WrapTextBy(const TextMeasure& width, bool perCharacter, std::string_view text,
+                                      float maxLineWidth, int maxLine) {
+    std::string fitting, overflow;
+    int lines = 1;
+    float lineWidth = 0.0f;
+    bool overflowing = false;
+    if (perCharacter) {
+        for (std::size_t pos = 0; pos < text.size();) {
+            std::string_view token;
+            if (text[pos] == '[') {
+                const std::size_t close = text.find(']', pos);
+                if (close == std::string_view::npos) break;  // an unclosed tag swallows the rest
+                token = text.substr(pos, close - pos + 1);
+                pos = close + 1;
+            } else {
+                const std::size_t start = pos;
+                engine::Utf::DecodeNext(text, pos);
+                token = text.substr(start, pos - start);
+            }
+            if (overflowing) {
+                overflow += token;
+                continue;
+            }
+            const bool lineBreak = token == "\n";
+            const float w = token[0] == '[' ? 0.0f : width(token);
+            if (lineWidth + w < maxLineWidth && !lineBreak) {
+                fitting += token;
+                lineWidth += w;
+                continue;
+            }
+            ++lines;
+            if (maxLine > 0 && lines > maxLine) {
+                overflowing = true;
+                if (!lineBreak) overflow += token;
+            } else if (lineBreak) {
+                fitting += '\n';
+                lineWidth = 0.0f;
+            } else {
+                fitting += '\n';
+                fitting += token;
+                lineWidth = w;
+            }
+        }
+        return {fitting, overflow};
+    }
+    std::string spaced;
+    spaced.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n') {
+            spaced += " \n ";
+        } else {
+            spaced += c;
+        }
+    }
+    const float space = width(" ");
+    std::size_t start = 0;
+    while (start <= spaced.size()) {
+        std::size_t end = spaced.find(' ', start);
+        if (end == std::string::npos) end = spaced.size();
+        const std::string_view piece = std::string_view(spaced).substr(start, end - start);
+        start = end + 1;
+        if (overflowing) {
+            overflow += piece;
+            overflow += ' ';
+            continue;
+        }
+        if (piece.empty()) continue;
+        const bool lineBreak = piece == "\n";
+        const float w = width(piece);
+        if (lineWidth + w < maxLineWidth && !lineBreak) {
+            fitting += piece;
+            fitting += ' ';
+            lineWidth += w + space;
+            continue;
+        }
+        ++lines;
+        if (maxLine > 0 && lines > maxLine) {
+            overflowing = true;
+            if (!lineBreak) {
+                overflow += piece;
+                overflow += ' ';
+            }
+        } else if (lineBreak) {
+            fitting += '\n';
+            lineWidth = 0.0f;
+        } else {
+            fitting += '\n';
+            fitting += piece;
+            fitting += ' ';
+            lineWidth = w + space;
+        }
+    }
+    return {fitting, overflow};
+}
+
+int GetLabelLine(engine::Label* label) { return label ? label->lineCount() : 1; }
+
+void ResizeFreely(engine::Label* label) {
+    engine::RectTransform* rect = RectOf(label);
+    if (!rect) return;
+    const float width = label->preferredWidth();
+    rect->SetSizeDelta({width, rect->sizeDelta().y});
+    rect->SetSizeDelta({width, label->preferredHeight()});
+}
+
+void UpdateResizeFreelyLabel(engine::Label* label, float width, bool flexibleHeight) {
+    engine::RectTransform* rect = RectOf(label);
+    if (!rect) return;
+    ResizeFreely(label);
+    if (rect->rect().width < width) return;
+    const float lineHeight = label->preferredHeight();
+    rect->SetSizeDelta({width, rect->sizeDelta().y});
+    if (flexibleHeight) rect->SetSizeDelta({width, lineHeight * static_cast<float>(GetLabelLine(label))});
+}
+
+void SetResizeFreelyLabel(engine::Label* label, std::string text, int width, bool flexibleHeight) {
+    if (!label) return;
+    label->SetText(std::move(text));
+    UpdateResizeFreelyLabel(label, static_cast<float>(width), flexibleHeight);
+}
+
+void SetSpriteSize(engine::Image* image, float maxWidth, float maxHeight) {
+    engine::RectTransform* rect = RectOf(image);
+    if (!rect) return;
+    const float w = rect->rect().width, h = rect->rect().height;
+    if (maxWidth < w && w != 0.0f) rect->SetSizeDelta({maxWidth, Round(maxWidth / w * h)});
+    if (maxHeight < h && h != 0.0f) rect->SetSizeDelta({Round(w * maxHeight / h), maxHeight});
+}
+
+void SetSpriteSize(engine::Image* image, float rate) {
+    engine::RectTransform* rect = RectOf(image);
+    if (rect) rect->SetSizeDelta(rect->rect().size() * rate);
+}
+
+void ClampSize(engine::Image* image, float w, float h) {
+    engine::RectTransform* rect = RectOf(image);
+    if (!rect) return;
+    image->SetNativeSize();
+    const engine::Sprite* sprite = image->resolvedSprite();
+    const float nw = sprite ? sprite->rect().width : rect->rect().width;
+    const float nh = sprite ? sprite->rect().height : rect->rect().height;
+    if (nw <= 0.0f || nh <= 0.0f) return;
+    if (nw <= nh) {
+        rect->SetSizeDelta({Round(nw * h / nh), h});
+    } else {
+        rect->SetSizeDelta({w, Round(w / nw * nh)});
+    }
+}
+
+}  // namespace Util
+
+namespace Extension {
+
+float GetTextWidth(engine::Label* label, std::string_view data) { return label ? label->GetTextWidth(data) : 0.0f; }
+
+std::vector<std::string> GetLineStrings(engine::Label* label) {
+    std::vector<std::string> out;
+    if (!label) return out;
+    const std::vector<engine::LabelLine>& lines = label->lines();
+    const std::string& text = label->text();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t from = static_cast<std::size_t>(lines[i].firstCharIndex);
+        const std::size_t to = i + 1 < lines.size() ? static_cast<std::size_t>(lines[i + 1].firstCharIndex) : text.size();
+        out.push_back(text.substr(std::min(from, text.size()), to > from ? to - from : 0));
+    }
+    return out;
+}
+
+engine::Vector2 GetSize(const engine::RectTransform* rect) { return rect->rect().size(); }
+float GetWidth(const engine::RectTransform* rect) { return rect->rect().width; }
+float GetHeight(const engine::RectTransform* rect) { return rect->rect().height; }
+void SetSize(engine::RectTransform* rect, const engine::Vector2& size) { rect->SetSizeDelta(size); }
+void SetWidth(engine::RectTransform* rect, float width) { rect->SetSizeDelta({width, rect->rect().height}); }
+void SetHeight(engine::RectTransform* rect, float height) { rect->SetSizeDelta({rect->rect().width, height}); }
+
+engine::Vector2 GetSize(const engine::Graphic* graphic) { return Util::RectOf(graphic)->sizeDelta(); }
+float GetWidth(const engine::Graphic* graphic) { return GetSize(graphic).x; }
+float GetHeight(const engine::Graphic* graphic) { return GetSize(graphic).y; }
+void SetSize(engine::Graphic* graphic, const engine::Vector2& size) { Util::RectOf(graphic)->SetSizeDelta(size); }
+void SetWidth(engine::Graphic* graphic, float width) { SetSize(graphic, {width, GetHeight(graphic)}); }
+void SetHeight(engine::Graphic* graphic, float height) { SetSize(graphic, {GetWidth(graphic), height}); }
+
+void SetFlipX(engine::RectTransform* rect, bool flip) {
+    engine::Transform* t = rect->transform();
+    engine::Vector3 scale = t->localScale();
+    scale.x = flip ? -std::fabs(scale.x) : std::fabs(scale.x);
+    t->SetLocalScale(scale);
+}
+
+void SetFlipX(engine::Graphic* graphic, bool flip) { SetFlipX(Util::RectOf(graphic), flip); }
+
+}  // namespace Extension
