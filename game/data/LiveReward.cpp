@@ -7,10 +7,16 @@
 
 std::optional<std::string> PayLiveReward(const LiveRewardRanges& reward) {
     if (ITEM_INFO::Valid(reward.ItemID)) {
+        if (LiveRewardHooks::AddItem) {
+            LiveRewardHooks::AddItem(std::string(reward.ItemID));
+        }
         return ITEM_INFO::GetName(reward.ItemID);
     }
     const int exp = Util::RandRange(reward.ExpMin, reward.ExpMax);
     if (exp > 0) {
+        if (LiveRewardHooks::AddRunExp) {
+            LiveRewardHooks::AddRunExp(exp);
+        }
         return STRING::GetFormat("txt_num_exp", exp);
     }
     const int mana = Util::RandRange(reward.ManaMin, reward.ManaMax);

@@ -1,7 +1,7 @@
 #pragma once
 // The reward rule shared by chat donations and met viewer requests: an item names the
 // reward; otherwise the first positive draw of experience, then mana dust, then gold is
-// the reward (mana dust and gold are paid, experience only shown).
+// the reward. Each is paid through LiveRewardHooks as it is announced.
 
 #include <optional>
 #include <string>

@@ -45,15 +45,21 @@ struct RewardPayments {
     RewardPayments() {
         LiveRewardHooks::AddManaDust = [this](int m) { mana += m; };
         LiveRewardHooks::AddRunGold = [this](int g) { gold += g; };
+        LiveRewardHooks::AddRunExp = [this](int e) { exp += e; };
+        LiveRewardHooks::AddItem = [this](const std::string& id) { items += id; };
     }
     ~RewardPayments() {
         LiveRewardHooks::AddManaDust = nullptr;
         LiveRewardHooks::AddRunGold = nullptr;
+        LiveRewardHooks::AddRunExp = nullptr;
+        LiveRewardHooks::AddItem = nullptr;
     }
     RewardPayments(const RewardPayments&) = delete;
     RewardPayments& operator=(const RewardPayments&) = delete;
     int mana = 0;
     int gold = 0;
+    int exp = 0;
+    std::string items;
 };
 
 std::vector<std::string> Ids(const std::vector<const LiveInfo*>& rows) {
@@ -70,6 +76,8 @@ protected:
     void TearDown() override {
         LiveRewardHooks::AddManaDust = {};
         LiveRewardHooks::AddRunGold = {};
+        LiveRewardHooks::AddRunExp = {};
+        LiveRewardHooks::AddItem = {};
     }
 };
 
@@ -134,11 +142,14 @@ TEST_F(LiveTablesTest, DonationPaysTheFirstPositiveDrawOnly) {
         std::optional<std::string> text;
         int mana;
         int gold;
+        int exp = 0;
+        const char* items = "";
     };
     const Case cases[] = {
         {"no donation chance, even with an item", "0|1|1|1|1|1|1|potion|1|d|0|0|0|0", {}, std::nullopt, 0, 0},
-        {"a valid item names the reward", "0.5|1|1|1|1|1|1|potion|1|d|0|0|0|0", {}, "Potion", 0, 0},
-        {"experience is shown, nothing paid", "1|7|7|3|3|5|5|nothing|1|d|0|0|0|0", {3}, "+3 EXP", 0, 0},
+        {"a valid item names the reward and is granted", "0.5|1|1|1|1|1|1|potion|1|d|0|0|0|0", {}, "Potion", 0, 0, 0,
+         "potion"},
+        {"experience goes to the run", "1|7|7|3|3|5|5|nothing|1|d|0|0|0|0", {3}, "+3 EXP", 0, 0, 3},
         {"mana dust 5..5 is paid", "1|7|7|0|0|5|5||1|d|0|0|0|0", {0, 5}, "+5 dust", 5, 0},
         {"gold goes to the run", "1|2|9|0|0|0|0||1|d|0|0|0|0", {0, 0, 4}, "+4 gold", 0, 4},
         {"all draws zero: nothing", "1|0|0|0|0|0|0||1|d|0|0|0|0", {0, 0, 0}, std::nullopt, 0, 0},
@@ -162,6 +173,8 @@ TEST_F(LiveTablesTest, DonationPaysTheFirstPositiveDrawOnly) {
         EXPECT_EQ(draws.Left(), 0u);
         EXPECT_EQ(paid.mana, c.mana);
         EXPECT_EQ(paid.gold, c.gold);
+        EXPECT_EQ(paid.exp, c.exp);
+        EXPECT_EQ(paid.items, c.items);
     }
 }
 
@@ -176,10 +189,12 @@ TEST_F(LiveTablesTest, RequestRewardHasNoChanceStepAndDrawsItsOwnColumns) {
         std::optional<std::string> text;
         int mana;
         int gold;
+        int exp = 0;
+        const char* items = "";
     };
     const Case cases[] = {
-        {"an item names the reward", "7|9|1|2|4|6|potion|1", {}, {}, "Potion", 0, 0},
-        {"experience over its own range", "7|9|1|2|4|6||1", {2}, {{1, 3}}, "+2 EXP", 0, 0},
+        {"an item names the reward and is granted", "7|9|1|2|4|6|potion|1", {}, {}, "Potion", 0, 0, 0, "potion"},
+        {"experience over its own range", "7|9|1|2|4|6||1", {2}, {{1, 3}}, "+2 EXP", 0, 0, 2},
         {"mana dust after no experience", "7|9|0|0|4|6||1", {0, 6}, {{0, 1}, {4, 7}}, "+6 dust", 6, 0},
         {"gold last", "7|9|0|0|0|0||1", {0, 0, 7}, {{0, 1}, {0, 1}, {7, 10}}, "+7 gold", 0, 7},
     };
@@ -205,6 +220,8 @@ TEST_F(LiveTablesTest, RequestRewardHasNoChanceStepAndDrawsItsOwnColumns) {
         }
         EXPECT_EQ(paid.mana, c.mana);
         EXPECT_EQ(paid.gold, c.gold);
+        EXPECT_EQ(paid.exp, c.exp);
+        EXPECT_EQ(paid.items, c.items);
     }
 }
 
