@@ -4,6 +4,7 @@
 #include "data/CHAR_INFO.h"
 #include "data/SHOP_INFO.h"
 #include "engine/base/Log.h"
+#include "engine/base/Mathf.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "profile/AdsHelper.h"
@@ -151,3 +152,9 @@ bool GameUtil::IsLobbyShowing() { return engine::SceneManager::GetActiveScene().
 void GameUtil::ShowNotice(const std::string& text) { engine::Log::Debug("notice: " + text); }
 
 void GameUtil::ShowMessage(const std::string& text) { engine::Log::Debug("message: " + text); }
+
+int GameUtil::CalSortingOrder(const engine::Vector3& groundPos) {
+    float u = 2.0f * groundPos.x;
+    float v = -1000.0f * groundPos.y;
+    return engine::Mathf::RoundToInt(u) + engine::Mathf::RoundToInt(v);
+}

@@ -6,6 +6,7 @@
 
 #include "data/EnumsChar.h"
 #include "data/records/ShopInfo.h"
+#include "engine/base/Vector3.h"
 
 class GameUtil {
 public:
@@ -36,4 +37,8 @@ public:
     // the player-facing texts of the shop rules: a toast, and a message box with OK
     static void ShowNotice(const std::string& text);
     static void ShowMessage(const std::string& text);
+
+    // The drawing order of a point on the ground: lower on the screen draws in front (one
+    // step per 0.001 of height), and at equal height further right (two steps per unit).
+    static int CalSortingOrder(const engine::Vector3& groundPos);
 };

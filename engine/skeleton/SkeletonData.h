@@ -1,0 +1,110 @@
+#pragma once
+// SkeletonData: the shared, read-only description of a rig: bones (parents before children),
+// slots in set-up draw order, skins of region attachments, event names and animations.
+// Skeleton instances and animation states point into it; it must outlive them (the loader
+// keeps every loaded data as a prototype and hands each request its own copy).
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/skeleton/Animation.h"
+
+namespace engine {
+
+struct BoneData {
+    std::string name;
+    int index = 0;
+    int parent = -1;  // -1 for the root
+    float length = 0.0f;
+    float x = 0.0f;
+    float y = 0.0f;
+    float rotation = 0.0f;  // degrees, counter-clockwise
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+};
+
+struct SlotData {
+    std::string name;
+    int index = 0;
+    int bone = 0;
+    Color color = Color::white();
+    std::string attachment;  // the set-up attachment; empty for none
+};
+
+// A rectangle of one image placed on its slot's bone. The image "Empty" (or none) draws
+// nothing but still counts as the slot's attachment.
+struct RegionAttachment {
+    static constexpr std::string_view EmptyImage = "Empty";
+
+    std::string name;
+    std::string image;
+    float x = 0.0f;
+    float y = 0.0f;
+    float rotation = 0.0f;
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    float width = 1.0f;
+    float height = 1.0f;
+    Color color = Color::white();
+
+    bool hasImage() const { return !image.empty() && image != EmptyImage; }
+};
+
+class Skin {
+public:
+    explicit Skin(std::string name = {}) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+    void Add(int slot, RegionAttachment attachment);
+    // nullptr when the skin has no attachment of that name for the slot
+    const RegionAttachment* Find(int slot, std::string_view name) const;
+
+private:
+    std::string name_;
+    std::unordered_map<std::string, RegionAttachment> attachments_;  // key "slot/name"
+};
+
+class SkeletonData {
+public:
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    bool empty() const { return bones_.empty(); }
+
+    // bones, slots, skins, events, animations: looked up by name in constant time; -1 or
+    // nullptr when absent
+    const std::vector<BoneData>& bones() const { return bones_; }
+    int FindBone(std::string_view name) const;
+    const std::vector<SlotData>& slots() const { return slots_; }
+    int FindSlot(std::string_view name) const;
+    const Skin* defaultSkin() const { return FindSkin("default"); }
+    const Skin* FindSkin(std::string_view name) const;
+    const std::vector<Skin>& skins() const { return skins_; }
+    bool HasEvent(std::string_view name) const;
+    const std::vector<std::string>& events() const { return events_; }
+    const Animation* FindAnimation(std::string_view name) const;
+    const std::vector<std::unique_ptr<Animation>>& animations() const { return animations_; }
+
+    // building (the JSON reader, tests); instances point at skins and attachments, so
+    // nothing is added once a Skeleton uses the data
+    BoneData& AddBone(std::string name, int parent);
+    SlotData& AddSlot(std::string name, int bone);
+    Skin& AddSkin(std::string name);
+    void AddEvent(std::string name);
+    Animation& AddAnimation(std::string name);
+
+private:
+    std::string name_;
+    std::vector<BoneData> bones_;
+    std::vector<SlotData> slots_;
+    std::vector<Skin> skins_;
+    std::vector<std::string> events_;
+    std::vector<std::unique_ptr<Animation>> animations_;
+    std::unordered_map<std::string, int> boneIndex_;
+    std::unordered_map<std::string, int> slotIndex_;
+    std::unordered_map<std::string, int> animationIndex_;
+};
+
+}  // namespace engine

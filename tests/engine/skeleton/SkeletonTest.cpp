@@ -1,0 +1,200 @@
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "SkeletonFixture.h"
+#include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonDataAsset.h"
+#include "engine/render/RenderFixture.h"
+#include "support/TempFolder.h"
+
+namespace skeleton_test {
+namespace {
+
+using engine::Skeleton;
+
+struct ChainCase {
+    bool flip;
+    const char* bone;
+    float x, y, rotation;
+};
+
+class ThreeBoneChain : public ::testing::TestWithParam<ChainCase> {};
+
+// root at the origin, "upper" 1 along it turned 45 degrees, "lower" 1 along "upper"
+TEST_P(ThreeBoneChain, WorldTransformsFollowParentsAndMirrorWithFlip) {
+    const ChainCase& c = GetParam();
+    auto data = ReadRig();
+    Skeleton skeleton(*data);
+    skeleton.x = 10.0f;
+    skeleton.SetFlipX(c.flip);
+    skeleton.UpdateWorldTransform();
+    const engine::Bone* bone = skeleton.FindBone(c.bone);
+    ASSERT_NE(bone, nullptr);
+    EXPECT_NEAR(bone->worldX, c.x, 1e-4f) << c.bone;
+    EXPECT_NEAR(bone->worldY, c.y, 1e-4f) << c.bone;
+    EXPECT_NEAR(bone->WorldRotation(), c.rotation, 1e-3f) << c.bone;
+}
+
+const float kHalfRoot2 = std::sqrt(0.5f);
+INSTANTIATE_TEST_SUITE_P(Cases, ThreeBoneChain,
+                         ::testing::Values(ChainCase{false, "root", 10.0f, 0.0f, 0.0f},
+                                           ChainCase{false, "upper", 11.0f, 0.0f, 45.0f},
+                                           ChainCase{false, "lower", 11.0f + kHalfRoot2, kHalfRoot2, 45.0f},
+                                           ChainCase{true, "root", 10.0f, 0.0f, 180.0f},
+                                           ChainCase{true, "upper", 9.0f, 0.0f, 135.0f},
+                                           ChainCase{true, "lower", 9.0f - kHalfRoot2, kHalfRoot2, 135.0f}));
+
+TEST(SkeletonTest, TimelinesFollowTheirCurvesAndSwitchAttachmentsAndDrawOrder) {
+    auto data = ReadRig();
+    Skeleton skeleton(*data);
+    const engine::Animation* curves = data->FindAnimation("curves");
+    curves->Apply(skeleton, 0.25f, 1.0f, true);
+    EXPECT_NEAR(skeleton.FindBone("upper")->rotation, 45.0f + 25.0f, 1e-3f);  // linear
+    EXPECT_NEAR(skeleton.FindBone("lower")->rotation, 0.0f, 1e-3f);           // stepped holds
+    EXPECT_LT(skeleton.FindBone("root")->rotation, 25.0f * 0.5f);             // eases in
+    EXPECT_EQ(skeleton.FindSlot("hand")->attachment->name, "none");
+    EXPECT_EQ(skeleton.drawOrder(), (std::vector<int>{0, 1, 2}));
+    curves->Apply(skeleton, 0.75f, 1.0f, true);
+    EXPECT_NEAR(skeleton.FindSlot("hand")->color.a, 0.25f, 1e-3f);
+    EXPECT_EQ(skeleton.FindSlot("hand")->attachment->name, "fist");
+    EXPECT_EQ(skeleton.drawOrder(), (std::vector<int>{2, 0, 1}));
+    curves->Apply(skeleton, 1.0f, 1.0f, true);
+    EXPECT_NEAR(skeleton.FindBone("lower")->rotation, 100.0f, 1e-3f);
+}
+
+TEST(SkeletonTest, SkinsAndAttachmentsByName) {
+    auto data = ReadRig();
+    Skeleton skeleton(*data);
+    EXPECT_FLOAT_EQ(skeleton.FindSlot("arm")->attachment->height, 0.25f);
+    EXPECT_TRUE(skeleton.SetSkin("red"));
+    EXPECT_FLOAT_EQ(skeleton.FindSlot("arm")->attachment->height, 0.4f);
+    EXPECT_TRUE(skeleton.SetAttachment("arm", "glove"));  // falls back to the default skin
+    EXPECT_EQ(skeleton.FindSlot("arm")->attachment->name, "glove");
+    engine::LogCapture log;
+    EXPECT_FALSE(skeleton.SetSkin("blue"));
+    EXPECT_FALSE(skeleton.SetAttachment("arm", "cape"));
+    EXPECT_FALSE(skeleton.SetAttachment("tail", "glove"));
+    EXPECT_EQ(skeleton.skin()->name(), "red");
+    EXPECT_EQ(skeleton.FindSlot("arm")->attachment->name, "glove");
+    EXPECT_TRUE(skeleton.SetAttachment("arm", ""));
+    EXPECT_EQ(skeleton.FindSlot("arm")->attachment, nullptr);
+    EXPECT_FALSE(skeleton.FindSlot("hand")->attachment == nullptr);
+    EXPECT_FALSE(data->FindSkin("default")->Find(2, "none")->hasImage());
+}
+
+struct BadRig {
+    std::string title;
+    std::string from;  // replaced in the good rig
+    std::string to;
+    std::string named;  // the error names this element
+};
+
+class BadRigs : public ::testing::TestWithParam<BadRig> {};
+
+TEST_P(BadRigs, AreRefusedNamingTheElement) {
+    const BadRig& c = GetParam();
+    std::string text = kRig;
+    std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.title;
+    text.replace(at, c.from.size(), c.to);
+    std::string error;
+    EXPECT_EQ(engine::SkeletonJson::Read(text, "Anims/bad", &error), nullptr) << c.title;
+    EXPECT_NE(error.find("Anims/bad"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.named), std::string::npos) << c.title << ": " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadRigs,
+    ::testing::Values(BadRig{"not JSON", "\"bones\": [", "\"bones\" [", "not JSON"},
+                      BadRig{"slot on a missing bone", R"("bone": "lower")", R"("bone": "hand_R")", "slots[2] 'hand': unknown bone 'hand_R'"},
+                      BadRig{"set-up attachment missing", R"("attachment": "sleeve")", R"("attachment": "coat")", "unknown attachment 'coat'"},
+                      BadRig{"skin of a missing slot", R"("red": {"arm")", R"("red": {"leg")", "unknown slot 'leg'"},
+                      BadRig{"event never declared", R"("name": "shoot", "int")", R"("name": "reload", "int")", "unknown event 'reload'"},
+                      BadRig{"keys out of order", R"({"time": 0.5, "angle": 90})", R"({"time": -1, "angle": 90})", "swing' bones 'upper' rotate[1]"},
+                      BadRig{"a bad colour", "ff000080", "red", "colour 'red'"},
+                      BadRig{"a bad curve", "\"stepped\"", "\"bouncy\"", "curve"}));
+
+class SkeletonResources : public render_test::RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        std::filesystem::create_directories(temp / "Anims");
+        std::ofstream(temp / "Anims" / "rig.json") << kRig;
+        std::ofstream(temp / "Anims" / "broken.json") << R"({"bones": [{"name": "root"}], "slots": [{"name": "gun", "bone": "hand"}]})";
+        engine::Resources::SetRootFolder(temp.path());
+    }
+    void TearDown() override {
+        engine::Resources::SetRootFolder({});
+        RenderFixture::TearDown();
+    }
+    testing_support::TempFolder temp{"skeletons"};
+};
+
+TEST_F(SkeletonResources, EveryRequestGetsItsOwnSkeletonOverOnePrototype) {
+    auto* a = engine::GameObject::Create("a")->AddComponent<engine::SkeletonAnimation>();
+    auto* b = engine::GameObject::Create("b")->AddComponent<engine::SkeletonAnimation>();
+    a->Initialize("rig");
+    b->Initialize("rig");
+    EXPECT_EQ(&a->skeleton().data(), &b->skeleton().data());
+    a->state().SetAnimation(0, "swing", true);
+    a->UpdateAnimation(0.1f);
+    b->UpdateAnimation(0.1f);
+    EXPECT_NEAR(a->skeleton().FindBone("upper")->rotation, 135.0f, 1e-3f);
+    EXPECT_NEAR(b->skeleton().FindBone("upper")->rotation, 45.0f, 1e-3f);
+}
+
+TEST_F(SkeletonResources, AMissingOrBrokenFileGivesAnEmptySkeletonAndAnErrorNamingIt) {
+    struct Case {
+        const char* name;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"nothing", "Anims/nothing"}, Case{"broken", "Anims/broken: slots[0] 'gun': unknown bone 'hand'"}}) {
+        engine::LogCapture log;
+        auto* anim = engine::GameObject::Create(c.name)->AddComponent<engine::SkeletonAnimation>();
+        anim->Initialize(c.name);
+        EXPECT_TRUE(anim->skeleton().bones().empty()) << c.name;
+        EXPECT_EQ(anim->state().SetAnimation(0, "idle", true), nullptr);
+        anim->UpdateAnimation(0.1f);
+        EXPECT_EQ(anim->meshRenderer()->mesh()->vertexCount(), 0);
+        bool named = false;
+        for (const auto& entry : log.Entries()) named = named || entry.message.find(c.expected) != std::string::npos;
+        EXPECT_TRUE(named) << c.name;
+    }
+}
+
+TEST_F(SkeletonResources, DrawsVisibleAttachmentsInDrawOrderThroughTheMeshRendererSorting) {
+    engine::NullBackend* backend = InstallNullBackend();
+    MakeCamera("Camera", {0.0f, 0.0f, -10.0f}, 5.0f);
+    engine::GameObject* go = engine::GameObject::Create("hero");
+    auto* anim = go->AddComponent<engine::SkeletonAnimation>();
+    anim->Initialize("rig");
+    anim->meshRenderer()->SetSortingLayerName("Object");
+    anim->meshRenderer()->SetSortingOrder(2);
+    MakeSprite("under", SolidSprite({0, 0, 255, 255}), {}, nullptr)->SetSortingLayerName("Object");
+    MakeSprite("over", SolidSprite({0, 0, 255, 255}), {}, nullptr)->SetSortingLayerName("ObjectOver");
+
+    // plate and sleeve; the hand shows "Empty"
+    EXPECT_EQ(anim->meshRenderer()->mesh()->vertexCount(), 8);
+    const auto& colors = anim->meshRenderer()->mesh()->colors32();
+    EXPECT_EQ(colors[4], engine::Color32(255, 0, 0, 128));  // the arm slot's colour
+    anim->state().SetAnimation(0, "curves", false);
+    anim->UpdateAnimation(0.75f);
+    EXPECT_EQ(anim->meshRenderer()->mesh()->vertexCount(), 12);
+    const engine::Color32 fist = anim->meshRenderer()->mesh()->colors32()[0];  // drawn first now
+    EXPECT_EQ(fist.r, 0);
+    EXPECT_NEAR(fist.g, 64, 1);
+    engine::Graphics::Render();
+    EXPECT_EQ(DrawnNames(*backend), (std::vector<std::string>{"under", "hero", "over"}));
+}
+
+}  // namespace
+}  // namespace skeleton_test
