@@ -10,6 +10,7 @@
 #include "profile/SoundManager.h"
 #include "screens/IntroPlaceholder.h"
 #include "ui/UIWindowLoadingMain.h"
+#include "ui/UIWindowMessage.h"
 #include "ui/UIWindowManager.h"
 
 namespace GameScenes {
@@ -27,6 +28,7 @@ void RegisterWithMain(std::string_view scene, const char* objectName) {
 void Register() {
     if (!engine::Resources::HasTemplate("Prefab/UIWindowManager")) UIWindowManager::RegisterTemplate();
     if (!engine::Resources::HasTemplate("UI/Windows/UIWindowLoadingMain")) UIWindowLoadingMain::RegisterTemplate();
+    if (!engine::Resources::HasTemplate("UI/Windows/UIWindowMessage")) UIWindowMessage::RegisterTemplate();
 
     RegisterWithMain<LoadMain>("Load", "LoadMain");
     RegisterWithMain<IntroPlaceholder>("Intro", "IntroMain");

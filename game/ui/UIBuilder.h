@@ -1,0 +1,30 @@
+#pragma once
+// Small builders for window templates made in code: rectangles, images, labels and buttons
+// placed by anchors, so a template reads as its layout.
+
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/base/Vector2.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace UIBuilder {
+
+// A child with a rectangle: anchored at one point (anchor), its pivot there, at offset.
+engine::RectTransform* Rect(engine::GameObject& parent, const char* name, engine::Vector2 anchor, engine::Vector2 size,
+                            engine::Vector2 offset = {});
+// A child filling its parent, inset by the margins (left, bottom, right, top).
+engine::RectTransform* Fill(engine::GameObject& parent, const char* name, float left = 0.0f, float bottom = 0.0f,
+                            float right = 0.0f, float top = 0.0f);
+engine::Image* AddImage(engine::RectTransform* rect, std::string_view sprite, const engine::Color& color, bool sliced);
+engine::Label* AddLabel(engine::RectTransform* rect, int fontSize, const engine::Color& color, engine::TextAnchor alignment);
+// A panel button with a centred label child "Label".
+engine::Button* AddButton(engine::GameObject& parent, const char* name, engine::Vector2 anchor, engine::Vector2 size,
+                          engine::Vector2 offset, const engine::Color& color);
+engine::Label* ButtonLabel(engine::Button* button);
+
+}  // namespace UIBuilder
