@@ -1,0 +1,48 @@
+#pragma once
+// Skeletal clip helpers: the standard ways the game plays a clip on a track (looping, once
+// with a fade back to the set-up pose, for a fixed time), clip and skin tests, and slot
+// changes. A clip name that is empty or not in the rig makes the playing calls do nothing
+// and return null.
+
+#include <string_view>
+
+#include "engine/base/AnimationCurve.h"
+#include "engine/base/Vector3.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+namespace Extension {
+
+using SkeletonEntry = engine::AnimationState::Entry;
+
+// the rig's clip of that exact name; null for a null anim or an empty name
+const engine::Animation* GetAnim(engine::SkeletonAnimation* anim, std::string_view clip);
+bool IsValidClip(engine::SkeletonAnimation* anim, std::string_view clip);
+// seconds; 0 for a clip that is not valid
+float GetLength(engine::SkeletonAnimation* anim, std::string_view clip);
+
+// Replaces what plays on the track.
+SkeletonEntry Play(engine::SkeletonAnimation* anim, std::string_view clip, int trackIndex, bool loop);
+// Plays the clip once without blending in, then fades the track back to the set-up pose
+// over mixDuration (starting delay seconds into the clip, or that much before its end when
+// delay <= 0).
+SkeletonEntry PlayOnce(engine::SkeletonAnimation* anim, std::string_view clip, int trackIndex, float mixDuration,
+                       float delay);
+// Plays the clip for duration seconds, then the track holds the set-up pose.
+SkeletonEntry PlayDuration(engine::SkeletonAnimation* anim, std::string_view clip, int trackIndex, float duration);
+void Stop(engine::SkeletonAnimation* anim, int trackIndex);
+// The time of the clip's first event of that name; 0 when it has none. The clip must exist.
+float GetEventTime(engine::SkeletonAnimation* anim, std::string_view clip, std::string_view eventName);
+
+// Shows the slot's attachment of that name (an empty name hides the slot); a missing
+// skeleton, empty or unknown slot, or unknown attachment changes nothing.
+void SetSlot(engine::Skeleton* skeleton, std::string_view slot, std::string_view attachment);
+bool HasSkin(const engine::Skeleton* skeleton, std::string_view skin);
+// (x, y, 0) of the slot's attachment on its bone; zero for an empty name, a missing slot or
+// an empty slot
+engine::Vector3 GetAttackmentPos(engine::SkeletonAnimation* anim, std::string_view slot);
+
+// the time of the curve's last key; 0 without keys
+float GetDuration(const engine::AnimationCurve& curve);
+
+}  // namespace Extension
