@@ -1,8 +1,12 @@
 #include "world/GameUtil.h"
 
+#include <iterator>
+
 #include "core/STRING.h"
+#include "core/UtilRandom.h"
 #include "data/CHAR_INFO.h"
 #include "data/SHOP_INFO.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Mathf.h"
 #include "engine/runtime/Runtime.h"
@@ -158,3 +162,227 @@ int GameUtil::CalSortingOrder(const engine::Vector3& groundPos) {
     float v = -1000.0f * groundPos.y;
     return engine::Mathf::RoundToInt(u) + engine::Mathf::RoundToInt(v);
 }
+
+// ---- conversions and classifications ----
+
+eOptionType GameUtil::ConvertMastery(eWeaponType type) {
+    switch (type) {
+        case eWeaponType::SMG: return eOptionType::SMGMastery;
+        case eWeaponType::AR: return eOptionType::ARMastery;
+        case eWeaponType::SR: return eOptionType::SRMastery;
+        case eWeaponType::MG: return eOptionType::MGMastery;
+        case eWeaponType::SG: return eOptionType::SGMastery;
+        default: return eOptionType::None;
+    }
+}
+
+eCharClassType GameUtil::ConvertClass(eWeaponType type) {
+    switch (type) {
+        case eWeaponType::SMG: return eCharClassType::Medic;
+        case eWeaponType::AR: return eCharClassType::Assault;
+        case eWeaponType::SR: return eCharClassType::Sniper;
+        case eWeaponType::MG: return eCharClassType::Heavy;
+        case eWeaponType::SG: return eCharClassType::Scout;
+        default: return eCharClassType::None;
+    }
+}
+
+eWeaponType GameUtil::ConvertWeapon(eCharClassType type) {
+    switch (type) {
+        case eCharClassType::Medic: return eWeaponType::SMG;
+        case eCharClassType::Assault: return eWeaponType::AR;
+        case eCharClassType::Heavy: return eWeaponType::MG;
+        case eCharClassType::Sniper: return eWeaponType::SR;
+        case eCharClassType::Scout: return eWeaponType::SG;
+        default: return eWeaponType::None;
+    }
+}
+
+bool GameUtil::IsMob(eMonsterType type) {
+    return type == eMonsterType::Nomal || type == eMonsterType::Elite || type == eMonsterType::Boss;
+}
+
+bool GameUtil::IsObj(eMonsterType type) {
+    return type == eMonsterType::Object || type == eMonsterType::Box_Good || type == eMonsterType::Box_SP;
+}
+
+bool GameUtil::IsHead(eSlotType type) {
+    return static_cast<int>(type) >= static_cast<int>(eSlotType::Helmet) &&
+           static_cast<int>(type) <= static_cast<int>(eSlotType::R_Ear);
+}
+
+// ---- display texts ----
+
+namespace {
+
+std::optional<std::string> Localised(const char* key) {
+    if (key == nullptr) return std::nullopt;
+    return STRING::Get(key);
+}
+
+const char* GradeKey(eItemGrade grade) {
+    switch (grade) {
+        case eItemGrade::Normal: return "TXT_GRADE_NORMAL";
+        case eItemGrade::Special: return "TXT_GRADE_SPECIAL";
+        case eItemGrade::Rare: return "TXT_GRADE_RARE";
+        case eItemGrade::Epic: return "TXT_GRADE_EPIC";
+        case eItemGrade::Legendary: return "TXT_GRADE_LEGENDARY";
+        default: return nullptr;
+    }
+}
+
+const char* SubTypeKey(eItemSubType type) {
+    switch (type) {
+        case eItemSubType::AR: return "TXT_WEAPONTYPE_AR";
+        case eItemSubType::SMG: return "TXT_WEAPONTYPE_SMG";
+        case eItemSubType::SR: return "TXT_WEAPONTYPE_SR";
+        case eItemSubType::MG: return "TXT_WEAPONTYPE_MG";
+        case eItemSubType::SG: return "TXT_WEAPONTYPE_SG";
+        case eItemSubType::Helmet:
+        case eItemSubType::Body: return "TXT_BODYTYPE_COMMON";
+        case eItemSubType::Helmet_AR:
+        case eItemSubType::Body_AR: return "TXT_BODYTYPE_AR";
+        case eItemSubType::Helmet_SMG:
+        case eItemSubType::Body_SMG: return "TXT_BODYTYPE_SMG";
+        case eItemSubType::Helmet_SR:
+        case eItemSubType::Body_SR: return "TXT_BODYTYPE_SR";
+        case eItemSubType::Helmet_MG:
+        case eItemSubType::Body_MG: return "TXT_BODYTYPE_MG";
+        case eItemSubType::Helmet_SG:
+        case eItemSubType::Body_SG: return "TXT_BODYTYPE_SG";
+        case eItemSubType::RED: return "TXT_D_TYPE_RED";
+        case eItemSubType::BLUE: return "TXT_D_TYPE_BLUE";
+        case eItemSubType::GREEN: return "TXT_D_TYPE_GREEN";
+        case eItemSubType::BLACK: return "TXT_D_TYPE_BLACK";
+        case eItemSubType::WHITE: return "TXT_D_TYPE_WHITE";
+        case eItemSubType::UNDEAD: return "TXT_D_TYPE_UNDEAD";
+        case eItemSubType::MECA: return "TXT_D_TYPE_MECA";
+        case eItemSubType::Pet: return "TXT_PET_TYPE";
+        default: return nullptr;
+    }
+}
+
+// Text key and sprite name of each award tier, in tier order.
+struct CreatorButtonNames {
+    const char* text;
+    const char* sprite;
+};
+constexpr CreatorButtonNames kCreatorButtons[] = {
+    {"TXT_TROPHY_NEWBIE", "UI_RESULT_TROPHY_NEWBIE"},     {"TXT_TROPHY_SLIVER", "UI_RESULT_TROPHY_SLIVER"},
+    {"TXT_TROPHY_GOLD", "UI_RESULT_TROPHY_GOLD"},         {"TXT_TROPHY_DIAMOND", "UI_RESULT_TROPHY_DIAMOND"},
+    {"TXT_TROPHY_PLATINUM", "UI_RESULT_TROPHY_PLATINUM"}, {"TXT_TROPHY_RED", "UI_RESULT_TROPHY_RED"},
+};
+
+const CreatorButtonNames* CreatorButtonOf(eCreatorButton button) {
+    const int i = static_cast<int>(button);
+    if (i < 0 || i >= static_cast<int>(std::size(kCreatorButtons))) return nullptr;
+    return &kCreatorButtons[i];
+}
+
+}  // namespace
+
+std::optional<std::string> GameUtil::GetGradeText(eItemGrade grade) { return Localised(GradeKey(grade)); }
+
+std::optional<std::string> GameUtil::GetItemSubTypeText(eItemSubType type) { return Localised(SubTypeKey(type)); }
+
+std::optional<std::string> GameUtil::GetWeaponTypeText(eWeaponType type) {
+    switch (type) {
+        case eWeaponType::SMG: return GetItemSubTypeText(eItemSubType::SMG);
+        case eWeaponType::AR: return GetItemSubTypeText(eItemSubType::AR);
+        case eWeaponType::SR: return GetItemSubTypeText(eItemSubType::SR);
+        case eWeaponType::MG: return GetItemSubTypeText(eItemSubType::MG);
+        case eWeaponType::SG: return GetItemSubTypeText(eItemSubType::SG);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<std::string> GameUtil::GetCreatorButtonText(eCreatorButton button) {
+    const CreatorButtonNames* names = CreatorButtonOf(button);
+    return names != nullptr ? Localised(names->text) : std::nullopt;
+}
+
+std::optional<std::string> GameUtil::GetCreatorButtonSprite(eCreatorButton button) {
+    const CreatorButtonNames* names = CreatorButtonOf(button);
+    if (names == nullptr) return std::nullopt;
+    return std::string(names->sprite);
+}
+
+eCreatorButton GameUtil::GetCreatorButton(int viewer) {
+    struct Tier {
+        int min;
+        int max;
+        eCreatorButton button;
+    };
+    static constexpr Tier kTiers[] = {{0, 10000, eCreatorButton::Newbie},     {10000, 20000, eCreatorButton::Silver},
+                                      {20000, 30000, eCreatorButton::Gold},     {30000, 45000, eCreatorButton::Diamond},
+                                      {45000, 60000, eCreatorButton::Platinum}};
+    for (const Tier& tier : kTiers) {
+        if (Util::Compare(viewer, tier.min, tier.max)) return tier.button;
+    }
+    return eCreatorButton::Red;
+}
+
+std::string GameUtil::GetOptionValue(eOptionType type, float value) {
+    switch (type) {
+        case eOptionType::Damage:
+        case eOptionType::Health:
+        case eOptionType::Range:
+        case eOptionType::MaxMagazine:
+        case eOptionType::MaxGrenade:
+        case eOptionType::Magazine: return engine::FormatValue(value, "0");
+        case eOptionType::CritDefense: return engine::FormatValue(value);
+        case eOptionType::ProjectileSpeed: return engine::FormatValue(value, "0.##");
+        case eOptionType::ARMastery:
+        case eOptionType::SMGMastery:
+        case eOptionType::SRMastery:
+        case eOptionType::MGMastery:
+        case eOptionType::SGMastery: return engine::Format("{0:0} LV", value);
+        case eOptionType::CharMobility: return engine::FormatValue(value, "F1");
+        case eOptionType::GunFireRate: return engine::FormatValue(1.0f / value, "F1");
+        case eOptionType::Defense:
+        case eOptionType::CritDamage:
+        case eOptionType::Mobility:
+        case eOptionType::StarQuality:
+        case eOptionType::FireRate:
+        case eOptionType::ReloadSpeed:
+        case eOptionType::Control:
+        case eOptionType::CritChance:
+        case eOptionType::GrenadePower:
+        case eOptionType::ResistStopping:
+        case eOptionType::ResistKnockBack:
+        case eOptionType::ResistKnockDown:
+        case eOptionType::GoldDrop:
+        case eOptionType::EXP:
+        case eOptionType::FoodEffect:
+        case eOptionType::FindGoodItem:
+        case eOptionType::FindAmmoBox: return engine::Format("{0:0.##}%", value * 100.0f);
+        default: return engine::FormatValue(value);
+    }
+}
+
+std::string GameUtil::ConvertSymbolNumber(std::int64_t number) {
+    const std::string text = std::to_string(number);
+    if (text.size() < 4) return text;
+    static constexpr const char* kUnits[] = {"K", "M", "B"};
+    const int power = text.size() <= 6 ? 1 : text.size() <= 9 ? 2 : 3;
+    float divisor = 1.0f;
+    for (int i = 0; i < power; ++i) divisor *= 1000.0f;
+    return engine::Format("{0:F1}{1}", static_cast<float>(number) / divisor, kUnits[power - 1]);
+}
+
+std::vector<engine::Rect> GameUtil::DivideRect(const engine::Rect& rect, int x, int y) {
+    std::vector<engine::Rect> cells;
+    if (x <= 0 || y <= 0) return cells;
+    cells.reserve(static_cast<std::size_t>(x) * static_cast<std::size_t>(y));
+    const float cw = rect.width / static_cast<float>(x);
+    const float ch = rect.height / static_cast<float>(y);
+    for (int i = 0; i < x * y; ++i) {
+        const int c = i % x;
+        const int r = i / x;
+        const float cx = rect.xMin() + rect.width / 2.0f - cw / 2.0f * static_cast<float>(x - 1) + cw * static_cast<float>(c);
+        const float cy = rect.yMin() + rect.height / 2.0f + ch / 2.0f * static_cast<float>(y - 1) - ch * static_cast<float>(r);
+        cells.emplace_back(cx - cw / 2.0f, cy - ch / 2.0f, cw, ch);
+    }
+    return cells;
+}
+

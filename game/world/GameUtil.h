@@ -1,10 +1,18 @@
 #pragma once
 // GameUtil: the shared game rules that several subsystems call.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/EnumsChar.h"
+#include "data/EnumsItem.h"
+#include "data/EnumsLook.h"
+#include "data/EnumsMonster.h"
+#include "engine/base/Rect.h"
+#include "world/GameEnums.h"
 #include "data/records/ShopInfo.h"
 #include "engine/base/Vector3.h"
 
@@ -41,4 +49,33 @@ public:
     // The drawing order of a point on the ground: lower on the screen draws in front (one
     // step per 0.001 of height), and at equal height further right (two steps per unit).
     static int CalSortingOrder(const engine::Vector3& groundPos);
+
+    // ---- conversions and classifications ----
+    // The five gun types map one to one onto masteries and classes; every other value
+    // gives None.
+    static eOptionType ConvertMastery(eWeaponType type);
+    static eCharClassType ConvertClass(eWeaponType type);
+    static eWeaponType ConvertWeapon(eCharClassType type);
+    // fighting monsters (normal, elite, boss) and objects (objects and the two boxes)
+    static bool IsMob(eMonsterType type);
+    static bool IsObj(eMonsterType type);
+    // the slots drawn on the head, Helmet through R_Ear
+    static bool IsHead(eSlotType type);
+
+    // ---- display texts (localised; none for a value without a text) ----
+    static std::optional<std::string> GetGradeText(eItemGrade grade);
+    static std::optional<std::string> GetItemSubTypeText(eItemSubType type);
+    static std::optional<std::string> GetWeaponTypeText(eWeaponType type);
+    static std::optional<std::string> GetCreatorButtonText(eCreatorButton button);
+    // sprite names, not localised
+    static std::optional<std::string> GetCreatorButtonSprite(eCreatorButton button);
+    // the award tier of a viewer count; Red from 60,000 and for a negative count
+    static eCreatorButton GetCreatorButton(int viewer);
+    // an option value as the stat screens show it (whole, percent, levels, shots per second)
+    static std::string GetOptionValue(eOptionType type, float value);
+    // short form with one decimal and K, M or B from four characters on ("1.2K", "56.7M")
+    static std::string ConvertSymbolNumber(std::int64_t number);
+
+    // x by y cells of the rectangle, row by row from the top, left to right in a row
+    static std::vector<engine::Rect> DivideRect(const engine::Rect& rect, int x, int y);
 };
