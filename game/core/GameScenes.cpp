@@ -11,6 +11,9 @@
 #include "screens/IntroPlaceholder.h"
 #include "ui/UIWindowLoadingMain.h"
 #include "ui/UIWindowMessage.h"
+#include "ui/UIWindowNotice.h"
+#include "ui/UIWindowTooltip.h"
+#include "ui/UIWindowWaiting.h"
 #include "ui/UIWindowManager.h"
 
 namespace GameScenes {
@@ -29,6 +32,9 @@ void Register() {
     if (!engine::Resources::HasTemplate("Prefab/UIWindowManager")) UIWindowManager::RegisterTemplate();
     if (!engine::Resources::HasTemplate("UI/Windows/UIWindowLoadingMain")) UIWindowLoadingMain::RegisterTemplate();
     if (!engine::Resources::HasTemplate("UI/Windows/UIWindowMessage")) UIWindowMessage::RegisterTemplate();
+    if (!engine::Resources::HasTemplate("UI/Windows/UIWindowNotice")) UIWindowNotice::RegisterTemplate();
+    if (!engine::Resources::HasTemplate("UI/Windows/UIWindowWaiting")) UIWindowWaiting::RegisterTemplate();
+    if (!engine::Resources::HasTemplate("UI/Windows/UIWindowTooltip")) UIWindowTooltip::RegisterTemplate();
 
     RegisterWithMain<LoadMain>("Load", "LoadMain");
     RegisterWithMain<IntroPlaceholder>("Intro", "IntroMain");
