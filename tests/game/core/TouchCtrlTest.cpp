@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/MainCamera.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -33,10 +34,7 @@ class TouchCtrlTest : public testing_support::RuntimeFixture {
 protected:
     void SetUp() override {
         RuntimeFixture::SetUp();
-        GameObject* cameraObject = GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-        cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(3.6f);
+        testing_support::MakeMainCamera(3.6f);
 
         WorldBox("hero", 0.0f, 0.0f, "lobby_char", {2.0f, 1.0f});
         WorldBox("rival", 0.0f, 2.0f, "lobby_char", {2.0f, 1.0f});
