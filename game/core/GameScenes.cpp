@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/AtlasManager.h"
 #include "core/LoadMain.h"
 #include "core/LoadingMain.h"
+#include "core/SpriteCollectionManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -35,6 +37,8 @@ void Register() {
     if (!engine::Resources::HasTemplate("UI/Windows/UIWindowNotice")) UIWindowNotice::RegisterTemplate();
     if (!engine::Resources::HasTemplate("UI/Windows/UIWindowWaiting")) UIWindowWaiting::RegisterTemplate();
     if (!engine::Resources::HasTemplate("UI/Windows/UIWindowTooltip")) UIWindowTooltip::RegisterTemplate();
+    if (!engine::Resources::HasTemplate("Prefab/AtlasManager")) AtlasManager::RegisterTemplate();
+    if (!engine::Resources::HasTemplate("Prefab/SpriteCollectionManager")) SpriteCollectionManager::RegisterTemplate();
 
     RegisterWithMain<LoadMain>("Load", "LoadMain");
     RegisterWithMain<IntroPlaceholder>("Intro", "IntroMain");
