@@ -1,7 +1,9 @@
-// The stage camera over a 1280 x 720 screen whose camera sees 12.8 x 7.2 world units: the
+// The stage camera and its shake over a 1280 x 720 screen whose camera sees 12.8 x 7.2 world units: the
 // follow rate, and the bounds a map's camera rectangle gives (normal, narrow, exact fit).
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/base/Rect.h"
 #include "engine/object/GameObject.h"
@@ -9,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "support/MainCamera.h"
 #include "support/RuntimeFixture.h"
+#include "engine/runtime/Time.h"
+#include "world/CameraEffector.h"
 #include "world/CameraFollow.h"
 
 namespace {
@@ -95,6 +99,39 @@ TEST_F(CameraFollowTest, MapSizeBoundsAreCentredOnTheOriginOrTheOffset) {
     EXPECT_NEAR(follow->Min.x, 1.0f - 3.6f, 1e-4f);
     EXPECT_NEAR(follow->Max.y, -1.0f + 1.4f, 1e-4f);
     EXPECT_EQ(follow->Max.z, 0.0f);
+}
+
+TEST_F(CameraFollowTest, ShakeStaysWithinItsAmountForItsDurationAndNotWhilePaused) {
+    follow->xSmooth = 1000.0f;
+    follow->SetPlayer(player, true);  // follow position (0, 0, -10)
+    CameraEffector* effector = camera->gameObject()->AddComponent<CameraEffector>();
+    auto offCentre = [&] { return (follow->transform()->position() - Vector3(0, 0, -10)).magnitude(); };
+
+    engine::Time::SetTimeScale(0.0f);
+    CameraEffector::Play(eCameraEffectType::Shake, 3.0f, 0.1f);
+    Frames(10);
+    EXPECT_EQ(offCentre(), 0.0f) << "a paused game does not shake";
+    ASSERT_EQ(effector->DataList.size(), 1u);
+    EXPECT_FLOAT_EQ(effector->DataList[0].Duration, 0.1f);
+
+    engine::Time::SetTimeScale(1.0f);
+    float largest = 0.0f;
+    for (int frame = 0; frame < 6; ++frame) {
+        Frames(1, 1.0f / 60.0f);
+        EXPECT_LE(offCentre(), 0.03f + 1e-5f) << frame;
+        largest = std::max(largest, offCentre());
+    }
+    EXPECT_GT(largest, 0.0f);
+    Frames(4, 1.0f / 60.0f);
+    EXPECT_FALSE(effector->enabled()) << "no entry left";
+    EXPECT_TRUE(effector->DataList.empty());
+    EXPECT_NEAR(offCentre(), 0.0f, 1e-5f);
+
+    CameraEffector::Play(eCameraEffectType::Shake, 3.0f, 10.0f);
+    CameraEffector::Stop();
+    Frames(1);
+    EXPECT_TRUE(effector->DataList.empty());
+    EXPECT_FALSE(effector->enabled());
 }
 
 }  // namespace
