@@ -47,6 +47,9 @@ protected:
         std::string command = tool.string() + " --art " + (dir_ / "art").string() + " --resources " +
                               (dir_ / "res").string() + " --cache " + (dir_ / "cache").string();
         if (fs::exists(dir_ / "SpriteInfo.txt")) command += " --uses " + (dir_ / "SpriteInfo.txt").string();
+        if (fs::exists(dir_ / "ProjectileInfo.txt")) {
+            command += " --uses-column " + (dir_ / "ProjectileInfo.txt").string() + ":2:Set";
+        }
         command += " 2>&1";
         PackRun run;
         FILE* pipe = popen(command.c_str(), "r");
@@ -125,6 +128,7 @@ TEST_F(ArtPackTest, FaultsStopTheRunNamingTheSpriteAndWhereItIsUsed) {
         const char* what;
         std::string file, text, uses;
         std::string expected;
+        std::string projectiles = {};
     };
     const Case cases[] = {
         {"unreadable source", "Set/broken.svg", "<svg this is not", "", "broken.svg: cannot be rasterised"},
@@ -133,6 +137,8 @@ TEST_F(ArtPackTest, FaultsStopTheRunNamingTheSpriteAndWhereItIsUsed) {
          "SpriteInfo.txt:2: sprite 'missing_icon' of set 'Set' has no source"},
         {"named in a set that does not exist", "Set/other.svg", Box(0, 0, 4, 4, "#fff"), "other|NoSet\n",
          "sprite 'other' of set 'NoSet' has no source"},
+        {"a projectile naming a sprite no source has", "Set/other.svg", Box(0, 0, 4, 4, "#fff"), "",
+         "ProjectileInfo.txt:3: sprite 'bolt' of set 'Set' has no source", "# shots\nP_A|Normal|other|1\nP_B|Normal|bolt|1\nP_C|Normal|none|1\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,6 +147,7 @@ TEST_F(ArtPackTest, FaultsStopTheRunNamingTheSpriteAndWhereItIsUsed) {
         Source("Set/dup.svg", Box(0, 0, 4, 4, "#fff"));
         Source(c.file, c.text);
         if (!c.uses.empty()) Uses(c.uses);
+        if (!c.projectiles.empty()) std::ofstream(dir_ / "ProjectileInfo.txt", std::ios::binary) << c.projectiles;
         const PackRun run = Pack();
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;

@@ -124,11 +124,21 @@ bool ArtBuild::CheckUses() const {
         auto& names = provided[set.name];
         for (const fs::path& svg : set.svgs) names.insert(svg.stem().string());
     }
+    struct Source {
+        fs::path table;
+        int spriteColumn;
+        int setColumn;  // -1: every row names a sprite of `set`
+        std::string set;
+    };
+    std::vector<Source> sources;
+    for (const fs::path& table : options_.uses) sources.push_back({table, 0, 1, {}});
+    for (const ArtOptions::ColumnUse& use : options_.columnUses) sources.push_back({use.table, use.column, -1, use.set});
+
     bool ok = true;
-    for (const fs::path& table : options_.uses) {
-        std::ifstream in(table);
+    for (const Source& source : sources) {
+        std::ifstream in(source.table);
         if (!in) {
-            std::fprintf(stderr, "artpack: %s: cannot be read\n", table.c_str());
+            std::fprintf(stderr, "artpack: %s: cannot be read\n", source.table.c_str());
             ok = false;
             continue;
         }
@@ -136,14 +146,22 @@ bool ArtBuild::CheckUses() const {
         for (int number = 1; std::getline(in, line); ++number) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (line.empty() || line[0] == '#') continue;
-            const size_t bar = line.find('|');
-            const std::string sprite = line.substr(0, bar);
-            std::string set = bar == std::string::npos ? std::string() : line.substr(bar + 1);
-            set = set.substr(0, set.find('|'));
+            std::vector<std::string> cells;
+            size_t start = 0;
+            for (size_t bar; (bar = line.find('|', start)) != std::string::npos; start = bar + 1) {
+                cells.push_back(line.substr(start, bar - start));
+            }
+            cells.push_back(line.substr(start));
+            const auto cell = [&cells](int index) {
+                return index >= 0 && static_cast<size_t>(index) < cells.size() ? cells[static_cast<size_t>(index)] : std::string();
+            };
+            const std::string sprite = cell(source.spriteColumn);
+            const std::string set = source.setColumn >= 0 ? cell(source.setColumn) : source.set;
+            if (source.setColumn < 0 && (sprite.empty() || sprite == "none")) continue;
             const auto found = provided.find(set);
             if (found == provided.end() || !found->second.contains(sprite)) {
                 std::fprintf(stderr, "artpack: %s:%d: sprite '%s' of set '%s' has no source %s\n",
-                             table.filename().c_str(), number, sprite.c_str(), set.c_str(),
+                             source.table.filename().c_str(), number, sprite.c_str(), set.c_str(),
                              (options_.art / set / (sprite + ".svg")).c_str());
                 ok = false;
             }

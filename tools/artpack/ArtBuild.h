@@ -20,6 +20,13 @@ struct ArtOptions {
     std::filesystem::path resources;
     std::filesystem::path cache;
     std::vector<std::filesystem::path> uses;  // tables of "sprite|set" rows
+    // tables naming sprites of one set in one column (0-based); "none" and empty cells name none
+    struct ColumnUse {
+        std::filesystem::path table;
+        int column = 0;
+        std::string set;
+    };
+    std::vector<ColumnUse> columnUses;
     int jobs = 4;
 };
 
