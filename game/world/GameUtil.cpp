@@ -17,6 +17,9 @@
 #include "screens/UIWindowShopConfirm.h"
 #include "screens/UIWindowUnlockItem.h"
 #include "ui/UIWindowManager.h"
+#include "ui/UIWindowMessage.h"
+#include "ui/UIWindowNotice.h"
+#include "world/PlayData.h"
 
 namespace {
 
@@ -151,11 +154,13 @@ void GameUtil::SetWaitShop(bool value) {
     IsWaitShop = value;
 }
 
-bool GameUtil::IsLobbyShowing() { return engine::SceneManager::GetActiveScene().name() == "Lobby"; }
+bool GameUtil::IsLobbyShowing() {
+    return engine::SceneManager::GetActiveScene().name() == "Lobby" && !PlayData::Inst()->IsPlaying;
+}
 
-void GameUtil::ShowNotice(const std::string& text) { engine::Log::Debug("notice: " + text); }
+void GameUtil::ShowNotice(const std::string& text) { NOTICE::Show(text); }
 
-void GameUtil::ShowMessage(const std::string& text) { engine::Log::Debug("message: " + text); }
+void GameUtil::ShowMessage(const std::string& text) { MESSAGE::Show(eMessageType::OK, text); }
 
 int GameUtil::CalSortingOrder(const engine::Vector3& groundPos) {
     float u = 2.0f * groundPos.x;

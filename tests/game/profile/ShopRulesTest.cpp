@@ -18,7 +18,10 @@
 #include "profile/USER.h"
 #include "profile/UnlockOpenData.h"
 #include "screens/UIWindowShopConfirm.h"
+#include "core/STRING.h"
+#include "engine/ui/Label.h"
 #include "ui/UIWindowManager.h"
+#include "ui/UIWindowMessage.h"
 #include "world/GameUtil.h"
 
 namespace {
@@ -211,9 +214,13 @@ TEST_F(ShopRulesTest, WithoutAConfirmationWindowABuyAnswersFalseAndNothingWaits)
 
 TEST_F(ShopRulesTest, ARowThatGrantsNothingVisibleSaysSoInAMessage) {
     EnterLobby();
-    engine::LogCapture log;
+    UIWindowManager::RegisterTemplate();
+    UIWindowMessage::RegisterTemplate();
+    ASSERT_TRUE(UIWindowManager::Inst());
     SHOP_INFO::OnComplete(*SHOP_INFO::Get("empty"), false);
-    EXPECT_TRUE(log.Contains("[shop_empty]\n\n"));
+    UIWindowMessage* message = UIWindowManager::Find<UIWindowMessage>();
+    ASSERT_TRUE(message && message->Content);
+    EXPECT_EQ(message->Content->text(), "[" + STRING::Get("shop_empty") + "]\n\n" + STRING::Get("txt_completed_buy"));
 }
 
 TEST_F(ShopRulesTest, ABookingOutsideTheLobbyIsQueuedAndGrantedOnceEvenWhenTheRunDiesDuringTheReveal) {
