@@ -17,6 +17,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "support/RuntimeFixture.h"
 
 namespace engine {
@@ -144,6 +145,51 @@ TEST_F(UiInteraction, ADragPastTheThresholdGoesToTheListAndCancelsTheButtonClick
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(drag->events, (std::vector<std::string>{"begin", "drag", "drag", "drag", "end"}));
     EXPECT_FLOAT_EQ(drag->moved.y, 60.0f);
+}
+
+TEST_F(UiInteraction, AListPulledPastItsTopResistsAndSpringsBackWhenReleased) {
+    GameObject* viewport = Node("viewport", {0.0f, 0.0f}, {400.0f, 200.0f});
+    viewport->AddComponent<RectMask2D>();
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    GameObject* content = Node("content", {0.0f, 0.0f}, {400.0f, 600.0f}, viewport);
+    auto* rect = content->GetComponent<RectTransform>();
+    rect->SetAnchorMin({0.5f, 1.0f});
+    rect->SetAnchorMax({0.5f, 1.0f});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});  // the list's top at the viewport's top
+    scroll->SetContent(rect);
+
+    Input::PostTouchDown(0, Screen({0.0f, 50.0f}));
+    Frames(1);
+    for (int step = 1; step <= 5; ++step) {
+        Input::PostTouchMove(0, Screen({0.0f, 50.0f - 30.0f * static_cast<float>(step)}));
+        Frames(1);
+    }
+    // pulled down 150 pixels past the top: it follows, but less
+    const float pulled = rect->anchoredPosition().y;
+    EXPECT_LT(pulled, -20.0f);
+    EXPECT_GT(pulled, -150.0f);
+    Input::PostTouchUp(0, Screen({0.0f, -100.0f}));
+    Frames(3);
+    EXPECT_GT(rect->anchoredPosition().y, pulled);
+    Frames(60);
+    EXPECT_NEAR(rect->anchoredPosition().y, 0.0f, 0.5f);
+    EXPECT_EQ(scroll->OutOfBounds(), Vector2::zero());
+
+    // a flick inside the bounds keeps going after the release, then stops
+    Input::PostTouchDown(0, Screen({0.0f, 0.0f}));
+    Frames(1);
+    for (int step = 1; step <= 3; ++step) {
+        Input::PostTouchMove(0, Screen({0.0f, 20.0f * static_cast<float>(step)}));
+        Frames(1);
+    }
+    Input::PostTouchUp(0, Screen({0.0f, 60.0f}));
+    Frames(2);
+    const float released = rect->anchoredPosition().y;
+    Frames(120);
+    EXPECT_GT(rect->anchoredPosition().y, released);
+    EXPECT_LE(rect->anchoredPosition().y, 400.0f + 0.5f);  // never left past the bottom
+    EXPECT_EQ(scroll->velocity(), Vector2::zero());
 }
 
 }  // namespace
