@@ -5,11 +5,13 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "engine/base/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 
@@ -95,6 +97,21 @@ std::unique_ptr<Texture2D> Texture2D::FromFile(const std::string& path) {
     }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return FromPng(bytes, path);
+}
+
+Texture2D* Texture2D::Load(std::string_view path) {
+    static const bool registered = [] {
+        Resources::RegisterLoader<Texture2D>([](std::string_view resource) -> std::unique_ptr<Object> {
+            const std::filesystem::path file = Resources::FindFile(resource);
+            if (file.empty()) return nullptr;
+            std::unique_ptr<Texture2D> texture = FromFile(file.string());
+            if (texture) texture->SetName(std::string(resource.substr(resource.rfind('/') + 1)));
+            return texture;
+        });
+        return true;
+    }();
+    (void)registered;
+    return Resources::Load<Texture2D>(path);
 }
 
 std::size_t Texture2D::IndexOf(int x, int y) const {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -62,6 +63,8 @@ public:
     // A texture from PNG bytes, or nullptr (logged with the name) when they do not decode.
     static std::unique_ptr<Texture2D> FromPng(std::span<const std::uint8_t> bytes, std::string name = {});
     static std::unique_ptr<Texture2D> FromFile(const std::string& path);
+    // The PNG texture resource at path (Resources); nullptr when missing or not decodable.
+    static Texture2D* Load(std::string_view path);
 
     TextureFormat format() const { return format_; }
 

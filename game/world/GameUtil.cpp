@@ -9,6 +9,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Mathf.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "profile/AdsHelper.h"
@@ -389,5 +391,20 @@ std::vector<engine::Rect> GameUtil::DivideRect(const engine::Rect& rect, int x, 
         cells.emplace_back(cx - cw / 2.0f, cy - ch / 2.0f, cw, ch);
     }
     return cells;
+}
+
+// ---- loose textures ----
+
+std::string GameUtil::GetTexturePath() { return USER::Option().Spec == eSpec::Low ? "Textures/low" : "Textures"; }
+
+engine::Texture2D* GameUtil::LoadTexture(const std::string& textureName) {
+    return engine::Texture2D::Load(GetTexturePath() + "/" + textureName);
+}
+
+bool GameUtil::ExistsTexture(const std::string& textureName) {
+    engine::Texture2D* texture = LoadTexture(textureName);
+    if (texture == nullptr) return false;
+    engine::Resources::UnloadAsset(texture);
+    return true;
 }
 

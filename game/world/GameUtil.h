@@ -16,6 +16,10 @@
 #include "data/records/ShopInfo.h"
 #include "engine/base/Vector3.h"
 
+namespace engine {
+class Texture2D;
+}
+
 class GameUtil {
 public:
     // rewarded ads: true at once for a player who owns the remove-ads row, else one
@@ -78,4 +82,13 @@ public:
 
     // x by y cells of the rectangle, row by row from the top, left to right in a row
     static std::vector<engine::Rect> DivideRect(const engine::Rect& rect, int x, int y);
+
+    // ---- loose textures ----
+    // "Textures/low" on the low quality setting, else "Textures"
+    static std::string GetTexturePath();
+    // the texture of that name in the quality's folder; none when missing
+    static engine::Texture2D* LoadTexture(const std::string& textureName);
+    // whether the texture exists; the probe does not stay loaded
+    static bool ExistsTexture(const std::string& textureName);
 };
+
