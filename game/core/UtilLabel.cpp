@@ -7,6 +7,7 @@
 #include "engine/base/Utf.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace Util {
 
@@ -221,5 +222,13 @@ void SetFlipX(engine::RectTransform* rect, bool flip) {
 }
 
 void SetFlipX(engine::Graphic* graphic, bool flip) { SetFlipX(Util::RectOf(graphic), flip); }
+
+void RebuildLayoutGroups(engine::RectTransform* rect) {
+    static std::vector<engine::LayoutGroup*> groups;
+    rect->gameObject()->GetComponentsInChildren<engine::LayoutGroup>(groups);
+    for (engine::LayoutGroup* group : groups) {
+        if (group->enabled()) group->Rebuild();
+    }
+}
 
 }  // namespace Extension

@@ -69,6 +69,8 @@ void SetWidth(engine::Graphic* graphic, float width);
 void SetHeight(engine::Graphic* graphic, float height);
 
 void SetFlipX(engine::RectTransform* rect, bool flip);
+// lays out now every active layout group on the object and below it, the object first
+void RebuildLayoutGroups(engine::RectTransform* rect);
 void SetFlipX(engine::Graphic* graphic, bool flip);
 
 }  // namespace Extension

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "support/RuntimeFixture.h"
 
@@ -141,6 +142,49 @@ TEST_F(UiModelTest, AnchoredPositionIsTheTransformsPositionFromTheAnchors) {
     auto* looseRect = loose->AddComponent<RectTransform>();
     looseRect->SetAnchoredPosition({7.0f, 8.0f});
     EXPECT_EQ(loose->transform()->localPosition(), Vector3(7.0f, 8.0f, 0.0f));
+}
+
+TEST_F(UiModelTest, LayoutGroupsPlaceActiveChildrenWithPaddingSpacingAndExpansion) {
+    struct Case {
+        LayoutGroup::Kind kind;
+        bool expandWidth, expandHeight;
+        // the rects of the three children, as (left, top, width, height) in the group's top-left frame
+        Rect expected[3];
+    };
+    const Case cases[] = {
+        {LayoutGroup::Kind::Vertical, false, false, {{10, 5, 50, 20}, {10, 33, 50, 20}, {10, 61, 50, 20}}},
+        {LayoutGroup::Kind::Vertical, true, false, {{10, 5, 280, 20}, {10, 33, 280, 20}, {10, 61, 280, 20}}},
+        // 300 wide less padding 20 and two gaps of 8: 88 each
+        {LayoutGroup::Kind::Horizontal, true, true, {{10, 5, 88, 190}, {106, 5, 88, 190}, {202, 5, 88, 190}}},
+        // cells of 100 x 40: two fit in a row of 280
+        {LayoutGroup::Kind::Grid, false, false, {{10, 5, 100, 40}, {118, 5, 100, 40}, {10, 53, 100, 40}}},
+    };
+    for (const Case& c : cases) {
+        GameObject* root = Node("group", nullptr);
+        root->GetComponent<RectTransform>()->SetSizeDelta({300.0f, 200.0f});
+        auto* group = root->AddComponent<LayoutGroup>();
+        group->SetKind(c.kind);
+        group->SetPadding({10.0f, 10.0f, 5.0f, 5.0f});
+        group->SetSpacing({8.0f, 8.0f});
+        group->SetCellSize({100.0f, 40.0f});
+        group->SetChildForceExpand(c.expandWidth, c.expandHeight);
+        RectTransform* children[3];
+        for (auto*& child : children) {
+            child = Node("child", root)->GetComponent<RectTransform>();
+            child->SetSizeDelta({50.0f, 20.0f});
+        }
+        Node("hidden", root)->SetActive(false);  // takes no place
+        group->Rebuild();
+        for (int i = 0; i < 3; ++i) {
+            const Rect r = children[i]->rect();
+            const Vector3 p = children[i]->transform()->localPosition();
+            // from the group's centre to its top-left frame
+            const Rect placed(p.x + r.x + 150.0f, 100.0f - (p.y + r.y + r.height), r.width, r.height);
+            EXPECT_EQ(placed, c.expected[i]) << static_cast<int>(c.kind) << " child " << i;
+        }
+        Destroy(root);
+        Frames(1);
+    }
 }
 
 }  // namespace
