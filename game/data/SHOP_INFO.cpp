@@ -4,6 +4,8 @@
 #include "data/GACHA_INFO.h"
 #include "data/ITEM_INFO.h"
 #include "data/TableAccess.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "profile/USER.h"
 #include "screens/UIWindowUnlockItem.h"
 #include "ui/UIWindowManager.h"
@@ -94,11 +96,14 @@ int SHOP_INFO::GetCurLimitCount(const ShopInfo* data) {
     return 0;
 }
 
-void SHOP_INFO::OnPurchaser(std::string_view id) {
+bool SHOP_INFO::OnPurchaser(std::string_view id) {
     const ShopInfo* data = Get(id);
-    if (!data) return;
+    if (!data) return false;
     if (GameUtil::IsLobbyShowing()) {
-        OnComplete(*data, false);
+        if (!OnComplete(*data, false)) {
+            ReturnCallback(false, false);
+            return false;
+        }
     } else {
         USER::Data().RestoreDatas.push_back(data->ProductID());
     }
@@ -107,15 +112,32 @@ void SHOP_INFO::OnPurchaser(std::string_view id) {
     }
     USER::SAVE(true);
     ReturnCallback(true, false);
+    return true;
 }
 
-std::vector<UnlockData> SHOP_INFO::Grant(const ShopInfo& data) {
-    std::vector<UnlockData> rewards;
+std::optional<std::vector<UnlockData>> SHOP_INFO::Grant(const ShopInfo& data) {
+    // The draws come first and touch only the pity counters, so a draw without an item row
+    // can undo them and grant nothing of the row.
+    UserData& user = USER::Data();
+    const int val1 = user.Val1;
+    const int val2 = user.Val2;
+    std::vector<std::string> drawn;
     for (int i = 0; i < data.GachaCount(); ++i) {
         const std::string gachaID = GetGachaID(data);
-        const std::string itemID = GACHA_INFO::GetItem(gachaID, 0).value_or(std::string());
-        const bool isNew = USER::AddItem(itemID, 1);
+        std::string itemID = GACHA_INFO::GetItem(gachaID, 0).value_or(std::string());
+        if (!ITEM_INFO::Valid(itemID)) {
+            user.Val1 = val1;
+            user.Val2 = val2;
+            engine::Log::Error("shop row " + data.ProductID() + ": chest " + gachaID + " drew '" + itemID +
+                               "', which is no item; nothing of the row is granted");
+            return std::nullopt;
+        }
         CheckGacha(gachaID, itemID);
+        drawn.push_back(std::move(itemID));
+    }
+    std::vector<UnlockData> rewards;
+    for (const std::string& itemID : drawn) {
+        const bool isNew = USER::AddItem(itemID, 1);
         rewards.push_back(UnlockData::CreateItem(itemID, isNew));
     }
     if (UserChar* character = data.CharID().empty() ? nullptr : USER::GetChar(data.CharID())) {
@@ -141,17 +163,19 @@ std::vector<UnlockData> SHOP_INFO::Grant(const ShopInfo& data) {
     return rewards;
 }
 
-void SHOP_INFO::OnComplete(const ShopInfo& data, bool isRestore) {
+bool SHOP_INFO::OnComplete(const ShopInfo& data, bool isRestore) {
     PrepareReveal();
-    std::vector<UnlockData> rewards = Grant(data);
-    if (isRestore) return;
-    if (rewards.empty()) {
+    std::optional<std::vector<UnlockData>> rewards = Grant(data);
+    if (!rewards) return false;
+    if (isRestore) return true;
+    if (rewards->empty()) {
         GameUtil::ShowMessage(engine::Format("[{0}]\n\n{1}", STRING::Get(data.ProductName()), STRING::Get("txt_completed_buy")));
-        return;
+        return true;
     }
     if (UIWindowUnlockItem* reveal = RevealWindow()) {
-        if (auto open = UnlockOpenData::Create(data.ProductID(), std::move(rewards))) reveal->Play(std::move(*open));
+        if (auto open = UnlockOpenData::Create(data.ProductID(), std::move(*rewards))) reveal->Play(std::move(*open));
     }
+    return true;
 }
 
 UnlockRestoreData SHOP_INFO::GetRestorePurchase() {
@@ -163,12 +187,13 @@ UnlockRestoreData SHOP_INFO::GetRestorePurchase() {
         queue.erase(queue.begin());
         const ShopInfo* data = Get(id);
         if (!data) continue;
-        std::vector<UnlockData> rewards = Grant(*data);
-        if (rewards.empty()) {
+        std::optional<std::vector<UnlockData>> rewards = Grant(*data);
+        if (!rewards) continue;  // logged; a row that cannot be granted leaves the queue
+        if (rewards->empty()) {
             result.Names.push_back(STRING::Get(data->ProductName()));
         } else {
-            result.UnlockDatas.insert(result.UnlockDatas.end(), std::make_move_iterator(rewards.begin()),
-                                      std::make_move_iterator(rewards.end()));
+            result.UnlockDatas.insert(result.UnlockDatas.end(), std::make_move_iterator(rewards->begin()),
+                                      std::make_move_iterator(rewards->end()));
         }
     }
     USER::SAVE(true);

@@ -4,6 +4,7 @@
 // and mana dust) and the queue of rows booked while the lobby was not showing.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,11 +35,13 @@ public:
 
     // booking and granting
     // Grants the row now when the lobby is showing, else queues it; records Cash and Limit
-    // purchases; saves with flush; answers BuyCallback.
-    static void OnPurchaser(std::string_view id);
-    // Grants the row's contents; unless isRestore, shows them in the reveal window (or a
-    // message for a row that grants nothing visible).
-    static void OnComplete(const ShopInfo& data, bool isRestore);
+    // purchases; saves with flush; answers BuyCallback. False (and BuyCallback false) when
+    // there is no such row or its grant failed.
+    static bool OnPurchaser(std::string_view id);
+    // Grants the row's contents as one step; unless isRestore, shows them in the reveal window
+    // (or a message for a row that grants nothing visible). A chest draw that yields no item
+    // grants nothing of the row, is logged and gives false.
+    static bool OnComplete(const ShopInfo& data, bool isRestore);
     // Grants every queued row. Each row leaves the queue in the step that grants it, and the
     // profile is saved with flush before this returns, so a run that ends while the rewards
     // are being shown never grants a row twice.
@@ -54,6 +57,6 @@ public:
     static void ReturnCallback(bool result, bool isWait);
 
 private:
-    // steps shared by a grant and a queued grant; returns the rewards
-    static std::vector<UnlockData> Grant(const ShopInfo& data);
+    // steps shared by a grant and a queued grant; the rewards, or none when nothing was granted
+    static std::optional<std::vector<UnlockData>> Grant(const ShopInfo& data);
 };

@@ -68,11 +68,13 @@ void GameUtil::BuyShop(const ShopInfo* data, std::function<void(bool)> callback)
             UIWindowShopConfirm* confirm = ConfirmWindow();
             if (!confirm) return answer(false);
             confirm->ShowShopMsg(*data, [id, price, callback](bool yes) {
+                bool bought = false;
                 if (yes) {
                     USER::AddGold(-price, true);
-                    SHOP_INFO::OnPurchaser(id);
+                    bought = SHOP_INFO::OnPurchaser(id);
+                    if (!bought) USER::AddGold(price, true);  // nothing was granted: nothing is paid
                 }
-                if (callback) callback(yes);
+                if (callback) callback(bought);
             });
             return;
         }
@@ -97,8 +99,8 @@ void GameUtil::BuyShop(const ShopInfo* data, std::function<void(bool)> callback)
         }
         case ePriceType::AD:
             ShowRewardAds([id, callback](bool earned) {
-                if (earned) SHOP_INFO::OnPurchaser(id);
-                if (callback) callback(earned);
+                const bool bought = earned && SHOP_INFO::OnPurchaser(id);
+                if (callback) callback(bought);
             });
             return;
     }

@@ -49,8 +49,11 @@ protected:
                      Shop("mana", "Mana", 10, {{17, "1"}}) +
                      Shop("daily", "Gold", 0, {{9, "Daily"}, {10, "3"}, {17, "5"}}) +
                      Shop("once", "Gold", 0, {{9, "Limit"}, {10, "1"}, {17, "5"}}) +
-                     Shop("empty", "Gold", 0) + Shop("3003", "Cash", 1);
+                     Shop("empty", "Gold", 0) + Shop("3003", "Cash", 1) +
+                     Shop("broken", "Gold", 50, {{15, "2"}, {16, "3"}, {17, "9"}});
         rows.gachas = "1|2|normal|10001|100|1\n2|11|epic|20001|100|1\n3|12|legendary|50002|100|1\n";
+        brokenGachas = rows;
+        brokenGachas.gachas = "1|2|normal|99999|100|1\n";
         UseTables(rows);
         User::Inst();
         ServerAt(Util::DateTimeToMs(engine::DateTime(2026, 12, 26, 12, 0, 0, 0, engine::DateTimeKind::Utc)));
@@ -67,6 +70,12 @@ protected:
     static void EnterLobby() {
         engine::SceneManager::RegisterScene("Lobby", [] {});
         engine::SceneManager::LoadScene("Lobby");
+        Frames(1);
+    }
+
+    static void SceneOutsideLobby() {
+        engine::SceneManager::RegisterScene("World", [] {});
+        engine::SceneManager::LoadScene("World");
         Frames(1);
     }
 
@@ -94,6 +103,7 @@ protected:
     }
 
     std::optional<bool> confirmAnswer;
+    profile_test::TableRows brokenGachas;  // the pity chest draws an item no row has
 };
 
 TEST_F(ShopRulesTest, TheEpicCounterFiresOnItsThresholdThenEveryTwentyDrawsAndTheLegendaryOneOnlyBetween) {
@@ -210,6 +220,28 @@ TEST_F(ShopRulesTest, WithoutAConfirmationWindowABuyAnswersFalseAndNothingWaits)
     EXPECT_EQ(Buy("cash"), std::vector<bool>{false});
     EXPECT_FALSE(GameUtil::IsWaitShop);
     EXPECT_EQ(USER::Data().GetGold(), 500);
+}
+
+TEST_F(ShopRulesTest, AGrantThatFailsPartWayGrantsAndChargesNothing) {
+    UseTables(brokenGachas);
+    EnterLobby();
+    UseConfirmation(true);
+    USER::Data().SetGold(80);
+    USER::Data().Val1 = 30;
+    USER::Data().Val2 = 60;
+    engine::LogCapture log;
+    EXPECT_EQ(Buy("broken", [&] { AnswerConfirmation(); }), std::vector<bool>{false});
+    EXPECT_EQ(USER::Data().GetGold(), 80) << "the price is given back and the row's gold is not paid";
+    EXPECT_EQ(USER::Data().Val1, 30);
+    EXPECT_EQ(USER::Data().Val2, 60);
+    EXPECT_TRUE(log.Contains("nothing of the row is granted"));
+
+    SceneOutsideLobby();
+    SHOP_INFO::OnPurchaser("broken");
+    ASSERT_EQ(USER::Data().RestoreDatas.size(), 1u);
+    EXPECT_FALSE(SHOP_INFO::GetRestorePurchase().Valid());
+    EXPECT_TRUE(USER::Data().RestoreDatas.empty()) << "a row that cannot be granted leaves the queue";
+    EXPECT_EQ(USER::Data().GetGold(), 80);
 }
 
 TEST_F(ShopRulesTest, ARowThatGrantsNothingVisibleSaysSoInAMessage) {
