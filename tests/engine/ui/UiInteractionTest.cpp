@@ -18,6 +18,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "support/RuntimeFixture.h"
 
 namespace engine {
@@ -190,6 +191,38 @@ TEST_F(UiInteraction, AListPulledPastItsTopResistsAndSpringsBackWhenReleased) {
     EXPECT_GT(rect->anchoredPosition().y, released);
     EXPECT_LE(rect->anchoredPosition().y, 400.0f + 0.5f);  // never left past the bottom
     EXPECT_EQ(scroll->velocity(), Vector2::zero());
+}
+
+TEST_F(UiInteraction, TogglesInAGroupKeepOneOnAndShowTheirCheck) {
+    auto* group = root_->AddComponent<ToggleGroup>();
+    Toggle* toggles[3];
+    Image* checks[3];
+    std::vector<std::string> changes;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* node = Node("toggle", {-300.0f + 300.0f * static_cast<float>(i), 0.0f}, {100.0f, 100.0f});
+        checks[i] = Node("check", {0.0f, 0.0f}, {40.0f, 40.0f}, node)->GetComponent<Image>();
+        checks[i]->SetRaycastTarget(false);
+        toggles[i] = node->AddComponent<Toggle>();
+        toggles[i]->SetCheckGraphic(checks[i]);
+        toggles[i]->SetGroup(group);
+        toggles[i]->SetOnValueChanged([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    }
+    toggles[0]->SetIsOn(true);
+    Input::PostTap(Screen({300.0f, 0.0f}));
+    Frames(3);
+    EXPECT_FALSE(toggles[0]->isOn());
+    EXPECT_TRUE(toggles[2]->isOn());
+    EXPECT_FALSE(checks[0]->enabled());
+    EXPECT_TRUE(checks[2]->enabled());
+    // the one that is on stays on, unless the group allows switching off
+    Input::PostTap(Screen({300.0f, 0.0f}));
+    Frames(3);
+    EXPECT_TRUE(toggles[2]->isOn());
+    group->SetAllowSwitchOff(true);
+    Input::PostTap(Screen({300.0f, 0.0f}));
+    Frames(3);
+    EXPECT_FALSE(group->AnyTogglesOn());
+    EXPECT_EQ(changes, (std::vector<std::string>{"0+", "0-", "2+", "2-"}));
 }
 
 }  // namespace
