@@ -29,17 +29,29 @@ const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
     return subMeshes_[static_cast<std::size_t>(subMesh)];
 }
 
-void Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
-    if (subMesh < 0) return;
+bool Mesh::ValidTriangles(const std::vector<int>& triangles, int vertexCount, int subMesh) const {
     bool valid = triangles.size() % 3 == 0 &&
-                 std::all_of(triangles.begin(), triangles.end(), [this](int i) { return i >= 0 && i < vertexCount(); });
+                 std::all_of(triangles.begin(), triangles.end(), [vertexCount](int i) { return i >= 0 && i < vertexCount; });
     if (!valid) {
         Log::Warning("Mesh: triangles of sub-mesh " + std::to_string(subMesh) +
                      " name vertices that do not exist or are not whole triangles; kept the old ones");
-        return;
     }
+    return valid;
+}
+
+void Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
+    if (subMesh < 0 || !ValidTriangles(triangles, vertexCount(), subMesh)) return;
     if (subMesh >= subMeshCount()) SetSubMeshCount(subMesh + 1);
     subMeshes_[static_cast<std::size_t>(subMesh)] = std::move(triangles);
+}
+
+void Mesh::SwapGeometry(std::vector<Vector3>& vertices, std::vector<Color32>& colors, std::vector<int>& triangles,
+                        int subMesh) {
+    if (subMesh < 0 || !ValidTriangles(triangles, static_cast<int>(vertices.size()), subMesh)) return;
+    if (subMesh >= subMeshCount()) SetSubMeshCount(subMesh + 1);
+    vertices_.swap(vertices);
+    colors_.swap(colors);
+    subMeshes_[static_cast<std::size_t>(subMesh)].swap(triangles);
 }
 
 std::vector<int> Mesh::triangles() const {

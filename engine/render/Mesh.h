@@ -41,6 +41,12 @@ public:
     const std::vector<int>& GetTriangles(int subMesh) const;
     // Indices outside the vertices are refused (logged), the sub-mesh keeps its old list.
     void SetTriangles(std::vector<int> triangles, int subMesh);
+    // Exchanges the mesh's positions, colours and one sub-mesh's indices with the caller's
+    // lists: geometry rebuilt every frame hands in its filled lists and gets the previous
+    // frame's back to refill, so nothing allocates once they reached a frame's size. Indices
+    // are checked as SetTriangles checks them; refused ones leave everything unswapped.
+    void SwapGeometry(std::vector<Vector3>& vertices, std::vector<Color32>& colors, std::vector<int>& triangles,
+                      int subMesh);
     // all sub-meshes' indices in order
     std::vector<int> triangles() const;
 
@@ -49,6 +55,8 @@ public:
     void Clear();
 
 private:
+    bool ValidTriangles(const std::vector<int>& triangles, int vertexCount, int subMesh) const;
+
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Color32> colors_;

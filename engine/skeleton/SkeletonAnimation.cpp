@@ -39,12 +39,12 @@ void SkeletonAnimation::UpdateAnimation(float delta) {
 void SkeletonAnimation::RefreshMesh() {
     if (!valid() || !mesh_) return;
     skeleton_->UpdateWorldTransform();
-    std::vector<Vector3> vertices;
-    std::vector<Color32> colors;
-    std::vector<int> triangles;
-    vertices.reserve(skeleton_->slots().size() * 4);
-    colors.reserve(vertices.capacity());
-    triangles.reserve(skeleton_->slots().size() * 6);
+    std::vector<Vector3>& vertices = vertices_;
+    std::vector<Color32>& colors = colors_;
+    std::vector<int>& triangles = triangles_;
+    vertices.clear();
+    colors.clear();
+    triangles.clear();
     for (int index : skeleton_->drawOrder()) {
         const Slot& slot = skeleton_->slots()[index];
         const RegionAttachment* region = slot.attachment;
@@ -67,10 +67,7 @@ void SkeletonAnimation::RefreshMesh() {
         }
         for (int corner : {0, 1, 2, 0, 2, 3}) triangles.push_back(base + corner);
     }
-    mesh_->Clear();
-    mesh_->SetVertices(std::move(vertices));
-    mesh_->SetColors32(std::move(colors));
-    mesh_->SetTriangles(std::move(triangles), 0);
+    mesh_->SwapGeometry(vertices, colors, triangles, 0);
 }
 
 }  // namespace engine

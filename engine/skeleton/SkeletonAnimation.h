@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/object/Behaviour.h"
 #include "engine/render/Mesh.h"
@@ -44,6 +45,10 @@ private:
     std::optional<AnimationState> state_;
     MeshRenderer* renderer_ = nullptr;
     std::shared_ptr<Mesh> mesh_;
+    // last frame's geometry, refilled and swapped into the mesh
+    std::vector<Vector3> vertices_;
+    std::vector<Color32> colors_;
+    std::vector<int> triangles_;
 };
 
 }  // namespace engine
