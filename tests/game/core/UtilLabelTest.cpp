@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/UISprites.h"
 #include "support/RuntimeFixture.h"
 
@@ -129,6 +130,24 @@ TEST_F(LabelSizing, NoRoomLaysOutNothingAndResizeFreelyFitsTheText) {
     EXPECT_FLOAT_EQ(rect->sizeDelta().x, 150.0f);
     EXPECT_GT(Util::GetLabelLine(label), 1);
     EXPECT_GE(rect->sizeDelta().y, label->textSize().y - 1.0f);
+}
+
+TEST_F(LabelSizing, AFitterFollowsTheTextAfterUpdate) {
+    engine::Label* label = MakeLabel("DejaVu Sans", 24, 160.0f);
+    auto* fitter = label->gameObject()->AddComponent<engine::ContentSizeFitter>();
+    auto* rect = label->GetComponent<engine::RectTransform>();
+    label->SetText("one line");
+    Frames(1);
+    const float oneLine = rect->sizeDelta().y;
+    EXPECT_NEAR(oneLine, label->textSize().y, 0.5f);
+    label->SetText("a text that needs several lines at this width");
+    Frames(1);
+    EXPECT_GT(rect->sizeDelta().y, 2.0f * oneLine);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 160.0f);
+    fitter->SetFit(true, true);
+    Frames(1);
+    EXPECT_NEAR(rect->sizeDelta().x, label->GetTextWidth(label->text()), 1.0f);
+    EXPECT_NEAR(rect->sizeDelta().y, oneLine, 0.5f);
 }
 
 TEST_F(LabelSizing, GraphicSizesReadTheSizeDeltaRectSizesTheLaidOutRect) {
