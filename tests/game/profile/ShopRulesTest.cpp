@@ -10,6 +10,12 @@
 #include "data/SHOP_INFO.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Settings.h"
+#include "engine/runtime/MainThread.h"
+#include "engine/services/LocalAds.h"
+#include "engine/services/Services.h"
+#include "profile/AdMobManager.h"
+#include "support/TempFolder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
@@ -212,6 +218,40 @@ TEST_F(ShopRulesTest, EachPriceKindAnswersAsItPays) {
     const std::int64_t mana = USER::Data().GetMana();
     EXPECT_EQ(Buy("ad"), std::vector<bool>{true}) << "no advertisement for the remove-ads owner";
     EXPECT_EQ(USER::Data().GetMana(), mana + 40) << "granted before the answer";
+}
+
+// Ads watched to the end, one frame after they are shown.
+class WatchingPresenter final : public engine::AdPresenter {
+public:
+    void AskConsent(std::function<void(std::optional<bool>)> done) override {
+        engine::MainThread::Post([done] { done(true); });
+    }
+    void Present(engine::AdKind, float, std::function<void(Outcome)> done) override {
+        engine::MainThread::Post([done] { done(Outcome::Watched); });
+    }
+};
+
+TEST_F(ShopRulesTest, AnAdvertisementRowIsGrantedWhenTheAdIsWatchedAndNotWhenNoneIsReady) {
+    EnterLobby();
+    testing_support::TempFolder consent{"shop-ads"};
+    engine::Settings::Override("ads", "rewardUnitAos", "unit");
+    engine::LocalAds::Options options;
+    options.loadSeconds = 0.05f;
+    engine::Services::SetAds(std::make_unique<engine::LocalAds>(options, consent / "consent.json",
+                                                                std::make_shared<WatchingPresenter>()));
+    const std::int64_t mana = USER::Data().GetMana();
+    auto answers = std::make_shared<std::vector<bool>>();
+    AdMobManager::Create([](bool) {});
+    GameUtil::BuyShop(SHOP_INFO::Get("ad"), [answers](bool ok) { answers->push_back(ok); });
+    Frames(2);
+    EXPECT_EQ(*answers, std::vector<bool>{false}) << "no ad was ready yet";
+    EXPECT_EQ(USER::Data().GetMana(), mana);
+
+    Frames(20);
+    GameUtil::BuyShop(SHOP_INFO::Get("ad"), [answers](bool ok) { answers->push_back(ok); });
+    Frames(5);
+    EXPECT_EQ(*answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(USER::Data().GetMana(), mana + 40);
 }
 
 TEST_F(ShopRulesTest, WithoutAConfirmationWindowABuyAnswersFalseAndNothingWaits) {
