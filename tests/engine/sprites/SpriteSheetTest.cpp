@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/sprites/CollectionSprite.h"
 #include "engine/sprites/SpriteAnimation.h"
@@ -191,6 +192,26 @@ TEST(SpriteAnimationClip, TheFrameAtATime) {
     }
     EXPECT_FLOAT_EQ(once.length(), 0.4f);
     EXPECT_EQ(engine::SpriteAnimationClip{}.FrameAt(1.0f), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpriteCollections, AnAnimatorShowsTheFrameOfItsGameTimeAndStopsAfterAClipPlayedOnce) {
+    auto* object = engine::GameObject::Create("hit");
+    auto* sprite = object->AddComponent<engine::CollectionSprite>();
+    sprite->SetSprite(engine::SpriteCollections::Load("Ground"), "tile");
+    auto* animator = object->AddComponent<engine::SpriteAnimator>();
+    animator->Play({"hit", {"f0", "f1", "f2"}, 10.0f, false});
+    EXPECT_EQ(sprite->spriteName(), "f0");
+    Frames(1, 0.1f);
+    EXPECT_EQ(sprite->spriteName(), "f1");
+    Frames(1, 0.1f);
+    EXPECT_EQ(sprite->spriteName(), "f2");
+    Frames(3, 0.1f);
+    EXPECT_EQ(sprite->spriteName(), "f2") << "a clip played once holds its last frame";
+    EXPECT_FALSE(animator->isPlaying());
 }
 
 }  // namespace
