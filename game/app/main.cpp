@@ -18,6 +18,8 @@
 #include "engine/render/SdlBackend.h"
 #include "engine/render/Window.h"
 #include "engine/resources/Settings.h"
+#include "engine/services/Services.h"
+#include "ui/UIWindowAd.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Headless.h"
 #include "engine/runtime/Runtime.h"
@@ -175,6 +177,8 @@ int RunWindowed(std::unique_ptr<engine::Window> window, const Options& options) 
     engine::Graphics::SetBackend(std::move(backend));
     sdl->SetKeepFrames(!options.screenshot.empty());
     GameScenes::Register();
+    // a player in the window answers the consent question and watches the ads on screen
+    engine::Services::SetAdPresenter(std::make_shared<UIAdPresenter>());
     engine::SceneManager::LoadScene("Load");
 
     using Clock = std::chrono::steady_clock;

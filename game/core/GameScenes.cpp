@@ -15,6 +15,7 @@
 #include "ui/UIWindowMessage.h"
 #include "ui/UIWindowNotice.h"
 #include "ui/UIWindowTooltip.h"
+#include "ui/UIWindowAd.h"
 #include "ui/UIWindowWaiting.h"
 #include "ui/UIWindowManager.h"
 
@@ -37,6 +38,7 @@ void Register() {
     if (!engine::Resources::HasTemplate("UI/Windows/UIWindowNotice")) UIWindowNotice::RegisterTemplate();
     if (!engine::Resources::HasTemplate("UI/Windows/UIWindowWaiting")) UIWindowWaiting::RegisterTemplate();
     if (!engine::Resources::HasTemplate("UI/Windows/UIWindowTooltip")) UIWindowTooltip::RegisterTemplate();
+    if (!engine::Resources::HasTemplate("UI/Windows/UIWindowAd")) UIWindowAd::RegisterTemplate();
     if (!engine::Resources::HasTemplate("Prefab/AtlasManager")) AtlasManager::RegisterTemplate();
     if (!engine::Resources::HasTemplate("Prefab/SpriteCollectionManager")) SpriteCollectionManager::RegisterTemplate();
 
