@@ -3,6 +3,8 @@
 // sprite's name and where it is used; unchanged sources are not rasterised again.
 
 #include <gtest/gtest.h>
+
+#include "support/CommandRun.h"
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -19,10 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct PackRun {
-    int exitCode = -1;
-    std::string output;
-};
+using PackRun = testing_support::CommandRun;
 
 struct Row {
     int page = 0, x = 0, y = 0, w = 0, h = 0, offsetX = 0, offsetY = 0, fullW = 0, fullH = 0;
@@ -51,14 +50,7 @@ protected:
             command += " --uses-column " + (dir_ / "ProjectileInfo.txt").string() + ":2:Set";
         }
         command += " 2>&1";
-        PackRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return testing_support::RunCommand(command);
     }
     std::map<std::string, Row> Rows(const std::string& set, const std::string& scale) {
         std::ifstream in(dir_ / "res" / "Sprites" / scale / (set + ".txt"));

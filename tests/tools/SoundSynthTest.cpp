@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CommandRun.h"
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -18,10 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct SynthRun {
-    int exitCode = -1;
-    std::string output;
-};
+using SynthRun = testing_support::CommandRun;
 
 constexpr const char* kEffects = R"(# a shot and its variant, a loop
 sound SHOT peak -6 echo 0.04 feedback 0.2 wet 0.2
@@ -59,14 +58,7 @@ protected:
         const fs::path tool = fs::path(ONAIR_BINARY).parent_path() / "tools" / "soundsynth" / "soundsynth";
         const std::string command = tool.string() + " --sounds " + (dir_ / "sounds").string() + " --resources " +
                                     (dir_ / "res").string() + " --cache " + (dir_ / "cache").string() + " --report 2>&1";
-        SynthRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return testing_support::RunCommand(command);
     }
     std::unique_ptr<engine::AudioClip> Clip(const std::string& relative) {
         std::ifstream in(dir_ / "res" / "Sounds" / relative, std::ios::binary);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CommandRun.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -23,10 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct PackRun {
-    int exitCode = -1;
-    std::string output;  // standard output and error together
-};
+using PackRun = testing_support::CommandRun;
 
 class TablePackTest : public ::testing::Test {
 protected:
@@ -42,18 +41,7 @@ protected:
         const std::string command = tool.string() + " --tables " + tables.string() + " --resources " +
                                     (dir_ / "resources").string() + " --codes " + (dir_ / "codes.h").string() +
                                     " --val1 " + std::to_string(val1) + (cellsOnly ? " --cells-only 1" : "") + " 2>&1";
-        PackRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return run;
-        }
-        std::array<char, 512> buffer{};
-        while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-            run.output += buffer.data();
-        }
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return testing_support::RunCommand(command);
     }
 
     // The code the packer reported for a record ("<Record>\t<n> rows\tcode <code>").
