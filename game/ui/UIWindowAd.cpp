@@ -16,6 +16,9 @@ void UIWindowAd::Play(float seconds, Done done) {
     remaining_ = std::max(0.0f, seconds);
     shownSeconds_ = -1;
     done_ = std::move(done);
+    // texts in the language of the moment, not of the template's making
+    if (Title) Title->SetText(STRING::Get("txt_ads_title"));
+    if (CloseBtn) UIBuilder::ButtonLabel(CloseBtn.get())->SetText(STRING::Get("txt_ads_close"));
     Show();
     ShowRemaining();
 }
@@ -55,12 +58,10 @@ void UIWindowAd::RegisterTemplate() {
         UIBuilder::AddImage(UIBuilder::Fill(root, "Shade"), UIArt::Square, engine::Color(0.02f, 0.02f, 0.05f, 0.96f), false);
         engine::RectTransform* title = UIBuilder::Rect(root, "Title", {0.5f, 0.62f}, {900.0f, 90.0f});
         window->Title = UIBuilder::AddLabel(title, 56, engine::Color(1.0f, 0.86f, 0.3f, 1.0f), engine::TextAnchor::MiddleCenter);
-        window->Title->SetText(STRING::Get("txt_ads_title"));
         engine::RectTransform* count = UIBuilder::Rect(root, "Countdown", {0.5f, 0.48f}, {900.0f, 60.0f});
         window->Countdown = UIBuilder::AddLabel(count, 34, engine::Color(0.92f, 0.94f, 1.0f, 1.0f), engine::TextAnchor::MiddleCenter);
         window->CloseBtn = UIBuilder::AddButton(root, "CloseBtn", {1.0f, 1.0f}, {160.0f, 64.0f}, {-100.0f, -60.0f},
                                                 engine::Color(0.35f, 0.37f, 0.45f, 1.0f));
-        UIBuilder::ButtonLabel(window->CloseBtn.get())->SetText(STRING::Get("txt_ads_close"));
         engine::Ref<UIWindowAd> self(window);
         window->CloseBtn->SetOnClick([self] {
             if (self) self->OnCloseEarly();
