@@ -40,11 +40,17 @@ protected:
         fs::create_directories((dir_ / "art" / relative).parent_path());
         std::ofstream(dir_ / "art" / relative, std::ios::binary | std::ios::trunc) << text;
     }
+    // a picture of the generated tree (what the rig tool draws)
+    void Generated(const std::string& relative, const std::string& text) {
+        fs::create_directories((dir_ / "more" / relative).parent_path());
+        std::ofstream(dir_ / "more" / relative, std::ios::binary | std::ios::trunc) << text;
+    }
     void Uses(const std::string& text) { std::ofstream(dir_ / "SpriteInfo.txt", std::ios::binary) << text; }
     PackRun Pack() {
         const fs::path tool = fs::path(ONAIR_BINARY).parent_path() / "tools" / "artpack" / "artpack";
         std::string command = tool.string() + " --art " + (dir_ / "art").string() + " --resources " +
                               (dir_ / "res").string() + " --cache " + (dir_ / "cache").string();
+        if (fs::exists(dir_ / "more")) command += " --more-art " + (dir_ / "more").string();
         if (fs::exists(dir_ / "SpriteInfo.txt")) command += " --uses " + (dir_ / "SpriteInfo.txt").string();
         if (fs::exists(dir_ / "ProjectileInfo.txt")) {
             command += " --uses-column " + (dir_ / "ProjectileInfo.txt").string() + ":2:Set";
@@ -144,6 +150,21 @@ TEST_F(ArtPackTest, FaultsStopTheRunNamingTheSpriteAndWhereItIsUsed) {
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
     }
+}
+
+TEST_F(ArtPackTest, AGeneratedTreeAddsToTheSetOfItsNameAndMayNotRepeatASprite) {
+    Source("Chars/drawn.svg", Box(0, 0, 4, 4, "#fff"));
+    Generated("Chars/arm.svg", Box(0, 0, 6, 3, "#f00"));
+    Generated("Rig/leg.svg", Box(0, 0, 3, 6, "#0f0"));
+    const PackRun run = Pack();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Rows("Chars", "1x").size(), 2u);
+    EXPECT_EQ(Rows("Rig", "2x").count("leg"), 1u);
+
+    Generated("Chars/Drawn.svg", Box(0, 0, 4, 4, "#00f"));
+    const PackRun twice = Pack();
+    EXPECT_EQ(twice.exitCode, 1) << twice.output;
+    EXPECT_NE(twice.output.find("duplicate sprite name 'Drawn' in set Chars"), std::string::npos) << twice.output;
 }
 
 TEST_F(ArtPackTest, UnchangedSourcesAreNotRasterisedAgainAndRemovedSetsLeaveNoPages) {

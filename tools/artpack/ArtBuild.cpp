@@ -90,31 +90,38 @@ bool ArtBuild::Run() {
 }
 
 bool ArtBuild::Scan() {
-    std::error_code error;
-    if (!fs::is_directory(options_.art, error)) {
-        std::fprintf(stderr, "artpack: %s: no art folder\n", options_.art.c_str());
-        return false;
-    }
+    std::vector<fs::path> roots{options_.art};
+    roots.insert(roots.end(), options_.moreArt.begin(), options_.moreArt.end());
+    std::map<std::string, SetSource> sets;
+    std::map<std::string, std::map<std::string, fs::path>> seen;  // set -> lower-case sprite name -> source
     bool ok = true;
-    for (const fs::directory_entry& folder : fs::directory_iterator(options_.art)) {
-        if (!folder.is_directory()) continue;
-        SetSource set{folder.path().filename().string(), {}};
-        std::map<std::string, fs::path> seen;
-        for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
-            if (!file.is_regular_file() || Lower(file.path().extension().string()) != ".svg") continue;
-            const auto [at, fresh] = seen.emplace(Lower(file.path().stem().string()), file.path());
-            if (!fresh) {
-                std::fprintf(stderr, "artpack: duplicate sprite name '%s' in set %s: %s and %s\n",
-                             file.path().stem().c_str(), set.name.c_str(), at->second.c_str(), file.path().c_str());
-                ok = false;
-                continue;
-            }
-            set.svgs.push_back(file.path());
+    for (const fs::path& root : roots) {
+        std::error_code error;
+        if (!fs::is_directory(root, error)) {
+            std::fprintf(stderr, "artpack: %s: no art folder\n", root.c_str());
+            return false;
         }
+        for (const fs::directory_entry& folder : fs::directory_iterator(root)) {
+            if (!folder.is_directory()) continue;
+            const std::string name = folder.path().filename().string();
+            SetSource& set = sets.try_emplace(name, SetSource{name, {}}).first->second;
+            for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
+                if (!file.is_regular_file() || Lower(file.path().extension().string()) != ".svg") continue;
+                const auto [at, fresh] = seen[name].emplace(Lower(file.path().stem().string()), file.path());
+                if (!fresh) {
+                    std::fprintf(stderr, "artpack: duplicate sprite name '%s' in set %s: %s and %s\n",
+                                 file.path().stem().c_str(), name.c_str(), at->second.c_str(), file.path().c_str());
+                    ok = false;
+                    continue;
+                }
+                set.svgs.push_back(file.path());
+            }
+        }
+    }
+    for (auto& [name, set] : sets) {
         std::sort(set.svgs.begin(), set.svgs.end());
         sets_.push_back(std::move(set));
     }
-    std::sort(sets_.begin(), sets_.end(), [](const SetSource& a, const SetSource& b) { return a.name < b.name; });
     return ok;
 }
 

@@ -17,6 +17,8 @@ namespace artpack {
 
 struct ArtOptions {
     std::filesystem::path art;
+    // more trees packed like `art` (generated pictures); a folder of the same name adds to that set
+    std::vector<std::filesystem::path> moreArt;
     std::filesystem::path resources;
     std::filesystem::path cache;
     std::vector<std::filesystem::path> uses;  // tables of "sprite|set" rows

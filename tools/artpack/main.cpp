@@ -1,4 +1,4 @@
-// artpack --art DIR --resources DIR --cache DIR [--uses TABLE]... [--uses-column TABLE:COLUMN:SET]... [--jobs N] [--stamp FILE]
+// artpack --art DIR [--more-art DIR]... --resources DIR --cache DIR [--uses TABLE]... [--uses-column TABLE:COLUMN:SET]... [--jobs N] [--stamp FILE]
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
         const std::string flag = argv[i];
         const char* value = argv[i + 1];
         if (flag == "--art") options.art = value;
+        else if (flag == "--more-art") options.moreArt.emplace_back(value);
         else if (flag == "--resources") options.resources = value;
         else if (flag == "--cache") options.cache = value;
         else if (flag == "--uses") options.uses.emplace_back(value);
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
         }
     }
     if (options.art.empty() || options.resources.empty() || options.cache.empty()) {
-        std::fprintf(stderr, "usage: artpack --art DIR --resources DIR --cache DIR [--uses TABLE]... [--uses-column TABLE:COLUMN:SET]... [--jobs N] [--stamp FILE]\n");
+        std::fprintf(stderr, "usage: artpack --art DIR [--more-art DIR]... --resources DIR --cache DIR [--uses TABLE]... [--uses-column TABLE:COLUMN:SET]... [--jobs N] [--stamp FILE]\n");
         return 2;
     }
     if (!artpack::ArtBuild(options).Run()) return 1;

@@ -1,390 +1,239 @@
-#include "Humanoid.h"
+// The player characters' body rig ("humanoid"): legs, hips, chest, both arms, the backpack,
+// the weapon in hand (a rifle of parts, a pistol, a sword) and a dagger, one skin per
+// character look. The head is a rig of its own ("humanoid_head").
+//
+// Skin parts (rrggbb): shirt, vest, pants, boots, gloves, belt, pack; `style` of the vest:
+// vest (a plain vest), plate (armour plates with a rim), coat (long, to the thighs).
 
-#include <cmath>
-#include <functional>
-#include <vector>
+#include <string>
+
+#include "HumanoidMotion.h"
+#include "RigBuilder.h"
+#include "RigKind.h"
+#include "Svg.h"
 
 namespace rigs {
 
 namespace {
 
-using json = nlohmann::json;
+using namespace palette;
+
+// a limb hanging from its joint: centred below the bone, `length` long
+Place Hanging(float thickness, float length, float below = 0.5f) {
+    return {0.0f, -length * below, thickness, length};
+}
+
+struct BodyLook {
+    std::string shirt, vest, pants, boots, gloves, belt, pack, style;
+};
+
+BodyLook LookOf(const Description& d, const std::string& skin) {
+    return {Hex(d.Part(skin, "shirt", "3f6e4a")), Hex(d.Part(skin, "vest", "556b3a")), Hex(d.Part(skin, "pants", "2f3b2a")),
+            Hex(d.Part(skin, "boots", "1e1e1e")),  Hex(d.Part(skin, "gloves", "3a2b1f")), Hex(d.Part(skin, "belt", "6e4425")),
+            Hex(d.Part(skin, "pack", "6e6a3a")),   d.Part(skin, "style", "vest")};
+}
+
+void Limb(Svg& svg, const std::string& fill) {
+    svg.Capsule(fill);
+    const float w = svg.width();
+    // the far side in shade gives the limb its roundness
+    svg.Patch("M" + std::to_string(w * 0.62f) + " 4 h" + std::to_string(w * 0.2f) + " V" + std::to_string(svg.height() - 4.0f) +
+                  " h-" + std::to_string(w * 0.2f) + " Z",
+              Shade(fill), 0.8f);
+}
+
+void Torso(Svg& svg, const BodyLook& look) {
+    const float w = svg.width(), h = svg.height();
+    svg.Box(look.shirt, 7.0f);
+    if (look.style == "plate") {
+        svg.Rect(3.0f, 5.0f, w - 6.0f, h - 9.0f, 5.0f, look.vest);
+        svg.Line(w * 0.5f, 8.0f, w * 0.5f, h - 8.0f, 2.0f);
+        svg.Highlight(w * 0.2f, 8.0f, w * 0.16f, h * 0.4f);
+    } else if (look.style == "coat") {
+        svg.Rect(2.0f, 4.0f, w - 4.0f, h - 6.0f, 6.0f, look.vest);
+        svg.Line(w * 0.62f, 6.0f, w * 0.62f, h - 5.0f, 2.0f);
+        svg.Ellipse(w * 0.78f, h * 0.35f, 1.4f, 1.4f, kGold);
+        svg.Ellipse(w * 0.78f, h * 0.6f, 1.4f, 1.4f, kGold);
+    } else {
+        svg.Rect(w * 0.18f, 6.0f, w * 0.64f, h - 10.0f, 4.0f, look.vest);
+        svg.Rect(w * 0.56f, h * 0.45f, w * 0.2f, h * 0.2f, 1.5f, Shade(look.vest, 0.85f));
+    }
+    svg.Stroke("M" + std::to_string(w * 0.62f) + " 3 L" + std::to_string(w * 0.74f) + " " + std::to_string(h * 0.18f), 2.0f);
+}
+
+void Hips(Svg& svg, const BodyLook& look) {
+    const float w = svg.width(), h = svg.height();
+    svg.Box(look.pants, 4.0f);
+    svg.Rect(Svg::kInset, Svg::kInset, w - Svg::kOutline, h * 0.45f, 2.0f, look.belt);
+    svg.Rect(w * 0.6f, 1.0f, h * 0.5f, h * 0.5f, 1.0f, kGold);
+}
+
+void Boot(Svg& svg, const BodyLook& look) {
+    const float w = svg.width(), h = svg.height(), i = Svg::kInset;
+    svg.Path("M" + std::to_string(i) + " " + std::to_string(i) + " H" + std::to_string(w * 0.55f) + " Q" + std::to_string(w - i) +
+                 " " + std::to_string(h * 0.35f) + " " + std::to_string(w - i) + " " + std::to_string(h - i) + " H" +
+                 std::to_string(i) + " Z",
+             look.boots);
+    svg.Line(i + 2.0f, h - 3.0f, w - 3.0f, h - 3.0f, 2.0f);
+}
+
+void Hand(Svg& svg, const BodyLook& look) {
+    svg.Oval(look.gloves);
+}
+
+void Backpack(Svg& svg, const BodyLook& look) {
+    const float w = svg.width(), h = svg.height();
+    svg.Box(look.pack, 5.0f);
+    svg.Rect(Svg::kInset, Svg::kInset, w - Svg::kOutline, h * 0.35f, 4.0f, Shade(look.pack, 0.85f));
+    svg.Rect(w * 0.35f, h * 0.55f, w * 0.3f, h * 0.25f, 2.0f, look.belt);
+}
+
+// ---- the weapon in hand (grip at the bone, the barrel along its x) ----
+
+const std::string kGunMetal = "#3a4055";
+
+void Receiver(Svg& svg) {
+    const float w = svg.width(), h = svg.height();
+    svg.Rect(w * 0.55f, h * 0.32f, w * 0.45f - Svg::kInset, h * 0.3f, 1.5f, kSteelShade);  // barrel
+    svg.Rect(Svg::kInset, Svg::kInset, w * 0.62f, h - Svg::kOutline, 3.0f, kGunMetal);
+    svg.Rect(w * 0.08f, h * 0.25f, w * 0.3f, h * 0.2f, 1.0f, kGrayShade);
+    svg.Highlight(w * 0.1f, h * 0.12f, w * 0.4f, 2.0f);
+}
+
+void Stock(Svg& svg) {
+    const float w = svg.width(), h = svg.height(), i = Svg::kInset;
+    svg.Polygon({i, i + h * 0.1f, w - i, i, w - i, h * 0.6f, i, h - i}, kBrownShade);
+}
+
+void Mag(Svg& svg) {
+    const float w = svg.width(), h = svg.height(), i = Svg::kInset;
+    svg.Polygon({i, i, w - i, i, w - i, h * 0.7f, w * 0.7f, h - i, i, h - i}, kGunMetal);
+}
+
+void Grip(Svg& svg) {
+    const float w = svg.width(), h = svg.height(), i = Svg::kInset;
+    svg.Polygon({i, i, w - i, i, w - i, h - i, w * 0.3f, h - i}, kBrown);
+}
+
+void Optic(Svg& svg) {
+    const float w = svg.width(), h = svg.height();
+    svg.Box(kGunMetal, 2.0f);
+    svg.Ellipse(w - 3.5f, h / 2.0f, 1.6f, h / 2.0f - 2.5f, kGem);
+}
+
+void Muzzle(Svg& svg) {
+    svg.Box(kGrayShade, 1.5f);
+    svg.Line(svg.width() * 0.5f, 2.5f, svg.width() * 0.5f, svg.height() - 2.5f, 1.5f);
+}
+
+void Pistol(Svg& svg) {
+    const float w = svg.width(), h = svg.height(), i = Svg::kInset;
+    svg.Polygon({i, i, w - i, i, w - i, h * 0.45f, w * 0.42f, h * 0.45f, w * 0.36f, h - i, i, h - i}, kGunMetal);
+    svg.Highlight(w * 0.12f, h * 0.12f, w * 0.6f, 2.0f);
+}
+
+void Sword(Svg& svg) {
+    const float w = svg.width(), h = svg.height(), i = Svg::kInset;
+    svg.Polygon({w * 0.24f, h * 0.25f, w * 0.88f, h * 0.25f, w - i, h * 0.5f, w * 0.88f, h * 0.75f, w * 0.24f, h * 0.75f}, kSteel);
+    svg.Line(w * 0.28f, h * 0.5f, w * 0.86f, h * 0.5f, 1.5f);
+    svg.Rect(i, h * 0.32f, w * 0.18f, h * 0.36f, 2.0f, kBrownShade);
+    svg.Rect(w * 0.18f, i, w * 0.06f, h - Svg::kOutline, 1.5f, kGold);
+}
+
+void Dagger(Svg& svg) {
+    const float w = svg.width(), h = svg.height(), i = Svg::kInset;
+    svg.Polygon({w * 0.4f, h * 0.2f, w - i, h * 0.5f, w * 0.4f, h * 0.8f}, kSteel);
+    svg.Rect(i, h * 0.25f, w * 0.4f, h * 0.5f, 2.0f, kBrownShade);
+}
 
 struct Part {
     const char* slot;
+    const char* attachment;  // also the image's name after the skin's
     const char* bone;
-    const char* colour;  // which part colour of the skin
-    float x, y, width, height;
+    Place place;
+    void (*draw)(Svg&, const BodyLook&);
+    bool perSkin;  // drawn in each skin's colours; else one picture for all
 };
 
-// Draw order, back to front: the far arm and leg behind the body, the near ones in front.
+void LimbOf(Svg& svg, const std::string& fill) { Limb(svg, fill); }
+
+// Back to front: the far (right) arm and leg behind the body, the weapon over the chest, the
+// near (left) arm last, so that the near forearm from "L_arm02" on can be drawn over the head.
 const Part kParts[] = {
-    {"arm_L_upper", "arm_L_upper", "body", 0.0f, -0.19f, 0.15f, 0.42f},
-    {"arm_L_lower", "arm_L_lower", "skin", 0.0f, -0.17f, 0.13f, 0.38f},
-    {"leg_L_upper", "leg_L_upper", "pants", 0.0f, -0.24f, 0.2f, 0.5f},
-    {"leg_L_lower", "leg_L_lower", "pants", 0.0f, -0.22f, 0.17f, 0.46f},
-    {"foot_L", "leg_L_lower", "boots", 0.06f, -0.46f, 0.28f, 0.1f},
-    {"body", "torso", "body", 0.0f, 0.34f, 0.5f, 0.72f},
-    {"belt", "hip", "boots", 0.0f, 0.02f, 0.52f, 0.08f},
-    {"leg_R_upper", "leg_R_upper", "pants", 0.0f, -0.24f, 0.2f, 0.5f},
-    {"leg_R_lower", "leg_R_lower", "pants", 0.0f, -0.22f, 0.17f, 0.46f},
-    {"foot_R", "leg_R_lower", "boots", 0.06f, -0.46f, 0.28f, 0.1f},
-    {"head", "head", "skin", 0.02f, 0.2f, 0.4f, 0.42f},
-    {"hair", "head", "hair", -0.04f, 0.36f, 0.44f, 0.14f},
-    {"helmet", "head", "helmet", 0.0f, 0.38f, 0.5f, 0.2f},
-    {"gun_body", "gun", "gun", 0.22f, 0.0f, 0.5f, 0.14f},
-    {"gun_barrel", "gun", "gun", 0.58f, 0.03f, 0.3f, 0.06f},
-    {"arm_R_upper", "arm_R_upper", "body", 0.0f, -0.19f, 0.15f, 0.42f},
-    {"arm_R_lower", "arm_R_lower", "skin", 0.0f, -0.17f, 0.13f, 0.38f},
+    {"slot_backpack", "backpack", "body02", {-0.3f, 0.34f, 0.3f, 0.5f}, Backpack, true},
+    {"R_arm01", "R_arm01", "R_arm01", Hanging(0.2f, 0.4f), [](Svg& s, const BodyLook& l) { LimbOf(s, Shade(l.shirt, 0.85f)); }, true},
+    {"R_arm02", "R_arm02", "R_arm02", Hanging(0.18f, 0.36f), [](Svg& s, const BodyLook& l) { LimbOf(s, Shade(l.shirt, 0.85f)); }, true},
+    {"R_hand", "R_hand", "R_hand", {0.0f, 0.0f, 0.18f, 0.18f}, Hand, true},
+    {"R_leg01", "R_leg01", "R_leg01", Hanging(0.24f, 0.5f), [](Svg& s, const BodyLook& l) { LimbOf(s, Shade(l.pants, 0.85f)); }, true},
+    {"R_leg02", "R_leg02", "R_leg02", Hanging(0.21f, 0.46f), [](Svg& s, const BodyLook& l) { LimbOf(s, Shade(l.pants, 0.85f)); }, true},
+    {"R_foot", "R_foot", "R_leg02", {0.07f, -0.45f, 0.32f, 0.17f}, Boot, true},
+    {"body01", "body01", "body01", {0.0f, 0.0f, 0.52f, 0.22f}, Hips, true},
+    {"L_leg01", "L_leg01", "L_leg01", Hanging(0.24f, 0.5f), [](Svg& s, const BodyLook& l) { LimbOf(s, l.pants); }, true},
+    {"L_leg02", "L_leg02", "L_leg02", Hanging(0.21f, 0.46f), [](Svg& s, const BodyLook& l) { LimbOf(s, l.pants); }, true},
+    {"L_foot", "L_foot", "L_leg02", {0.07f, -0.45f, 0.32f, 0.17f}, Boot, true},
+    {"body02", "body02", "body02", {0.0f, 0.32f, 0.56f, 0.72f}, Torso, true},
+    {"slot_dagger", "dagger", "body01", {-0.22f, -0.06f, 0.34f, 0.1f, -110.0f}, [](Svg& s, const BodyLook&) { Dagger(s); }, false},
+    {"slot_stock", "stock", "stock", {-0.1f, -0.02f, 0.24f, 0.16f}, [](Svg& s, const BodyLook&) { Stock(s); }, false},
+    {"slot_gun", "gun", "gun", {0.22f, 0.0f, 0.64f, 0.17f}, [](Svg& s, const BodyLook&) { Receiver(s); }, false},
+    {"slot_mag", "mag", "mag", {0.0f, -0.1f, 0.11f, 0.22f, -8.0f}, [](Svg& s, const BodyLook&) { Mag(s); }, false},
+    {"slot_grip", "grip", "grip", {0.0f, -0.07f, 0.09f, 0.15f}, [](Svg& s, const BodyLook&) { Grip(s); }, false},
+    {"slot_optic", "optic", "optic", {0.0f, 0.0f, 0.2f, 0.09f}, [](Svg& s, const BodyLook&) { Optic(s); }, false},
+    {"slot_muzzle", "muzzle", "muzzle", {0.04f, 0.0f, 0.12f, 0.09f}, [](Svg& s, const BodyLook&) { Muzzle(s); }, false},
+    {"slot_pistol", "pistol", "pistol", {0.1f, -0.02f, 0.32f, 0.2f}, [](Svg& s, const BodyLook&) { Pistol(s); }, false},
+    {"slot_sword", "sword", "gun", {0.38f, 0.0f, 0.96f, 0.13f}, [](Svg& s, const BodyLook&) { Sword(s); }, false},
+    {"L_arm01", "L_arm01", "L_arm01", Hanging(0.2f, 0.4f), [](Svg& s, const BodyLook& l) { LimbOf(s, l.shirt); }, true},
+    {"L_arm02", "L_arm02", "L_arm02", Hanging(0.18f, 0.36f), [](Svg& s, const BodyLook& l) { LimbOf(s, l.shirt); }, true},
+    {"L_hand", "L_hand", "L_hand", {0.0f, 0.0f, 0.18f, 0.18f}, Hand, true},
 };
 
-json Bones() {
-    auto bone = [](const char* name, const char* parent, float x, float y, float length, float rotation = 0.0f) {
-        json b = {{"name", name}, {"x", x}, {"y", y}, {"length", length}, {"rotation", rotation}};
-        if (parent) b["parent"] = parent;
-        return b;
-    };
-    return json::array({
-        bone("root", nullptr, 0.0f, 0.0f, 0.0f),
-        bone("hip", "root", 0.0f, 0.98f, 0.1f),
-        bone("torso", "hip", 0.0f, 0.04f, 0.7f),
-        bone("head", "torso", 0.02f, 0.7f, 0.4f),
-        bone("arm_L_upper", "torso", -0.06f, 0.62f, 0.4f),
-        bone("arm_L_lower", "arm_L_upper", 0.0f, -0.38f, 0.36f),
-        bone("arm_R_upper", "torso", 0.06f, 0.62f, 0.4f),
-        bone("arm_R_lower", "arm_R_upper", 0.0f, -0.38f, 0.36f),
-        bone("gun", "arm_R_lower", 0.0f, -0.34f, 0.6f, -90.0f),
-        bone("muzzle", "gun", 0.74f, 0.03f, 0.0f),
-        bone("leg_L_upper", "hip", -0.06f, -0.02f, 0.48f),
-        bone("leg_L_lower", "leg_L_upper", 0.0f, -0.48f, 0.46f),
-        bone("leg_R_upper", "hip", 0.06f, -0.02f, 0.48f),
-        bone("leg_R_lower", "leg_R_upper", 0.0f, -0.48f, 0.46f),
-    });
+void Bones(RigBuilder& rig) {
+    humanoid::ChainBones(rig);
+    rig.Bone("R_arm01", "body02", -0.04f, 0.58f, 0.38f)
+        .Bone("R_arm02", "R_arm01", 0.0f, -0.38f, 0.34f)
+        .Bone("R_hand", "R_arm02", 0.0f, -0.34f, 0.1f, -90.0f)
+        .Bone("gun", "R_hand", 0.0f, 0.0f, 0.6f)
+        .Bone("muzzle", "gun", 0.56f, 0.02f, 0.0f)
+        .Bone("optic", "gun", 0.22f, 0.11f, 0.0f)
+        .Bone("stock", "gun", -0.12f, 0.0f, 0.0f)
+        .Bone("mag", "gun", 0.2f, -0.08f, 0.0f)
+        .Bone("grip", "gun", 0.02f, -0.06f, 0.0f)
+        .Bone("pistol", "R_hand", 0.0f, 0.0f, 0.3f)
+        .Bone("L_arm01", "body02", 0.06f, 0.58f, 0.38f)
+        .Bone("L_arm02", "L_arm01", 0.0f, -0.38f, 0.34f)
+        .Bone("L_hand", "L_arm02", 0.0f, -0.34f, 0.1f)
+        .Bone("R_leg01", "body01", -0.07f, -0.04f, 0.48f)
+        .Bone("R_leg02", "R_leg01", 0.0f, -0.48f, 0.44f)
+        .Bone("L_leg01", "body01", 0.07f, -0.04f, 0.48f)
+        .Bone("L_leg02", "L_leg01", 0.0f, -0.48f, 0.44f);
 }
 
-// ---- clips ---------------------------------------------------------------------------------
+// shown in the set-up pose: the body and the rifle; the pistol, sword and dagger come with
+// their clips or the game's slot switches
+bool ShownAtSetUp(const std::string& slot) {
+    return slot != "slot_pistol" && slot != "slot_sword" && slot != "slot_dagger";
+}
 
-// A clip under construction: rotation keys per bone, hip translation keys, events.
-class Clip {
-public:
-    explicit Clip(float duration) : duration_(duration) {}
-
-    // angles at evenly spaced times over the clip, the last at its end
-    Clip& Rotate(const std::string& bone, std::vector<float> angles, const char* curve = nullptr) {
-        json& keys = bones_[bone]["rotate"];
-        for (std::size_t i = 0; i < angles.size(); ++i) {
-            float t = angles.size() == 1 ? 0.0f : duration_ * static_cast<float>(i) / static_cast<float>(angles.size() - 1);
-            json key = {{"time", t}, {"angle", angles[i]}};
-            if (curve) key["curve"] = curve;
-            else key["curve"] = json::array({0.3, 0.0, 0.7, 1.0});  // ease in and out
-            keys.push_back(key);
+bool BuildBody(const Description& d, RigOutput& out, std::string& /*error*/) {
+    RigBuilder rig(d.collection);
+    Bones(rig);
+    for (const Part& part : kParts) rig.Slot(part.slot, part.bone, ShownAtSetUp(part.slot) ? part.attachment : "");
+    for (const std::string& skin : d.skinOrder) {
+        const BodyLook look = LookOf(d, skin);
+        for (const Part& part : kParts) {
+            // the shared pictures belong to the default skin; every other skin falls back to it
+            if (!part.perSkin && skin != "default") continue;
+            const std::string image = part.perSkin ? skin + "_" + part.attachment : part.attachment;
+            rig.Region(skin, part.slot, part.attachment, part.place, image, [&](Svg& svg) { part.draw(svg, look); });
         }
-        return *this;
     }
-    Clip& Move(const std::string& bone, std::vector<std::pair<float, float>> offsets) {
-        json& keys = bones_[bone]["translate"];
-        for (std::size_t i = 0; i < offsets.size(); ++i) {
-            float t = offsets.size() == 1 ? 0.0f : duration_ * static_cast<float>(i) / static_cast<float>(offsets.size() - 1);
-            keys.push_back({{"time", t}, {"x", offsets[i].first}, {"y", offsets[i].second}, {"curve", json::array({0.3, 0.0, 0.7, 1.0})}});
-        }
-        return *this;
-    }
-    Clip& Event(const char* name, float time) {
-        events_.push_back({{"time", time}, {"name", name}});
-        return *this;
-    }
-    Clip& HideGun() {
-        for (const char* slot : {"gun_body", "gun_barrel"}) slots_[slot]["attachment"] = json::array({{{"time", 0}, {"name", nullptr}}});
-        return *this;
-    }
-    json ToJson() const {
-        json out = {{"duration", duration_}};
-        if (!bones_.empty()) out["bones"] = bones_;
-        if (!slots_.empty()) out["slots"] = slots_;
-        if (!events_.empty()) out["events"] = events_;
-        return out;
-    }
-
-private:
-    float duration_;
-    json bones_ = json::object();
-    json slots_ = json::object();
-    json events_ = json::array();
-};
-
-enum class Hold { None, Rifle, Pistol, Sword };
-
-// The arms' pose for what the hands hold (angles from hanging down, counter-clockwise).
-void HoldArms(Clip& clip, Hold hold, float sway) {
-    switch (hold) {
-        case Hold::Rifle:
-            clip.Rotate("arm_R_upper", {62.0f, 62.0f + sway, 62.0f});
-            clip.Rotate("arm_R_lower", {28.0f});
-            clip.Rotate("arm_L_upper", {70.0f, 70.0f + sway, 70.0f});
-            clip.Rotate("arm_L_lower", {30.0f});
-            break;
-        case Hold::Pistol:
-            clip.Rotate("arm_R_upper", {84.0f, 84.0f + sway, 84.0f});
-            clip.Rotate("arm_R_lower", {6.0f});
-            clip.Rotate("arm_L_upper", {-8.0f, -8.0f - sway, -8.0f});
-            break;
-        case Hold::Sword:
-            clip.Rotate("arm_R_upper", {30.0f, 30.0f + sway, 30.0f});
-            clip.Rotate("arm_R_lower", {50.0f});
-            clip.Rotate("gun", {60.0f});
-            clip.Rotate("arm_L_upper", {-10.0f, -10.0f - sway, -10.0f});
-            break;
-        case Hold::None:
-            clip.Rotate("arm_R_upper", {-6.0f, -6.0f + sway, -6.0f});
-            clip.Rotate("arm_L_upper", {6.0f, 6.0f - sway, 6.0f});
-            clip.Rotate("arm_R_lower", {10.0f});
-            clip.Rotate("arm_L_lower", {10.0f});
-            break;
-    }
+    rig.Events({"shoot", "slash", "throw"});
+    for (const std::string& clip : humanoid::ClipNames()) rig.AnimationOfThisRig(clip, humanoid::PlayerClip(clip));
+    out = rig.Finish();
+    return true;
 }
-
-Hold HoldOf(const std::string& clip) {
-    if (clip.rfind("gun_", 0) == 0) return Hold::Rifle;
-    if (clip.rfind("pistol_", 0) == 0) return Hold::Pistol;
-    if (clip.rfind("swd_", 0) == 0) return Hold::Sword;
-    return Hold::None;
-}
-
-json Idle(Hold hold, float duration = 1.6f) {
-    Clip clip(duration);
-    clip.Move("hip", {{0.0f, 0.0f}, {0.0f, -0.025f}, {0.0f, 0.0f}});
-    clip.Rotate("torso", {2.0f, 4.0f, 2.0f});
-    clip.Rotate("head", {0.0f, -3.0f, 0.0f});
-    HoldArms(clip, hold, 3.0f);
-    if (hold == Hold::None) clip.HideGun();
-    return clip.ToJson();
-}
-
-json Stride(Hold hold, float duration, float swing, float lean) {
-    Clip clip(duration);
-    clip.Move("hip", {{0.0f, 0.0f}, {0.0f, 0.05f}, {0.0f, 0.0f}, {0.0f, 0.05f}, {0.0f, 0.0f}});
-    clip.Rotate("torso", {-lean, -lean - 2.0f, -lean, -lean - 2.0f, -lean});
-    clip.Rotate("leg_R_upper", {swing, 0.0f, -swing, 0.0f, swing}, "linear");
-    clip.Rotate("leg_R_lower", {-10.0f, -swing, -20.0f, -5.0f, -10.0f}, "linear");
-    clip.Rotate("leg_L_upper", {-swing, 0.0f, swing, 0.0f, -swing}, "linear");
-    clip.Rotate("leg_L_lower", {-20.0f, -5.0f, -10.0f, -swing, -20.0f}, "linear");
-    if (hold == Hold::None) {
-        clip.Rotate("arm_R_upper", {-swing * 0.8f, 0.0f, swing * 0.8f, 0.0f, -swing * 0.8f}, "linear");
-        clip.Rotate("arm_L_upper", {swing * 0.8f, 0.0f, -swing * 0.8f, 0.0f, swing * 0.8f}, "linear");
-        clip.Rotate("arm_R_lower", {25.0f});
-        clip.Rotate("arm_L_lower", {25.0f});
-        clip.HideGun();
-    } else {
-        HoldArms(clip, hold, 4.0f);
-    }
-    return clip.ToJson();
-}
-
-// anticipation, the shot at the recoil's peak, follow-through back to the aim
-json Shoot(Hold hold) {
-    Clip clip(0.3f);
-    bool pistol = hold == Hold::Pistol;
-    float arm = pistol ? 84.0f : 62.0f;
-    clip.Rotate("arm_R_upper", {arm, arm - 3.0f, arm + 14.0f, arm + 4.0f, arm});
-    clip.Rotate("arm_R_lower", {pistol ? 6.0f : 28.0f});
-    clip.Rotate("torso", {2.0f, 3.0f, -6.0f, -1.0f, 2.0f});
-    clip.Rotate("head", {0.0f, 0.0f, -4.0f, -1.0f, 0.0f});
-    clip.Move("hip", {{0.0f, 0.0f}, {0.01f, 0.0f}, {-0.04f, 0.0f}, {-0.01f, 0.0f}, {0.0f, 0.0f}});
-    if (!pistol) clip.Rotate("arm_L_upper", {70.0f, 68.0f, 80.0f, 73.0f, 70.0f});
-    clip.Event("shoot", 0.08f);
-    return clip.ToJson();
-}
-
-json Slash() {
-    Clip clip(0.5f);
-    clip.Rotate("arm_R_upper", {30.0f, 150.0f, 170.0f, 10.0f, -20.0f, 30.0f});
-    clip.Rotate("arm_R_lower", {50.0f, 40.0f, 30.0f, 10.0f, 20.0f, 50.0f});
-    clip.Rotate("gun", {60.0f, 80.0f, 90.0f, 20.0f, 0.0f, 60.0f});
-    clip.Rotate("torso", {0.0f, 8.0f, 10.0f, -14.0f, -10.0f, 0.0f});
-    clip.Move("hip", {{0.0f, 0.0f}, {-0.05f, -0.02f}, {-0.06f, -0.03f}, {0.12f, -0.05f}, {0.08f, -0.03f}, {0.0f, 0.0f}});
-    clip.Event("slash", 0.26f);
-    return clip.ToJson();
-}
-
-json Throw() {
-    Clip clip(0.6f);
-    clip.Rotate("arm_R_upper", {0.0f, -60.0f, -80.0f, 120.0f, 90.0f, 0.0f});
-    clip.Rotate("arm_R_lower", {10.0f, 70.0f, 80.0f, 10.0f, 20.0f, 10.0f});
-    clip.Rotate("torso", {0.0f, 8.0f, 10.0f, -12.0f, -6.0f, 0.0f});
-    clip.HideGun();
-    clip.Event("throw", 0.34f);
-    return clip.ToJson();
-}
-
-json Hit(Hold hold, float strength) {
-    Clip clip(0.3f);
-    clip.Rotate("torso", {0.0f, 12.0f * strength, 4.0f, 0.0f});
-    clip.Rotate("head", {0.0f, 14.0f * strength, 4.0f, 0.0f});
-    clip.Move("hip", {{0.0f, 0.0f}, {-0.08f * strength, -0.02f}, {-0.03f, 0.0f}, {0.0f, 0.0f}});
-    HoldArms(clip, hold, 10.0f * strength);
-    return clip.ToJson();
-}
-
-// falls on its back (variant 0), face down (1) or to its knees (2); stays down
-json Die(Hold hold, int variant) {
-    Clip clip(0.8f);
-    float fall = variant == 1 ? -84.0f : variant == 2 ? 0.0f : 84.0f;
-    clip.Rotate("root", {0.0f, fall * 0.15f, fall * 0.7f, fall, fall});
-    clip.Move("hip", {{0.0f, 0.0f}, {0.0f, -0.08f}, {0.0f, -0.35f}, {0.0f, variant == 2 ? -0.45f : -0.55f}, {0.0f, variant == 2 ? -0.45f : -0.55f}});
-    clip.Rotate("head", {0.0f, 18.0f, -10.0f, 6.0f, 0.0f});
-    clip.Rotate("leg_R_lower", {0.0f, -20.0f, variant == 2 ? -110.0f : -30.0f, variant == 2 ? -120.0f : -10.0f, variant == 2 ? -120.0f : -10.0f});
-    clip.Rotate("leg_L_lower", {0.0f, -30.0f, variant == 2 ? -100.0f : -20.0f, variant == 2 ? -115.0f : -5.0f, variant == 2 ? -115.0f : -5.0f});
-    HoldArms(clip, hold == Hold::None ? Hold::None : hold, -20.0f);
-    return clip.ToJson();
-}
-
-json Roll(bool forward) {
-    Clip clip(0.5f);
-    float s = forward ? -1.0f : 1.0f;
-    clip.Rotate("root", {0.0f, 90.0f * s, 180.0f * s, 270.0f * s, 360.0f * s}, "linear");
-    clip.Move("root", {{0.0f, 0.0f}, {-0.3f * s, 0.45f}, {-0.6f * s, 0.55f}, {-0.9f * s, 0.45f}, {-1.2f * s, 0.0f}});
-    clip.Rotate("leg_R_lower", {0.0f, -110.0f, -120.0f, -100.0f, 0.0f});
-    clip.Rotate("leg_L_lower", {0.0f, -110.0f, -120.0f, -100.0f, 0.0f});
-    clip.Rotate("leg_R_upper", {0.0f, 80.0f, 90.0f, 70.0f, 0.0f});
-    clip.Rotate("leg_L_upper", {0.0f, 80.0f, 90.0f, 70.0f, 0.0f});
-    return clip.ToJson();
-}
-
-// a change of grip: the hands drop out of view and come back with the other hold
-json Swap(Hold from, Hold to, float duration = 0.4f) {
-    Clip clip(duration);
-    auto armOf = [](Hold h) { return h == Hold::Pistol ? 84.0f : h == Hold::Sword ? 30.0f : h == Hold::Rifle ? 62.0f : -6.0f; };
-    clip.Rotate("arm_R_upper", {armOf(from), -20.0f, armOf(to)});
-    clip.Rotate("arm_L_upper", {from == Hold::Rifle ? 70.0f : -8.0f, 20.0f, to == Hold::Rifle ? 70.0f : -8.0f});
-    clip.Rotate("torso", {0.0f, 6.0f, 0.0f});
-    return clip.ToJson();
-}
-
-json Reload(Hold hold, bool end) {
-    Clip clip(end ? 0.25f : 0.8f);
-    float arm = hold == Hold::Pistol ? 84.0f : 62.0f;
-    if (end) {
-        clip.Rotate("arm_R_upper", {arm - 20.0f, arm});
-        clip.Rotate("arm_L_upper", {40.0f, hold == Hold::Rifle ? 70.0f : -8.0f});
-    } else {
-        clip.Rotate("arm_R_upper", {arm, arm - 25.0f, arm - 20.0f, arm - 25.0f, arm - 20.0f});
-        clip.Rotate("arm_L_upper", {hold == Hold::Rifle ? 70.0f : -8.0f, 20.0f, 45.0f, 20.0f, 40.0f});
-        clip.Rotate("arm_L_lower", {30.0f, 90.0f, 60.0f, 90.0f, 60.0f});
-        clip.Rotate("head", {0.0f, -10.0f, -12.0f, -10.0f, -8.0f});
-    }
-    return clip.ToJson();
-}
-
-json Gesture(const std::string& kind) {
-    Clip clip(kind == "eat" || kind == "walkie_talkie" ? 1.6f : 1.2f);
-    clip.HideGun();
-    if (kind == "victory") {
-        clip.Rotate("arm_R_upper", {-6.0f, 170.0f, 160.0f, 170.0f});
-        clip.Rotate("arm_L_upper", {6.0f, -170.0f, -160.0f, -170.0f});
-        clip.Move("hip", {{0.0f, 0.0f}, {0.0f, 0.12f}, {0.0f, 0.0f}, {0.0f, 0.08f}});
-    } else if (kind == "wink") {
-        clip.Rotate("head", {0.0f, 10.0f, 8.0f, 0.0f});
-        clip.Rotate("arm_R_upper", {-6.0f, 150.0f, 150.0f, -6.0f});
-        clip.Rotate("arm_R_lower", {10.0f, 60.0f, 60.0f, 10.0f});
-    } else if (kind == "angry") {
-        clip.Rotate("torso", {0.0f, -8.0f, -6.0f, -8.0f, 0.0f});
-        clip.Rotate("arm_R_upper", {-6.0f, 40.0f, 30.0f, 40.0f, -6.0f});
-        clip.Rotate("arm_R_lower", {10.0f, 110.0f, 120.0f, 110.0f, 10.0f});
-        clip.Move("hip", {{0.0f, 0.0f}, {0.0f, 0.04f}, {0.0f, 0.0f}, {0.0f, 0.04f}, {0.0f, 0.0f}});
-    } else if (kind == "eat" || kind == "walkie_talkie") {
-        clip.Rotate("arm_R_upper", {-6.0f, 60.0f, 55.0f, 60.0f, -6.0f});
-        clip.Rotate("arm_R_lower", {10.0f, 130.0f, 120.0f, 130.0f, 10.0f});
-        clip.Rotate("head", {0.0f, 6.0f, 2.0f, 6.0f, 0.0f});
-    } else if (kind == "stun") {
-        clip.Rotate("head", {0.0f, 12.0f, -12.0f, 12.0f, 0.0f});
-        clip.Rotate("torso", {0.0f, 6.0f, -6.0f, 6.0f, 0.0f});
-    } else if (kind == "knock_back") {
-        clip.Rotate("root", {0.0f, 20.0f, 10.0f, 0.0f});
-        clip.Move("root", {{0.0f, 0.0f}, {-0.4f, 0.3f}, {-0.7f, 0.05f}, {-0.8f, 0.0f}});
-    } else if (kind == "fall_loop") {
-        clip.Rotate("arm_R_upper", {150.0f, 160.0f, 150.0f});
-        clip.Rotate("arm_L_upper", {-150.0f, -160.0f, -150.0f});
-        clip.Rotate("leg_R_upper", {20.0f, 30.0f, 20.0f});
-        clip.Rotate("leg_R_lower", {-40.0f});
-    } else if (kind == "fall_end" || kind == "lobby_run_end") {
-        clip.Move("hip", {{0.0f, -0.2f}, {0.0f, -0.12f}, {0.0f, 0.0f}});
-        clip.Rotate("leg_R_upper", {50.0f, 20.0f, 0.0f});
-        clip.Rotate("leg_R_lower", {-90.0f, -40.0f, 0.0f});
-        clip.Rotate("leg_L_upper", {40.0f, 20.0f, 0.0f});
-        clip.Rotate("leg_L_lower", {-80.0f, -40.0f, 0.0f});
-    }
-    return clip.ToJson();
-}
-
-json ClipFor(const std::string& name) {
-    Hold hold = HoldOf(name);
-    auto ends = [&](const char* suffix) {
-        std::string s(suffix);
-        return name.size() >= s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0;
-    };
-    if (ends("_idle") || ends("_aim")) return Idle(hold, ends("_aim") ? 1.0f : 1.6f);
-    if (ends("_walk")) return Stride(hold, 0.9f, 26.0f, 2.0f);
-    if (ends("_run") || name == "lobby_run_loop" || name == "lobby_run_start") return Stride(hold, 0.6f, 42.0f, 8.0f);
-    if (ends("_shoot")) return Shoot(hold);
-    if (name == "swd_atk") return Slash();
-    if (name == "throw") return Throw();
-    if (ends("_dmg01")) return Hit(hold, 1.0f);
-    if (ends("_dmg02")) return Hit(hold, 1.6f);
-    if (name.find("_die0") != std::string::npos) return Die(hold, name.back() - '1');
-    if (name == "back_roll") return Roll(false);
-    if (name == "front_roll") return Roll(true);
-    if (ends("_reload")) return Reload(hold, false);
-    if (ends("_reloadend")) return Reload(hold == Hold::Sword ? Hold::Rifle : hold, true);
-    if (name == "weaponswap") return Swap(Hold::Rifle, Hold::Rifle);
-    if (ends("_to_pistol")) return Swap(Hold::Rifle, Hold::Pistol);
-    if (ends("_to_gun")) return Swap(hold, Hold::Rifle);
-    if (ends("_to_swd")) return Swap(Hold::Rifle, Hold::Sword);
-    if (name == "lobby_idle") return Idle(Hold::None);
-    return Gesture(name);
-}
-
-const char* kClips[] = {
-    "lobby_idle", "lobby_run_start", "lobby_run_loop", "lobby_run_end", "fall_loop", "fall_end", "eat",
-    "walkie_talkie", "knock_back", "stun", "throw", "back_roll", "front_roll", "weaponswap",
-    "gun_aim", "gun_run", "gun_walk", "gun_idle", "gun_shoot", "gun_dmg01", "gun_dmg02", "gun_die01",
-    "gun_die02", "gun_die03", "gun_to_pistol", "gun_to_swd", "gun_reload", "gun_reloadend",
-    "pistol_aim", "pistol_run", "pistol_walk", "pistol_idle", "pistol_shoot", "pistol_dmg01", "pistol_dmg02",
-    "pistol_die01", "pistol_die02", "pistol_die03", "pistol_to_gun", "pistol_reload", "pistol_reloadend",
-    "swd_aim", "swd_run", "swd_walk", "swd_idle", "swd_atk", "swd_dmg01", "swd_dmg02", "swd_die01",
-    "swd_die02", "swd_die03", "swd_to_gun", "swd_reloadend", "victory", "wink", "angry",
-};
 
 }  // namespace
 
-json BuildHumanoid(const std::map<std::string, PartColours>& skins) {
-    json rig;
-    rig["bones"] = Bones();
-    json slots = json::array();
-    for (const Part& part : kParts) slots.push_back({{"name", part.slot}, {"bone", part.bone}, {"attachment", part.slot}});
-    rig["slots"] = slots;
-    json skinJson = json::object();
-    for (const auto& [skinName, colours] : skins) {
-        json skin = json::object();
-        for (const Part& part : kParts) {
-            auto colour = colours.find(part.colour);
-            std::string value = colour == colours.end() ? "Empty" : colour->second;
-            json region = {{"x", part.x}, {"y", part.y}, {"width", part.width}, {"height", part.height}};
-            if (value == "Empty") {
-                region["image"] = "Empty";
-            } else {
-                region["image"] = skinName + "_" + part.slot;
-                region["color"] = value;
-            }
-            skin[part.slot][part.slot] = region;
-        }
-        skinJson[skinName] = skin;
-    }
-    rig["skins"] = skinJson;
-    rig["events"] = json::array({"shoot", "slash", "throw"});
-    json animations = json::object();
-    for (const char* clip : kClips) animations[clip] = ClipFor(clip);
-    rig["animations"] = animations;
-    return rig;
-}
+RIGS_KIND("humanoid", BuildBody);
 
 }  // namespace rigs

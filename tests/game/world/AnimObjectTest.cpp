@@ -19,7 +19,7 @@ protected:
         engine::GameObject* go = engine::GameObject::Create("hero");
         go->AddComponent<engine::SortingGroup>();
         hero = go->AddComponent<AnimObject>();
-        ASSERT_TRUE(hero->LoadAnim("player", "Game", {0.0f, 0.0f, 0.0f}, 1.0f, {0.0f, 0.0f, 0.0f}));
+        ASSERT_TRUE(hero->LoadAnim("Player_SkeletonData", "SC_Player", {0.0f, 0.0f, 0.0f}, 1.0f, {0.0f, 0.0f, 0.0f}));
     }
     float TrackTime(int layer) const { return hero->Anim->state().GetCurrent(layer)->trackTime; }
 
@@ -67,15 +67,15 @@ TEST_F(AnimObjectTest, SetPosDropsDepthAndSortsByTheGroundPoint) {
 
 TEST_F(AnimObjectTest, SlotsSkinsAndTheColourStack) {
     engine::Skeleton* skeleton = hero->Skeleton();
-    AnimObject::SetSlot(skeleton, "helmet", "");
-    EXPECT_EQ(skeleton->FindSlot("helmet")->attachment, nullptr);
-    AnimObject::SetSlot(skeleton, "helmet", "no_such_helmet");
-    EXPECT_EQ(skeleton->FindSlot("helmet")->attachment, nullptr);
-    hero->SetSkin("hero2");  // puts every slot back to the set-up pose
-    EXPECT_NE(skeleton->FindSlot("helmet")->attachment, nullptr);
-    EXPECT_FALSE(skeleton->FindSlot("helmet")->attachment->hasImage());  // hero2 wears none
-    AnimObject::SetSlotColor(skeleton, "body", {1.0f, 0.0f, 0.0f, 1.0f});
-    EXPECT_EQ(skeleton->FindSlot("body")->color, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    AnimObject::SetSlot(skeleton, "slot_gun", "");
+    EXPECT_EQ(skeleton->FindSlot("slot_gun")->attachment, nullptr);
+    AnimObject::SetSlot(skeleton, "slot_gun", "no_such_gun");
+    EXPECT_EQ(skeleton->FindSlot("slot_gun")->attachment, nullptr);
+    hero->SetSkin("tia");  // puts every slot back to the set-up pose
+    ASSERT_NE(skeleton->FindSlot("slot_gun")->attachment, nullptr);
+    EXPECT_TRUE(skeleton->FindSlot("slot_gun")->attachment->hasImage());  // the default skin's rifle
+    AnimObject::SetSlotColor(skeleton, "body02", {1.0f, 0.0f, 0.0f, 1.0f});
+    EXPECT_EQ(skeleton->FindSlot("body02")->color, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
     hero->Mat = engine::Material::Create();
     hero->AddColor({0.5f, 1.0f, 1.0f, 1.0f});
     hero->AddColor({1.0f, 0.5f, 1.0f, 0.5f});

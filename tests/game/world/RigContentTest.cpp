@@ -1,61 +1,233 @@
+// The shipped rigs against the tables that name their parts: every character's skeleton, clip
+// set, skins, slots and bones, the attack events, and every picture a rig shows in the sprite
+// collection the art packer wrote for it.
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/skeleton/SkeletonJson.h"
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
+namespace fs = std::filesystem;
+using Row = std::vector<std::string>;
+
+std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-// The rig each clip set of the clip table plays on.
-const std::map<std::string, std::string> kRigOfSet = {{"ANIM_PLAYER", "player"}, {"ANIM_PLAYER_SWD", "player"}};
-
-// the events the attacks need, by clip
-const std::map<std::string, std::string> kAttackEvents = {
-    {"gun_shoot", "shoot"}, {"pistol_shoot", "shoot"}, {"swd_atk", "slash"}, {"throw", "throw"}};
-
-TEST(RigContentTest, EveryClipTheClipTableNamesIsInItsRigWithItsAttackEvents) {
-    std::map<std::string, std::set<std::string>> clipsOfRig;
-    std::istringstream table(ReadFile(std::string(ONAIR_SOURCE_DIR) + "/content/tables/CharAnimInfo.txt"));
+std::vector<Row> Table(const std::string& name) {
+    std::vector<Row> rows;
+    std::istringstream lines(ReadFile(fs::path(ONAIR_SOURCE_DIR) / "content/tables" / (name + ".txt")));
     std::string line;
-    while (std::getline(table, line)) {
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
+        Row row;
         std::istringstream cells(line);
-        std::string id, set, role, clip;
-        std::getline(cells, id, '|');
-        std::getline(cells, set, '|');
-        std::getline(cells, role, '|');
-        std::getline(cells, clip, '|');
-        auto rig = kRigOfSet.find(set);
-        if (rig != kRigOfSet.end()) clipsOfRig[rig->second].insert(clip);
+        std::string cell;
+        while (std::getline(cells, cell, '|')) row.push_back(cell);
+        rows.push_back(row);
     }
-    ASSERT_FALSE(clipsOfRig.empty());
-    for (const auto& [rig, clips] : clipsOfRig) {
+    return rows;
+}
+
+// The player's head rig is not a row of SpineInfo: the player's loader names it.
+const char* const kHeadRig = "cha_head_spine_SkeletonData";
+// The fly-over bomber's rig, named by its pool template.
+const char* const kBomberRig = "Dragon_SkeletonData";
+
+// Families whose rigs are still to be written; shrink this as they land.
+const std::set<std::string> kRigsToCome = {
+    "Boar_SkeletonData",     "Orc_SkeletonData",      "Goblin_SkeletonData",  "Mushroom_SkeletonData",
+    "Cactus_SkeletonData",   "Yeti_SkeletonData",     "Ice_SkeletonData",     "Soldier_SkeletonData",
+    "Ogre_SkeletonData",     "Gremlin_SkeletonData",  "Robot_SkeletonData",   "Skeleton_SkeletonData",
+    "Ghoul_SkeletonData",    "Zombie_SkeletonData",   "Tank_SkeletonData",    "Barrier_SkeletonData",
+    "Box_SkeletonData",      "Barrel_SkeletonData",   "Dummy_SkeletonData",   "Sheep_SkeletonData",
+    "Boss_orc_SkeletonData", "Boss_wyvern_SkeletonData", "Boss_undead_SkeletonData", "Boss_dragon_SkeletonData",
+    "Boss_cactus_SkeletonData", "Boss_ice_SkeletonData", "Boss_mushroom_SkeletonData", "Pet_dragon_SkeletonData",
+    "Pet_bird_SkeletonData", "Dragon_SkeletonData",
+};
+
+struct Rig {
+    std::shared_ptr<const engine::SkeletonData> data;
+    nlohmann::json json;
+};
+
+class RigContentTest : public testing::Test {
+protected:
+    static fs::path Resources() { return ONAIR_RESOURCES_DIR; }
+
+    // the rig as the build wrote it, read by the runtime's reader; null (and a failure) when
+    // it is missing or refused
+    const Rig* Load(const std::string& name) {
+        auto found = rigs_.find(name);
+        if (found != rigs_.end()) return found->second.data ? &found->second : nullptr;
+        Rig& rig = rigs_[name];
+        const std::string text = ReadFile(Resources() / "Anims" / (name + ".json"));
         std::string error;
-        auto data = engine::SkeletonJson::Read(ReadFile(std::string(ONAIR_RESOURCES_DIR) + "/Anims/" + rig + ".json"),
-                                               "Anims/" + rig, &error);
-        ASSERT_TRUE(data) << error;
-        for (const std::string& clip : clips) {
-            const engine::Animation* animation = data->FindAnimation(clip);
-            ASSERT_NE(animation, nullptr) << rig << " lacks " << clip;
-            EXPECT_GT(animation->duration(), 0.0f) << clip;
-            auto event = kAttackEvents.find(clip);
-            if (event != kAttackEvents.end()) {
-                EXPECT_TRUE(animation->HasEvent(event->second)) << clip << " raises no " << event->second;
+        rig.data = engine::SkeletonJson::Read(text, "Anims/" + name, &error);
+        EXPECT_TRUE(rig.data) << error;
+        if (rig.data) rig.json = nlohmann::json::parse(text);
+        return rig.data ? &rig : nullptr;
+    }
+
+    static bool Shipped(const std::string& name) { return fs::exists(Resources() / "Anims" / (name + ".json")); }
+
+    // the sprite names of a collection as packed at 1x
+    const std::set<std::string>& Sprites(const std::string& collection) {
+        auto [at, fresh] = sprites_.try_emplace(collection);
+        if (fresh) {
+            std::istringstream lines(ReadFile(Resources() / "Sprites/1x" / (collection + ".txt")));
+            std::string word, name, line;
+            while (std::getline(lines, line)) {
+                std::istringstream words(line);
+                if (words >> word >> name && word == "sprite") at->second.insert(name);
             }
         }
-        EXPECT_NE(data->FindSkin("hero2"), nullptr);
+        return at->second;
     }
+
+    static std::map<std::string, std::vector<std::string>> ClipSets() {
+        std::map<std::string, std::vector<std::string>> sets;
+        for (const Row& row : Table("CharAnimInfo")) sets[row.at(1)].push_back(row.at(3));
+        return sets;
+    }
+
+    std::map<std::string, Rig> rigs_;
+    std::map<std::string, std::set<std::string>> sprites_;
+};
+
+TEST_F(RigContentTest, EveryCharacterFindsItsClipsSkinsSlotsAndBonesInItsRig) {
+    std::map<std::string, Row> spines;
+    for (const Row& row : Table("SpineInfo")) spines[row.at(0)] = row;
+    std::map<std::string, std::vector<Row>> slotSets;
+    for (const Row& row : Table("CharSlotInfo")) slotSets[row.at(1)].push_back(row);
+    const auto clipSets = ClipSets();
+    const std::set<std::string> headSlotTypes = {"Helmet", "Head_Normal", "Head_Helmet", "Hair_Front", "L_Ear", "R_Ear"};
+
+    int checked = 0;
+    for (const Row& look : Table("CharSubInfo")) {
+        const std::string& id = look.at(0);
+        const Row& spine = spines[look.at(5)];
+        ASSERT_FALSE(spine.empty()) << id << ": no skeleton row " << look.at(5);
+        const std::string& rigName = spine.at(1);
+        if (kRigsToCome.count(rigName) && !Shipped(rigName)) continue;
+        const Rig* rig = Load(rigName);
+        ASSERT_NE(rig, nullptr) << id << ": " << rigName;
+        const bool player = look.at(1) == "MainChar";
+        const Rig* head = player ? Load(kHeadRig) : nullptr;
+        if (player) ASSERT_NE(head, nullptr);
+        ++checked;
+
+        EXPECT_EQ(rig->json.value("collection", ""), spine.at(2)) << rigName << " is drawn from another collection";
+        ASSERT_TRUE(clipSets.count(look.at(2))) << id << ": no clip set " << look.at(2);
+        for (const std::string& clip : clipSets.at(look.at(2))) {
+            for (const Rig* r : {rig, head}) {
+                if (!r) continue;
+                const engine::Animation* animation = r->data->FindAnimation(clip);
+                ASSERT_NE(animation, nullptr) << id << ": " << r->json.value("collection", "") << " rig lacks " << clip;
+                EXPECT_GT(animation->duration(), 0.0f) << id << ": " << clip;
+            }
+        }
+        EXPECT_NE(rig->data->FindSkin(look.at(6)), nullptr) << id << ": " << rigName << " has no skin " << look.at(6);
+        if (head) EXPECT_NE(head->data->FindSkin(look.at(7)), nullptr) << id << ": no head skin " << look.at(7);
+        for (const Row& slot : slotSets[look.at(4)]) {
+            const Rig* holder = headSlotTypes.count(slot.at(2)) && head ? head : rig;
+            const int index = holder->data->FindSlot(slot.at(3));
+            ASSERT_GE(index, 0) << id << ": no slot " << slot.at(3);
+            EXPECT_NE(holder->data->defaultSkin()->Find(index, slot.at(4)), nullptr)
+                << id << ": slot " << slot.at(3) << " has no attachment " << slot.at(4);
+        }
+        for (int column : {7, 8, 10}) {
+            const std::string& bone = spine.at(column);
+            if (!bone.empty()) EXPECT_GE(rig->data->FindBone(bone), 0) << id << ": " << rigName << " has no bone " << bone;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(RigContentTest, AttackClipsRaiseTheEventsThatFireTheirWeapons) {
+    struct Case {
+        const char* set;
+        const char* clip;
+        std::set<std::string> events;  // one of them
+    };
+    const Case cases[] = {
+        {"ANIM_PLAYER", "gun_shoot", {"shoot"}},   {"ANIM_PLAYER", "pistol_shoot", {"shoot"}},
+        {"ANIM_PLAYER", "throw", {"throw"}},       {"ANIM_PLAYER_SWD", "swd_atk", {"slash"}},
+        {"ANIM_BOSS", "atk", {"shoot", "slash"}}, {"ANIM_PET", "atk", {"shoot", "slash"}},
+    };
+    std::map<std::string, std::set<std::string>> rigsOfSet;
+    std::map<std::string, std::string> rigOfSpine;
+    for (const Row& row : Table("SpineInfo")) rigOfSpine[row.at(0)] = row.at(1);
+    for (const Row& look : Table("CharSubInfo")) rigsOfSet[look.at(2)].insert(rigOfSpine[look.at(5)]);
+    rigsOfSet["ANIM_PLAYER"].insert(kHeadRig);
+    for (const Case& c : cases) {
+        for (const std::string& rigName : rigsOfSet[c.set]) {
+            if (!Shipped(rigName) || rigName == kHeadRig) continue;
+            const Rig* rig = Load(rigName);
+            ASSERT_NE(rig, nullptr);
+            const engine::Animation* animation = rig->data->FindAnimation(c.clip);
+            ASSERT_NE(animation, nullptr) << rigName << " lacks " << c.clip;
+            bool raised = false;
+            for (const std::string& event : c.events) raised = raised || animation->HasEvent(event);
+            EXPECT_TRUE(raised) << rigName << ": " << c.clip << " fires nothing";
+        }
+    }
+}
+
+TEST_F(RigContentTest, EveryPictureARigShowsIsInItsCollection) {
+    int rigsSeen = 0;
+    for (const auto& file : fs::directory_iterator(Resources() / "Anims")) {
+        if (file.path().extension() != ".json") continue;
+        const Rig* rig = Load(file.path().stem().string());
+        ASSERT_NE(rig, nullptr);
+        ++rigsSeen;
+        const std::string collection = rig->json.value("collection", "");
+        ASSERT_FALSE(collection.empty()) << file.path() << " names no collection";
+        const std::set<std::string>& sprites = Sprites(collection);
+        for (const auto& [skin, slots] : rig->json["skins"].items()) {
+            for (const auto& [slot, attachments] : slots.items()) {
+                for (const auto& [name, region] : attachments.items()) {
+                    const std::string image = region.value("image", name);
+                    if (image != "Empty") {
+                        EXPECT_TRUE(sprites.count(image)) << file.path().stem() << " " << skin << "/" << slot << " shows "
+                                                          << image << ", not in " << collection;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(rigsSeen, 0);
+}
+
+TEST_F(RigContentTest, ThePlayersHelmetsAndTheFlyOverBomberAreThere) {
+    const std::set<std::string>& sprites = Sprites("SC_Player");
+    for (const Row& skin : Table("SkinInfo")) {
+        if (skin.size() > 1 && !skin[1].empty()) EXPECT_TRUE(sprites.count(skin[1])) << "helmet " << skin[1] << " of " << skin[0];
+    }
+    for (const Row& item : Table("ItemInfo")) {
+        if (item.at(3) == "Helmet") EXPECT_TRUE(sprites.count(item.at(7))) << "helmet item " << item.at(0);
+    }
+    if (!Shipped(kBomberRig) && kRigsToCome.count(kBomberRig)) return;
+    const Rig* bomber = Load(kBomberRig);
+    ASSERT_NE(bomber, nullptr);
+    EXPECT_NE(bomber->data->FindSkin("bomber_blue"), nullptr);
+    for (const char* clip : {"fly_loop", "fly_action"}) EXPECT_NE(bomber->data->FindAnimation(clip), nullptr) << clip;
 }
 
 }  // namespace
