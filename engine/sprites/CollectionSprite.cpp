@@ -22,6 +22,7 @@ bool CollectionSprite::SetSprite(std::string_view sprite) {
     renderer->SetSprite(shown);
     const SpriteDefinition* d = shown ? collection_->FindDefinition(sprite) : nullptr;
     if (d) renderer->SetSharedMaterial(collection_->MaterialFor(*d));
+    UpdateBoxCollider();
     return shown != nullptr;
 }
 
@@ -63,6 +64,7 @@ void CollectionSprite::SetTiled(const Vector2& size) {
     SpriteRenderer* renderer = spriteRenderer();
     renderer->SetDrawMode(SpriteDrawMode::Tiled);
     renderer->SetSize(size);
+    UpdateBoxCollider();
 }
 
 Bounds CollectionSprite::bounds() const {
@@ -70,6 +72,21 @@ Bounds CollectionSprite::bounds() const {
     local.SetMinMax(Vector3(local.min().x * scale_.x, local.min().y * scale_.y, local.min().z),
                     Vector3(local.max().x * scale_.x, local.max().y * scale_.y, local.max().z));
     return local;
+}
+
+Bounds CollectionSprite::localBounds() const { return spriteRenderer()->localBounds(); }
+
+void CollectionSprite::SetBoxCollider(BoxCollider* collider) {
+    boxCollider_ = collider;
+    UpdateBoxCollider();
+}
+
+void CollectionSprite::UpdateBoxCollider() {
+    BoxCollider* collider = boxCollider_.get();
+    if (!collider || !spriteRenderer()->sprite()) return;
+    const Bounds box = localBounds();
+    collider->SetOffset({box.center.x, box.center.y});
+    collider->SetSize({box.size().x, box.size().y});
 }
 
 }  // namespace engine

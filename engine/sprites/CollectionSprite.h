@@ -4,6 +4,11 @@
 // is the sprite's own, applied to the object's local scale. Tiled draws the sprite repeated
 // over a size in world units (map tiles, ground strips).
 // The component keeps the collection alive while it shows one of its sprites.
+//
+// Optional box collider: one given with SetBoxCollider is kept fitted to the picture (offset
+// at the centre of localBounds(), size its width and height) whenever the sprite or its
+// tiled size changes. It lives in the object's own space, so the object's scale (the
+// sprite's scale) stretches it with the picture.
 
 #include <memory>
 #include <string>
@@ -13,6 +18,8 @@
 #include "engine/base/Color.h"
 #include "engine/base/Vector2.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sprites/SpriteCollectionData.h"
 
@@ -41,6 +48,14 @@ public:
     void SetTiled(const Vector2& size);
     // the local box the sprite covers, scale included
     Bounds bounds() const;
+    // the box the picture covers in the object's own space (before the object's scale)
+    Bounds localBounds() const;
+
+    // optional box collider (nullptr: none); a collider given is fitted at once
+    BoxCollider* boxCollider() const { return boxCollider_.get(); }
+    void SetBoxCollider(BoxCollider* collider);
+    // Fits the collider to the picture now; nothing without a collider or a sprite shown.
+    void UpdateBoxCollider();
 
     SpriteRenderer* spriteRenderer() const;
 
@@ -48,6 +63,7 @@ private:
     std::shared_ptr<SpriteCollectionData> collection_;
     std::string spriteName_;
     Vector2 scale_{1.0f, 1.0f};
+    Ref<BoxCollider> boxCollider_;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ int SpriteAnimationClip::FrameAt(float time) const {
 
 void SpriteAnimator::Play(const SpriteAnimationClip& clip) {
     clip_ = clip;
+    hasClip_ = true;
     time_ = 0.0f;
     frame_ = -1;
     playing_ = clip_.frameCount() > 0;

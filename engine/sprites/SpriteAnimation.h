@@ -31,6 +31,8 @@ public:
     bool isPlaying() const { return playing_; }
     float time() const { return time_; }
     int currentFrame() const { return frame_; }
+    // the clip played last (stopped or not); nullptr before the first Play
+    const SpriteAnimationClip* currentClip() const { return hasClip_ ? &clip_ : nullptr; }
 
 protected:
     void Update() override;
@@ -42,6 +44,7 @@ private:
     float time_ = 0.0f;
     int frame_ = -1;
     bool playing_ = false;
+    bool hasClip_ = false;
 };
 
 }  // namespace engine

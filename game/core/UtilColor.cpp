@@ -45,6 +45,7 @@ void SetAlpha(engine::SpriteRenderer* renderer, float a) { ReplaceAlpha(renderer
 void SetAlpha(engine::Label* label, float a) { ReplaceAlpha(label, a); }
 void SetAlpha(engine::Image* image, float a) { ReplaceAlpha(image, a); }
 void SetAlpha(engine::TextMesh* text, float a) { ReplaceAlpha(text, a); }
+void SetAlpha(engine::CollectionSprite* sprite, float a) { ReplaceAlpha(sprite, a); }
 
 void SetAlpha(engine::Graphic* graphic, float a) {
     if (graphic) graphic->canvasRenderer()->SetAlpha(a);
@@ -63,6 +64,11 @@ void SetObjAlpha(engine::GameObject* go, float a) {
 
 void SetProperty(engine::TextMesh* text, const engine::MaterialPropertyBlock* block) {
     if (text && block) text->SetPropertyBlock(*block);
+}
+
+void SetProperty(engine::CollectionSprite* sprite, const engine::MaterialPropertyBlock* block) {
+    if (!sprite || !block) return;
+    if (auto* renderer = sprite->GetComponent<engine::SpriteRenderer>()) renderer->SetPropertyBlock(*block);
 }
 
 std::vector<engine::Color32> CreateColorArray(int len, const engine::Color32& color) {

@@ -1,6 +1,6 @@
 #pragma once
-// One way to colour and fade whatever draws: sprite renderers, UI graphics, 3D texts and
-// line renderers. The Util forms ignore a null target. Main thread only.
+// One way to colour and fade whatever draws: sprite renderers, UI graphics, 3D texts, line
+// renderers and collection sprites. The Util forms ignore a null target. Main thread only.
 
 #include <memory>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
+#include "engine/sprites/CollectionSprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -34,6 +35,7 @@ void SetAlpha(engine::SpriteRenderer* renderer, float a);
 void SetAlpha(engine::Label* label, float a);
 void SetAlpha(engine::Image* image, float a);
 void SetAlpha(engine::TextMesh* text, float a);
+void SetAlpha(engine::CollectionSprite* sprite, float a);
 // Any other UI graphic: the alpha multiplier of its canvas renderer; the colour is untouched.
 void SetAlpha(engine::Graphic* graphic, float a);
 
@@ -43,6 +45,8 @@ void SetAlpha(engine::Graphic* graphic, float a);
 void SetObjAlpha(engine::GameObject* go, float a);
 // Lays the block over the text's renderer when the text and the block exist.
 void SetProperty(engine::TextMesh* text, const engine::MaterialPropertyBlock* block);
+// The same on the sprite's renderer, when it has one.
+void SetProperty(engine::CollectionSprite* sprite, const engine::MaterialPropertyBlock* block);
 
 // len copies of the colour (none for a length below 1)
 std::vector<engine::Color32> CreateColorArray(int len, const engine::Color32& color);

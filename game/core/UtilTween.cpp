@@ -70,4 +70,11 @@ engine::Tween DOFade(engine::CanvasGroup* group, float from, float to, float dur
     return engine::Tweens::Fade(group, to, duration).SetUpdate(isUpdate);
 }
 
+engine::Tween DOFade(engine::CollectionSprite* sprite, float from, float to, float duration) {
+    assert(sprite);
+    sprite->SetAlpha(from);
+    return engine::Tweens::Float(
+        sprite, [sprite] { return sprite->color().a; }, [sprite](float a) { sprite->SetAlpha(a); }, to, duration);
+}
+
 }  // namespace Extension

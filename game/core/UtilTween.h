@@ -9,6 +9,7 @@
 #include "engine/base/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Transform.h"
+#include "engine/sprites/CollectionSprite.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
@@ -46,5 +47,8 @@ namespace Extension {
 
 // Sets the group's alpha to from and tweens it to to; the group must exist.
 engine::Tween DOFade(engine::CanvasGroup* group, float from, float to, float duration, bool isUpdate);
+// Sets the sprite's alpha to from and tweens it to to on scaled time; the sprite must exist.
+// The tween's target is the sprite (killed with it, stopped by Tween::Kill(sprite)).
+engine::Tween DOFade(engine::CollectionSprite* sprite, float from, float to, float duration);
 
 }  // namespace Extension

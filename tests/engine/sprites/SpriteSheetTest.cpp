@@ -8,6 +8,9 @@
 #include <fstream>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
 #include "engine/sprites/CollectionSprite.h"
 #include "engine/sprites/SpriteAnimation.h"
@@ -174,6 +177,46 @@ TEST_F(SpriteCollections, ASpriteShowsItsCollectionSpriteAndDetaches) {
     sprite->Detach();
     EXPECT_EQ(sprite->collection(), nullptr);
     EXPECT_EQ(sprite->spriteRenderer()->sharedMaterial(), nullptr);
+}
+
+// "tile" at 1x: a 2x2 px picture trimmed from 4x2 px, its right half empty, so the box it
+// covers is x -0.02..0, y -0.01..0.01 around the untrimmed centre.
+TEST_F(SpriteCollections, TheBoxColliderCoversThePictureAtTheSpritesScaleAndFollowsItsChanges) {
+    engine::SpritePlatform::SetCurrent(engine::SpritePlatform::LowResolution);
+    auto* object = engine::GameObject::Create("tile");
+    object->transform()->SetPosition({5.0f, 0.0f, 0.0f});
+    auto* sprite = object->AddComponent<engine::CollectionSprite>();
+    ASSERT_TRUE(sprite->SetSprite(engine::SpriteCollections::Load("Ground"), "tile"));
+    auto* collider = object->AddComponent<engine::BoxCollider>();
+    sprite->SetBoxCollider(collider);
+    EXPECT_NEAR(collider->offset().x, -0.01f, 1e-6f);
+    EXPECT_NEAR(collider->offset().y, 0.0f, 1e-6f);
+    EXPECT_NEAR(collider->size().x, 0.02f, 1e-6f);
+    EXPECT_NEAR(collider->size().y, 0.02f, 1e-6f);
+
+    // the object's scale is the sprite's: in the world the collider is the drawn picture,
+    // x 4.96..5.0 and y -0.03..0.03, not stretched a second time
+    sprite->SetScale({2.0f, 3.0f});
+    engine::Physics::SyncTransforms();
+    struct Case {
+        float x, y;
+        bool inside;
+    };
+    const Case cases[] = {{4.965f, 0.025f, true}, {4.995f, -0.025f, true}, {4.955f, 0.0f, false},
+                          {5.005f, 0.0f, false},  {4.98f, 0.035f, false},  {4.92f, 0.0f, false}};
+    for (const Case& c : cases) EXPECT_EQ(collider->OverlapPoint({c.x, c.y}), c.inside) << c.x << ", " << c.y;
+
+    // tiled over 1 x 0.5 from the same pivot (the rect's right edge, its middle)
+    sprite->SetTiled({1.0f, 0.5f});
+    EXPECT_NEAR(collider->offset().x, -0.5f, 1e-6f);
+    EXPECT_NEAR(collider->size().x, 1.0f, 1e-6f);
+    EXPECT_NEAR(collider->size().y, 0.5f, 1e-6f);
+    EXPECT_FALSE(sprite->SetSprite("missing"));
+    EXPECT_NEAR(collider->size().x, 1.0f, 1e-6f) << "no picture, nothing to fit to";
+
+    engine::Object::DestroyImmediate(collider);
+    EXPECT_EQ(sprite->boxCollider(), nullptr);
+    EXPECT_TRUE(sprite->SetSprite("tile")) << "a destroyed collider is no longer fitted";
 }
 
 TEST(SpriteAnimationClip, TheFrameAtATime) {
