@@ -5,6 +5,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "core/UtilResources.h"
 
 namespace {
@@ -31,7 +33,49 @@ bool FPSDisplay::isEnabled() {
 
 void FPSDisplay::SetEnabled(bool value) { Util::SetActive(static_cast<engine::Component*>(Inst()), value); }
 
-void FPSDisplay::Update() { deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * 0.1f; }
+void FPSDisplay::Update() {
+    deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * 0.1f;
+    if (!label_) BuildOverlay();
+    LayOut();
+}
+
+void FPSDisplay::BuildOverlay() {
+    auto* canvas = gameObject()->GetComponent<engine::Canvas>();
+    if (!canvas) canvas = gameObject()->AddComponent<engine::Canvas>();
+    canvas->SetScaleWithScreen(false);
+    canvas->SetScaleFactor(1.0f);
+    canvas->SetSortingOrder(kCanvasOrder);
+    if (!gameObject()->GetComponent<engine::RectTransform>()) gameObject()->AddComponent<engine::RectTransform>();
+
+    engine::GameObject* node = engine::GameObject::Create("Label");
+    node->transform()->SetParent(transform(), false);
+    auto* rect = node->AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 0.0f});
+    rect->SetPivot({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    engine::Label* label = node->AddComponent<engine::Label>();
+    label->SetAlignment(engine::TextAnchor::UpperLeft);
+    label->SetWrap(false);
+    label->SetRichText(false);
+    label->SetColor(LabelColor());
+    label_ = label;
+}
+
+void FPSDisplay::LayOut() {
+    engine::Label* label = label_.get();
+    if (!label) return;
+    // the canvas root spans the screen, one unit a pixel; the label is the bottom strip
+    auto* root = gameObject()->GetComponent<engine::RectTransform>();
+    const engine::Vector2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    if (root && !(root->sizeDelta() == screen)) root->SetSizeDelta(screen);
+    const int h = LabelHeight();
+    auto* rect = label->GetComponent<engine::RectTransform>();
+    const engine::Vector2 strip(0.0f, static_cast<float>(h));
+    if (!(rect->sizeDelta() == strip)) rect->SetSizeDelta(strip);
+    label->SetFontSize(h);
+    label->SetText(LabelText());
+}
 
 int FPSDisplay::LabelHeight() const { return engine::Screen::height() * 3 / 100; }
 
