@@ -18,6 +18,10 @@
 #include "ui/UIWindowAd.h"
 #include "ui/UIWindowWaiting.h"
 #include "ui/UIWindowManager.h"
+#include "world/EffectTemplates.h"
+#include "world/PlayEffect.h"
+#include "world/TM_TextEffect.h"
+#include "world/TextEffect.h"
 
 namespace GameScenes {
 
@@ -41,6 +45,11 @@ void Register() {
     if (!engine::Resources::HasTemplate("UI/Windows/UIWindowAd")) UIWindowAd::RegisterTemplate();
     if (!engine::Resources::HasTemplate("Prefab/AtlasManager")) AtlasManager::RegisterTemplate();
     if (!engine::Resources::HasTemplate("Prefab/SpriteCollectionManager")) SpriteCollectionManager::RegisterTemplate();
+    // the battle's pooled texts and effects
+    if (!engine::Resources::HasTemplate("PlayEffect")) PlayEffect::RegisterTemplate();
+    if (!engine::Resources::HasTemplate("TM_TextEffect")) TM_TextEffect::RegisterTemplate();
+    if (!engine::Resources::HasTemplate("TextEffect")) TextEffect::RegisterTemplate();
+    RegisterEffectTemplates();
 
     RegisterWithMain<LoadMain>("Load", "LoadMain");
     RegisterWithMain<IntroPlaceholder>("Intro", "IntroMain");
