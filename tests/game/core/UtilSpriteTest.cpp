@@ -10,6 +10,7 @@
 #include "core/ConvertSpriteColliderData.h"
 #include "core/UtilColor.h"
 #include "core/UtilSprite.h"
+#include "core/ProjectLayers.h"
 #include "core/UtilTween.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
@@ -18,6 +19,10 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/runtime/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Time.h"
 #include "engine/sprites/SpriteSheet.h"
@@ -44,6 +49,8 @@ protected:
         RuntimeFixture::SetUp();
         std::vector<std::unique_ptr<engine::Texture2D>> pages;
         pages.push_back(std::make_unique<engine::Texture2D>(8, 4));
+        pages.back()->Fill(engine::Color32(255, 255, 255, 255));  // white: each sprite shows its tint
+        pages.back()->Apply();
         std::shared_ptr<const engine::SpriteSheet> sheet = engine::SpriteSheet::FromText("Set", kDefinition, std::move(pages));
         ASSERT_NE(sheet, nullptr);
         collection_ = std::make_shared<engine::SpriteCollectionData>(sheet);
@@ -127,6 +134,62 @@ TEST_F(UtilSpriteTest, SortingActsOnlyThroughAnExistingRenderer) {
     Extension::SetSortingLayer(bare, 3);
     Extension::SetSortingOrder(bare, 40);
     EXPECT_EQ(bare->GetComponent<engine::SpriteRenderer>(), nullptr);
+}
+
+// Drawn off-screen at 640 x 360, 100 pixels a unit: a blue sprite on "BG" with a high order
+// stays under a red one on "Object", and a green one faded to half shows the red through it.
+TEST_F(UtilSpriteTest, SortedAndFadedSpritesDrawInLayerOrderWithTheirOpacity) {
+    ProjectLayers::Define();
+    std::string error;
+    auto backend = engine::SdlBackend::CreateOffscreen(640, 360, &error);
+    ASSERT_NE(backend, nullptr) << error;
+    engine::Graphics::SetBackend(std::move(backend));
+    auto* eye = engine::GameObject::Create("camera");
+    eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(1.8f);
+    camera->SetBackgroundColor(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+
+    // "wide" is 0.03 x 0.02 units, so a scale of 60 makes it 1.8 x 1.2
+    auto place = [this](engine::Color tint, Vector2 at, float scale, const char* layer, int order) {
+        engine::CollectionSprite* sprite = Sprite("wide");
+        sprite->transform()->SetPosition({at.x, at.y, 0.0f});
+        sprite->SetScale({scale, scale});
+        sprite->SetColor(tint);
+        Extension::SetSortingLayer(sprite, engine::SortingLayer::NameToID(layer), order);
+        return sprite;
+    };
+    place({1, 0, 0, 1}, {-0.5f, 0.0f}, 60.0f, "Object", 0);   // x -1.4..0.4, y -0.6..0.6
+    place({0, 0, 1, 1}, {0.5f, 0.0f}, 60.0f, "BG", 100);      // x -0.4..1.4
+    engine::CollectionSprite* glass = place({0, 1, 0, 1}, {0.0f, 0.3f}, 30.0f, "Object", 0);  // x -0.45..0.45, y 0..0.6
+    Extension::SetSortingOrder(glass, 5);
+    Extension::DOFade(glass, 1.0f, 0.5f, 0.5f);
+    Frames(3, 0.25f);
+    ASSERT_FLOAT_EQ(glass->color().a, 0.5f);
+
+    engine::Texture2D frame(1, 1);
+    ASSERT_TRUE(engine::Graphics::ReadScreen(frame));
+    const auto at = [&frame](float x, float y) {
+        const int px = static_cast<int>(320.0f + x * 100.0f), py = static_cast<int>(180.0f - y * 100.0f);
+        return frame.rowsTopDown()[static_cast<std::size_t>(py) * 640 + static_cast<std::size_t>(px)];
+    };
+    struct Case {
+        const char* where;
+        float x, y;
+        int r, g, b;
+    };
+    const Case cases[] = {{"red alone", -1.0f, -0.3f, 255, 0, 0},
+                          {"blue alone", 1.0f, -0.3f, 0, 0, 255},
+                          {"red over blue (layer beats order)", 0.2f, -0.3f, 255, 0, 0},
+                          {"half green over red", 0.2f, 0.3f, 128, 128, 0},
+                          {"half green over blue", 0.42f, 0.3f, 0, 128, 128},
+                          {"nothing", 0.0f, 1.0f, 0, 0, 0}};
+    for (const Case& c : cases) {
+        const engine::Color32 p = at(c.x, c.y);
+        EXPECT_NEAR(p.r, c.r, 3) << c.where;
+        EXPECT_NEAR(p.g, c.g, 3) << c.where;
+        EXPECT_NEAR(p.b, c.b, 3) << c.where;
+    }
 }
 
 TEST_F(UtilSpriteTest, SizesOfTheNamedSpriteAndOfTheShownPictureAtItsScale) {
