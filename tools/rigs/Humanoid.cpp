@@ -18,9 +18,10 @@ namespace {
 
 using namespace palette;
 
-// a limb hanging from its joint: centred below the bone, `length` long
-Place Hanging(float thickness, float length, float below = 0.5f) {
-    return {0.0f, -length * below, thickness, length};
+// a limb hanging from its joint along the bone's -y; its round ends reach past both joints
+// so that the limbs overlap there instead of pinching
+Place Hanging(float thickness, float length) {
+    return {0.0f, -length * 0.5f, thickness, length + thickness * 0.7f};
 }
 
 struct BodyLook {
@@ -35,11 +36,6 @@ BodyLook LookOf(const Description& d, const std::string& skin) {
 
 void Limb(Svg& svg, const std::string& fill) {
     svg.Capsule(fill);
-    const float w = svg.width();
-    // the far side in shade gives the limb its roundness
-    svg.Patch("M" + std::to_string(w * 0.62f) + " 4 h" + std::to_string(w * 0.2f) + " V" + std::to_string(svg.height() - 4.0f) +
-                  " h-" + std::to_string(w * 0.2f) + " Z",
-              Shade(fill), 0.8f);
 }
 
 void Torso(Svg& svg, const BodyLook& look) {
@@ -122,7 +118,7 @@ void Optic(Svg& svg) {
 }
 
 void Muzzle(Svg& svg) {
-    svg.Box(kGrayShade, 1.5f);
+    svg.Box(kSteelShade, 1.5f);
     svg.Line(svg.width() * 0.5f, 2.5f, svg.width() * 0.5f, svg.height() - 2.5f, 1.5f);
 }
 
@@ -161,15 +157,15 @@ void LimbOf(Svg& svg, const std::string& fill) { Limb(svg, fill); }
 // near (left) arm last, so that the near forearm from "L_arm02" on can be drawn over the head.
 const Part kParts[] = {
     {"slot_backpack", "backpack", "body02", {-0.3f, 0.34f, 0.3f, 0.5f}, Backpack, true},
-    {"R_arm01", "R_arm01", "R_arm01", Hanging(0.2f, 0.4f), [](Svg& s, const BodyLook& l) { LimbOf(s, Shade(l.shirt, 0.85f)); }, true},
-    {"R_arm02", "R_arm02", "R_arm02", Hanging(0.18f, 0.36f), [](Svg& s, const BodyLook& l) { LimbOf(s, Shade(l.shirt, 0.85f)); }, true},
+    {"R_arm01", "R_arm01", "R_arm01", Hanging(0.24f, 0.4f), [](Svg& s, const BodyLook& l) { LimbOf(s, Shade(l.shirt, 0.85f)); }, true},
+    {"R_arm02", "R_arm02", "R_arm02", Hanging(0.22f, 0.36f), [](Svg& s, const BodyLook& l) { LimbOf(s, Shade(l.shirt, 0.85f)); }, true},
     {"R_hand", "R_hand", "R_hand", {0.0f, 0.0f, 0.18f, 0.18f}, Hand, true},
-    {"R_leg01", "R_leg01", "R_leg01", Hanging(0.24f, 0.5f), [](Svg& s, const BodyLook& l) { LimbOf(s, Shade(l.pants, 0.85f)); }, true},
-    {"R_leg02", "R_leg02", "R_leg02", Hanging(0.21f, 0.46f), [](Svg& s, const BodyLook& l) { LimbOf(s, Shade(l.pants, 0.85f)); }, true},
+    {"R_leg01", "R_leg01", "R_leg01", Hanging(0.28f, 0.5f), [](Svg& s, const BodyLook& l) { LimbOf(s, Shade(l.pants, 0.85f)); }, true},
+    {"R_leg02", "R_leg02", "R_leg02", Hanging(0.25f, 0.46f), [](Svg& s, const BodyLook& l) { LimbOf(s, Shade(l.pants, 0.85f)); }, true},
     {"R_foot", "R_foot", "R_leg02", {0.07f, -0.45f, 0.32f, 0.17f}, Boot, true},
     {"body01", "body01", "body01", {0.0f, 0.0f, 0.52f, 0.22f}, Hips, true},
-    {"L_leg01", "L_leg01", "L_leg01", Hanging(0.24f, 0.5f), [](Svg& s, const BodyLook& l) { LimbOf(s, l.pants); }, true},
-    {"L_leg02", "L_leg02", "L_leg02", Hanging(0.21f, 0.46f), [](Svg& s, const BodyLook& l) { LimbOf(s, l.pants); }, true},
+    {"L_leg01", "L_leg01", "L_leg01", Hanging(0.28f, 0.5f), [](Svg& s, const BodyLook& l) { LimbOf(s, l.pants); }, true},
+    {"L_leg02", "L_leg02", "L_leg02", Hanging(0.25f, 0.46f), [](Svg& s, const BodyLook& l) { LimbOf(s, l.pants); }, true},
     {"L_foot", "L_foot", "L_leg02", {0.07f, -0.45f, 0.32f, 0.17f}, Boot, true},
     {"body02", "body02", "body02", {0.0f, 0.32f, 0.56f, 0.72f}, Torso, true},
     {"slot_dagger", "dagger", "body01", {-0.22f, -0.06f, 0.34f, 0.1f, -110.0f}, [](Svg& s, const BodyLook&) { Dagger(s); }, false},
@@ -181,8 +177,8 @@ const Part kParts[] = {
     {"slot_muzzle", "muzzle", "muzzle", {0.04f, 0.0f, 0.12f, 0.09f}, [](Svg& s, const BodyLook&) { Muzzle(s); }, false},
     {"slot_pistol", "pistol", "pistol", {0.1f, -0.02f, 0.32f, 0.2f}, [](Svg& s, const BodyLook&) { Pistol(s); }, false},
     {"slot_sword", "sword", "gun", {0.38f, 0.0f, 0.96f, 0.13f}, [](Svg& s, const BodyLook&) { Sword(s); }, false},
-    {"L_arm01", "L_arm01", "L_arm01", Hanging(0.2f, 0.4f), [](Svg& s, const BodyLook& l) { LimbOf(s, l.shirt); }, true},
-    {"L_arm02", "L_arm02", "L_arm02", Hanging(0.18f, 0.36f), [](Svg& s, const BodyLook& l) { LimbOf(s, l.shirt); }, true},
+    {"L_arm01", "L_arm01", "L_arm01", Hanging(0.24f, 0.4f), [](Svg& s, const BodyLook& l) { LimbOf(s, l.shirt); }, true},
+    {"L_arm02", "L_arm02", "L_arm02", Hanging(0.22f, 0.36f), [](Svg& s, const BodyLook& l) { LimbOf(s, l.shirt); }, true},
     {"L_hand", "L_hand", "L_hand", {0.0f, 0.0f, 0.18f, 0.18f}, Hand, true},
 };
 

@@ -71,7 +71,7 @@ void Eyes(Svg& svg, const std::string& mood) {
     svg.Rect(w * 0.34f, h * 0.42f, w * 0.32f, h * 0.42f, w * 0.16f, kInk);
     svg.Highlight(w * 0.44f, h * 0.48f, 1.6f, 1.6f);
     if (mood == "angry") svg.Line(w * 0.12f, h * 0.12f, w * 0.86f, h * 0.34f, 2.2f);
-    else svg.Line(w * 0.2f, h * 0.2f, w * 0.78f, h * 0.16f, 2.0f);
+    else svg.Line(w * 0.24f, h * 0.18f, w * 0.76f, h * 0.14f, 1.6f);
 }
 
 void Mouth(Svg& svg, bool angry) {

@@ -140,14 +140,16 @@ Clip Die(Hold hold, int variant) {
 }
 
 Clip Roll(bool forward) {
+    // tucked round the hips; the game moves the character, the clip only turns it over
     Clip clip(0.5f);
     float s = forward ? -1.0f : 1.0f;
-    clip.Rotate("root", {0.0f, 90.0f * s, 180.0f * s, 270.0f * s, 360.0f * s}, "linear");
-    clip.Move("root", {{0.0f, 0.0f}, {-0.3f * s, 0.45f}, {-0.6f * s, 0.55f}, {-0.9f * s, 0.45f}, {-1.2f * s, 0.0f}});
-    clip.Rotate("L_leg02", {0.0f, -110.0f, -120.0f, -100.0f, 0.0f});
-    clip.Rotate("R_leg02", {0.0f, -110.0f, -120.0f, -100.0f, 0.0f});
-    clip.Rotate("L_leg01", {0.0f, 80.0f, 90.0f, 70.0f, 0.0f});
-    clip.Rotate("R_leg01", {0.0f, 80.0f, 90.0f, 70.0f, 0.0f});
+    clip.Rotate("body01", {0.0f, 90.0f * s, 180.0f * s, 270.0f * s, 360.0f * s}, "linear");
+    clip.Move("body01", {{0.0f, 0.0f}, {-0.05f * s, -0.4f}, {-0.1f * s, -0.5f}, {-0.05f * s, -0.4f}, {0.0f, 0.0f}});
+    clip.Rotate("body02", {0.0f, 30.0f * -s, 40.0f * -s, 30.0f * -s, 0.0f});
+    for (const char* side : {"L", "R"}) {
+        clip.Rotate(std::string(side) + "_leg01", {0.0f, 100.0f, 110.0f, 100.0f, 0.0f});
+        clip.Rotate(std::string(side) + "_leg02", {0.0f, -130.0f, -140.0f, -130.0f, 0.0f});
+    }
     return clip;
 }
 

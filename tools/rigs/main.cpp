@@ -5,29 +5,28 @@
 //       the pictures of its parts -> ART/<collection>/<image>.svg for the art packer; each rig
 //       written is read back by the runtime's reader, and a rig it refuses, or one whose
 //       region shows a picture the tool did not draw, fails the build
-//   rigtool --preview FILE.png --anims DIR RIG SKIN CLIP@SECONDS [CLIP@SECONDS ...]
-//       draws one figure per clip, posed at that time, side by side (the second half facing left)
+//   rigtool --preview FILE.png --anims RESOURCES --art DIR RIG SKIN CLIP@SECONDS [CLIP@SECONDS ...]
+//       draws one figure per clip, posed at that time by the runtime, from the rig's pictures,
+//       side by side (the second half facing left)
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "RigBuilder.h"
 #include "RigKind.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/Transform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SdlBackend.h"
-#include "engine/resources/Resources.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonJson.h"
 
 namespace fs = std::filesystem;
@@ -193,44 +192,145 @@ int WriteRigs(const fs::path& rigsDir, const fs::path& outDir, const fs::path& a
     return 0;
 }
 
-int Preview(const std::string& png, const fs::path& animsRoot, const std::string& rig, const std::string& skin,
-            const std::vector<std::string>& poses) {
-    engine::Runtime::ResetForTests();
-    engine::Resources::SetRootFolder(animsRoot);
-    std::string error;
-    const int width = 200 * static_cast<int>(poses.size()), height = 300;
-    auto backend = engine::SdlBackend::CreateOffscreen(width, height, &error);
-    if (!backend) {
-        std::fprintf(stderr, "rigtool: no offscreen renderer: %s\n", error.c_str());
-        return 1;
+std::string Num(double v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.3f", v);
+    return buffer;
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> SplitPlus(const std::string& text) {
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    std::string part;
+    while (std::getline(in, part, '+')) parts.push_back(part);
+    return parts;
+}
+
+// The player's loader draws its head and body rigs interleaved: each rig's slots from these
+// on are drawn after the back parts of every rig (head back, body back, head front, body front).
+const std::set<std::string> kFrontFrom = {"slot_head", "L_arm02"};
+
+struct Bounds {
+    float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
+    void Add(float x, float y) {
+        left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
     }
-    engine::Graphics::SetBackend(std::move(backend));
-    engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
-    float halfHeight = 1.5f;
-    float halfWidth = halfHeight * width / height;
-    cameraObject->transform()->SetPosition({halfWidth - 1.0f, 1.0f, -10.0f});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(halfHeight);
-    camera->SetBackgroundColor({0.55f, 0.62f, 0.7f, 1.0f});
+};
+
+// One rig posed at one clip time: the SVG of its back and front parts.
+bool Pose(const engine::SkeletonData& data, const fs::path& pictures, const std::string& skin, const std::string& clip,
+          float time, bool flip, float offsetX, std::string layers[2], Bounds& bounds, std::string& error) {
+    engine::Skeleton skeleton(data);
+    if (!skeleton.SetSkin(skin)) return error = "no skin " + skin, false;
+    skeleton.SetSlotsToSetupPose();
+    skeleton.SetFlipX(flip);
+    engine::AnimationState state(data);
+    if (!state.SetAnimation(0, clip, true)) return error = "no clip " + clip, false;
+    state.Update(time);
+    state.Apply(skeleton);
+    skeleton.UpdateWorldTransform();
+    int layer = 0;
+    for (int index : skeleton.drawOrder()) {
+        const engine::Slot& slot = skeleton.slots()[index];
+        if (kFrontFrom.count(slot.data->name)) layer = 1;
+        const engine::RegionAttachment* region = slot.attachment;
+        if (!region || !region->hasImage()) continue;
+        const engine::Bone& bone = skeleton.bones()[slot.data->bone];
+        const double radians = region->rotation * 3.14159265358979 / 180.0;
+        const double pixels = rigs::RigBuilder::kPixelsPerUnit;
+        // picture pixel (u, v), y down -> world, y up
+        auto place = [&](double u, double v, float& wx, float& wy) {
+            double lx = (u / pixels - region->width / 2.0) * region->scaleX;
+            double ly = (region->height / 2.0 - v / pixels) * region->scaleY;
+            double rx = std::cos(radians) * lx - std::sin(radians) * ly + region->x;
+            double ry = std::sin(radians) * lx + std::cos(radians) * ly + region->y;
+            bone.LocalToWorld(static_cast<float>(rx), static_cast<float>(ry), wx, wy);
+            wx += offsetX;
+            bounds.Add(wx, wy);
+        };
+        float x0, y0, x1, y1, x2, y2, x3, y3;
+        place(0, 0, x0, y0);
+        place(1, 0, x1, y1);
+        place(0, 1, x2, y2);
+        place(region->width * pixels, region->height * pixels, x3, y3);
+        std::string picture = ReadText(pictures / (region->image + ".svg"));
+        if (picture.empty()) return error = "no picture " + (pictures / region->image).string(), false;
+        // the sheet's y runs down: the matrix takes world (x, y) to (x, -y)
+        layers[layer] += "<g opacity=\"" + Num(slot.color.a * region->color.a) + "\" transform=\"matrix(" + Num(x1 - x0) + " " +
+                         Num(-(y1 - y0)) + " " + Num(x2 - x0) + " " + Num(-(y2 - y0)) + " " + Num(x0) + " " + Num(-y0) + ")\">" +
+                         picture + "</g>";
+    }
+    return true;
+}
+
+// Poses each figure with the runtime's skeleton and animation state and draws every shown
+// region's picture at its world place into one SVG, rasterised to FILE.png (the SVG stays
+// beside it); the second half of the figures face left. RIG and SKIN may join several rigs
+// drawn as one with '+', listed back to front.
+int Preview(const std::string& png, const fs::path& resources, const fs::path& art, const std::string& rigList,
+            const std::string& skinList, const std::vector<std::string>& poses) {
+    const std::vector<std::string> rigNames = SplitPlus(rigList), skins = SplitPlus(skinList);
+    if (rigNames.size() != skins.size()) {
+        std::fprintf(stderr, "rigtool: %zu rig(s) but %zu skin(s)\n", rigNames.size(), skins.size());
+        return 2;
+    }
+    std::vector<std::unique_ptr<engine::SkeletonData>> rigs;
+    std::vector<fs::path> pictures;
+    for (const std::string& name : rigNames) {
+        std::string error, text = ReadText(resources / "Anims" / (name + ".json"));
+        rigs.push_back(engine::SkeletonJson::Read(text, "Anims/" + name, &error));
+        if (!rigs.back()) {
+            std::fprintf(stderr, "rigtool: %s\n", error.c_str());
+            return 1;
+        }
+        pictures.push_back(art / nlohmann::json::parse(text).value("collection", ""));
+    }
+    const double spacing = 2.4;  // rig units between figures
+    Bounds bounds;
+    std::string figures, labels;
     for (std::size_t i = 0; i < poses.size(); ++i) {
         std::string clip = poses[i];
-        float at = 0.0f;
+        float time = 0.0f;
         if (auto sign = clip.find('@'); sign != std::string::npos) {
-            at = std::stof(clip.substr(sign + 1));
+            time = std::stof(clip.substr(sign + 1));
             clip = clip.substr(0, sign);
         }
-        engine::GameObject* go = engine::GameObject::Create(clip);
-        go->transform()->SetPosition({static_cast<float>(i) * 2.0f, 0.0f, 0.0f});
-        auto* anim = go->AddComponent<engine::SkeletonAnimation>();
-        anim->Initialize(rig);
-        if (!anim->skeleton().SetSkin(skin)) return 1;
-        anim->skeleton().SetSlotsToSetupPose();
-        anim->skeleton().SetFlipX(i >= (poses.size() + 1) / 2);
-        if (!anim->state().SetAnimation(0, clip, true)) return 1;
-        anim->UpdateAnimation(at);
+        std::vector<std::array<std::string, 2>> layers(rigs.size());
+        for (std::size_t r = 0; r < rigs.size(); ++r) {
+            std::string error;
+            if (!Pose(*rigs[r], pictures[r], skins[r], clip, time, i >= (poses.size() + 1) / 2,
+                      static_cast<float>(i * spacing), layers[r].data(), bounds, error)) {
+                std::fprintf(stderr, "rigtool: %s: %s\n", rigNames[r].c_str(), error.c_str());
+                return 1;
+            }
+        }
+        for (int layer : {0, 1}) {
+            for (const auto& rig : layers) figures += rig[layer];
+        }
+        labels += "<text x=\"" + Num(i * spacing) + "\" y=\"LABEL_Y\" font-family=\"DejaVu Sans\" font-size=\"0.16\" " +
+                  "text-anchor=\"middle\" fill=\"#1b1f2e\">" + clip + " " + Num(time).substr(0, 4) + "</text>";
     }
-    engine::Graphics::Render();
-    if (!engine::Graphics::SaveScreenshot(png)) {
+    const double scale = 90.0, margin = 0.3;  // sheet pixels per rig unit
+    const double left = bounds.left - margin, right = bounds.right + margin, top = bounds.top + margin,
+                 bottom = bounds.bottom - margin - 0.25;
+    std::string sheet = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num((right - left) * scale) + "\" height=\"" +
+                        Num((top - bottom) * scale) + "\"><rect width=\"100%\" height=\"100%\" fill=\"#8c9eb3\"/>" +
+                        "<g transform=\"matrix(" + Num(scale) + " 0 0 " + Num(scale) + " " + Num(-left * scale) + " " +
+                        Num(top * scale) + ")\"><rect x=\"" + Num(left) + "\" y=\"0\" width=\"" + Num(right - left) +
+                        "\" height=\"" + Num(-bottom) + "\" fill=\"#6f8399\"/>" + figures;
+    for (std::size_t at; (at = labels.find("LABEL_Y")) != std::string::npos;) labels.replace(at, 7, Num(-bottom - 0.1));
+    sheet += labels + "</g></svg>\n";
+    fs::path svgFile = fs::path(png).replace_extension(".svg");
+    std::ofstream(svgFile, std::ios::binary) << sheet;
+    const std::string command = "rsvg-convert -f png -o '" + png + "' '" + svgFile.string() + "'";
+    if (std::system(command.c_str()) != 0) {
         std::fprintf(stderr, "rigtool: could not write %s\n", png.c_str());
         return 1;
     }
@@ -244,11 +344,11 @@ int main(int argc, char** argv) {
     if (args.size() == 6 && args[0] == "--rigs" && args[2] == "--out" && args[4] == "--art") {
         return WriteRigs(args[1], args[3], args[5]);
     }
-    if (args.size() >= 6 && args[0] == "--preview" && args[2] == "--anims") {
-        return Preview(args[1], args[3], args[4], args[5], {args.begin() + 6, args.end()});
+    if (args.size() >= 8 && args[0] == "--preview" && args[2] == "--anims" && args[4] == "--art") {
+        return Preview(args[1], args[3], args[5], args[6], args[7], {args.begin() + 8, args.end()});
     }
     std::fprintf(stderr,
                  "usage: rigtool --rigs DIR --out DIR --art DIR\n"
-                 "       rigtool --preview FILE.png --anims RESOURCES RIG SKIN CLIP@SECONDS...\n");
+                 "       rigtool --preview FILE.png --anims RESOURCES --art DIR RIG SKIN CLIP@SECONDS...\n");
     return 2;
 }
