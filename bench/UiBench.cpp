@@ -1,7 +1,7 @@
 // The UI's cost on a busy screen: 300 labels in mixed scripts and 200 images on one canvas,
 // drawn off-screen at 1280x720 by SDL's software renderer.
 //   UiScreenOneLabelChanging  a whole frame while one label's text changes per frame
-//   UiRelayoutOneLabel        laying out and rasterising that one label alone
+//   UiRelayoutOneLabel        laying out that one label and building its glyph quads alone
 // The goal: a changing label costs what its own text costs, not what the screen costs (the
 // frame minus the raster of an unchanged screen stays near the relayout figure).
 
@@ -18,6 +18,7 @@
 #include "engine/runtime/Headless.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -76,6 +77,7 @@ void UiScreenOneLabelChanging(benchmark::State& state) {
         Runtime::Step(Headless::kFrame);
     }
     state.counters["raster_ms"] = Graphics::lastFrame().rasterSeconds * 1000.0;
+    state.counters["glyph_pages"] = GlyphAtlas::pageCount();
     Runtime::ResetForTests();
 }
 BENCHMARK(UiScreenOneLabelChanging)->Unit(benchmark::kMillisecond);
@@ -86,7 +88,7 @@ void UiRelayoutOneLabel(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         label->SetText("방송 시작까지 " + std::to_string(n++) + "초");
-        benchmark::DoNotOptimize(label->texture());
+        benchmark::DoNotOptimize(label->mesh(1.0f).data());
     }
     Runtime::ResetForTests();
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
@@ -53,19 +54,44 @@ bool Holds(const Image& image, const Canvas& canvas, const Vector2& canvasPoint)
     return true;
 }
 
-// The nearest handler of type H on the object or its ancestors (enabled behaviours only).
+bool Takes(const IDragHandler& handler) { return handler.TakesDrag(); }
 template <class H>
-H* FindHandler(GameObject* from, GameObject** owner = nullptr) {
+bool Takes(const H&) {
+    return true;
+}
+
+// The nearest object, from `from` up through its ancestors, with an enabled component taking
+// events of H; its handlers (at most kMaxHandlers, in component order) go to `handlers`.
+constexpr std::size_t kMaxHandlers = 8;
+template <class H>
+GameObject* FindHandlers(GameObject* from, std::array<H*, kMaxHandlers>* handlers = nullptr, std::size_t* count = nullptr) {
     for (Transform* node = from ? from->transform() : nullptr; node; node = node->parent()) {
+        std::size_t found = 0;
         for (const auto& component : node->gameObject()->components()) {
             auto* handler = dynamic_cast<H*>(component.get());
-            if (!handler) continue;
+            if (!handler || !Takes(*handler)) continue;
             if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get()); behaviour && !behaviour->enabled()) continue;
-            if (owner) *owner = node->gameObject();
-            return handler;
+            if (handlers && found < kMaxHandlers) (*handlers)[found] = handler;
+            ++found;
+        }
+        if (found > 0) {
+            if (count) *count = std::min(found, kMaxHandlers);
+            return node->gameObject();
         }
     }
+    if (count) *count = 0;
     return nullptr;
+}
+
+// Sends the event to every handler of the nearest object taking it; that object, or nullptr.
+// The handlers are gathered first: a handler may change the components it is sent from.
+template <class H>
+GameObject* Send(GameObject* from, void (H::*event)(const PointerEventData&), const PointerEventData& data) {
+    std::array<H*, kMaxHandlers> handlers{};
+    std::size_t count = 0;
+    GameObject* owner = FindHandlers<H>(from, &handlers, &count);
+    for (std::size_t i = 0; i < count; ++i) (handlers[i]->*event)(data);
+    return owner;
 }
 
 struct FingerState {
@@ -91,27 +117,21 @@ std::vector<FingerState>& Fingers() {
 void Hover(FingerState& state, GameObject* now) {
     GameObject* before = state.hovered.get();
     if (before == now) return;
-    if (auto* exit = FindHandler<IPointerExitHandler>(before)) exit->OnPointerExit(state.data);
+    Send(before, &IPointerExitHandler::OnPointerExit, state.data);
     state.hovered = now;
-    if (auto* enter = FindHandler<IPointerEnterHandler>(now)) enter->OnPointerEnter(state.data);
+    Send(now, &IPointerEnterHandler::OnPointerEnter, state.data);
 }
 
 void Release(FingerState& state, bool click) {
     GameObject* top = state.hovered.get();
     if (GameObject* pressed = state.pressed.get()) {
-        if (auto* up = FindHandler<IPointerUpHandler>(pressed)) up->OnPointerUp(state.data);
+        Send(pressed, &IPointerUpHandler::OnPointerUp, state.data);
     }
-    if (state.dragging) {
-        if (auto* drag = FindHandler<IDragHandler>(state.dragged.get())) drag->OnEndDrag(state.data);
+    if (state.dragging) Send(state.dragged.get(), &IDragHandler::OnEndDrag, state.data);
+    if (click && state.pressed.get() && FindHandlers<IPointerClickHandler>(top) == state.pressed.get()) {
+        Send(top, &IPointerClickHandler::OnPointerClick, state.data);
     }
-    if (click && state.pressed.get()) {
-        GameObject* owner = nullptr;
-        IPointerClickHandler* handler = FindHandler<IPointerClickHandler>(top, &owner);
-        if (handler && owner == state.pressed.get()) handler->OnPointerClick(state.data);
-    }
-    if (state.hovered.get()) {
-        if (auto* exit = FindHandler<IPointerExitHandler>(state.hovered.get())) exit->OnPointerExit(state.data);
-    }
+    if (state.hovered.get()) Send(state.hovered.get(), &IPointerExitHandler::OnPointerExit, state.data);
     state.live = false;
 }
 
@@ -179,17 +199,11 @@ void EventSystem::Process() {
         GameObject* top = hits.empty() ? nullptr : hits.front();
         if (touch.phase == TouchPhase::Began) {
             Hover(*state, top);
-            GameObject* owner = nullptr;
-            if (auto* down = FindHandler<IPointerDownHandler>(top, &owner)) {
-                down->OnPointerDown(data);
-            } else {
-                FindHandler<IPointerClickHandler>(top, &owner);
-            }
+            GameObject* owner = Send(top, &IPointerDownHandler::OnPointerDown, data);
+            if (!owner) owner = FindHandlers<IPointerClickHandler>(top);
             state->pressed = owner;
             data.pressed = owner;
-            GameObject* dragOwner = nullptr;
-            FindHandler<IDragHandler>(top, &dragOwner);
-            state->dragged = dragOwner;
+            state->dragged = FindHandlers<IDragHandler>(top);
             continue;
         }
         if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary) {
@@ -198,16 +212,16 @@ void EventSystem::Process() {
                 (touch.position - data.pressPosition).magnitude() >= dragThreshold_) {
                 state->dragging = true;
                 data.dragging = true;
-                if (auto* drag = FindHandler<IDragHandler>(state->dragged.get())) drag->OnBeginDrag(data);
+                Send(state->dragged.get(), &IDragHandler::OnBeginDrag, data);
                 // a drag taken by another object ends the press: no click follows
                 if (state->pressed.get() && state->pressed.get() != state->dragged.get()) {
-                    if (auto* up = FindHandler<IPointerUpHandler>(state->pressed.get())) up->OnPointerUp(data);
+                    Send(state->pressed.get(), &IPointerUpHandler::OnPointerUp, data);
                     state->pressed = nullptr;
                     data.pressed = nullptr;
                 }
             }
             if (state->dragging && touch.phase == TouchPhase::Moved) {
-                if (auto* drag = FindHandler<IDragHandler>(state->dragged.get())) drag->OnDrag(data);
+                Send(state->dragged.get(), &IDragHandler::OnDrag, data);
             }
             continue;
         }

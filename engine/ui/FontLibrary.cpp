@@ -19,6 +19,17 @@ struct Found {
 
 constexpr std::string_view kFallbacks[] = {"DejaVu Sans", "Noto Sans CJK KR", "Loma"};
 
+struct Opened {
+    std::string family;
+    int size = 0;
+};
+
+// what each open font was opened as; fonts live for the process, so the pointers stay valid
+std::unordered_map<FontLibrary::Font*, Opened>& OpenedFonts() {
+    static std::unordered_map<FontLibrary::Font*, Opened> opened;
+    return opened;
+}
+
 const Found& Lookup(std::string_view family) {
     static std::unordered_map<std::string, Found> found;
     std::string key(family);
@@ -80,6 +91,7 @@ FontLibrary::Font* FontLibrary::Open(std::string_view family, int pixelSize) {
                 Log::Once(LogLevel::Error, "FontLibrary.open." + path, "FontLibrary: cannot open '" + path + "': " + TTF_GetError());
             }
             if (font && key.family == "Loma") TTF_SetFontScriptName(font, "Thai");
+            if (font) OpenedFonts()[font] = Opened{key.family, pixelSize};
         }
         it = fonts.emplace(key, font).first;
     }
@@ -109,6 +121,16 @@ float FontLibrary::Advance(Font* font, char32_t character) {
     int minx, maxx, miny, maxy, advance = 0;
     if (TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minx, &maxx, &miny, &maxy, &advance) != 0) return 0.0f;
     return static_cast<float>(advance);
+}
+
+std::string_view FontLibrary::FamilyOf(Font* font) {
+    const auto it = OpenedFonts().find(font);
+    return it == OpenedFonts().end() ? std::string_view() : std::string_view(it->second.family);
+}
+
+int FontLibrary::SizeOf(Font* font) {
+    const auto it = OpenedFonts().find(font);
+    return it == OpenedFonts().end() ? 0 : it->second.size;
 }
 
 float FontLibrary::LineHeight(Font* font) { return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0.0f; }

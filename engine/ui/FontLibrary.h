@@ -30,6 +30,11 @@ public:
     // The advance width in pixels, 0 for a character the font lacks.
     static float Advance(Font* font, char32_t character);
     static float LineHeight(Font* font);
+    // The family and pixel size a font was opened with (empty and 0 for none), and the same
+    // family at another size.
+    static std::string_view FamilyOf(Font* font);
+    static int SizeOf(Font* font);
+    static Font* Resized(Font* font, int pixelSize) { return font ? Open(FamilyOf(font), pixelSize) : nullptr; }
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Utf.h"
-#include "engine/render/Texture.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -137,7 +137,7 @@ bool Label::Relayout() {
     if (!dirty_ && size.x == laidOutRect_.x && size.y == laidOutRect_.y) return false;
     dirty_ = false;
     laidOutRect_ = size;
-    textureDirty_ = true;
+    meshDirty_ = true;
     const bool wrap = wrap_ && rect;
     if (fontSize_ <= 0 || (wrap && !(size.x > 0.0f))) {
         if (!text_.empty()) {
@@ -337,69 +337,70 @@ bool Label::FontHasCharacter(char32_t character) const {
 
 // ---- drawing
 
-const Texture2D* Label::texture() {
-    Relayout();
-    if (textureDirty_) Render();
-    return layout_.glyphs.empty() || layout_.width <= 0.0f ? nullptr : texture_.get();
+const std::vector<LabelQuad>& Label::mesh(float pixelsPerUnit) {
+    if (!(pixelsPerUnit > 0.0f)) pixelsPerUnit = 1.0f;
+    if (Relayout() || meshDirty_ || pixelsPerUnit != meshScale_) BuildMesh(pixelsPerUnit);
+    return mesh_;
 }
 
-void Label::Render() {
-    textureDirty_ = false;
-    const int w = static_cast<int>(std::ceil(layout_.width)) + 2;
-    const int h = static_cast<int>(std::ceil(layout_.height)) + 2;
+void Label::ForceMeshUpdate() {
+    Relayout();
+    BuildMesh(meshScale_);
+}
+
+void Label::BuildMesh(float pixelsPerUnit) {
+    meshDirty_ = false;
+    meshScale_ = pixelsPerUnit;
+    mesh_.clear();
     if (layout_.glyphs.empty() || layout_.width <= 0.0f) return;
-    if (!texture_) {
-        texture_ = std::make_unique<Texture2D>(w, h);
-        texture_->SetName("label");
-    } else {
-        texture_->Resize(w, h);
-    }
-    std::vector<Color32>& pixels = texture_->mutableRowsTopDown();
-    std::fill(pixels.begin(), pixels.end(), Color32(255, 255, 255, 0));
-    std::string run;
+    // reused: one label's mesh is built at a time
+    static std::string run;
+    static std::vector<int> runGlyphs;  // the layout glyph of each character of the run
+    static std::vector<int> runBytes;   // where that character starts in the run
+    static std::vector<GlyphAtlas::Placed> placed;
+    const float scale = pixelsPerUnit, unit = 1.0f / pixelsPerUnit;
+    const int column = static_cast<int>(alignment_) % 3;
     for (const LabelLine& line : layout_.lines) {
         float offset = 0.0f;
-        const int column = static_cast<int>(alignment_) % 3;
         if (column == 1) offset = (layout_.width - line.width) * 0.5f;
         if (column == 2) offset = layout_.width - line.width;
+        const float baseline = std::round((line.top + line.ascent) * scale);
         const int end = line.firstGlyph + line.glyphCount;
         for (int i = line.firstGlyph; i < end;) {
-            const LabelGlyph& first = layout_.glyphs[static_cast<std::size_t>(i)];
+            FontLibrary::Font* font = layout_.glyphs[static_cast<std::size_t>(i)].font;
             run.clear();
+            runGlyphs.clear();
+            runBytes.clear();
             int j = i;
             for (; j < end; ++j) {
                 const LabelGlyph& g = layout_.glyphs[static_cast<std::size_t>(j)];
-                if (g.font != first.font || !(g.color == first.color)) break;
-                if (g.character != U'\n' && g.character != U'\r') Utf::Append(run, g.character);
+                if (g.font != font) break;
+                if (g.character == U'\n' || g.character == U'\r') continue;
+                runGlyphs.push_back(j);
+                runBytes.push_back(static_cast<int>(run.size()));
+                Utf::Append(run, g.character);
             }
             i = j;
-            if (run.empty() || !first.font) continue;
-            SDL_Surface* drawn = TTF_RenderUTF8_Blended(first.font, run.c_str(), SDL_Color{255, 255, 255, 255});
-            if (!drawn) continue;
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(drawn);
-            if (!rgba) continue;
-            const int x0 = static_cast<int>(std::lround(offset + first.x)) + 1;
-            const int y0 = static_cast<int>(std::lround(line.top + line.ascent - static_cast<float>(TTF_FontAscent(first.font)))) + 1;
-            SDL_LockSurface(rgba);
-            for (int y = 0; y < rgba->h; ++y) {
-                const int ty = y0 + y;
-                if (ty < 0 || ty >= h) continue;
-                const auto* src = static_cast<const Color32*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * (rgba->pitch / 4);
-                for (int x = 0; x < rgba->w; ++x) {
-                    const int tx = x0 + x;
-                    if (tx < 0 || tx >= w || src[x].a == 0) continue;
-                    Color32& dst = pixels[static_cast<std::size_t>(ty) * static_cast<std::size_t>(w) + static_cast<std::size_t>(tx)];
-                    const int a = src[x].a * first.color.a / 255;
-                    if (a <= dst.a) continue;
-                    dst = Color32(first.color.r, first.color.g, first.color.b, static_cast<std::uint8_t>(a));
-                }
+            if (run.empty() || !font) continue;
+            const int size = static_cast<int>(std::lround(static_cast<float>(FontLibrary::SizeOf(font)) * scale));
+            GlyphAtlas::Shape(FontLibrary::Resized(font, size), run, placed);
+            for (const GlyphAtlas::Placed& p : placed) {
+                if (!p.glyph->page) continue;
+                // each cluster starts where the layout put its first character
+                const auto at = std::upper_bound(runBytes.begin(), runBytes.end(), p.cluster) - runBytes.begin() - 1;
+                const LabelGlyph& g = layout_.glyphs[static_cast<std::size_t>(runGlyphs[static_cast<std::size_t>(std::max<std::ptrdiff_t>(at, 0))])];
+                const float x = std::round((offset + g.x) * scale + p.x) + static_cast<float>(p.glyph->left);
+                const float top = baseline - std::round(p.y) - static_cast<float>(p.glyph->top);
+                LabelQuad quad;
+                quad.page = p.glyph->page;
+                quad.rect = Rect(x * unit, -(top + static_cast<float>(p.glyph->height)) * unit,
+                                 static_cast<float>(p.glyph->width) * unit, static_cast<float>(p.glyph->height) * unit);
+                quad.uv = p.glyph->uv;
+                quad.color = g.color;
+                mesh_.push_back(quad);
             }
-            SDL_UnlockSurface(rgba);
-            SDL_FreeSurface(rgba);
         }
     }
-    texture_->Apply();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Label: a UI text, laid out with the fonts of FontLibrary and drawn as one texture.
+// Label: a UI text, laid out with the fonts of FontLibrary and drawn as quads of glyphs from
+// the shared GlyphAtlas.
 //
 // The text is UTF-8. With rich text on, "[rrggbb]" or "[rrggbbaa]" starts a colour, "[-]"
 // returns to the one before, "[size=N]" and "[/size]" likewise for the font size; tags take
@@ -12,6 +13,10 @@
 // font, the size, the wrapping or the rectangle changed since the last one. A font size of 0
 // or less, or a rectangle without width when wrapping, lays out nothing (logged once). At
 // most kMaxGlyphs characters are laid out (the rest is dropped, logged once).
+//
+// The layout is in canvas units at the label's font size. The glyphs are rasterised at the
+// size the screen shows them (font size times the canvas' pixels per unit), so a label on a
+// scaled canvas is as sharp as one drawn at its native size.
 
 #include "engine/render/TextAnchor.h"
 #include <cstdint>
@@ -21,6 +26,7 @@
 #include <vector>
 
 #include "engine/base/Color32.h"
+#include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
@@ -48,6 +54,15 @@ struct LabelGlyph {
     FontLibrary::Font* font = nullptr;
     float advance = 0.0f;
     float x = 0.0f;  // from the line's start
+    Color32 color;
+};
+
+// One glyph to draw: rect in canvas units from the text block's top-left corner (y up, so rows
+// below the first are negative), uv on the atlas page.
+struct LabelQuad {
+    const Texture2D* page = nullptr;
+    Rect rect;
+    Rect uv;
     Color32 color;
 };
 
@@ -97,9 +112,11 @@ public:
     float CharacterAdvance(char32_t character, int size) const;
     bool FontHasCharacter(char32_t character) const;
 
-    // The text drawn white-on-alpha with the colour tags, top row first (nullptr for nothing to
-    // draw), re-rendered only when the layout changed.
-    const Texture2D* texture();
+    // The glyph quads of the last layout, rasterised for a canvas of pixelsPerUnit screen pixels
+    // per unit, with the colour tags' colours; rebuilt only when the layout or the scale changed.
+    const std::vector<LabelQuad>& mesh(float pixelsPerUnit);
+    // Lays out and rebuilds the mesh now, at the scale it was last built for.
+    void ForceMeshUpdate();
 
 private:
     struct Result {
@@ -116,7 +133,7 @@ private:
     void Collect(int size, std::vector<LabelGlyph>& out) const;
     void BreakLines(float width, bool wrap, Result& out) const;
     void ApplyOverflow(Result& out, float height) const;
-    void Render();
+    void BuildMesh(float pixelsPerUnit);
 
     std::string text_;
     std::string font_;
@@ -132,9 +149,10 @@ private:
 
     Result layout_;
     bool dirty_ = true;
-    bool textureDirty_ = true;
     Vector2 laidOutRect_{-1.0f, -1.0f};
-    std::unique_ptr<Texture2D> texture_;
+    std::vector<LabelQuad> mesh_;
+    bool meshDirty_ = true;
+    float meshScale_ = 1.0f;
 };
 
 }  // namespace engine

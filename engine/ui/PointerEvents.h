@@ -3,6 +3,9 @@
 // deriving from its handler; an event goes to the nearest object, from the one under the
 // finger up through its ancestors, that has a component taking it.
 //
+// Every handler of that object gets the event (a button and an event trigger on one object
+// both see the press).
+//
 // Per finger: down on the press target, up on it when the finger lifts (or is taken away),
 // click when it lifts over the same target; a drag starts once the finger moved more than
 // dragThreshold pixels, and a drag taken by another object than the press target (a list
@@ -59,6 +62,9 @@ public:
     virtual void OnBeginDrag(const PointerEventData& event) = 0;
     virtual void OnDrag(const PointerEventData& event) = 0;
     virtual void OnEndDrag(const PointerEventData& event) = 0;
+    // Whether this handler takes drags now; one that does not lets them pass to the objects
+    // above it (a list under a button that only listens to presses).
+    virtual bool TakesDrag() const { return true; }
 };
 
 }  // namespace engine

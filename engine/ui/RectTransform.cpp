@@ -26,10 +26,32 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 parent = ParentSize();
+    const RectTransform* parentRectangle = parentRect();
+    if (!rectDirty_ && parentRectangle == rectParent_) return rect_;
+    const Vector2 parent = parentRectangle ? parentRectangle->rect().size() : Vector2::zero();
     const Vector2 size{parent.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                        parent.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rect_ = Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+    rectParent_ = parentRectangle;
+    rectDirty_ = false;
+    return rect_;
+}
+
+void RectTransform::MarkRectDirty() {
+    if (rectDirty_) return;
+    rectDirty_ = true;
+    MarkBelow(transform());
+}
+
+void RectTransform::MarkBelow(const Transform* node) {
+    for (int i = 0, count = node->childCount(); i < count; ++i) {
+        const Transform* child = node->GetChild(i);
+        if (auto* rect = child->GetComponent<RectTransform>()) {
+            rect->MarkRectDirty();
+        } else {
+            MarkBelow(child);
+        }
+    }
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -86,6 +108,7 @@ void RectTransform::ChangeShape(Vector2& field, const Vector2& value) {
     const std::size_t from = SavedPlacements().size();
     SavePlacements(true);
     field = value;
+    MarkRectDirty();
     RestorePlacements(from);
 }
 
@@ -95,6 +118,7 @@ void RectTransform::OnBeforeParentChange() {
 }
 
 void RectTransform::OnParentChanged(bool worldPositionStays) {
+    MarkRectDirty();
     std::vector<Placement>& saved = SavedPlacements();
     // keeping the world position: the Transform has placed this one already
     if (worldPositionStays && moveSaved_ < saved.size() && saved[moveSaved_].rect == this) saved[moveSaved_].rect = nullptr;

@@ -13,7 +13,9 @@
 // sits at anchoredPosition from the anchors' reference point (the point of the parent's
 // rectangle between the anchors at the pivot's fractions). The reference point applies when
 // the direct parent has the rectangle; under a parent without one, anchoredPosition is the
-// local position itself. rect() is computed on every read, so a parent's change shows at once.
+// local position itself. rect() is kept from its last computation until anchors, pivot or
+// size of this rectangle or of one above it change, or the nearest rectangle above changes
+// (a new parent); a parent's change still shows at the next read.
 //
 // Callers may rely on:
 // - Changing anchors, pivot or size keeps the anchoredPosition of this rectangle and of every
@@ -70,6 +72,9 @@ private:
     // The anchors' reference point in the direct parent's local space (zero without a rectangle there).
     Vector2 AnchorReference() const;
     void ChangeShape(Vector2& field, const Vector2& value);
+    // This rectangle and every one below it compute their rect again on the next read.
+    void MarkRectDirty();
+    static void MarkBelow(const Transform* node);
     // Notes the anchoredPosition of this rectangle (when asked) and of every one below it.
     void SavePlacements(bool withSelf);
     void RestorePlacements(std::size_t from);
@@ -81,6 +86,12 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
     std::size_t moveSaved_ = 0;  // where the placements saved before a change of parent start
+
+    // the last computed rect, and the parent rectangle it was computed under; a rectangle
+    // below a dirty one is always dirty too, so marking stops at the first dirty one
+    mutable Rect rect_;
+    mutable const RectTransform* rectParent_ = nullptr;
+    mutable bool rectDirty_ = true;
 };
 
 }  // namespace engine

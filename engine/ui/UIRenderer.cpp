@@ -48,6 +48,8 @@ public:
         const Vector3 p = canvas_.transform()->InverseTransformPoint(world);
         return {(p.x - root_.x) / root_.width * screen_.x, (p.y - root_.y) / root_.height * screen_.y};
     }
+    // screen pixels per canvas unit (the canvas' scale factor once fitted)
+    float pixelsPerUnit() const { return screen_.x / root_.width; }
 
 private:
     const Canvas& canvas_;
@@ -89,18 +91,54 @@ DrawState StateFor(const Graphic& graphic, const Texture* texture, Color& tint) 
     return state;
 }
 
+struct ClipVertex {
+    Vector2 p;
+    Vector2 uv;
+};
+
+// A triangle cut to the clip (a convex polygon of up to seven corners), drawn as a fan.
+void AddClippedTriangle(DrawBuilder& out, const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, const Color32& color,
+                        const Clip& clip) {
+    ClipVertex polygon[9] = {a, b, c};
+    ClipVertex cut[9];
+    int count = 3;
+    // one edge of the clip at a time: keep what lies inside, add where the outline crosses
+    auto against = [&](auto inside, auto cross) {
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const ClipVertex& from = polygon[i];
+            const ClipVertex& to = polygon[(i + 1) % count];
+            const bool fromIn = inside(from.p), toIn = inside(to.p);
+            if (fromIn) cut[kept++] = from;
+            if (fromIn != toIn) {
+                const float t = cross(from.p, to.p);
+                cut[kept++] = {from.p + (to.p - from.p) * t, from.uv + (to.uv - from.uv) * t};
+            }
+        }
+        count = kept;
+        std::copy(cut, cut + kept, polygon);
+    };
+    against([&](Vector2 p) { return p.x >= clip.x0; }, [&](Vector2 f, Vector2 t) { return (clip.x0 - f.x) / (t.x - f.x); });
+    against([&](Vector2 p) { return p.x <= clip.x1; }, [&](Vector2 f, Vector2 t) { return (clip.x1 - f.x) / (t.x - f.x); });
+    against([&](Vector2 p) { return p.y >= clip.y0; }, [&](Vector2 f, Vector2 t) { return (clip.y0 - f.y) / (t.y - f.y); });
+    against([&](Vector2 p) { return p.y <= clip.y1; }, [&](Vector2 f, Vector2 t) { return (clip.y1 - f.y) / (t.y - f.y); });
+    if (count < 3) return;
+    const int first = out.AddVertex(Vector3(polygon[0].p.x, polygon[0].p.y, 0.0f), polygon[0].uv, color);
+    int previous = out.AddVertex(Vector3(polygon[1].p.x, polygon[1].p.y, 0.0f), polygon[1].uv, color);
+    for (int i = 2; i < count; ++i) {
+        const int next = out.AddVertex(Vector3(polygon[i].p.x, polygon[i].p.y, 0.0f), polygon[i].uv, color);
+        out.AddTriangle(first, previous, next);
+        previous = next;
+    }
+}
+
 void DrawRadial(DrawBuilder& out, float x0, float y0, float x1, float y1, const Rect& uv, float amount, bool clockwise,
-                const Color32& color) {
+                const Color32& color, const Clip& clip) {
     // the rectangle's boundary from the top centre, in unit coordinates
     static constexpr float kCorners[4][2] = {{1, 1}, {1, 0}, {0, 0}, {0, 1}};
     auto at = [&](float u, float v) {
         const float px = clockwise ? u : 1.0f - u;
-        return std::pair<Vector3, Vector2>{Vector3(x0 + (x1 - x0) * px, y0 + (y1 - y0) * v, 0.0f),
-                                           Vector2(uv.x + uv.width * px, uv.y + uv.height * v)};
-    };
-    auto vertex = [&](float u, float v) {
-        auto [p, t] = at(u, v);
-        return out.AddVertex(p, t, color);
+        return ClipVertex{Vector2(x0 + (x1 - x0) * px, y0 + (y1 - y0) * v), Vector2(uv.x + uv.width * px, uv.y + uv.height * v)};
     };
     // the boundary point at an angle clockwise from straight up
     auto boundary = [](float angle, float& u, float& v) {
@@ -110,19 +148,18 @@ void DrawRadial(DrawBuilder& out, float x0, float y0, float x1, float y1, const 
         v = 0.5f + 0.5f * dy / m;
     };
     const float end = amount * 6.2831853f;
-    const int centre = vertex(0.5f, 0.5f);
-    int previous = vertex(0.5f, 1.0f);
+    const ClipVertex centre = at(0.5f, 0.5f);
+    ClipVertex previous = at(0.5f, 1.0f);
     for (int i = 0; i < 4; ++i) {
         const float cornerAngle = (0.125f + 0.25f * static_cast<float>(i)) * 6.2831853f;
         if (cornerAngle >= end) break;
-        const int corner = vertex(kCorners[i][0], kCorners[i][1]);
-        out.AddTriangle(centre, previous, corner);
+        const ClipVertex corner = at(kCorners[i][0], kCorners[i][1]);
+        AddClippedTriangle(out, centre, previous, corner, color, clip);
         previous = corner;
     }
     float u, v;
     boundary(end, u, v);
-    const int last = vertex(u, v);
-    out.AddTriangle(centre, previous, last);
+    AddClippedTriangle(out, centre, previous, at(u, v), color, clip);
 }
 
 void DrawImage(DrawBuilder& out, const Image& image, const Mapper& map, float alpha, const Color& rendererTint, const Clip& clip) {
@@ -194,7 +231,7 @@ void DrawImage(DrawBuilder& out, const Image& image, const Mapper& map, float al
                 return;
             case Image::FillMethod::Radial360:
                 if (f >= 1.0f) break;
-                DrawRadial(out, a.x, a.y, b.x, b.y, uv, f, image.fillOrigin() == 0, color);
+                DrawRadial(out, a.x, a.y, b.x, b.y, uv, f, image.fillOrigin() == 0, color, clip);
                 return;
         }
     }
@@ -203,10 +240,10 @@ void DrawImage(DrawBuilder& out, const Image& image, const Mapper& map, float al
 
 void DrawLabel(DrawBuilder& out, Label& label, const Mapper& map, float alpha, const Color& rendererTint, const Clip& clip) {
     const auto* rectTransform = label.GetComponent<RectTransform>();
-    const Texture2D* texture = label.texture();
-    if (!texture) return;
+    const std::vector<LabelQuad>& quads = label.mesh(map.pixelsPerUnit());
+    if (quads.empty()) return;
     Color tint;
-    const DrawState state = StateFor(label, texture, tint);
+    DrawState state = StateFor(label, quads.front().page, tint);
     Color c = label.color() * tint * rendererTint;
     c.a *= alpha;
     if (c.a <= 0.0f) return;
@@ -219,18 +256,19 @@ void DrawLabel(DrawBuilder& out, Label& label, const Mapper& map, float alpha, c
     if (column == 2) left = r.x + r.width - size.x;
     if (row == 1) top = r.y + (r.height + size.y) * 0.5f;
     if (row == 2) top = r.y + size.y;
-    // whole pixels keep the glyphs crisp
+    // the block's corner on a whole pixel keeps the glyphs, placed on whole pixels from it, crisp
     const Transform& t = *label.transform();
-    Vector2 a = map.ToScreen(t, left - 1.0f, top + 1.0f - static_cast<float>(texture->height()));
-    Vector2 b = map.ToScreen(t, left - 1.0f + static_cast<float>(texture->width()), top + 1.0f);
-    const float dx = std::round(a.x) - a.x, dy = std::round(b.y) - b.y;
-    a.x += dx;
-    b.x += dx;
-    a.y += dy;
-    b.y += dy;
+    const Vector2 corner = map.ToScreen(t, left, top);
+    const float dx = std::round(corner.x) - corner.x, dy = std::round(corner.y) - corner.y;
     out.BeginSource(&label);
-    out.SetState(state);
-    AddClipped(out, a.x, a.y, b.x, b.y, 0.0f, 0.0f, 1.0f, 1.0f, Color32(c), clip);
+    for (const LabelQuad& quad : quads) {
+        const Vector2 a = map.ToScreen(t, left + quad.rect.x, top + quad.rect.y);
+        const Vector2 b = map.ToScreen(t, left + quad.rect.xMax(), top + quad.rect.yMax());
+        state.texture = quad.page;
+        out.SetState(state);
+        AddClipped(out, a.x + dx, a.y + dy, b.x + dx, b.y + dy, quad.uv.x, quad.uv.y, quad.uv.xMax(), quad.uv.yMax(),
+                   Color32(c * Color(quad.color)), clip);
+    }
 }
 
 void Collect(Transform& node, const Canvas& canvas, const Mapper& map, float alpha, Clip clip, std::vector<Item>& items) {

@@ -8,6 +8,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/LayoutGroup.h"
+#include "ui/UIFlexibleLabel.h"
 
 namespace Util {
 
@@ -153,6 +154,20 @@ void SetResizeFreelyLabel(engine::Label* label, std::string text, int width, boo
     UpdateResizeFreelyLabel(label, static_cast<float>(width), flexibleHeight);
 }
 
+void UpdateFlexibleLabel(engine::Label* label) {
+    if (!label) return;
+    if (auto* flexible = label->GetComponent<UIFlexibleLabel>()) flexible->UpdateText();
+}
+
+void UpdateFlexibleLabel(engine::Component* component) {
+    if (!component) return;
+    static std::vector<UIFlexibleLabel*> found;
+    component->GetComponentsInChildren<UIFlexibleLabel>(found);
+    for (UIFlexibleLabel* flexible : found) {
+        if (flexible->enabled()) flexible->UpdateText();
+    }
+}
+
 void SetSpriteSize(engine::Image* image, float maxWidth, float maxHeight) {
     engine::RectTransform* rect = RectOf(image);
     if (!rect) return;
@@ -228,6 +243,15 @@ void RebuildLayoutGroups(engine::RectTransform* rect) {
     rect->gameObject()->GetComponentsInChildren<engine::LayoutGroup>(groups);
     for (engine::LayoutGroup* group : groups) {
         if (group->enabled()) group->Rebuild();
+    }
+}
+
+void ForceMeshUpdate(engine::RectTransform* rect) {
+    if (!rect) return;
+    static std::vector<engine::Label*> labels;
+    rect->GetComponentsInChildren<engine::Label>(labels);
+    for (engine::Label* label : labels) {
+        if (label->enabled()) label->ForceMeshUpdate();
     }
 }
 

@@ -39,6 +39,10 @@ int GetLabelLine(engine::Label* label);
 void ResizeFreely(engine::Label* label);
 void UpdateResizeFreelyLabel(engine::Label* label, float width, bool flexibleHeight);
 void SetResizeFreelyLabel(engine::Label* label, std::string text, int width, bool flexibleHeight);
+// sizes the label again through its flexible-label component, when it has one
+void UpdateFlexibleLabel(engine::Label* label);
+// the same for every enabled flexible-label component on active objects, the object's first
+void UpdateFlexibleLabel(engine::Component* component);
 
 // image sizing; null images are ignored; results are rounded half to even
 void SetSpriteSize(engine::Image* image, float maxWidth, float maxHeight);
@@ -71,6 +75,8 @@ void SetHeight(engine::Graphic* graphic, float height);
 void SetFlipX(engine::RectTransform* rect, bool flip);
 // lays out now every active layout group on the object and below it, the object first
 void RebuildLayoutGroups(engine::RectTransform* rect);
+// lays out and rebuilds the glyph quads now of every enabled label on active objects under it
+void ForceMeshUpdate(engine::RectTransform* rect);
 void SetFlipX(engine::Graphic* graphic, bool flip);
 
 }  // namespace Extension

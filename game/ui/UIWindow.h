@@ -27,6 +27,11 @@ public:
     bool IsOverlay = false;  // opened over a popup, leaves that popup visible
     bool IsStatic = false;   // never hidden by popups, never listed as shown
     bool IsLockEsc = false;  // while this is the top popup, the back key does nothing
+    // Windows draw (and take touches) above those of a lower order, and among equal orders
+    // in the order they were made; the popup stack does not change it.
+    int SortingOrder = 0;
+    static constexpr int kOverlayOrder = 100;  // the busy overlay, over every ordinary window
+    static constexpr int kToastOrder = 200;    // toasts and tooltips, over the busy overlay too
     // An optional clip played when the window closes; no window sets one, and the close
     // path plays nothing.
     std::string CloseSound;

@@ -81,10 +81,29 @@ UIWindow* UIWindowManager::FindWindow(std::string_view windowName) {
     if (!data.Instance) {
         data.Instance = CreateWindow("UI/Windows/" + data.WindowName);
         if (data.Instance) {
-            if (UIWindow* window = data.Instance->GetComponent<UIWindow>()) window->InitCreate();
+            if (UIWindow* window = data.Instance->GetComponent<UIWindow>()) {
+                PlaceBySortingOrder(*window);
+                window->InitCreate();
+            }
         }
     }
     return data.Instance ? data.Instance->GetComponent<UIWindow>() : nullptr;
+}
+
+void UIWindowManager::PlaceBySortingOrder(UIWindow& made) {
+    // the new window is the manager's last child: it goes before the first window of a higher order
+    engine::Transform* node = made.transform();
+    engine::Transform* parent = node->parent();
+    if (!parent) return;
+    for (int i = 0, count = parent->childCount(); i < count; ++i) {
+        engine::Transform* child = parent->GetChild(i);
+        if (child == node) continue;
+        const UIWindow* other = child->GetComponent<UIWindow>();
+        if (other && other->SortingOrder > made.SortingOrder) {
+            node->SetSiblingIndex(i);
+            return;
+        }
+    }
 }
 
 void UIWindowManager::ShowWindow(std::string_view windowName) {

@@ -1,7 +1,8 @@
 #pragma once
 // UIWindowManager: the persistent window manager. It keeps the registry of the windows the
 // game may open (WindowType), makes each window from its template "UI/Windows/<name>" the
-// first time it is asked for (as a child of the manager), shows and closes windows, runs the
+// first time it is asked for (as a child of the manager, placed among the other windows by
+// its SortingOrder, so it draws above every window of a lower order), shows and closes windows, runs the
 // popup hook (pause, hidden UINode, camera blur, physics sync), dispatches the back key
 // (Escape, on release) and clears windows, dialogs and effects at a scene change.
 //
@@ -110,6 +111,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    // Puts a window just made among the others by its sorting order.
+    static void PlaceBySortingOrder(UIWindow& made);
     void ShowPopup(bool show);
     engine::Routine CloseAllRoutine(Action callback);
 

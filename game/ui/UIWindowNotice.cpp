@@ -58,6 +58,7 @@ void UIWindowNotice::RegisterTemplate() {
         rect->SetSizeDelta({0.0f, 0.0f});
         auto* window = root.AddComponent<UIWindowNotice>();
         window->IsStatic = true;  // a toast never hides, nor is hidden by, the popups
+        window->SortingOrder = UIWindow::kToastOrder;
         window->Group = root.AddComponent<engine::CanvasGroup>();
         window->Group->SetBlocksRaycasts(false);
         engine::RectTransform* bg = UIBuilder::Rect(root, "Bg", {0.5f, 0.5f}, {300.0f, 64.0f});

@@ -47,6 +47,7 @@ void UIWindowTooltip::RegisterTemplate() {
         rect->SetAnchorMax({1.0f, 1.0f});
         rect->SetSizeDelta({0.0f, 0.0f});
         auto* window = root.AddComponent<UIWindowTooltip>();
+        window->SortingOrder = UIWindow::kToastOrder;
         engine::RectTransform* bg = UIBuilder::Rect(root, "Bg", {0.5f, 0.5f}, {200.0f, 80.0f});
         window->Bg = UIBuilder::AddImage(bg, UIArt::Panel, engine::Color(0.08f, 0.09f, 0.14f, 0.95f), true);
         engine::RectTransform* title = UIBuilder::Rect(*bg->gameObject(), "Title", {0.5f, 1.0f}, {200.0f, 0.0f});

@@ -51,6 +51,7 @@ void UIWindowWaiting::RegisterTemplate() {
         UIBuilder::AddImage(rect, UIArt::Square, engine::Color(0.0f, 0.0f, 0.0f, 0.55f), false);
         auto* window = root.AddComponent<UIWindowWaiting>();
         window->IsStatic = true;  // over everything until closed
+        window->SortingOrder = UIWindow::kOverlayOrder;
         engine::RectTransform* ring = UIBuilder::Rect(root, "Ring", {0.5f, 0.5f}, {96.0f, 96.0f}, {0.0f, 30.0f});
         UIBuilder::AddImage(ring, UIArt::Panel, engine::Color(1.0f, 1.0f, 1.0f, 0.15f), false);
         engine::RectTransform* fill = UIBuilder::Rect(*ring->gameObject(), "Fill", {0.5f, 0.5f}, {96.0f, 96.0f});

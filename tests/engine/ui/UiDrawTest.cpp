@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask2D.h"
@@ -61,6 +62,15 @@ protected:
         return image;
     }
 
+    // an all-white sprite under the name "test/white"
+    void RegisterWhite() {
+        white_ = std::make_unique<Texture2D>(8, 8);
+        white_->Fill(Color32(255, 255, 255, 255));
+        white_->Apply();
+        whiteSprite_ = Sprite::Create(white_.get());
+        UISprites::Register("test/white", whiteSprite_.get());
+    }
+
     // pixel of the frame, x from the left and y from the top
     Color32 PixelAt(int x, int y) {
         Texture2D frame(1, 1);
@@ -81,6 +91,8 @@ protected:
 
     GameObject* root_ = nullptr;
     Canvas* canvas_ = nullptr;
+    std::unique_ptr<Texture2D> white_;
+    std::unique_ptr<Sprite> whiteSprite_;
 };
 
 TEST_F(UiDraw, CanvasScalesFromTheReferenceResolutionAndGraphicsStackInHierarchyOrder) {
@@ -114,11 +126,7 @@ TEST_F(UiDraw, OpacityMultipliesColourRendererAndGroupsAndMasksClip) {
 }
 
 TEST_F(UiDraw, FilledImagesShowTheirAmount) {
-    auto white = std::make_unique<Texture2D>(8, 8);
-    white->Fill(Color32(255, 255, 255, 255));
-    white->Apply();
-    auto sprite = Sprite::Create(white.get());
-    UISprites::Register("test/white", sprite.get());
+    RegisterWhite();
     struct Case {
         Image::FillMethod method;
         int origin;
@@ -173,6 +181,84 @@ TEST_F(UiDraw, LabelsDrawGlyphsInEveryScript) {
             EXPECT_TRUE(FontLibrary::HasCharacter(glyph.font, glyph.character)) << c.text;
         }
     }
+}
+
+TEST_F(UiDraw, ARadialFillIsClippedByItsMask) {
+    RegisterWhite();
+    // the mask keeps the left half of the 200 x 200 fill (frame x 270..320)
+    GameObject* viewport = Node("viewport", {-50.0f, 0.0f}, {100.0f, 200.0f});
+    viewport->AddComponent<RectMask2D>();
+    Image* image = Box("fill", {50.0f, 0.0f}, {200.0f, 200.0f}, Color(1, 1, 1, 1), viewport);
+    image->SetSprite("test/white");
+    image->SetType(Image::Type::Filled);
+    image->SetFillMethod(Image::FillMethod::Radial360);
+    image->SetFillAmount(0.75f);  // clockwise from the top: all but the upper left quarter
+    Frames(1);
+    EXPECT_EQ(PixelAt(290, 210).r, 255) << "lower left: filled and inside the mask";
+    EXPECT_EQ(PixelAt(350, 210).r, 0) << "lower right: filled but outside the mask";
+    EXPECT_EQ(PixelAt(350, 150).r, 0) << "upper right: filled but outside the mask";
+    EXPECT_EQ(PixelAt(290, 150).r, 0) << "upper left: not filled";
+    EXPECT_EQ(PixelAt(318, 200).r, 255) << "the cut runs along the mask's edge";
+    EXPECT_EQ(PixelAt(322, 200).r, 0);
+}
+
+TEST_F(UiDraw, LabelsShareGlyphPagesAndRasteriseAtTheScreensSize) {
+    Label* first = Node("first", {0.0f, 100.0f}, {1000.0f, 100.0f})->AddComponent<Label>();
+    first->SetFontSize(60);
+    first->SetText("Wave 12 cleared");
+    Frames(1);
+    const int pages = GlyphAtlas::pageCount();
+    const int glyphs = GlyphAtlas::glyphCount();
+    ASSERT_GT(pages, 0);
+    // twenty more labels of the same font and size, and a new text of known letters: nothing new
+    for (int i = 0; i < 20; ++i) {
+        Label* label = Node("more", {0.0f, -100.0f}, {1000.0f, 100.0f})->AddComponent<Label>();
+        label->SetFontSize(60);
+        label->SetText(i % 2 ? "Wave 12 cleared" : "Waved 21");
+    }
+    first->SetText("cleared 21 Wave");
+    Frames(1);
+    EXPECT_EQ(GlyphAtlas::pageCount(), pages);
+    EXPECT_EQ(GlyphAtlas::glyphCount(), glyphs);
+
+    // half the reference resolution: each glyph is drawn one texel to one screen pixel
+    const std::vector<LabelQuad>& quads = first->mesh(canvas_->scaleFactor());
+    ASSERT_FALSE(quads.empty());
+    float tallest = 0.0f;
+    for (const LabelQuad& quad : quads) {
+        const float texelsHigh = quad.uv.height * static_cast<float>(quad.page->height());
+        EXPECT_FLOAT_EQ(quad.rect.height * canvas_->scaleFactor(), texelsHigh);
+        EXPECT_FLOAT_EQ(quad.rect.width * canvas_->scaleFactor(), quad.uv.width * static_cast<float>(quad.page->width()));
+        tallest = std::max(tallest, texelsHigh);
+    }
+    EXPECT_LE(tallest, 32.0f) << "rasterised at 30 pixels, not at the 60 of the layout";
+    EXPECT_GE(tallest, 18.0f);
+}
+
+TEST_F(UiDraw, ShapedMarksSitOnTheirBaseAndColourTagsTintTheirGlyphs) {
+    Label* label = Node("thai", {0.0f, 0.0f}, {1000.0f, 200.0f})->AddComponent<Label>();
+    label->SetFont("Loma");
+    label->SetFontSize(80);
+    label->SetText("\u0e01\u0e35\u0e48");  // ko kai, sara ii above it, mai ek above both
+    const std::vector<LabelQuad>& thai = label->mesh(1.0f);
+    ASSERT_EQ(thai.size(), 3u);
+    const Rect& base = thai[0].rect;
+    for (std::size_t i = 1; i < thai.size(); ++i) {
+        const Rect& mark = thai[i].rect;
+        EXPECT_LT(mark.x, base.xMax()) << "mark " << i << " over its consonant, not after it";
+        EXPECT_GT(mark.xMax(), base.x) << i;
+        EXPECT_GT(mark.y, base.y + base.height * 0.5f) << "mark " << i << " above the consonant's middle";
+    }
+    EXPECT_GT(thai[2].rect.y, thai[1].rect.y) << "the tone mark stacks above the vowel";
+
+    label->SetFont("DejaVu Sans");
+    label->SetText("a[ff0000]b[-]c");
+    const std::vector<LabelQuad>& tagged = label->mesh(1.0f);
+    ASSERT_EQ(tagged.size(), 3u);
+    EXPECT_EQ(tagged[0].color, Color32(255, 255, 255, 255));
+    EXPECT_EQ(tagged[1].color, Color32(255, 0, 0, 255));
+    EXPECT_EQ(tagged[2].color, Color32(255, 255, 255, 255));
+    EXPECT_LT(tagged[0].rect.xMax(), tagged[2].rect.x);
 }
 
 }  // namespace

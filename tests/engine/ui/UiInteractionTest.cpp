@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectMask2D.h"
@@ -62,6 +63,16 @@ protected:
     }
 
     static Vector2 Screen(Vector2 canvas) { return {canvas.x + 640.0f, canvas.y + 360.0f}; }
+
+    // a finger down, moved once, lifted, a frame for each
+    void Swipe(Vector2 from, Vector2 to) {
+        Input::PostTouchDown(0, from);
+        Frames(1);
+        Input::PostTouchMove(0, to);
+        Frames(1);
+        Input::PostTouchUp(0, to);
+        Frames(2);
+    }
 
     GameObject* root_ = nullptr;
 };
@@ -223,6 +234,44 @@ TEST_F(UiInteraction, TogglesInAGroupKeepOneOnAndShowTheirCheck) {
     Frames(3);
     EXPECT_FALSE(group->AnyTogglesOn());
     EXPECT_EQ(changes, (std::vector<std::string>{"0+", "0-", "2+", "2-"}));
+}
+
+TEST_F(UiInteraction, AnEventTriggerHearsAButtonsPressAndLeavesTheDragToItsList) {
+    GameObject* list = Node("list", {0.0f, 0.0f}, {600.0f, 600.0f});
+    auto* drag = list->AddComponent<DragRecorder>();
+    int clicks = 0;
+    Button* button = MakeButton("shoot", {0.0f, 0.0f}, clicks, list);
+    auto* trigger = button->gameObject()->AddComponent<EventTrigger>();
+    std::vector<std::string> heard;
+    trigger->Add(EventTriggerType::PointerDown, [&](const PointerEventData&) { heard.push_back("down"); });
+    trigger->Add(EventTriggerType::PointerUp, [&](const PointerEventData&) { heard.push_back("up"); });
+    trigger->Add(EventTriggerType::PointerDown, [&](const PointerEventData&) { heard.push_back("down2"); });
+
+    // held across frames, then released on the button: both the trigger and the button hear it
+    Input::PostTouchDown(0, Screen({0.0f, 0.0f}));
+    Frames(3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"down", "down2"}));
+    EXPECT_EQ(button->state(), Button::State::Pressed);
+    Input::PostTouchUp(0, Screen({0.0f, 0.0f}));
+    Frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"down", "down2", "up"}));
+    EXPECT_EQ(clicks, 1);
+
+    // without drag callbacks the list still scrolls; the drag ends the press with an up
+    heard.clear();
+    Swipe(Screen({0.0f, 0.0f}), Screen({0.0f, 40.0f}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"down", "down2", "up"}));
+    ASSERT_FALSE(drag->events.empty());
+    EXPECT_EQ(drag->events.front(), "begin");
+    EXPECT_EQ(clicks, 1);
+
+    // with one, the trigger takes the drag itself
+    int dragged = 0;
+    trigger->Add(EventTriggerType::Drag, [&](const PointerEventData&) { ++dragged; });
+    drag->events.clear();
+    Swipe(Screen({0.0f, 0.0f}), Screen({0.0f, 40.0f}));
+    EXPECT_EQ(dragged, 1);
+    EXPECT_TRUE(drag->events.empty());
 }
 
 }  // namespace

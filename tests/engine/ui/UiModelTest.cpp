@@ -51,6 +51,44 @@ TEST_F(UiModelTest, RectFollowsAnchorsPivotAndTheParentSize) {
     EXPECT_FLOAT_EQ(fill->width(), 600.0f) << "a parent's change shows at once";
 }
 
+// The rect is kept between changes: every way a rectangle's size can change from above must
+// reach the rectangles below, read or not in between.
+TEST_F(UiModelTest, KeptRectsFollowEveryChangeAbove) {
+    auto stretch = [](GameObject* node) {
+        auto* rect = node->GetComponent<RectTransform>();
+        rect->SetAnchorMin({0.0f, 0.0f});
+        rect->SetAnchorMax({1.0f, 1.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+        return rect;
+    };
+    GameObject* small = Node("small", nullptr);
+    small->GetComponent<RectTransform>()->SetSizeDelta({100.0f, 50.0f});
+    GameObject* large = Node("large", nullptr);
+    large->GetComponent<RectTransform>()->SetSizeDelta({800.0f, 400.0f});
+    GameObject* panel = Node("panel", small);
+    stretch(panel);
+    // a plain object between the panel and the leaf: the leaf's parent rectangle is the panel
+    GameObject* plain = GameObject::Create("plain");
+    plain->transform()->SetParent(panel->transform(), false);
+    GameObject* leaf = Node("leaf", plain);
+    auto* rect = stretch(leaf);
+    EXPECT_FLOAT_EQ(rect->width(), 100.0f);
+
+    small->GetComponent<RectTransform>()->SetSizeDelta({120.0f, 50.0f});
+    EXPECT_FLOAT_EQ(rect->width(), 120.0f) << "a size two levels up, through a plain object";
+    panel->GetComponent<RectTransform>()->SetAnchorMax({0.5f, 1.0f});
+    EXPECT_FLOAT_EQ(rect->width(), 60.0f) << "the anchors of the parent";
+    panel->transform()->SetParent(large->transform(), false);
+    EXPECT_FLOAT_EQ(rect->width(), 400.0f) << "the parent's parent changed";
+    plain->transform()->SetParent(small->transform(), false);
+    EXPECT_FLOAT_EQ(rect->width(), 120.0f) << "a plain object moved to another rectangle";
+    auto* between = plain->AddComponent<RectTransform>();
+    between->SetSizeDelta({30.0f, 30.0f});
+    EXPECT_FLOAT_EQ(rect->width(), 30.0f) << "a rectangle added between";
+    between->SetPivot({0.0f, 0.0f});
+    EXPECT_EQ(rect->rect(), Rect(-15.0f, -15.0f, 30.0f, 30.0f)) << "a pivot above moves nothing of the size";
+}
+
 TEST_F(UiModelTest, ButtonRunsItsActionOnlyWhenItCanInteract) {
     GameObject* panel = Node("panel", nullptr);
     auto* group = panel->AddComponent<CanvasGroup>();

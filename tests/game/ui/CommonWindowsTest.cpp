@@ -9,6 +9,7 @@
 #include "engine/runtime/Time.h"
 #include "game/ui/WindowFixture.h"
 #include "ui/UIBuilder.h"
+#include "ui/UIWindowMessage.h"
 #include "ui/UIWindowNotice.h"
 #include "ui/UIWindowTooltip.h"
 #include "ui/UIWindowWaiting.h"
@@ -22,6 +23,7 @@ protected:
         UIWindowNotice::RegisterTemplate();
         UIWindowWaiting::RegisterTemplate();
         UIWindowTooltip::RegisterTemplate();
+        UIWindowMessage::RegisterTemplate();
     }
     // frames of 0.05 s of real time for a span of seconds
     static void RunFor(float seconds) { Frames(static_cast<int>(std::lround(seconds / 0.05f)), 0.05f); }
@@ -47,6 +49,21 @@ TEST_F(CommonWindows, ANewToastRestartsTheOldOneAndRunsItsWholeCourseWhilePaused
     EXPECT_FALSE(NOTICE::IsShow());
     // the box fits the text
     EXPECT_NEAR(toast->Bg->GetComponent<engine::RectTransform>()->sizeDelta().x, toast->Note->preferredWidth() + 100.0f, 0.01f);
+}
+
+// What is drawn later is drawn over: the manager's children in order
+TEST_F(CommonWindows, ToastsDrawOverTheBusyOverlayAndItOverOrdinaryWindowsWhateverOrderTheyAreMade) {
+    NOTICE::Show("Saved");
+    UIWindowWaiting::SHOW("Connecting...");
+    MESSAGE::Show(eMessageType::OK, "Ready?", nullptr);
+    auto index = [](auto* window) { return window->transform()->GetSiblingIndex(); };
+    auto* toast = UIWindowManager::Find<UIWindowNotice>();
+    auto* waiting = UIWindowManager::Find<UIWindowWaiting>();
+    auto* message = UIWindowManager::Find<UIWindowMessage>();
+    EXPECT_GT(index(toast), index(waiting));
+    EXPECT_GT(index(waiting), index(message));
+    UIWindowManager::Find<UIWindowTooltip>();
+    EXPECT_GT(index(UIWindowManager::Find<UIWindowTooltip>()), index(toast)) << "equal orders: the later made on top";
 }
 
 TEST_F(CommonWindows, TheBusyOverlayLoopsItsFillUntilClosed) {
