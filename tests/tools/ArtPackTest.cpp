@@ -55,6 +55,14 @@ protected:
         if (fs::exists(dir_ / "ProjectileInfo.txt")) {
             command += " --uses-column " + (dir_ / "ProjectileInfo.txt").string() + ":2:Set";
         }
+        // tile presets: sprites listed in column 2 of the collection column 1 names
+        if (fs::exists(dir_ / "MapPresetInfo.txt")) {
+            command += " --uses-column " + (dir_ / "MapPresetInfo.txt").string() + ":2:@1";
+        }
+        // map items: the key is the sprite of the collection in column 2, unless column 1 says Anim
+        if (fs::exists(dir_ / "MapItemInfo.txt")) {
+            command += " --uses-column " + (dir_ / "MapItemInfo.txt").string() + ":0:@2:1=Anim";
+        }
         command += " 2>&1";
         return testing_support::RunCommand(command);
     }
@@ -127,6 +135,9 @@ TEST_F(ArtPackTest, FaultsStopTheRunNamingTheSpriteAndWhereItIsUsed) {
         std::string file, text, uses;
         std::string expected;
         std::string projectiles = {};
+        std::string presets = {};
+        std::string mapItems = {};
+        std::string notNamed = {};  // a use the run must not report
     };
     const Case cases[] = {
         {"unreadable source", "Set/broken.svg", "<svg this is not", "", "broken.svg: cannot be rasterised"},
@@ -137,6 +148,16 @@ TEST_F(ArtPackTest, FaultsStopTheRunNamingTheSpriteAndWhereItIsUsed) {
          "sprite 'other' of set 'NoSet' has no source"},
         {"a projectile naming a sprite no source has", "Set/other.svg", Box(0, 0, 4, 4, "#fff"), "",
          "ProjectileInfo.txt:3: sprite 'bolt' of set 'Set' has no source", "# shots\nP_A|Normal|other|1\nP_B|Normal|bolt|1\nP_C|Normal|none|1\n"},
+        {"one of the tiles a preset lists has no source", "Set/tile_a.svg", Box(0, 0, 4, 4, "#fff"), "",
+         "MapPresetInfo.txt:2: sprite 'tile_b' of set 'Set' has no source", "",
+         "a|Set|tile_a&dup\nb|Set|tile_a&tile_b\n"},
+        {"a preset naming a collection that does not exist", "Set/tile_a.svg", Box(0, 0, 4, 4, "#fff"), "",
+         "MapPresetInfo.txt:1: sprite 'tile_a' of set 'Ground' has no source", "", "a|Ground|tile_a\n"},
+        {"a sprite map item without a source; an animated one names a skin", "Set/rock.svg", Box(0, 0, 4, 4, "#fff"),
+         "", "MapItemInfo.txt:3: sprite 'tree' of set 'Set' has no source", "", "",
+         "rock|Sprite|Set\nfire|Anim|Set\ntree|Sprite|Set\n", "'fire'"},
+        {"an unreadable map item kind reads as a sprite", "Set/rock.svg", Box(0, 0, 4, 4, "#fff"), "",
+         "MapItemInfo.txt:1: sprite 'shrub' of set 'Set' has no source", "", "", "shrub|anim|Set\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,9 +167,12 @@ TEST_F(ArtPackTest, FaultsStopTheRunNamingTheSpriteAndWhereItIsUsed) {
         Source(c.file, c.text);
         if (!c.uses.empty()) Uses(c.uses);
         if (!c.projectiles.empty()) std::ofstream(dir_ / "ProjectileInfo.txt", std::ios::binary) << c.projectiles;
+        if (!c.presets.empty()) std::ofstream(dir_ / "MapPresetInfo.txt", std::ios::binary) << c.presets;
+        if (!c.mapItems.empty()) std::ofstream(dir_ / "MapItemInfo.txt", std::ios::binary) << c.mapItems;
         const PackRun run = Pack();
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+        if (!c.notNamed.empty()) EXPECT_EQ(run.output.find(c.notNamed), std::string::npos) << run.output;
     }
 }
 

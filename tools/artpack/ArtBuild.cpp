@@ -28,6 +28,16 @@ std::string Lower(std::string text) {
     return text;
 }
 
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1) {
+        parts.push_back(text.substr(start, at - start));
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
 bool Newer(const fs::path& output, const fs::path& source) {
     std::error_code error;
     const auto out = fs::last_write_time(output, error);
@@ -136,10 +146,15 @@ bool ArtBuild::CheckUses() const {
         int spriteColumn;
         int setColumn;  // -1: every row names a sprite of `set`
         std::string set;
+        bool listed;  // a listing table names every row's sprite; column uses skip "none" and empty cells
+        int skipColumn;
+        std::string skipValue;
     };
     std::vector<Source> sources;
-    for (const fs::path& table : options_.uses) sources.push_back({table, 0, 1, {}});
-    for (const ArtOptions::ColumnUse& use : options_.columnUses) sources.push_back({use.table, use.column, -1, use.set});
+    for (const fs::path& table : options_.uses) sources.push_back({table, 0, 1, {}, true, -1, {}});
+    for (const ArtOptions::ColumnUse& use : options_.columnUses) {
+        sources.push_back({use.table, use.column, use.setColumn, use.set, false, use.skipColumn, use.skipValue});
+    }
 
     bool ok = true;
     for (const Source& source : sources) {
@@ -153,24 +168,23 @@ bool ArtBuild::CheckUses() const {
         for (int number = 1; std::getline(in, line); ++number) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (line.empty() || line[0] == '#') continue;
-            std::vector<std::string> cells;
-            size_t start = 0;
-            for (size_t bar; (bar = line.find('|', start)) != std::string::npos; start = bar + 1) {
-                cells.push_back(line.substr(start, bar - start));
-            }
-            cells.push_back(line.substr(start));
+            const std::vector<std::string> cells = Split(line, '|');
             const auto cell = [&cells](int index) {
                 return index >= 0 && static_cast<size_t>(index) < cells.size() ? cells[static_cast<size_t>(index)] : std::string();
             };
-            const std::string sprite = cell(source.spriteColumn);
+            if (source.skipColumn >= 0 && cell(source.skipColumn) == source.skipValue) continue;
             const std::string set = source.setColumn >= 0 ? cell(source.setColumn) : source.set;
-            if (source.setColumn < 0 && (sprite.empty() || sprite == "none")) continue;
-            const auto found = provided.find(set);
-            if (found == provided.end() || !found->second.contains(sprite)) {
-                std::fprintf(stderr, "artpack: %s:%d: sprite '%s' of set '%s' has no source %s\n",
-                             source.table.filename().c_str(), number, sprite.c_str(), set.c_str(),
-                             (options_.art / set / (sprite + ".svg")).c_str());
-                ok = false;
+            const std::vector<std::string> sprites =
+                source.listed ? std::vector<std::string>{cell(source.spriteColumn)} : Split(cell(source.spriteColumn), '&');
+            for (const std::string& sprite : sprites) {
+                if (!source.listed && (sprite.empty() || sprite == "none")) continue;
+                const auto found = provided.find(set);
+                if (found == provided.end() || !found->second.contains(sprite)) {
+                    std::fprintf(stderr, "artpack: %s:%d: sprite '%s' of set '%s' has no source %s\n",
+                                 source.table.filename().c_str(), number, sprite.c_str(), set.c_str(),
+                                 (options_.art / set / (sprite + ".svg")).c_str());
+                    ok = false;
+                }
             }
         }
     }

@@ -22,11 +22,17 @@ struct ArtOptions {
     std::filesystem::path resources;
     std::filesystem::path cache;
     std::vector<std::filesystem::path> uses;  // tables of "sprite|set" rows
-    // tables naming sprites of one set in one column (0-based); "none" and empty cells name none
+    // tables naming sprites in one column (0-based; a cell may list several, joined by '&'),
+    // of one set or of the set a second column names; rows whose `skipColumn` holds
+    // `skipValue` name none (an animated map item names a skin, not a sprite), and "none"
+    // and empty cells name none
     struct ColumnUse {
         std::filesystem::path table;
         int column = 0;
         std::string set;
+        int setColumn = -1;
+        int skipColumn = -1;
+        std::string skipValue;
     };
     std::vector<ColumnUse> columnUses;
     int jobs = 4;

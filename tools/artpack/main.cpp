@@ -1,9 +1,10 @@
-// artpack --art DIR [--more-art DIR]... --resources DIR --cache DIR [--uses TABLE]... [--uses-column TABLE:COLUMN:SET]... [--jobs N] [--stamp FILE]
+// artpack --art DIR [--more-art DIR]... --resources DIR --cache DIR [--uses TABLE]... [--uses-column TABLE:COLUMN:SET[:SKIPCOLUMN=VALUE]]... [--jobs N] [--stamp FILE]
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "ArtBuild.h"
 
@@ -19,15 +20,31 @@ int main(int argc, char** argv) {
         else if (flag == "--cache") options.cache = value;
         else if (flag == "--uses") options.uses.emplace_back(value);
         else if (flag == "--uses-column") {
-            // TABLE:COLUMN:SET
-            const std::string spec = value;
-            const size_t last = spec.rfind(':'), middle = spec.rfind(':', last == std::string::npos ? last : last - 1);
-            if (last == std::string::npos || middle == std::string::npos) {
-                std::fprintf(stderr, "artpack: --uses-column takes TABLE:COLUMN:SET, not %s\n", value);
+            // TABLE:COLUMN:SET[:SKIPCOLUMN=VALUE]; a SET of @N is the set named by column N
+            std::vector<std::string> parts;
+            std::string spec = value;
+            for (size_t colon; (colon = spec.find(':')) != std::string::npos; spec.erase(0, colon + 1)) {
+                parts.push_back(spec.substr(0, colon));
+            }
+            parts.push_back(spec);
+            const size_t equals = parts.size() == 4 ? parts[3].find('=') : std::string::npos;
+            if ((parts.size() != 3 && parts.size() != 4) || (parts.size() == 4 && equals == std::string::npos)) {
+                std::fprintf(stderr, "artpack: --uses-column takes TABLE:COLUMN:SET[:SKIPCOLUMN=VALUE], not %s\n", value);
                 return 2;
             }
-            options.columnUses.push_back({spec.substr(0, middle), std::atoi(spec.substr(middle + 1, last - middle - 1).c_str()),
-                                          spec.substr(last + 1)});
+            artpack::ArtOptions::ColumnUse use;
+            use.table = parts[0];
+            use.column = std::atoi(parts[1].c_str());
+            use.set = parts[2];
+            if (!use.set.empty() && use.set[0] == '@') {
+                use.setColumn = std::atoi(use.set.c_str() + 1);
+                use.set.clear();
+            }
+            if (parts.size() == 4) {
+                use.skipColumn = std::atoi(parts[3].substr(0, equals).c_str());
+                use.skipValue = parts[3].substr(equals + 1);
+            }
+            options.columnUses.push_back(std::move(use));
         }
         else if (flag == "--jobs") options.jobs = std::max(1, std::atoi(value));
         else if (flag == "--stamp") stamp = value;
@@ -37,7 +54,7 @@ int main(int argc, char** argv) {
         }
     }
     if (options.art.empty() || options.resources.empty() || options.cache.empty()) {
-        std::fprintf(stderr, "usage: artpack --art DIR [--more-art DIR]... --resources DIR --cache DIR [--uses TABLE]... [--uses-column TABLE:COLUMN:SET]... [--jobs N] [--stamp FILE]\n");
+        std::fprintf(stderr, "usage: artpack --art DIR [--more-art DIR]... --resources DIR --cache DIR [--uses TABLE]... [--uses-column TABLE:COLUMN:SET[:SKIPCOLUMN=VALUE]]... [--jobs N] [--stamp FILE]\n");
         return 2;
     }
     if (!artpack::ArtBuild(options).Run()) return 1;

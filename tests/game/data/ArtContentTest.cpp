@@ -5,10 +5,13 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ExtensionCells.h"
+#include "data/EnumsChar.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
@@ -16,6 +19,7 @@
 #include "engine/render/SdlBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Headless.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/sprites/CollectionSprite.h"
 #include "engine/sprites/SpriteCollectionData.h"
 #include "engine/sprites/SpriteSheet.h"
@@ -23,28 +27,43 @@
 
 namespace {
 
+// The rows of a shipped table, cells split at '|', with their line numbers.
+struct Row {
+    std::vector<std::string> cells;
+    int line;
+    std::string cell(size_t index) const { return index < cells.size() ? cells[index] : std::string(); }
+};
+
+std::vector<std::string> Split(const std::string& text, char separator) { return Extension::ToStringArray(text, separator); }
+
+std::vector<Row> Rows(const std::string& table) {
+    std::ifstream in(std::string(ONAIR_SOURCE_DIR) + "/content/tables/" + table);
+    std::vector<Row> rows;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line[0] == '#') continue;
+        rows.push_back({Split(line, '|'), number});
+    }
+    return rows;
+}
+
 struct Use {
     std::string sprite, set;
     int line;
 };
 
-// column `spriteColumn` of every row of a shipped table, in `set` or in the row's column `setColumn`
-std::vector<Use> Uses(const std::string& table, size_t spriteColumn, int setColumn, const std::string& set) {
-    std::ifstream in(std::string(ONAIR_SOURCE_DIR) + "/content/tables/" + table);
+// The sprites column `spriteColumn` names (a cell may list several, joined by '&'), in
+// `set` or in the set the row's column `setColumn` names; rows whose `skipColumn` holds
+// `skipValue` name none.
+std::vector<Use> Uses(const std::string& table, size_t spriteColumn, int setColumn, const std::string& set,
+                      int skipColumn = -1, const std::string& skipValue = {}) {
     std::vector<Use> uses;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> cells;
-        size_t start = 0;
-        for (size_t bar; (bar = line.find('|', start)) != std::string::npos; start = bar + 1) {
-            cells.push_back(line.substr(start, bar - start));
+    for (const Row& row : Rows(table)) {
+        if (skipColumn >= 0 && row.cell(static_cast<size_t>(skipColumn)) == skipValue) continue;
+        for (const std::string& name : Split(row.cell(spriteColumn), '&')) {
+            if (name.empty() || name == "none") continue;
+            uses.push_back({name, setColumn >= 0 ? row.cell(static_cast<size_t>(setColumn)) : set, row.line});
         }
-        cells.push_back(line.substr(start));
-        if (cells.size() <= spriteColumn) continue;
-        const std::string name = cells[spriteColumn];
-        if (name.empty() || name == "none") continue;
-        uses.push_back({name, setColumn >= 0 ? cells[static_cast<size_t>(setColumn)] : set, number});
     }
     return uses;
 }
@@ -54,8 +73,25 @@ class ArtContent : public testing_support::RuntimeFixture {};
 TEST_F(ArtContent, EverySpriteATableNamesExistsInItsSetAtBothScales) {
     engine::Resources::SetRootFolder(ONAIR_RESOURCES_DIR);
     std::vector<std::pair<std::string, Use>> uses;
-    for (const Use& u : Uses("SpriteInfo.txt", 0, 1, "")) uses.push_back({"SpriteInfo.txt", u});
-    for (const Use& u : Uses("ProjectileInfo.txt", 2, -1, "Projectile")) uses.push_back({"ProjectileInfo.txt", u});
+    const auto add = [&uses](const std::string& table, const std::vector<Use>& found) {
+        for (const Use& u : found) uses.push_back({table, u});
+    };
+    add("SpriteInfo.txt", Uses("SpriteInfo.txt", 0, 1, ""));
+    add("ProjectileInfo.txt", Uses("ProjectileInfo.txt", 2, -1, "Projectile"));
+    add("AbilityInfo.txt", Uses("AbilityInfo.txt", 2, -1, "UIIcon"));
+    add("ShellInfo.txt", Uses("ShellInfo.txt", 2, -1, "Game"));
+    add("MapPresetInfo.txt", Uses("MapPresetInfo.txt", 3, 2, ""));
+    add("MapItemInfo.txt", Uses("MapItemInfo.txt", 0, 4, "", 3, "Anim"));
+    add("MapKeyInfo.txt", Uses("MapKeyInfo.txt", 1, -1, "SC_Map_Frame"));
+    // a dropped box of these kinds shows the item's resource sprite of the world collection
+    for (const Row& row : Rows("ItemInfo.txt")) {
+        const std::string kind = row.cell(3);
+        if (kind == "Ammo" || kind == "Food" || kind == "Goods" || kind == "Grenade" || kind == "SubWeapon" ||
+            (kind == "SpecialUse" && row.cell(4) == "SPUseXTos")) {
+            uses.push_back({"ItemInfo.txt", {row.cell(7), "Game", row.line}});
+        }
+    }
+    uses.push_back({"other special-use boxes", {"radio", "Game", 0}});
     ASSERT_GT(uses.size(), 100u);
     for (const char* platform : {"1x", "2x"}) {
         std::map<std::string, std::unique_ptr<engine::SpriteSheet>> sheets;
@@ -69,67 +105,207 @@ TEST_F(ArtContent, EverySpriteATableNamesExistsInItsSetAtBothScales) {
     }
 }
 
+TEST_F(ArtContent, EveryOptionIconIsFoundThroughTheSpriteTable) {
+    std::map<std::string, std::string> atlasOf;
+    for (const Row& row : Rows("SpriteInfo.txt")) atlasOf[row.cell(0)] = row.cell(1);
+    std::set<std::string> options;
+    for (const Row& row : Rows("AbilityInfo.txt")) {
+        options.insert(row.cell(0));
+        const auto found = atlasOf.find(row.cell(2));
+        ASSERT_NE(found, atlasOf.end()) << "AbilityInfo.txt:" << row.line << ": " << row.cell(2) << " has no sprite row";
+        EXPECT_EQ(found->second, "UIIcon") << row.cell(2);
+    }
+    for (const auto& entry : EnumEntries<eOptionType>()) {
+        if (entry.value != eOptionType::None) EXPECT_TRUE(options.contains(std::string(entry.name))) << entry.name << " has no icon row";
+    }
+}
+
 }  // namespace
 
 namespace {
 
-// A stage frame built of shipped sprites, drawn off-screen: the ground, a crate, shadows,
-// shots, a muzzle flash, a hit, an explosion and dropped coins land on screen with their
-// own colours. The frame is kept as build/art-stage-frame.png for a person to look at.
-TEST_F(ArtContent, AStageFrameOfShippedSpritesDraws) {
-    engine::Resources::SetRootFolder(ONAIR_RESOURCES_DIR);
-    std::string error;
-    auto backend = engine::SdlBackend::CreateOffscreen(640, 360, &error);
-    ASSERT_NE(backend, nullptr) << error;
-    engine::Graphics::SetBackend(std::move(backend));
-    auto* eye = engine::GameObject::Create("camera");
-    eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    auto* camera = eye->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(1.8f);  // 100 pixels a unit on a 360 pixel frame
-    camera->SetBackgroundColor(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+// Off-screen frames of shipped sprites, kept under build/ for a person to look at.
+class ArtScene : public ArtContent {
+protected:
+    static constexpr int kWidth = 960, kHeight = 540;
 
-    int order = 0;
-    auto place = [&order](const char* set, const char* sprite, engine::Vector2 at) {
+    void SetUp() override {
+        ArtContent::SetUp();
+        engine::Resources::SetRootFolder(ONAIR_RESOURCES_DIR);
+        std::string error;
+        auto backend = engine::SdlBackend::CreateOffscreen(kWidth, kHeight, &error);
+        ASSERT_NE(backend, nullptr) << error;
+        engine::Graphics::SetBackend(std::move(backend));
+    }
+
+    // A camera whose view is `height` units tall with its top-left corner at `topLeft`.
+    void Look(engine::Vector2 topLeft, float height) {
+        unitPixels_ = kHeight / height;
+        centre_ = {topLeft.x + kWidth / unitPixels_ * 0.5f, topLeft.y - height * 0.5f};
+        auto* eye = engine::GameObject::Create("camera");
+        eye->transform()->SetPosition({centre_.x, centre_.y, -10.0f});
+        auto* camera = eye->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(height * 0.5f);
+        camera->SetBackgroundColor(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    }
+
+    engine::CollectionSprite* Place(const std::string& set, const std::string& sprite, engine::Vector2 at, int order) {
         auto* object = engine::GameObject::Create(sprite);
         object->transform()->SetPosition({at.x, at.y, 0.0f});
         auto* shown = object->AddComponent<engine::CollectionSprite>();
         EXPECT_TRUE(shown->SetSprite(engine::SpriteCollections::Load(set), sprite)) << set << "/" << sprite;
-        shown->spriteRenderer()->SetSortingOrder(order++);
+        shown->spriteRenderer()->SetSortingOrder(order);
         return shown;
-    };
-    place("Backdrop", "sky", {0.0f, 0.0f})->SetTiled({6.4f, 3.6f});
-    place("Backdrop", "cloud", {-1.8f, 1.2f});
-    place("Backdrop", "hill", {1.6f, -0.6f});
-    place("Backdrop", "ground_tile", {0.0f, -1.5f})->SetTiled({6.4f, 0.64f});
-    place("Effect", "shadow", {-1.6f, -1.15f});
-    place("Backdrop", "crate", {-1.6f, -0.85f});
-    place("Projectile", "muzzle_flash_2", {-1.1f, -0.2f});
-    place("Projectile", "bullet_medium", {-0.5f, -0.2f});
-    place("Projectile", "bullet_enemy_large", {0.8f, 0.1f});
-    place("Projectile", "missile_small", {0.2f, 0.6f});
-    place("Effect", "hit_bullet_2", {1.2f, -0.2f});
-    place("Effect", "explosion_3", {2.2f, 0.3f});
-    place("Effect", "drop_gold_coin", {0.4f, -1.1f});
-    place("Effect", "drop_item_box", {0.9f, -1.05f});
-    place("Effect", "target_marker", {2.2f, 0.3f});
-    engine::Headless::StepFrames(1);
+    }
 
-    engine::Texture2D frame(1, 1);
-    ASSERT_TRUE(engine::Graphics::ReadScreen(frame));
-    ASSERT_EQ(frame.width(), 640);
-    const auto at = [&frame](float x, float y) {  // world units to the frame's pixels
-        const int px = static_cast<int>(320.0f + x * 100.0f), py = static_cast<int>(180.0f - y * 100.0f);
-        return frame.rowsTopDown()[static_cast<std::size_t>(py) * 640 + px];
+    // Draws one frame and keeps it as build/<file>.
+    void Shoot(const std::string& file) {
+        engine::Headless::StepFrames(1);
+        ASSERT_TRUE(engine::Graphics::ReadScreen(frame_));
+        ASSERT_EQ(frame_.width(), kWidth);
+        const auto png = frame_.EncodeToPNG();
+        std::ofstream(std::string(ONAIR_RESOURCES_DIR) + "/../" + file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+
+    engine::Color32 At(engine::Vector2 world) const {
+        const int px = static_cast<int>(kWidth * 0.5f + (world.x - centre_.x) * unitPixels_);
+        const int py = static_cast<int>(kHeight * 0.5f - (world.y - centre_.y) * unitPixels_);
+        return frame_.rowsTopDown()[static_cast<std::size_t>(py) * kWidth + static_cast<std::size_t>(px)];
+    }
+
+    engine::Texture2D frame_{1, 1};
+    float unitPixels_ = 1.0f;
+    engine::Vector2 centre_;
+};
+
+// The top-left corner of every map style's field as the stage camera shows it: ground tiles
+// of the style's presets, its decals, standing objects and border frame, with a fight's
+// shots, a hit, a coin and a dropped box over it. A ground pixel away from every item shows
+// the style's ground, and the frame covers the field's left edge.
+TEST_F(ArtScene, AStageFrameOfEveryMapStyleShowsItsGroundFrameAndItems) {
+    constexpr float kTile = 3.0f, kTileScale = 3.0f / 2.56f;  // tiles are drawn 2.56 units wide at 1x
+    struct Style {
+        std::string key, file;
+        engine::Color32 ground;
     };
-    const engine::Color32 sky = at(-3.0f, 0.5f), ground = at(-3.0f, -1.7f), coin = at(0.475f, -1.1f);
-    EXPECT_GT(sky.b, 200) << "the sky tiles the whole frame";
-    EXPECT_GT(ground.r, ground.b) << "brown earth below the grass";
-    EXPECT_GT(coin.r, 150);
-    EXPECT_GT(coin.g, 80);
-    EXPECT_LT(coin.b, 100) << "a gold coin is drawn over the ground";
-    const auto png = frame.EncodeToPNG();
-    std::ofstream(std::string(ONAIR_RESOURCES_DIR) + "/../art-stage-frame.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    const Style styles[] = {
+        {"STYLE_FOREST", "art-stage-frame.png", {0x6c, 0xc3, 0x5a, 255}}, {"STYLE_HOLLOW", "art-stage-hollow.png", {0x4a, 0x3f, 0x72, 255}},
+        {"STYLE_DUNES", "art-stage-dunes.png", {0xf1, 0xcf, 0x86, 255}},  {"STYLE_CAMP", "art-stage-camp.png", {0x9d, 0x7c, 0x54, 255}},
+        {"STYLE_FROST", "art-stage-frost.png", {0xe8, 0xf0, 0xf9, 255}},  {"STYLE_SCRAP", "art-stage-scrap.png", {0x85, 0x7d, 0x72, 255}},
+        {"STYLE_GRAVE", "art-stage-grave.png", {0x4d, 0x6a, 0x55, 255}},  {"STYLE_CRATER", "art-stage-crater.png", {0x4c, 0x3c, 0x3c, 255}},
+    };
+    const std::vector<Row> presets = Rows("MapPresetInfo.txt"), slots = Rows("MapItemPresetInfo.txt"),
+                           items = Rows("MapItemInfo.txt"), keys = Rows("MapKeyInfo.txt");
+    for (const Style& style : styles) {
+        SCOPED_TRACE(style.key);
+        engine::Runtime::ResetForTests();
+        SetUp();
+        std::vector<const Row*> own;
+        for (const Row& row : presets) {
+            if (row.cell(1) == style.key) own.push_back(&row);
+        }
+        ASSERT_EQ(own.size(), 3u);
+        std::string frameSprite;
+        float frameWidth = 0.5f;
+        for (const Row& row : keys) {
+            if (row.cell(0) == style.key) frameSprite = row.cell(1), frameWidth = std::stof(row.cell(2));
+        }
+        ASSERT_FALSE(frameSprite.empty());
+
+        // a 6 x 4 tile field centred at the origin; the view is its top-left corner
+        const int across = 6, high = 4;
+        const float xMin = -across * kTile * 0.5f, yMin = -high * kTile * 0.5f, yMax = -yMin;
+        Look({xMin, yMax}, 9.0f);
+        for (int i = 0; i < high; ++i) {
+            for (int j = 0; j < across; ++j) {
+                const Row& preset = *own[static_cast<size_t>(i * 2 + j) % own.size()];
+                const std::vector<std::string> tiles = Split(preset.cell(3), '&');
+                const engine::Vector2 centre{xMin + kTile * j + 1.5f, yMin + kTile * i + 1.5f};
+                Place(preset.cell(2), tiles[static_cast<size_t>(i + j * 2) % tiles.size()], centre, 0)->SetScale({kTileScale, kTileScale});
+                int slotIndex = 0;
+                for (const Row& slot : slots) {
+                    if (slot.cell(1) != preset.cell(0) || (i * 7 + j * 3 + slotIndex++) % 10 >= std::stoi(slot.cell(3))) continue;
+                    const std::vector<std::string> ids = Split(slot.cell(5), '&');
+                    const std::string id = ids[static_cast<size_t>(i + j) % ids.size()];
+                    for (const Row& item : items) {
+                        if (item.cell(0) != id || item.cell(3) == "Anim") continue;
+                        const auto at = Split(slot.cell(4).substr(1, slot.cell(4).size() - 2), ',');
+                        const engine::Vector2 pos{centre.x + std::stof(at[0]), centre.y + std::stof(at[1])};
+                        const bool standing = slot.cell(2) == "Object";
+                        Place(item.cell(4), id, pos, standing ? 1000 - static_cast<int>(pos.y * 10.0f) : 10 + std::stoi(item.cell(8)));
+                    }
+                }
+            }
+        }
+        // the border: a side wall down the left edge and the top wall turned on its side
+        const float fieldW = across * kTile, fieldH = high * kTile;
+        Place("SC_Map_Frame", frameSprite, {xMin, 0.0f}, 2000)->SetTiled({frameWidth, fieldH});
+        auto* top = Place("SC_Map_Frame", frameSprite, {0.0f, yMax}, 2000);
+        top->transform()->SetEulerAngles({0.0f, 0.0f, 90.0f});
+        top->SetTiled({frameWidth, fieldW});
+        // a moment of the fight
+        const engine::Vector2 from{xMin + 3.0f, yMax - 5.5f};
+        Place("Game", "shadow", {from.x + 0.2f, from.y - 0.35f}, 1500);
+        Place("Projectile", "muzzle_flash_2", {from.x + 0.5f, from.y}, 1501);
+        Place("Projectile", "bullet_medium", {from.x + 1.4f, from.y}, 1501);
+        Place("Projectile", "bullet_medium", {from.x + 2.4f, from.y + 0.05f}, 1501);
+        Place("Projectile", "bullet_enemy_large", {from.x + 5.2f, from.y + 0.8f}, 1501);
+        Place("Effect", "hit_bullet_2", {from.x + 4.2f, from.y + 0.1f}, 1502);
+        Place("Effect", "explosion_3", {from.x + 7.5f, from.y + 1.5f}, 1502);
+        Place("Game", "gold", {from.x + 1.0f, from.y - 1.4f}, 1400);
+        Place("Game", "food_01", {from.x + 2.0f, from.y - 1.6f}, 1400);
+        Place("Game", "ammo_box", {from.x + 3.2f, from.y - 1.3f}, 1400);
+        Shoot(style.file);
+
+        const engine::Color32 frameSide = At({xMin + 0.1f, yMax - 7.0f});
+        EXPECT_FALSE(frameSide.r == 0 && frameSide.g == 0 && frameSide.b == 0) << "the left wall is drawn";
+        // the ground shows through in most of the view: count pixels of the style's ground colour
+        int ground = 0;
+        for (const engine::Color32& pixel : frame_.rowsTopDown()) {
+            ground += pixel.r == style.ground.r && pixel.g == style.ground.g && pixel.b == style.ground.b;
+        }
+        EXPECT_GT(ground, kWidth * kHeight / 4) << "the field's tiles cover the view";
+    }
+}
+
+// The lobby's backdrop: the sky, the sun and clouds, far mountains, near hills and the
+// ground the roster stands on, with the broadcast camp's set pieces.
+TEST_F(ArtScene, TheLobbyBackdropDrawsSkyCloudsHillsAndGround) {
+    const float height = 10.0f, width = kWidth * height / kHeight;
+    Look({-width * 0.5f, height * 0.5f}, height);
+    // a strip repeats sideways at its own (trimmed) height, its bottom edge at `bottom`
+    const auto strip = [this, width](const char* sprite, float bottom, int order) {
+        engine::CollectionSprite* shown = Place("Lobby", sprite, {0.0f, 0.0f}, order);
+        const float height = shown->bounds().size().y;
+        shown->transform()->SetPosition({0.0f, bottom + height * 0.5f, 0.0f});
+        shown->SetTiled({width, height});
+    };
+    strip("sky", -1.2f, 0);
+    Place("Lobby", "sun", {5.6f, 3.4f}, 1);
+    Place("Lobby", "cloud_01", {-6.0f, 3.5f}, 2);
+    Place("Lobby", "cloud_02", {-1.0f, 2.7f}, 2);
+    Place("Lobby", "cloud_03", {3.2f, 3.9f}, 2);
+    strip("hills_far", -1.0f, 3);
+    strip("hills_near", -2.0f, 4);
+    strip("ground", -5.2f, 5);
+    Place("Lobby", "tower", {-6.6f, -1.8f}, 6);
+    Place("Lobby", "van", {-3.8f, -2.1f}, 7);
+    Place("Lobby", "tent", {4.6f, -1.9f}, 6);
+    Place("Lobby", "flag", {2.4f, -2.2f}, 7);
+    Place("Lobby", "lamp", {0.6f, -2.3f}, 7);
+    Place("Lobby", "crates", {6.8f, -2.6f}, 8);
+    Place("Game", "shadow", {-0.8f, -3.3f}, 9);
+    Place("Game", "shadow", {1.2f, -3.5f}, 9);
+    Shoot("art-lobby.png");
+
+    const engine::Color32 sky = At({-4.0f, 4.6f}), ground = At({-7.0f, -4.4f}), sign = At({-4.75f, -1.1f});
+    EXPECT_GT(sky.b, 200);
+    EXPECT_LT(sky.r, 140) << "a blue sky at the top";
+    EXPECT_GT(ground.g, 150);
+    EXPECT_LT(ground.b, 120) << "green ground at the bottom";
+    EXPECT_GT(sign.r, 200);
+    EXPECT_LT(sign.g, 120) << "the van's red on-air sign";
 }
 
 }  // namespace
