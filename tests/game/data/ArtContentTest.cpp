@@ -13,6 +13,8 @@
 #include "core/ExtensionCells.h"
 #include "data/EnumsChar.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Template.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -24,6 +26,8 @@
 #include "engine/sprites/SpriteCollectionData.h"
 #include "engine/sprites/SpriteSheet.h"
 #include "support/RuntimeFixture.h"
+#include "world/EffectAnimation.h"
+#include "world/EffectTemplates.h"
 
 namespace {
 
@@ -103,6 +107,30 @@ TEST_F(ArtContent, EverySpriteATableNamesExistsInItsSetAtBothScales) {
                 << table << ":" << use.line << ": " << use.sprite << " not in " << use.set << " at " << platform;
         }
     }
+}
+
+// Templates name sprites in code: every frame an effect template plays is in its collection.
+TEST_F(ArtContent, EveryFrameAnEffectTemplatePlaysExistsInItsCollection) {
+    engine::Resources::SetRootFolder(ONAIR_RESOURCES_DIR);
+    RegisterEffectTemplates();
+    int frames = 0;
+    for (std::string_view name : EffectTemplateNames()) {
+        auto* original = engine::Resources::Load<engine::Template>(name);
+        ASSERT_NE(original, nullptr) << name;
+        engine::GameObject* copy = engine::Instantiate(original);
+        std::vector<EffectAnimation*> animations;
+        copy->GetComponentsInChildren(animations, true);
+        for (const EffectAnimation* animation : animations) {
+            if (animation->Clip.frames.empty()) continue;  // particles only
+            const auto collection = engine::SpriteCollections::Load(animation->Collection);
+            ASSERT_NE(collection, nullptr) << name << ": collection " << animation->Collection;
+            for (const std::string& frame : animation->Clip.frames) {
+                ++frames;
+                EXPECT_NE(collection->FindDefinition(frame), nullptr) << name << ": " << animation->Collection << "/" << frame;
+            }
+        }
+    }
+    EXPECT_GT(frames, 0);
 }
 
 TEST_F(ArtContent, EveryOptionIconIsFoundThroughTheSpriteTable) {
