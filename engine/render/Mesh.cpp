@@ -54,6 +54,16 @@ void Mesh::SwapGeometry(std::vector<Vector3>& vertices, std::vector<Color32>& co
     subMeshes_[static_cast<std::size_t>(subMesh)].swap(triangles);
 }
 
+void Mesh::SwapTriangles(std::vector<int>& triangles, int subMesh) {
+    if (subMesh < 0 || !ValidTriangles(triangles, vertexCount(), subMesh)) return;
+    if (subMesh >= subMeshCount()) SetSubMeshCount(subMesh + 1);
+    subMeshes_[static_cast<std::size_t>(subMesh)].swap(triangles);
+}
+
+void Mesh::SwapUVs(int channel, std::vector<Vector2>& uvs) {
+    if (channel >= 0 && channel < kUvChannels) uvs_[channel].swap(uvs);
+}
+
 std::vector<int> Mesh::triangles() const {
     std::vector<int> all;
     for (const auto& sub : subMeshes_) all.insert(all.end(), sub.begin(), sub.end());

@@ -47,6 +47,10 @@ public:
     // are checked as SetTriangles checks them; refused ones leave everything unswapped.
     void SwapGeometry(std::vector<Vector3>& vertices, std::vector<Color32>& colors, std::vector<int>& triangles,
                       int subMesh);
+    // Exchanges one sub-mesh's indices (checked as SetTriangles checks them) or one channel's
+    // texture coordinates with the caller's list, for geometry refilled every frame.
+    void SwapTriangles(std::vector<int>& triangles, int subMesh);
+    void SwapUVs(int channel, std::vector<Vector2>& uvs);
     // all sub-meshes' indices in order
     std::vector<int> triangles() const;
 

@@ -103,11 +103,49 @@ bool Skeleton::SetSkin(std::string_view name) {
 }
 
 const RegionAttachment* Skeleton::GetAttachment(int slot, std::string_view name) const {
-    if (skin_) {
-        if (const RegionAttachment* found = skin_->Find(slot, name)) return found;
+    const RegionAttachment* found = skin_ ? skin_->Find(slot, name) : nullptr;
+    if (!found) {
+        const Skin* fallback = data_->defaultSkin();
+        found = fallback ? fallback->Find(slot, name) : nullptr;
     }
-    const Skin* fallback = data_->defaultSkin();
-    return fallback ? fallback->Find(slot, name) : nullptr;
+    if (found && !standIns_.empty()) {
+        if (auto standIn = standIns_.find(found); standIn != standIns_.end()) return standIn->second;
+    }
+    return found;
+}
+
+RegionAttachment* Skeleton::OwnAttachment(int slot) const {
+    const RegionAttachment* shown = slots_[static_cast<std::size_t>(slot)].attachment;
+    for (const auto& own : owned_) {
+        if (own.get() == shown) return own.get();
+    }
+    return nullptr;
+}
+
+RegionAttachment* Skeleton::CopyAttachment(int slot) {
+    Slot& target = slots_[static_cast<std::size_t>(slot)];
+    if (RegionAttachment* own = OwnAttachment(slot)) {
+        bool standsIn = false;
+        for (const auto& entry : standIns_) standsIn = standsIn || entry.second == own;
+        if (!standsIn) return own;
+    }
+    auto copy = std::make_unique<RegionAttachment>();
+    if (target.attachment) {
+        *copy = *target.attachment;
+    } else {
+        copy->name = target.data->name;
+    }
+    target.attachment = copy.get();
+    owned_.push_back(std::move(copy));
+    return owned_.back().get();
+}
+
+RegionAttachment* Skeleton::EditableAttachment(int slot) {
+    if (RegionAttachment* own = OwnAttachment(slot)) return own;
+    const RegionAttachment* rig = slots_[static_cast<std::size_t>(slot)].attachment;
+    RegionAttachment* copy = CopyAttachment(slot);
+    if (rig) standIns_[rig] = copy;
+    return copy;
 }
 
 bool Skeleton::SetAttachment(std::string_view slotName, std::string_view name) {

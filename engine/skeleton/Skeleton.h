@@ -5,8 +5,10 @@
 // the whole rig about its origin. Slots carry a colour, the current attachment (from the
 // active skin, else the default skin) and the draw order.
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -74,12 +76,29 @@ public:
     // returns false (logged once).
     bool SetAttachment(std::string_view slot, std::string_view name);
 
+    // Attachments of this instance alone: the rig's data is shared and never changes, so a
+    // change of a slot's picture, place or scale goes to an attachment the skeleton owns.
+    // Both give the attachment the slot then shows; a slot showing nothing first shows a new
+    // region named like the slot (no image).
+    // The slot's own copy of what it shows (kept when it already shows one of its own); it
+    // lasts until the slot shows another attachment.
+    RegionAttachment* CopyAttachment(int slot);
+    // The attachment the slot shows, made this skeleton's own where it is the rig's: the copy
+    // then stands in for the rig's attachment wherever this skeleton shows it again
+    // (animation keys, the set-up pose, SetAttachment).
+    RegionAttachment* EditableAttachment(int slot);
+    // the slot's attachment when this skeleton owns it, else nullptr
+    RegionAttachment* OwnAttachment(int slot) const;
+
 private:
     const SkeletonData* data_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
     std::vector<int> drawOrder_;
     const Skin* skin_ = nullptr;
+    std::vector<std::unique_ptr<RegionAttachment>> owned_;
+    // rig attachment -> this skeleton's copy standing in for it
+    std::unordered_map<const RegionAttachment*, const RegionAttachment*> standIns_;
 };
 
 }  // namespace engine

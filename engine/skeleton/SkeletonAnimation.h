@@ -2,14 +2,24 @@
 // SkeletonAnimation: a skeleton and its animation state on a game object, advanced by the
 // frame's scaled time in Update (events and notices are delivered there), posed, and drawn
 // through the object's MeshRenderer (added when missing), so the renderer's sorting layer
-// and order place the whole rig. Attachments are drawn as quads in their region colour
-// times the slot colour times the skeleton colour, slots in the skeleton's draw order.
+// and order place the whole rig. Slots are drawn in the skeleton's draw order, each vertex
+// coloured by its region colour times the slot colour times the skeleton colour.
+//
+// Pictures: with a sprite collection bound (the one the rig names, or SetCollection), a
+// region shows the collection's sprite named by its image, stretched over the region's size
+// (a trimmed sprite keeps its place in the untrimmed picture) and tinted by that colour.
+// A region whose image the collection lacks draws nothing (logged once per rig and image).
+// Without a collection regions are solid quads. Consecutive slots on one page of the
+// collection share a sub-mesh drawn with that page's material; the geometry, the sub-mesh
+// lists and the materials are refilled in place, so a steady rig allocates nothing per frame.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Vector2.h"
 #include "engine/object/Behaviour.h"
 #include "engine/render/Mesh.h"
 #include "engine/skeleton/AnimationState.h"
@@ -18,17 +28,28 @@
 namespace engine {
 
 class MeshRenderer;
+class SpriteCollectionData;
+struct SpriteDefinition;
 
 class SkeletonAnimation : public Behaviour {
 public:
-    // Loads "Anims/{name}" (an empty skeleton when it cannot) and starts from its set-up pose.
+    // Loads "Anims/{name}" (an empty skeleton when it cannot) and starts from its set-up pose,
+    // drawn with the collection the rig names.
     void Initialize(std::string_view name);
     void Initialize(std::shared_ptr<const SkeletonData> data);
     bool valid() const { return skeleton_.has_value(); }
 
     Skeleton& skeleton() { return *skeleton_; }
+    const Skeleton& skeleton() const { return *skeleton_; }
     AnimationState& state() { return *state_; }
+    const AnimationState& state() const { return *state_; }
     MeshRenderer* meshRenderer() const { return renderer_; }
+
+    // the collection region images come from; null draws solid quads. A name that is not a
+    // collection binds none (logged once by the collections).
+    const std::shared_ptr<SpriteCollectionData>& collection() const { return collection_; }
+    void SetCollection(std::shared_ptr<SpriteCollectionData> collection);
+    void LoadCollection(std::string_view name);
 
     // update, apply, pose and rebuild the mesh; Update runs it with the frame's delta
     void UpdateAnimation(float delta);
@@ -40,15 +61,32 @@ protected:
     void Update() override;
 
 private:
+    // the sprite found for the attachment a slot showed when last drawn
+    struct SlotImage {
+        const RegionAttachment* region = nullptr;
+        std::uint32_t revision = 0;
+        const SpriteDefinition* sprite = nullptr;
+    };
+
+    const SpriteDefinition* SpriteFor(int slot, const RegionAttachment& region);
+    void ApplyPages();
+
     std::shared_ptr<const SkeletonData> data_;
     std::optional<Skeleton> skeleton_;
     std::optional<AnimationState> state_;
     MeshRenderer* renderer_ = nullptr;
     std::shared_ptr<Mesh> mesh_;
+    std::shared_ptr<SpriteCollectionData> collection_;
+    std::vector<SlotImage> images_;
     // last frame's geometry, refilled and swapped into the mesh
     std::vector<Vector3> vertices_;
     std::vector<Color32> colors_;
-    std::vector<int> triangles_;
+    std::vector<Vector2> uvs_;
+    // per sub-mesh: its indices and the collection page it draws (-1 without a collection)
+    std::vector<std::vector<int>> runs_;
+    std::vector<int> runPages_;
+    std::vector<int> appliedPages_;
+    bool materialsSet_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // Skeleton instances and animation states point into it; it must outlive them (the loader
 // keeps every loaded data as a prototype and hands each request its own copy).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,12 +37,16 @@ struct SlotData {
 };
 
 // A rectangle of one image placed on its slot's bone. The image "Empty" (or none) draws
-// nothing but still counts as the slot's attachment.
+// nothing but still counts as the slot's attachment. width and height are the drawn size
+// whatever the picture's own size.
 struct RegionAttachment {
     static constexpr std::string_view EmptyImage = "Empty";
 
     std::string name;
     std::string image;
+    // counts the changes of image on an attachment a skeleton owns, so drawers that keep
+    // the picture they found for it look again
+    std::uint32_t revision = 0;
     float x = 0.0f;
     float y = 0.0f;
     float rotation = 0.0f;
@@ -72,6 +77,9 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     bool empty() const { return bones_.empty(); }
+    // the sprite collection region images are drawn from; empty for none
+    const std::string& collection() const { return collection_; }
+    void SetCollection(std::string name) { collection_ = std::move(name); }
 
     // bones, slots, skins, events, animations: looked up by name in constant time; -1 or
     // nullptr when absent
@@ -97,6 +105,7 @@ public:
 
 private:
     std::string name_;
+    std::string collection_;
     std::vector<BoneData> bones_;
     std::vector<SlotData> slots_;
     std::vector<Skin> skins_;

@@ -31,6 +31,7 @@ public:
 
     void Read(const json& root) {
         if (!root.is_object()) Fail("top level", "is not an object");
+        data_.SetCollection(Text(root, "collection", "top level", false));
         ReadBones(Member(root, "bones", EmptyList(), "top level"));
         ReadSlots(Member(root, "slots", EmptyList(), "top level"));
         ReadSkins(Member(root, "skins", EmptyObject(), "top level"));

@@ -48,7 +48,6 @@ void AnimObject::UpdateSorting() { SetSortingOrder(GameUtil::CalSortingOrder(Tra
 
 bool AnimObject::LoadAnim(const std::string& animName, const std::string& scName, const engine::Vector3& pos,
                           float scale, const engine::Vector3& rot) {
-    (void)scName;  // images are drawn from the rig's own colours until sprite sets bind to rigs
     auto data = engine::SkeletonDataAsset::Load(animName);
     if (data->empty()) return false;
     engine::GameObject* copy = engine::GameObject::Create(animName);
@@ -58,6 +57,7 @@ bool AnimObject::LoadAnim(const std::string& animName, const std::string& scName
     copy->transform()->SetLocalEulerAngles(rot);
     Anim = copy->AddComponent<engine::SkeletonAnimation>();
     Anim->Initialize(std::move(data));
+    if (!scName.empty()) Anim->LoadCollection(scName);
     Anim->state().onEvent = [this](engine::TrackEntry& entry, const engine::EventData& event) { OnEvent(entry, event); };
     return true;
 }

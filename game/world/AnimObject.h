@@ -38,7 +38,8 @@ public:
 
     virtual void UpdateSorting();
     // a fresh copy of "Anims/{animName}" under this object at pos, scale and rotation; false
-    // when the rig cannot be made (scName names the sprite set its images come from)
+    // when the rig cannot be made. Its images come from the sprite collection scName, or the
+    // one the rig names when scName is empty.
     virtual bool LoadAnim(const std::string& animName, const std::string& scName, const engine::Vector3& pos,
                           float scale, const engine::Vector3& rot);
     virtual void SetSpeed(float speed, int layer);
