@@ -69,9 +69,62 @@ Vector2 ScrollRect::OutOfBounds() const {
     return {horizontal_ ? offset[0] : 0.0f, vertical_ ? offset[1] : 0.0f};
 }
 
+float ScrollRect::Scrolled(int axis, float& range) const {
+    range = 0.0f;
+    RectTransform* content = content_.get();
+    const auto* view = GetComponent<RectTransform>();
+    if (!content || !view) return 0.0f;
+    const Rect v = view->rect();
+    const Rect c = content->rect();
+    const Vector3 at = transform()->InverseTransformPoint(content->transform()->position());
+    const float contentMin = axis == 0 ? at.x + c.x : at.y + c.y;
+    range = axis == 0 ? c.width - v.width : c.height - v.height;
+    return (axis == 0 ? v.x : v.y) - contentMin;
+}
+
+float ScrollRect::NormalizedPosition(int axis) const {
+    float range = 0.0f;
+    const float scrolled = Scrolled(axis, range);
+    return range > 0.0f ? scrolled / range : 0.0f;
+}
+
+void ScrollRect::SetNormalizedPosition(int axis, float value) {
+    float range = 0.0f;
+    const float scrolled = Scrolled(axis, range);
+    if (!(range > 0.0f) || std::isnan(value)) return;
+    const float move = scrolled - std::clamp(value, 0.0f, 1.0f) * range;
+    Vector2 position = content_->anchoredPosition();
+    (axis == 0 ? position.x : position.y) += move;
+    content_->SetAnchoredPosition(position);
+    (axis == 0 ? velocity_.x : velocity_.y) = 0.0f;
+    snapping_[axis] = false;
+}
+
+float ScrollRect::FromStart(int axis, float& range) const {
+    const float scrolled = Scrolled(axis, range);
+    return axis == 0 ? scrolled : range - scrolled;
+}
+
+float ScrollRect::SnapMove(int axis, float lead) {
+    const float step = axis == 0 ? snapStep_.x : snapStep_.y;
+    float range = 0.0f;
+    const float fromStart = FromStart(axis, range);
+    if (!(step > 0.0f) || !(range > 0.0f)) return 0.0f;
+    // moving the content right (up) takes a horizontal list towards its start, a vertical one away
+    const float sign = axis == 0 ? -1.0f : 1.0f;
+    if (!snapping_[axis]) {
+        // where the list would have come to rest, to the nearest step; the far end is a point too
+        const float rest = fromStart + sign * lead;
+        snapTarget_[axis] = std::clamp(std::round(rest / step) * step, 0.0f, range);
+        snapping_[axis] = true;
+    }
+    return sign * (snapTarget_[axis] - fromStart);
+}
+
 void ScrollRect::OnBeginDrag(const PointerEventData&) {
     dragging_ = true;
     velocity_ = Vector2::zero();
+    snapping_[0] = snapping_[1] = false;
     dragStart_ = content_ ? content_->anchoredPosition() : Vector2::zero();
     dragMoved_ = Vector2::zero();
 }
@@ -111,7 +164,27 @@ void ScrollRect::LateUpdate() {
         if (offset[axis] != 0.0f) {
             *value[axis] = SmoothDamp(*value[axis], *value[axis] + offset[axis], *velocity[axis], elasticity_, dt);
             if (std::fabs(*velocity[axis]) < 1.0f && std::fabs(offset[axis]) < 0.5f) *value[axis] += offset[axis];
-        } else if (inertia_) {
+            continue;
+        }
+        // slow enough: the spring takes over and brings the content onto a snap point
+        const bool enabled = axis == 0 ? horizontal_ : vertical_;
+        if (enabled && (snapping_[axis] || std::fabs(*velocity[axis]) < kSnapSpeed)) {
+            const float lead = inertia_ && deceleration_ > 0.0f && deceleration_ < 1.0f
+                                   ? *velocity[axis] / -std::log(deceleration_)
+                                   : 0.0f;
+            const float move = SnapMove(axis, lead);
+            if (snapping_[axis] && std::fabs(move) > 0.01f) {
+                *value[axis] = SmoothDamp(*value[axis], *value[axis] + move, *velocity[axis], elasticity_, dt);
+                continue;
+            }
+            if (snapping_[axis]) {
+                *value[axis] += move;
+                *velocity[axis] = 0.0f;
+                snapping_[axis] = false;
+                continue;
+            }
+        }
+        if (inertia_) {
             *velocity[axis] *= std::pow(deceleration_, dt);
             if (std::fabs(*velocity[axis]) < 1.0f) *velocity[axis] = 0.0f;
             *value[axis] += *velocity[axis] * dt;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -64,14 +66,30 @@ protected:
 
     static Vector2 Screen(Vector2 canvas) { return {canvas.x + 640.0f, canvas.y + 360.0f}; }
 
-    // a finger down, moved once, lifted, a frame for each
-    void Swipe(Vector2 from, Vector2 to) {
+    // a finger down at from, moved by step a frame at a time, lifted where it got to
+    void Drag(Vector2 from, Vector2 step, int steps, int framesAfter) {
         Input::PostTouchDown(0, from);
         Frames(1);
-        Input::PostTouchMove(0, to);
-        Frames(1);
-        Input::PostTouchUp(0, to);
-        Frames(2);
+        for (int i = 1; i <= steps; ++i) {
+            Input::PostTouchMove(0, from + step * static_cast<float>(i));
+            Frames(1);
+        }
+        Input::PostTouchUp(0, from + step * static_cast<float>(steps));
+        Frames(framesAfter);
+    }
+
+    // a 400 x 200 scroll view at the canvas centre over a 400 x 600 list, the list's top at its top
+    ScrollRect* MakeList(RectTransform*& list) {
+        GameObject* viewport = Node("viewport", {0.0f, 0.0f}, {400.0f, 200.0f});
+        viewport->AddComponent<RectMask2D>();
+        auto* scroll = viewport->AddComponent<ScrollRect>();
+        list = Node("content", {0.0f, 0.0f}, {400.0f, 600.0f}, viewport)->GetComponent<RectTransform>();
+        list->SetAnchorMin({0.5f, 1.0f});
+        list->SetAnchorMax({0.5f, 1.0f});
+        list->SetPivot({0.5f, 1.0f});
+        list->SetAnchoredPosition({0.0f, 0.0f});
+        scroll->SetContent(list);
+        return scroll;
     }
 
     GameObject* root_ = nullptr;
@@ -146,30 +164,15 @@ TEST_F(UiInteraction, ADragPastTheThresholdGoesToTheListAndCancelsTheButtonClick
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(drag->events.empty());
 
-    Input::PostTouchDown(0, Screen({0.0f, 0.0f}));
-    Frames(1);
-    for (int step = 1; step <= 3; ++step) {
-        Input::PostTouchMove(0, Screen({0.0f, 20.0f * static_cast<float>(step)}));
-        Frames(1);
-    }
-    Input::PostTouchUp(0, Screen({0.0f, 60.0f}));
-    Frames(2);
+    Drag(Screen({0.0f, 0.0f}), {0.0f, 20.0f}, 3, 2);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(drag->events, (std::vector<std::string>{"begin", "drag", "drag", "drag", "end"}));
     EXPECT_FLOAT_EQ(drag->moved.y, 60.0f);
 }
 
 TEST_F(UiInteraction, AListPulledPastItsTopResistsAndSpringsBackWhenReleased) {
-    GameObject* viewport = Node("viewport", {0.0f, 0.0f}, {400.0f, 200.0f});
-    viewport->AddComponent<RectMask2D>();
-    auto* scroll = viewport->AddComponent<ScrollRect>();
-    GameObject* content = Node("content", {0.0f, 0.0f}, {400.0f, 600.0f}, viewport);
-    auto* rect = content->GetComponent<RectTransform>();
-    rect->SetAnchorMin({0.5f, 1.0f});
-    rect->SetAnchorMax({0.5f, 1.0f});
-    rect->SetPivot({0.5f, 1.0f});
-    rect->SetAnchoredPosition({0.0f, 0.0f});  // the list's top at the viewport's top
-    scroll->SetContent(rect);
+    RectTransform* rect = nullptr;
+    ScrollRect* scroll = MakeList(rect);
 
     Input::PostTouchDown(0, Screen({0.0f, 50.0f}));
     Frames(1);
@@ -189,18 +192,55 @@ TEST_F(UiInteraction, AListPulledPastItsTopResistsAndSpringsBackWhenReleased) {
     EXPECT_EQ(scroll->OutOfBounds(), Vector2::zero());
 
     // a flick inside the bounds keeps going after the release, then stops
-    Input::PostTouchDown(0, Screen({0.0f, 0.0f}));
-    Frames(1);
-    for (int step = 1; step <= 3; ++step) {
-        Input::PostTouchMove(0, Screen({0.0f, 20.0f * static_cast<float>(step)}));
-        Frames(1);
-    }
-    Input::PostTouchUp(0, Screen({0.0f, 60.0f}));
-    Frames(2);
+    Drag(Screen({0.0f, 0.0f}), {0.0f, 20.0f}, 3, 2);
     const float released = rect->anchoredPosition().y;
     Frames(120);
     EXPECT_GT(rect->anchoredPosition().y, released);
     EXPECT_LE(rect->anchoredPosition().y, 400.0f + 0.5f);  // never left past the bottom
+    EXPECT_EQ(scroll->velocity(), Vector2::zero());
+}
+
+TEST_F(UiInteraction, AListScrollsToANormalisedPositionStopsOnRequestAndSnapsToItsStep) {
+    RectTransform* rect = nullptr;
+    ScrollRect* scroll = MakeList(rect);
+
+    // 600 of content in a 200 view: 400 of range; 1 shows the top, 0 the bottom
+    struct Case {
+        float normalised;
+        float contentY;
+    };
+    for (const Case c : {Case{1.0f, 0.0f}, Case{0.0f, 400.0f}, Case{0.25f, 300.0f}, Case{-3.0f, 400.0f}, Case{7.0f, 0.0f}}) {
+        scroll->SetVerticalNormalizedPosition(c.normalised);
+        EXPECT_NEAR(rect->anchoredPosition().y, c.contentY, 0.01f) << c.normalised;
+        EXPECT_NEAR(scroll->verticalNormalizedPosition(), std::clamp(c.normalised, 0.0f, 1.0f), 1e-5f);
+    }
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0.0f) << "as wide as its view: nothing to scroll";
+    scroll->SetHorizontalNormalizedPosition(1.0f);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 0.0f);
+
+    // a slow flick up from the top: it comes to rest inside the list, past where it was let go
+    auto flick = [&] {
+        scroll->SetVerticalNormalizedPosition(1.0f);
+        Drag(Screen({0.0f, 0.0f}), {0.0f, 5.0f}, 6, 1);
+    };
+    flick();
+    const float flung = rect->anchoredPosition().y;
+    scroll->StopMovement();
+    Frames(30);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, flung) << "stopped where it was";
+    flick();
+    Frames(240);
+    const float free = rect->anchoredPosition().y;
+    ASSERT_GT(free, 60.0f);
+    ASSERT_LT(free, 350.0f);
+    ASSERT_GT(std::fabs(free - std::round(free / 100.0f) * 100.0f), 5.0f) << "a free rest off the steps";
+
+    // steps of 100 from the top: it rests on the one nearest to where it would have stopped
+    scroll->SetSnapStep({0.0f, 100.0f});
+    flick();
+    Frames(240);
+    const float rested = rect->anchoredPosition().y;
+    EXPECT_NEAR(rested, std::round(free / 100.0f) * 100.0f, 0.01f) << "free " << free;
     EXPECT_EQ(scroll->velocity(), Vector2::zero());
 }
 
@@ -259,7 +299,7 @@ TEST_F(UiInteraction, AnEventTriggerHearsAButtonsPressAndLeavesTheDragToItsList)
 
     // without drag callbacks the list still scrolls; the drag ends the press with an up
     heard.clear();
-    Swipe(Screen({0.0f, 0.0f}), Screen({0.0f, 40.0f}));
+    Drag(Screen({0.0f, 0.0f}), {0.0f, 40.0f}, 1, 2);
     EXPECT_EQ(heard, (std::vector<std::string>{"down", "down2", "up"}));
     ASSERT_FALSE(drag->events.empty());
     EXPECT_EQ(drag->events.front(), "begin");
@@ -269,7 +309,7 @@ TEST_F(UiInteraction, AnEventTriggerHearsAButtonsPressAndLeavesTheDragToItsList)
     int dragged = 0;
     trigger->Add(EventTriggerType::Drag, [&](const PointerEventData&) { ++dragged; });
     drag->events.clear();
-    Swipe(Screen({0.0f, 0.0f}), Screen({0.0f, 40.0f}));
+    Drag(Screen({0.0f, 0.0f}), {0.0f, 40.0f}, 1, 2);
     EXPECT_EQ(dragged, 1);
     EXPECT_TRUE(drag->events.empty());
 }
