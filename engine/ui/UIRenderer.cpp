@@ -258,16 +258,19 @@ void DrawLabel(DrawBuilder& out, Label& label, const Mapper& map, float alpha, c
     if (row == 2) top = r.y + size.y;
     // the block's corner on a whole pixel keeps the glyphs, placed on whole pixels from it, crisp
     const Transform& t = *label.transform();
-    const Vector2 corner = map.ToScreen(t, left, top);
-    const float dx = std::round(corner.x) - corner.x, dy = std::round(corner.y) - corner.y;
+    Vector2 corner = map.ToScreen(t, left, top);
+    // UI transforms are affine: one mapping of the corner and the two axes serves every glyph
+    const Vector2 ex = map.ToScreen(t, left + 1.0f, top) - corner;
+    const Vector2 ey = map.ToScreen(t, left, top + 1.0f) - corner;
+    corner = {std::round(corner.x), std::round(corner.y)};
     out.BeginSource(&label);
     for (const LabelQuad& quad : quads) {
-        const Vector2 a = map.ToScreen(t, left + quad.rect.x, top + quad.rect.y);
-        const Vector2 b = map.ToScreen(t, left + quad.rect.xMax(), top + quad.rect.yMax());
+        const Vector2 a = corner + ex * quad.rect.x + ey * quad.rect.y;
+        const Vector2 b = corner + ex * quad.rect.xMax() + ey * quad.rect.yMax();
         state.texture = quad.page;
         out.SetState(state);
-        AddClipped(out, a.x + dx, a.y + dy, b.x + dx, b.y + dy, quad.uv.x, quad.uv.y, quad.uv.xMax(), quad.uv.yMax(),
-                   Color32(c * Color(quad.color)), clip);
+        AddClipped(out, a.x, a.y, b.x, b.y, quad.uv.x, quad.uv.y, quad.uv.xMax(), quad.uv.yMax(), Color32(c * Color(quad.color)),
+                   clip);
     }
 }
 

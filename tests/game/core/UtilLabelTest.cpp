@@ -13,6 +13,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/UISprites.h"
 #include "support/RuntimeFixture.h"
+#include "ui/UIFlexibleLabel.h"
 
 namespace {
 
@@ -148,6 +149,37 @@ TEST_F(LabelSizing, AFitterFollowsTheTextAfterUpdate) {
     Frames(1);
     EXPECT_NEAR(rect->sizeDelta().x, label->GetTextWidth(label->text()), 1.0f);
     EXPECT_NEAR(rect->sizeDelta().y, oneLine, 0.5f);
+}
+
+TEST_F(LabelSizing, AFlexibleLabelSizesItsLabelWhenEnabledAndOnUpdate) {
+    engine::Label* label = MakeLabel("DejaVu Sans", 24, 10.0f);
+    label->SetText("short");
+    engine::GameObject* object = label->gameObject();
+    object->SetActive(false);
+    auto* flexible = object->AddComponent<UIFlexibleLabel>();
+    flexible->Width = 180;
+    flexible->FlexibleHeight = true;
+    auto* rect = label->GetComponent<engine::RectTransform>();
+    object->SetActive(true);
+    EXPECT_NEAR(rect->sizeDelta().x, label->GetTextWidth("short"), 1.0f) << "narrower than Width: its own width";
+    const float oneLine = rect->sizeDelta().y;
+
+    // a longer text, sized by the call on the label and by the one on an ancestor
+    engine::GameObject* panel = engine::GameObject::Create("panel");
+    object->transform()->SetParent(panel->transform(), false);
+    label->SetText("a text far too long for one line of the box");
+    Util::UpdateFlexibleLabel(label);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 180.0f);
+    const int lines = Util::GetLabelLine(label);
+    EXPECT_GT(lines, 1);
+    EXPECT_NEAR(rect->sizeDelta().y, oneLine * static_cast<float>(lines), 0.5f);
+    label->SetText("short");
+    Util::UpdateFlexibleLabel(panel->transform());
+    EXPECT_NEAR(rect->sizeDelta().x, label->GetTextWidth("short"), 1.0f);
+    flexible->SetEnabled(false);
+    label->SetText("a text far too long for one line of the box");
+    Util::UpdateFlexibleLabel(panel->transform());
+    EXPECT_NEAR(rect->sizeDelta().x, label->GetTextWidth("short"), 1.0f) << "a disabled one does nothing";
 }
 
 TEST_F(LabelSizing, GraphicSizesReadTheSizeDeltaRectSizesTheLaidOutRect) {
