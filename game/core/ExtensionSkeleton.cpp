@@ -1,6 +1,10 @@
 #include "core/ExtensionSkeleton.h"
 
 #include <cassert>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/sprites/SpriteCollectionData.h"
 
 namespace Extension {
 
@@ -75,6 +79,95 @@ engine::Vector3 GetAttackmentPos(engine::SkeletonAnimation* anim, std::string_vi
     const engine::Slot* found = anim->skeleton().FindSlot(slot);
     if (!found || !found->attachment) return engine::Vector3::zero();
     return {found->attachment->x, found->attachment->y, 0.0f};
+}
+
+namespace {
+
+// The slot's index for a look change; -1 (nothing to do) for an empty name or a missing rig.
+int LookSlot(engine::SkeletonAnimation* anim, std::string_view slot) {
+    if (!anim || !anim->valid() || slot.empty()) return -1;
+    int index = anim->skeleton().data().FindSlot(slot);
+    if (index < 0) {
+        engine::Log::Once(engine::LogLevel::Error, "look-slot:" + anim->skeleton().data().name() + "/" + std::string(slot),
+                          "skeleton '" + anim->skeleton().data().name() + "' has no slot '" + std::string(slot) + "'");
+        assert(!"a look change names a slot the rig lacks");
+    }
+    return index;
+}
+
+// the state's pose again over the changed attachment, so it shows in this frame
+void ShowChange(engine::SkeletonAnimation* anim) {
+    anim->state().Apply(anim->skeleton());
+    anim->RefreshMesh();
+}
+
+void ShowSprite(engine::SkeletonAnimation* anim, engine::RegionAttachment& region, std::string_view sprite) {
+    const auto& collection = anim->collection();
+    bool found = collection && !sprite.empty() && collection->FindDefinition(sprite);
+    region.image = found ? std::string(sprite) : std::string(engine::RegionAttachment::EmptyImage);
+    ++region.revision;
+}
+
+}  // namespace
+
+void ChangeAttachmentUV(engine::SkeletonAnimation* anim, std::string_view slot, std::string_view sprite, bool create) {
+    int index = LookSlot(anim, slot);
+    if (index < 0) return;
+    engine::Skeleton& skeleton = anim->skeleton();
+    engine::RegionAttachment* region = create ? skeleton.CopyAttachment(index) : skeleton.EditableAttachment(index);
+    ShowSprite(anim, *region, sprite);
+    ShowChange(anim);
+}
+
+void ChangeAttachment(engine::SkeletonAnimation* anim, std::string_view slot, std::string_view sprite,
+                      const engine::Vector3& pos) {
+    int index = LookSlot(anim, slot);
+    if (index < 0) return;
+    engine::RegionAttachment* region = anim->skeleton().EditableAttachment(index);
+    ShowSprite(anim, *region, sprite);
+    region->x = pos.x;
+    region->y = pos.y;
+    ShowChange(anim);
+}
+
+void ChangeAttachmentScale(engine::SkeletonAnimation* anim, std::string_view slot, const engine::Vector2& scale) {
+    int index = LookSlot(anim, slot);
+    if (index < 0) return;
+    engine::RegionAttachment* region = anim->skeleton().EditableAttachment(index);
+    region->scaleX = region->scaleX < 0.0f ? -scale.x : scale.x;
+    region->scaleY = region->scaleY < 0.0f ? -scale.y : scale.y;
+    ShowChange(anim);
+}
+
+void ChangeAttachmentPos(engine::SkeletonAnimation* anim, std::string_view slot, const engine::Vector3& pos) {
+    int index = LookSlot(anim, slot);
+    if (index < 0) return;
+    engine::RegionAttachment* region = anim->skeleton().EditableAttachment(index);
+    region->x = pos.x;
+    region->y = pos.y;
+    ShowChange(anim);
+}
+
+void Copy(engine::SkeletonAnimation* anim, engine::SkeletonAnimation* source) {
+    if (!anim || !source || !anim->valid() || !source->valid()) return;
+    engine::Skeleton& target = anim->skeleton();
+    const engine::Skeleton& from = source->skeleton();
+    if (from.skin()) target.SetSkin(from.skin()->name());
+    target.SetToSetupPose();
+    for (const engine::Slot& slot : from.slots()) {
+        int index = target.data().FindSlot(slot.data->name);
+        if (index < 0) {
+            engine::Log::Once(engine::LogLevel::Error, "copy-slot:" + target.data().name() + "/" + slot.data->name,
+                              "Copy: skeleton '" + target.data().name() + "' has no slot '" + slot.data->name + "'");
+            assert(!"Copy needs rigs with the same slots");
+            continue;
+        }
+        const std::string& setup = target.slots()[static_cast<std::size_t>(index)].data->attachment;
+        const engine::RegionAttachment* shown =
+            slot.attachment && !setup.empty() ? target.GetAttachment(index, setup) : nullptr;
+        target.slots()[static_cast<std::size_t>(index)].attachment = shown;
+    }
+    anim->RefreshMesh();
 }
 
 float GetDuration(const engine::AnimationCurve& curve) { return curve.LastKeyTime(); }

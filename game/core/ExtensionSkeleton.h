@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/base/AnimationCurve.h"
+#include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -41,6 +42,25 @@ bool HasSkin(const engine::Skeleton* skeleton, std::string_view skin);
 // (x, y, 0) of the slot's attachment on its bone; zero for an empty name, a missing slot or
 // an empty slot
 engine::Vector3 GetAttackmentPos(engine::SkeletonAnimation* anim, std::string_view slot);
+
+// Look changes. A slot name that is empty does nothing; one the rig lacks is a programmer
+// error (asserted; logged and ignored in release builds). A slot showing nothing first shows
+// a new region named like the slot. Every change shows at once.
+// Shows the sprite of the rig's collection in the slot ("Empty" for an empty name or one the
+// collection lacks). With create the slot gets its own copy of its attachment first, which
+// lasts until the slot shows another; without it the change stays wherever this skeleton
+// shows that attachment again (animation keys, the set-up pose).
+void ChangeAttachmentUV(engine::SkeletonAnimation* anim, std::string_view slot, std::string_view sprite, bool create);
+// ChangeAttachmentUV without a copy, and the attachment's offset set to (pos.x, pos.y)
+void ChangeAttachment(engine::SkeletonAnimation* anim, std::string_view slot, std::string_view sprite,
+                      const engine::Vector3& pos);
+// the attachment's scale set to scale, keeping the sign of each current component
+void ChangeAttachmentScale(engine::SkeletonAnimation* anim, std::string_view slot, const engine::Vector2& scale);
+void ChangeAttachmentPos(engine::SkeletonAnimation* anim, std::string_view slot, const engine::Vector3& pos);
+// anim takes the source's skin and set-up pose; each of its slots then shows its set-up
+// attachment where the source's slot of that name shows something, and nothing elsewhere.
+// Both rigs must have the same slots.
+void Copy(engine::SkeletonAnimation* anim, engine::SkeletonAnimation* source);
 
 // the time of the curve's last key; 0 without keys
 float GetDuration(const engine::AnimationCurve& curve);

@@ -5,6 +5,7 @@
 
 #include "core/ExtensionSkeleton.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/skeleton/SkeletonJson.h"
 #include "support/RuntimeFixture.h"
 
@@ -86,6 +87,87 @@ TEST_F(ExtensionSkeletonTest, SlotsSkinsAndAttachmentOffsets) {
     EXPECT_FALSE(Extension::HasSkin(skeleton, ""));
     EXPECT_FALSE(Extension::HasSkin(skeleton, "hero9"));
     EXPECT_FLOAT_EQ(Extension::GetDuration(engine::AnimationCurve{{0.0f, 3.0f}, {1.5f, -2.0f}}), 1.5f);
+}
+
+// look changes on a rig drawn from the player characters' sprite collection, with a second
+// copy of the same rig that must keep its own look
+class ExtensionSkeletonLook : public ExtensionSkeletonTest {
+protected:
+    void SetUp() override {
+        ExtensionSkeletonTest::SetUp();
+        anim->LoadCollection("SC_Player");
+        ASSERT_NE(anim->collection(), nullptr);
+        other = engine::GameObject::Create("other")->AddComponent<engine::SkeletonAnimation>();
+        other->Initialize(data);
+        other->LoadCollection("SC_Player");
+    }
+    const engine::RegionAttachment* Gun(engine::SkeletonAnimation* a) const { return a->skeleton().FindSlot("gun")->attachment; }
+    engine::SkeletonAnimation* other = nullptr;
+};
+
+TEST_F(ExtensionSkeletonLook, ChangeAttachmentUVShowsTheSpriteOrEmpty) {
+    struct Case {
+        const char* sprite;
+        const char* image;
+        int vertices;
+    };
+    for (const Case& c : {Case{"pistol", "pistol", 4}, Case{"", "Empty", 0}, Case{"bazooka", "Empty", 0}, Case{"gun", "gun", 4}}) {
+        Extension::ChangeAttachmentUV(anim, "gun", c.sprite, true);
+        EXPECT_EQ(Gun(anim)->image, c.image) << c.sprite;
+        EXPECT_EQ(Gun(anim)->name, "rifle");
+        EXPECT_EQ(anim->meshRenderer()->mesh()->vertexCount(), c.vertices) << c.sprite << " shows at once";
+    }
+    EXPECT_EQ(Gun(other)->image, "rifle");  // the other copy keeps the rig's look
+    Extension::ChangeAttachmentUV(anim, "", "pistol", true);
+    EXPECT_EQ(Gun(anim)->image, "gun");
+}
+
+TEST_F(ExtensionSkeletonLook, ACopyLastsUntilTheSlotChangesWhileAnEditStandsInForTheRigsAttachment) {
+    engine::Skeleton& skeleton = anim->skeleton();
+    Extension::ChangeAttachmentUV(anim, "gun", "pistol", true);
+    skeleton.SetAttachment("gun", "pistol");
+    skeleton.SetAttachment("gun", "rifle");
+    EXPECT_EQ(Gun(anim)->image, "rifle");  // the copy is gone with the change
+    Extension::ChangeAttachmentUV(anim, "gun", "pistol", false);
+    skeleton.SetAttachment("gun", "pistol");
+    skeleton.SetAttachment("gun", "rifle");
+    EXPECT_EQ(Gun(anim)->image, "pistol");
+    skeleton.SetSlotsToSetupPose();
+    EXPECT_EQ(Gun(anim)->image, "pistol");
+    EXPECT_EQ(Gun(other)->image, "rifle");
+    // a slot showing nothing first shows a new region named like the slot
+    skeleton.SetAttachment("gun", "");
+    Extension::ChangeAttachment(anim, "gun", "gun", {0.25f, -0.5f, 3.0f});
+    ASSERT_NE(Gun(anim), nullptr);
+    EXPECT_EQ(Gun(anim)->name, "gun");
+    EXPECT_EQ(Gun(anim)->image, "gun");
+    EXPECT_EQ(Extension::GetAttackmentPos(anim, "gun"), engine::Vector3(0.25f, -0.5f, 0.0f));
+}
+
+TEST_F(ExtensionSkeletonLook, ScaleKeepsEachComponentsSignAndPosMovesTheOffset) {
+    Extension::ChangeAttachmentScale(anim, "gun", {0.5f, 0.5f});
+    engine::RegionAttachment* gun = anim->skeleton().OwnAttachment(anim->skeleton().data().FindSlot("gun"));
+    ASSERT_NE(gun, nullptr);
+    gun->scaleX = -1.0f;
+    Extension::ChangeAttachmentScale(anim, "gun", {2.0f, 2.0f});
+    EXPECT_FLOAT_EQ(Gun(anim)->scaleX, -2.0f);
+    EXPECT_FLOAT_EQ(Gun(anim)->scaleY, 2.0f);
+    Extension::ChangeAttachmentPos(anim, "gun", {1.0f, 2.0f, 9.0f});
+    EXPECT_EQ(Extension::GetAttackmentPos(anim, "gun"), engine::Vector3(1.0f, 2.0f, 0.0f));
+    EXPECT_EQ(Extension::GetAttackmentPos(other, "gun"), engine::Vector3(0.5f, 0.25f, 0.0f));
+}
+
+TEST_F(ExtensionSkeletonLook, CopyTakesTheSourcesSkinAndWhichSlotsShow) {
+    other->skeleton().SetSkin("hero2");
+    other->skeleton().SetAttachment("gun", "");
+    anim->skeleton().SetAttachment("gun", "pistol");
+    Extension::Copy(anim, other);
+    EXPECT_EQ(anim->skeleton().skin()->name(), "hero2");
+    EXPECT_EQ(Gun(anim), nullptr);
+    other->skeleton().SetAttachment("gun", "pistol");
+    Extension::Copy(anim, other);
+    ASSERT_NE(Gun(anim), nullptr);
+    EXPECT_EQ(Gun(anim)->name, "rifle");  // its own set-up attachment
 }
 
 }  // namespace
