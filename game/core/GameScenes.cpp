@@ -18,6 +18,7 @@
 #include "ui/UIWindowAd.h"
 #include "ui/UIWindowWaiting.h"
 #include "ui/UIWindowManager.h"
+#include "world/DecorationTemplates.h"
 #include "world/EffectTemplates.h"
 #include "world/PlayEffect.h"
 #include "world/TM_TextEffect.h"
@@ -50,6 +51,7 @@ void Register() {
     if (!engine::Resources::HasTemplate("TM_TextEffect")) TM_TextEffect::RegisterTemplate();
     if (!engine::Resources::HasTemplate("TextEffect")) TextEffect::RegisterTemplate();
     RegisterEffectTemplates();
+    RegisterDecorationTemplates();
 
     RegisterWithMain<LoadMain>("Load", "LoadMain");
     RegisterWithMain<IntroPlaceholder>("Intro", "IntroMain");

@@ -5,8 +5,9 @@
 
 #include <fstream>
 #include <map>
-#include <set>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@
 #include "engine/sprites/CollectionSprite.h"
 #include "engine/sprites/SpriteCollectionData.h"
 #include "engine/sprites/SpriteSheet.h"
+#include "DataTestSupport.h"
 #include "support/RuntimeFixture.h"
+#include "world/DecorationTemplates.h"
 #include "world/EffectAnimation.h"
 #include "world/EffectTemplates.h"
 
@@ -133,6 +136,41 @@ TEST_F(ArtContent, EveryFrameAnEffectTemplatePlaysExistsInItsCollection) {
     EXPECT_GT(frames, 0);
 }
 
+// A map's extras name its decoration template: each one exists and lays its style's
+// scenery along the whole top edge of the first map that names it.
+TEST_F(ArtContent, EveryDecorationAMapNamesIsATemplateAlongTheTopOfItsField) {
+    engine::Resources::SetRootFolder(ONAIR_RESOURCES_DIR);
+    data_test::ShippedTables tables;
+    RegisterDecorationTemplates();
+    std::set<std::string> seen;
+    for (const Row& extra : Rows("MapSubInfo.txt")) {
+        const std::string prefab = extra.cell(3);
+        if (prefab.empty() || !seen.insert(prefab).second) continue;
+        SCOPED_TRACE(prefab);
+        const Row* map = nullptr;
+        const std::vector<Row> maps = Rows("MapInfo.txt");
+        for (const Row& row : maps) {
+            if (row.cell(1) == extra.cell(0)) map = &row;
+        }
+        ASSERT_NE(map, nullptr);
+        auto* original = engine::Resources::Load<engine::Template>("Objects/" + prefab);
+        ASSERT_NE(original, nullptr) << "MapSubInfo.txt:" << extra.line << " names no template";
+        engine::GameObject* copy = engine::Instantiate(original);
+        std::vector<engine::CollectionSprite*> sprites;
+        copy->GetComponentsInChildren(sprites, true);
+        ASSERT_EQ(sprites.size(), 1u);
+        ASSERT_NE(sprites[0]->definition(), nullptr);
+        const float width = std::stof(map->cell(3)) * 3.0f, top = std::stof(map->cell(4)) * 1.5f;
+        const engine::Bounds local = sprites[0]->spriteRenderer()->localBounds();
+        const engine::Vector3 at = sprites[0]->transform()->position(), lo = at + local.min(), hi = at + local.max();
+        EXPECT_NEAR(lo.y, top, 0.01f) << "the strip stands on the field's top edge";
+        EXPECT_GE(hi.y - lo.y, std::stof(extra.cell(4))) << "and covers the camera's room above it";
+        EXPECT_LE(lo.x, -width * 0.5f);
+        EXPECT_GE(hi.x, width * 0.5f);
+    }
+    EXPECT_EQ(seen.size(), 8u);
+}
+
 TEST_F(ArtContent, EveryOptionIconIsFoundThroughTheSpriteTable) {
     std::map<std::string, std::string> atlasOf;
     for (const Row& row : Rows("SpriteInfo.txt")) atlasOf[row.cell(0)] = row.cell(1);
@@ -207,11 +245,12 @@ protected:
     engine::Vector2 centre_;
 };
 
-// The top-left corner of every map style's field as the stage camera shows it: ground tiles
-// of the style's presets, its decals, standing objects and border frame, with a fight's
-// shots, a hit, a coin and a dropped box over it. A ground pixel away from every item shows
-// the style's ground, and the frame covers the field's left edge.
-TEST_F(ArtScene, AStageFrameOfEveryMapStyleShowsItsGroundFrameAndItems) {
+// The top-left corner of the first map of every style as the stage camera shows it: the
+// decoration above the field, ground tiles of the style's presets, its decals, standing
+// objects and border walls (no top wall where the map opens its top), with a fight's shots,
+// a hit, a coin and dropped boxes over it. The ground colour covers much of the view, the
+// left wall is drawn and the decoration fills the room above the field.
+TEST_F(ArtScene, AStageFrameOfEveryMapStyleShowsItsGroundFrameDecorationAndItems) {
     constexpr float kTile = 3.0f, kTileScale = 3.0f / 2.56f;  // tiles are drawn 2.56 units wide at 1x
     struct Style {
         std::string key, file;
@@ -223,28 +262,43 @@ TEST_F(ArtScene, AStageFrameOfEveryMapStyleShowsItsGroundFrameAndItems) {
         {"STYLE_FROST", "art-stage-frost.png", {0xe8, 0xf0, 0xf9, 255}},  {"STYLE_SCRAP", "art-stage-scrap.png", {0x85, 0x7d, 0x72, 255}},
         {"STYLE_GRAVE", "art-stage-grave.png", {0x4d, 0x6a, 0x55, 255}},  {"STYLE_CRATER", "art-stage-crater.png", {0x4c, 0x3c, 0x3c, 255}},
     };
-    const std::vector<Row> presets = Rows("MapPresetInfo.txt"), slots = Rows("MapItemPresetInfo.txt"),
-                           items = Rows("MapItemInfo.txt"), keys = Rows("MapKeyInfo.txt");
+    const std::vector<Row> maps = Rows("MapInfo.txt"), extras = Rows("MapSubInfo.txt"), presets = Rows("MapPresetInfo.txt"),
+                           slots = Rows("MapItemPresetInfo.txt"), items = Rows("MapItemInfo.txt"), keys = Rows("MapKeyInfo.txt");
+    const auto find = [](const std::vector<Row>& rows, size_t column, const std::string& value) -> const Row* {
+        for (const Row& row : rows) {
+            if (row.cell(column) == value) return &row;
+        }
+        return nullptr;
+    };
+    std::optional<data_test::ShippedTables> tables;
     for (const Style& style : styles) {
         SCOPED_TRACE(style.key);
+        tables.reset();
         engine::Runtime::ResetForTests();
         SetUp();
+        tables.emplace();
+        RegisterDecorationTemplates();
+        const Row* map = find(maps, 2, style.key);
+        ASSERT_NE(map, nullptr);
+        const Row* extra = find(extras, 0, map->cell(1));
+        const Row* key = find(keys, 0, style.key);
+        ASSERT_TRUE(extra && key);
         std::vector<const Row*> own;
         for (const Row& row : presets) {
             if (row.cell(1) == style.key) own.push_back(&row);
         }
         ASSERT_EQ(own.size(), 3u);
-        std::string frameSprite;
-        float frameWidth = 0.5f;
-        for (const Row& row : keys) {
-            if (row.cell(0) == style.key) frameSprite = row.cell(1), frameWidth = std::stof(row.cell(2));
-        }
-        ASSERT_FALSE(frameSprite.empty());
 
-        // a 6 x 4 tile field centred at the origin; the view is its top-left corner
-        const int across = 6, high = 4;
-        const float xMin = -across * kTile * 0.5f, yMin = -high * kTile * 0.5f, yMax = -yMin;
-        Look({xMin, yMax}, 9.0f);
+        // the map's field, centred at the origin as every shipped map is; the view is the
+        // top-left corner of the camera's room, which reaches AddMaxY above the field
+        const int across = std::stoi(map->cell(3)), high = std::stoi(map->cell(4));
+        const float fieldW = across * kTile, fieldH = high * kTile, xMin = -fieldW * 0.5f, yMin = -fieldH * 0.5f,
+                    yMax = -yMin, room = std::stof(extra->cell(4));
+        const bool openTop = extra->cell(2) == "True";
+        Look({xMin, yMax + room}, 10.8f);
+        auto* decoration = engine::Resources::Load<engine::Template>("Objects/" + extra->cell(3));
+        ASSERT_NE(decoration, nullptr) << extra->cell(3);
+        engine::Instantiate(decoration);
         for (int i = 0; i < high; ++i) {
             for (int j = 0; j < across; ++j) {
                 const Row& preset = *own[static_cast<size_t>(i * 2 + j) % own.size()];
@@ -255,23 +309,23 @@ TEST_F(ArtScene, AStageFrameOfEveryMapStyleShowsItsGroundFrameAndItems) {
                 for (const Row& slot : slots) {
                     if (slot.cell(1) != preset.cell(0) || (i * 7 + j * 3 + slotIndex++) % 10 >= std::stoi(slot.cell(3))) continue;
                     const std::vector<std::string> ids = Split(slot.cell(5), '&');
-                    const std::string id = ids[static_cast<size_t>(i + j) % ids.size()];
-                    for (const Row& item : items) {
-                        if (item.cell(0) != id || item.cell(3) == "Anim") continue;
-                        const auto at = Split(slot.cell(4).substr(1, slot.cell(4).size() - 2), ',');
-                        const engine::Vector2 pos{centre.x + std::stof(at[0]), centre.y + std::stof(at[1])};
-                        const bool standing = slot.cell(2) == "Object";
-                        Place(item.cell(4), id, pos, standing ? 1000 - static_cast<int>(pos.y * 10.0f) : 10 + std::stoi(item.cell(8)));
-                    }
+                    const Row* item = find(items, 0, ids[static_cast<size_t>(i + j) % ids.size()]);
+                    if (!item || item->cell(3) == "Anim") continue;  // a skeleton, not a sprite
+                    const auto at = Split(slot.cell(4).substr(1, slot.cell(4).size() - 2), ',');
+                    const engine::Vector2 pos{centre.x + std::stof(at[0]), centre.y + std::stof(at[1])};
+                    const bool standing = slot.cell(2) == "Object";
+                    Place(item->cell(4), item->cell(0), pos, standing ? 1000 - static_cast<int>(pos.y * 10.0f) : 10 + std::stoi(item->cell(8)));
                 }
             }
         }
-        // the border: a side wall down the left edge and the top wall turned on its side
-        const float fieldW = across * kTile, fieldH = high * kTile;
-        Place("SC_Map_Frame", frameSprite, {xMin, 0.0f}, 2000)->SetTiled({frameWidth, fieldH});
-        auto* top = Place("SC_Map_Frame", frameSprite, {0.0f, yMax}, 2000);
-        top->transform()->SetEulerAngles({0.0f, 0.0f, 90.0f});
-        top->SetTiled({frameWidth, fieldW});
+        // the border: side walls reach the room above the field; the top wall is turned on its side
+        const float wall = std::stof(key->cell(2));
+        Place("SC_Map_Frame", key->cell(1), {xMin, room * 0.5f}, 2000)->SetTiled({wall, fieldH + room});
+        if (!openTop) {
+            auto* top = Place("SC_Map_Frame", key->cell(1), {0.0f, yMax}, 2000);
+            top->transform()->SetEulerAngles({0.0f, 0.0f, 90.0f});
+            top->SetTiled({wall, fieldW});
+        }
         // a moment of the fight
         const engine::Vector2 from{xMin + 3.0f, yMax - 5.5f};
         Place("Game", "shadow", {from.x + 0.2f, from.y - 0.35f}, 1500);
@@ -284,11 +338,12 @@ TEST_F(ArtScene, AStageFrameOfEveryMapStyleShowsItsGroundFrameAndItems) {
         Place("Game", "gold", {from.x + 1.0f, from.y - 1.4f}, 1400);
         Place("Game", "food_01", {from.x + 2.0f, from.y - 1.6f}, 1400);
         Place("Game", "ammo_box", {from.x + 3.2f, from.y - 1.3f}, 1400);
+        Place("Game", "radio", {from.x + 6.2f, from.y - 2.3f}, 1400);
         Shoot(style.file);
 
-        const engine::Color32 frameSide = At({xMin + 0.1f, yMax - 7.0f});
-        EXPECT_FALSE(frameSide.r == 0 && frameSide.g == 0 && frameSide.b == 0) << "the left wall is drawn";
-        // the ground shows through in most of the view: count pixels of the style's ground colour
+        const auto drawn = [](engine::Color32 c) { return !(c.r == 0 && c.g == 0 && c.b == 0); };
+        EXPECT_TRUE(drawn(At({xMin + 0.1f, yMax - 7.0f}))) << "the left wall is drawn";
+        EXPECT_TRUE(drawn(At({xMin + 6.0f, yMax + room - 0.05f}))) << "the decoration fills the room above the field";
         int ground = 0;
         for (const engine::Color32& pixel : frame_.rowsTopDown()) {
             ground += pixel.r == style.ground.r && pixel.g == style.ground.g && pixel.b == style.ground.b;
