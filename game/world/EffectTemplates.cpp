@@ -149,6 +149,7 @@ void AddParticles(engine::GameObject& root, const Particles& look) {
     over.sizeEnd = look.sizeEnd;
     over.colorEnd = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
     system->SetOverLifetime(over);
+    system->SetSortingLayerName("ObjectOver");
     system->SetSortingOrder(2);
 }
 
@@ -161,7 +162,7 @@ void Build(engine::GameObject& root, const Look& look) {
         // the art faces right; templates face left
         frames->transform()->SetLocalScale({-look.frames.scaleX, look.frames.scaleY, 1.0f});
         auto* sprite = frames->AddComponent<engine::CollectionSprite>();
-        sprite->spriteRenderer()->SetSortingOrder(1);
+        sprite->SetSorting("ObjectOver", 1);
         sprite->spriteRenderer()->SetEnabled(false);
         animation->Frames = frames->AddComponent<engine::SpriteAnimator>();
         animation->Collection = std::string(look.frames.collection);

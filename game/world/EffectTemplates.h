@@ -3,6 +3,8 @@
 // flashes, hits, slashes, explosions, deaths, box openings, buffs, heals, spawns, level-ups)
 // is a pool template under its name, drawn with the sprite frames of the Effect and
 // Projectile art and with particles. Templates face left; PlayEffect::SetDir mirrors them.
+// Their renderers sit on the ObjectOver layer: a copy played on its own shows over every
+// object, one in a PlayEffect holder sorts with the holder's group.
 
 #include <span>
 #include <string_view>

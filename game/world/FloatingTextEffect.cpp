@@ -135,7 +135,7 @@ void FloatingTextEffect::SetupLabel(engine::TextMesh& label) {
 }
 
 void FloatingTextEffect::ShowText(engine::TextMesh& label, const std::string& text, int textSize,
-                                  int pixelsPerPoint) {
+                                  float pixelsPerPoint) {
     label.SetText(text);
-    label.SetFontSize(std::max(1, textSize) * pixelsPerPoint);
+    label.SetFontSize(engine::Mathf::RoundToInt(static_cast<float>(std::max(1, textSize)) * pixelsPerPoint));
 }

@@ -57,7 +57,7 @@ protected:
     void SetTemplateCurves();
     static void SetupLabel(engine::TextMesh& label);
     // One point of text size is pixelsPerPoint raster pixels, a hundredth of a world unit each.
-    static void ShowText(engine::TextMesh& label, const std::string& text, int textSize, int pixelsPerPoint);
+    static void ShowText(engine::TextMesh& label, const std::string& text, int textSize, float pixelsPerPoint);
 
 private:
     engine::Routine _None();

@@ -6,6 +6,7 @@
 #include "core/Pool_Lobby.h"
 #include "core/Pool_World.h"
 #include "engine/resources/Resources.h"
+#include "world/EffectTemplates.h"
 
 namespace {
 
@@ -34,9 +35,16 @@ void RegisterHolder(const std::string& path, std::vector<PoolEntry> entries) {
 
 }  // namespace
 
-// The pooled pieces of each scene arrive with their classes; until then the lists are empty
-// and every spawn grows from the registered template of its name.
-std::span<const PoolEntry> WorldPoolEntries() { return {}; }
+// The pooled pieces of each scene arrive with their classes; a piece not listed yet grows
+// from the registered template of its name on its first spawn.
+std::span<const PoolEntry> WorldPoolEntries() {
+    static const std::vector<PoolEntry> entries = [] {
+        std::vector<PoolEntry> list{{"effect", "PlayEffect", 16}, {"text", "TM_TextEffect", 16}, {"text", "TextEffect", 4}};
+        for (std::string_view effect : EffectTemplateNames()) list.push_back({"effect", effect, 2});
+        return list;
+    }();
+    return entries;
+}
 
 std::span<const PoolEntry> LobbyPoolEntries() { return {}; }
 

@@ -17,8 +17,8 @@ class TextMesh;
 class TM_TextEffect final : public FloatingTextEffect {
 public:
     using eStyle = FloatingTextEffect::eStyle;
-    // raster pixels per point of text size: a size 8 damage number stands about 0.6 units tall
-    static constexpr int kPixelsPerPoint = 8;
+    // raster pixels per point of text size: a size 8 damage number stands about half a unit tall
+    static constexpr float kPixelsPerPoint = 6.0f;
 
     engine::Ref<engine::TextMesh> Label;
     engine::Ref<engine::TextMesh> Shadow;

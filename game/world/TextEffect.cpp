@@ -12,7 +12,7 @@
 namespace {
 
 // its sizes run from 24 to 34: about a third to a half of a unit tall
-constexpr int kPixelsPerPoint = 2;
+constexpr float kPixelsPerPoint = 1.5f;
 
 }  // namespace
 

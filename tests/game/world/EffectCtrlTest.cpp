@@ -8,6 +8,7 @@
 
 #include "core/Pool_World.h"
 #include "core/ProjectLayers.h"
+#include "engine/base/Mathf.h"
 #include "engine/base/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -100,7 +101,7 @@ TEST_F(EffectTest, EachTextShowsItsWordsSizeColourPlaceAndMotion) {
         TM_TextEffect* text = c.show(owner);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->Label->text(), c.text);
-        EXPECT_EQ(text->Label->fontSize(), c.size * TM_TextEffect::kPixelsPerPoint);
+        EXPECT_EQ(text->Label->fontSize(), engine::Mathf::RoundToInt(c.size * TM_TextEffect::kPixelsPerPoint));
         const Color shown = text->GetColor();
         EXPECT_NEAR(shown.r, c.color.r, 1e-5f);
         EXPECT_NEAR(shown.g, c.color.g, 1e-5f);

@@ -1,0 +1,173 @@
+// A battle moment drawn off-screen: the stage camera follows a running character past
+// crates while damage numbers fall off them, gold and level texts rise, and shots, hits and
+// explosions play. The frame is kept as build/battle-scene.png for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/Pool_World.h"
+#include "core/ProjectLayers.h"
+#include "engine/base/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Headless.h"
+#include "engine/runtime/Time.h"
+#include "engine/sprites/CollectionSprite.h"
+#include "engine/sprites/SpriteCollectionData.h"
+#include "support/RuntimeFixture.h"
+#include "world/AnimObject.h"
+#include "world/CameraFollow.h"
+#include "world/EffectCtrl.h"
+#include "world/EffectTemplates.h"
+#include "world/GameColor.h"
+#include "world/GameUtil.h"
+#include "world/PlayEffect.h"
+#include "world/PoolTemplates.h"
+#include "world/SortingLayerUtil.h"
+#include "world/TM_TextEffect.h"
+#include "world/TextEffect.h"
+
+namespace {
+
+using engine::Vector3;
+
+// the character: the shipped player rig running right at a steady pace
+class Runner final : public AnimObject {
+public:
+    float Speed = 2.4f;
+
+protected:
+    void Update() override { SetPos(Trans->position() + Vector3(Speed * engine::Time::deltaTime(), 0, 0)); }
+};
+
+// a target standing on the ground: a crate
+class Target final : public BaseObject {};
+
+class BattleSceneTest : public testing_support::RuntimeFixture {
+protected:
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        engine::Resources::SetRootFolder(ONAIR_RESOURCES_DIR);
+        engine::Random::InitState(20);
+        ProjectLayers::Define();
+        SortingLayerUtil::Init();
+        PlayEffect::RegisterTemplate();
+        TM_TextEffect::RegisterTemplate();
+        TextEffect::RegisterTemplate();
+        RegisterEffectTemplates();
+        RegisterPoolTemplates();
+        ASSERT_NE(Pool_World::Inst(), nullptr);
+    }
+
+    static engine::CollectionSprite* Place(const char* set, const char* sprite, Vector3 at, int order,
+                                           const char* layer = "BG") {
+        auto* object = engine::GameObject::Create(sprite);
+        object->transform()->SetPosition(at);
+        auto* shown = object->AddComponent<engine::CollectionSprite>();
+        EXPECT_TRUE(shown->SetSprite(engine::SpriteCollections::Load(set), sprite)) << set << "/" << sprite;
+        shown->SetSorting(layer, order);
+        return shown;
+    }
+
+    static Target* Crate(Vector3 at) {
+        engine::CollectionSprite* crate = Place("Backdrop", "crate", at + Vector3(0, 0.3f, 0), 0, "Object");
+        crate->spriteRenderer()->SetSortingOrder(GameUtil::CalSortingOrder(at));
+        crate->transform()->SetLocalScale({1.3f, 1.3f, 1});
+        auto* target = engine::GameObject::Create("target")->AddComponent<Target>();
+        target->SetPos(at);
+        target->LocalCenter = {0, 0.45f, 0};
+        target->LocalTop = {0, 0.9f, 0};
+        return target;
+    }
+};
+
+TEST_F(BattleSceneTest, TheCameraFollowsARunnerThroughFloatingNumbersAndEffects) {
+    std::string error;
+    auto backend = engine::SdlBackend::CreateOffscreen(1280, 720, &error);
+    ASSERT_NE(backend, nullptr) << error;
+    engine::Graphics::SetBackend(std::move(backend));
+
+    auto* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(3.6f);
+    camera->SetBackgroundColor(engine::Color32(168, 106, 60, 255));  // the earth under the ground strip
+    auto* follow = eye->AddComponent<CameraFollow>();
+    follow->Offset = {0, 1.6f, -10};
+    Frames(1);
+    CameraFollow::UpdateMinMax(engine::Rect(-8, -2.0f, 40, 7.2f));
+
+    // the stage: sky, hills and clouds far back, the ground strip, crates on it
+    for (float x : {-4.0f, 3.5f, 11.0f}) Place("Backdrop", "hill", {x, -0.2f, 0}, 1)->transform()->SetLocalScale({2.2f, 2.2f, 1});
+    for (float x : {-2.0f, 6.0f, 13.0f}) Place("Backdrop", "cloud", {x, 3.4f, 0}, 2)->transform()->SetLocalScale({1.4f, 1.4f, 1});
+    Place("Backdrop", "sky", {10, 2.0f, 0}, 0)->SetTiled({40, 6.4f});
+    Place("Backdrop", "ground_tile", {10, -1.25f, 0}, 3)->SetTiled({44, 0.64f});
+    Target* near = Crate({5.6f, -1.05f, 0});
+    Target* far = Crate({7.9f, -1.3f, 0});
+
+    // the runner the camera follows
+    auto* runnerObject = engine::GameObject::Create("runner");
+    auto* runner = runnerObject->AddComponent<Runner>();
+    runner->SG = runnerObject->AddComponent<engine::SortingGroup>();
+    ASSERT_TRUE(runner->LoadAnim("Player_SkeletonData", "SC_Player", Vector3::zero(), 1.0f, Vector3::zero()));
+    runner->SetFlip(false);
+    runner->Play("gun_run", 0, true);
+    runner->SetPos({-1.0f, -1.1f, 0});
+    runner->SetSorting(SortingLayerUtil::OBJECT_ID(), GameUtil::CalSortingOrder({-1.0f, -1.1f, 0}));
+    runner->LocalCenter = {0, 0.7f, 0};
+    runner->LocalTop = {0, 1.5f, 0};
+    follow->SetPlayer(runner->transform(), true);
+
+    // two seconds of a fight, with the last moments still on screen when the frame is taken
+    int frame = 0;
+    auto at = [&frame](int f) { return frame == f; };
+    const Vector3 muzzle(1.35f, 1.33f, 0);  // the gun's tip, the runner facing right
+    for (; frame < 120; ++frame) {
+        if (frame % 12 == 10) {
+            PlayEffect* flash = PlayEffect::Create("FX_MUZZLE_MEDIUM", runner->transform(), false);
+            if (flash) flash->SetPos(muzzle).SetDir({1, 0, 0}).SetSortingOrder(runner->SortingOrder() + 1000);
+        }
+        if (frame % 12 == 5) {
+            Target* hit = (frame / 12) % 2 == 0 ? near : far;
+            EffectCtrl::Play("FX_HIT_BULLET", hit->Center() + Vector3(-0.3f, 0.1f, 0), nullptr);
+            EffectCtrl::Damage(hit, 8 + frame / 6, 100, frame % 36 == 28);
+        }
+        if (at(90)) EffectCtrl::Play("FX_DIE_SMOKE", far->Trans->position(), nullptr);
+        if (at(96)) EffectCtrl::GetGold(runner, 150);
+        if (at(100)) EffectCtrl::LevelUp(runner, 7);
+        if (at(104)) EffectCtrl::DamageUp(near, 12, 100, GameColor::Block);
+        if (at(110)) EffectCtrl::Play("FX_EXPLOSION_M", far->Center() + Vector3(0.3f, 0.3f, 0), nullptr);
+        if (at(116)) EffectCtrl::Damage(far, 45, 100, true);
+        Frames(1);
+    }
+
+    const Vector3 runnerAt = runner->transform()->position();
+    const Vector3 cameraAt = eye->transform()->position();
+    EXPECT_GT(runnerAt.x, 3.0f) << "the runner ran";
+    EXPECT_NEAR(cameraAt.x, runnerAt.x, 0.8f) << "the camera keeps up with it";
+    EXPECT_GT(cameraAt.x, 2.5f);
+
+    engine::Texture2D shot(1, 1);
+    ASSERT_TRUE(engine::Graphics::ReadScreen(shot));
+    int gold = 0, red = 0;
+    for (const engine::Color32& p : shot.rowsTopDown()) {
+        if (p.r > 230 && p.g > 170 && p.g < 210 && p.b < 40) ++gold;   // the gold text
+        if (p.r > 200 && p.g < 110 && p.b < 90) ++red;                  // damage numbers
+    }
+    EXPECT_GT(gold, 100) << "the gold text is on screen";
+    EXPECT_GT(red, 100) << "damage numbers are on screen";
+    const auto png = shot.EncodeToPNG();
+    std::ofstream(std::string(ONAIR_RESOURCES_DIR) + "/../battle-scene.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+}  // namespace
