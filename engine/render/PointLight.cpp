@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/RadialTexture.h"
 
@@ -19,7 +20,26 @@ const Texture2D* Glow() {
     return glow;
 }
 
+std::vector<PointLight*>& Lights() {
+    static std::vector<PointLight*> lights;
+    return lights;
+}
+
 }  // namespace
+
+const std::vector<PointLight*>& PointLight::active() { return Lights(); }
+
+PointLight::~PointLight() { std::erase(Lights(), this); }
+
+void PointLight::OnEnable() {
+    Renderer::OnEnable();
+    Lights().push_back(this);
+}
+
+void PointLight::OnDisable() {
+    std::erase(Lights(), this);
+    Renderer::OnDisable();
+}
 
 void PointLight::Draw(DrawBuilder& out) const {
     if (!(range_ > 0.0f) || !(intensity_ > 0.0f)) return;

@@ -1,6 +1,10 @@
 #pragma once
 // PointLight: a round glow added onto what is drawn below it (additive), brightest at the
 // object's position and fading to nothing at range world units. It sorts as any renderer.
+// Enabled lights on active objects are listed (active()), in enabling order, so that a
+// DirectionalLight can let them light up a darkened scene.
+
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/render/Renderer.h"
@@ -9,6 +13,8 @@ namespace engine {
 
 class PointLight : public Renderer {
 public:
+    ~PointLight() override;
+
     const Color& color() const { return color_; }
     void SetColor(const Color& value) { color_ = value; }
     float intensity() const { return intensity_; }
@@ -16,7 +22,11 @@ public:
     float range() const { return range_; }
     void SetRange(float value) { range_ = value; }
 
+    static const std::vector<PointLight*>& active();
+
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Draw(DrawBuilder& out) const override;
 
 private:

@@ -38,6 +38,8 @@ public:
     void Initialize(std::string_view name);
     void Initialize(std::shared_ptr<const SkeletonData> data);
     bool valid() const { return skeleton_.has_value(); }
+    // the shared rig data (empty before Initialize), for making more copies of the same rig
+    const std::shared_ptr<const SkeletonData>& data() const { return data_; }
 
     Skeleton& skeleton() { return *skeleton_; }
     const Skeleton& skeleton() const { return *skeleton_; }

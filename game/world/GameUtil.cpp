@@ -4,12 +4,23 @@
 
 #include "core/STRING.h"
 #include "core/UtilRandom.h"
+#include "core/EnumUtil.h"
 #include "data/CHAR_INFO.h"
+#include "data/MONSTER_INFO.h"
+#include "data/records/CharSubInfo.h"
 #include "data/SHOP_INFO.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Mathf.h"
+#include "core/ExtensionObjects.h"
+#include "core/ExtensionSkeleton.h"
+#include "core/ProjectLayers.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
 #include "engine/render/Texture.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonDataAsset.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -21,6 +32,7 @@
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowMessage.h"
 #include "ui/UIWindowNotice.h"
+#include "world/MobBuilders.h"
 #include "world/PlayData.h"
 
 namespace {
@@ -410,3 +422,91 @@ bool GameUtil::ExistsTexture(const std::string& textureName) {
     return true;
 }
 
+
+// ---- monsters ----
+
+BaseObject* GameUtil::CreateMob(const std::string& mobID, int level, const engine::Vector3& pos, bool isUpdate) {
+    const MonsterInfo* row = MONSTER_INFO::Get(mobID);
+    if (!row) return nullptr;
+    const CharSubInfo* sub = MONSTER_INFO::GetSub(row);
+    const std::string charClass = sub ? sub->CharClass() : std::string();
+    const MobBuilders::Builder* builder = nullptr;
+    if (charClass == "EnemyChar" || charClass == "PetChar" || charClass == "BarrierChar") {
+        const std::string behaviour = EnumToString(row->MonterAI);
+        builder = MobBuilders::FindBehaviour(behaviour);
+        if (!builder) {
+            engine::Log::Once(engine::LogLevel::Error, "mob behaviour:" + behaviour,
+                              "no builder for the monster behaviour " + behaviour + " (monster " + mobID + ")");
+        }
+    } else if (charClass == "ObjectChar" || charClass == "BoxChar") {
+        builder = MobBuilders::FindClass(charClass);
+        if (!builder) {
+            engine::Log::Once(engine::LogLevel::Error, "mob class:" + charClass,
+                              "no builder for the character class " + charClass + " (monster " + mobID + ")");
+        }
+    }
+    return builder ? (*builder)(*row, level, pos, isUpdate) : nullptr;
+}
+
+// ---- skeletons ----
+
+namespace {
+
+void Place(engine::Transform* t, engine::Transform* parent, const engine::Vector3& pos, float scale,
+           const engine::Vector3& rot) {
+    t->SetParent(parent, false);
+    t->SetLocalPosition(pos);
+    t->SetLocalScale({scale, scale, scale});
+    // the callers give degrees, as the transform takes them
+    t->SetLocalEulerAngles(rot);
+}
+
+engine::SkeletonAnimation* NewCopy(std::shared_ptr<const engine::SkeletonData> data, const std::string& name,
+                                   engine::Transform* parent, const engine::Vector3& pos, float scale,
+                                   const engine::Vector3& rot) {
+    if (!data || data->empty()) return nullptr;
+    engine::GameObject* copy = engine::GameObject::Create(name);
+    Place(copy->transform(), parent, pos, scale, rot);
+    auto* anim = copy->AddComponent<engine::SkeletonAnimation>();
+    anim->Initialize(std::move(data));
+    return anim;
+}
+
+}  // namespace
+
+engine::SkeletonAnimation* GameUtil::LoadAnim(const std::string& animName, const std::string& scName,
+                                              engine::Transform* parent, const engine::Vector3& pos, float scale,
+                                              const engine::Vector3& rot) {
+    (void)scName;  // the rig draws its own pictures; sprite sets do not bind to rigs here
+    return NewCopy(engine::SkeletonDataAsset::Load(animName), animName, parent, pos, scale, rot);
+}
+
+engine::SkeletonAnimation* GameUtil::LoadAnim(const engine::Template* prefab, engine::Transform* parent,
+                                              const engine::Vector3& pos, float scale, const engine::Vector3& rot) {
+    if (!prefab) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(prefab, parent);
+    if (!copy) return nullptr;
+    auto* anim = copy->GetComponentInChildren<engine::SkeletonAnimation>(true);
+    if (!anim) {
+        engine::DestroyImmediate(copy);
+        return nullptr;
+    }
+    // a copy made here carries no bone followers to strip
+    Place(copy->transform(), parent, pos, scale, rot);
+    return anim;
+}
+
+engine::SkeletonAnimation* GameUtil::LoadUIAnim(engine::SkeletonAnimation* source, engine::Transform* parent,
+                                                const engine::Vector3& pos, float scale, const engine::Vector3& rot) {
+    if (!source || !source->valid()) return nullptr;
+    engine::SkeletonAnimation* copy =
+        NewCopy(source->data(), source->gameObject()->name(), parent, pos, scale, rot);
+    if (!copy) return nullptr;
+    Extension::Copy(copy, source);
+    copy->skeleton().scaleX = -1.0f;
+    copy->RefreshMesh();
+    // the rig draws on its own object, which a UI camera must see too
+    copy->gameObject()->SetLayer(ProjectLayers::kCharUILayer);
+    Extension::SetChildLayer(copy->transform(), ProjectLayers::kCharUILayer);
+    return copy;
+}

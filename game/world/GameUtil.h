@@ -17,8 +17,12 @@
 #include "engine/base/Vector3.h"
 
 namespace engine {
+class SkeletonAnimation;
+class Template;
 class Texture2D;
+class Transform;
 }
+class BaseObject;
 
 class GameUtil {
 public:
@@ -80,8 +84,31 @@ public:
     // short form with one decimal and K, M or B from four characters on ("1.2K", "56.7M")
     static std::string ConvertSymbolNumber(std::int64_t number);
 
+    // ---- monsters ----
+    // A monster of the row mobID at pos and level, made by the builder of its character class
+    // (MobBuilders): "EnemyChar", "PetChar" and "BarrierChar" by the row's behaviour, with
+    // isUpdate; "ObjectChar" and "BoxChar" by their class. None for an unknown id, class or
+    // behaviour (the last two logged once) or when the builder makes none.
+    static BaseObject* CreateMob(const std::string& mobID, int level, const engine::Vector3& pos, bool isUpdate);
+
     // x by y cells of the rectangle, row by row from the top, left to right in a row
     static std::vector<engine::Rect> DivideRect(const engine::Rect& rect, int x, int y);
+
+    // ---- skeletons ----
+    // A new copy of the rig "Anims/{animName}" under parent, active, at local pos, uniform
+    // scale and Euler angles rot in degrees; none when the rig cannot be loaded. (scName
+    // names the sprite set of its pictures.)
+    static engine::SkeletonAnimation* LoadAnim(const std::string& animName, const std::string& scName,
+                                               engine::Transform* parent, const engine::Vector3& pos, float scale,
+                                               const engine::Vector3& rot);
+    // A copy of a template holding a rig, placed the same way (active as the template is);
+    // none when the template makes no rig.
+    static engine::SkeletonAnimation* LoadAnim(const engine::Template* prefab, engine::Transform* parent,
+                                               const engine::Vector3& pos, float scale, const engine::Vector3& rot);
+    // A copy of a shown rig for the UI: the same rig wearing the source's current look,
+    // mirrored, every object under it on the "CharUI" layer; none without a source rig.
+    static engine::SkeletonAnimation* LoadUIAnim(engine::SkeletonAnimation* source, engine::Transform* parent,
+                                                 const engine::Vector3& pos, float scale, const engine::Vector3& rot);
 
     // ---- loose textures ----
     // "Textures/low" on the low quality setting, else "Textures"

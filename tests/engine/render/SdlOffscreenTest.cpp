@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/CameraBlur.h"
+#include "engine/render/DirectionalLight.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/PointLight.h"
 #include "engine/render/ScreenVignette.h"
@@ -183,6 +184,31 @@ TEST_F(SdlOffscreen, ALightAddsAndAVignetteMultipliesTheEdges) {
     engine::Color32 corner = PixelAt(1, 1);
     EXPECT_LT(corner.g, 40);
     EXPECT_GT(corner.r, corner.g);
+}
+
+// A dim scene light darkens the whole picture except the pool of light around a point light,
+// which shows the picture's own colours again; at full light nothing changes.
+TEST_F(SdlOffscreen, ADimSceneLightDarkensAllButThePoolsOfItsPointLights) {
+    camera_->SetBackgroundColor(engine::Color(0.0f, 0.8f, 0.0f, 1.0f));
+    camera_->gameObject()->SetTag("MainCamera");
+    auto* sun = engine::GameObject::Create("sun")->AddComponent<engine::DirectionalLight>();
+    sun->SetIntensity(0.1f);
+    auto* lamp = engine::GameObject::Create("lamp")->AddComponent<engine::PointLight>();
+    lamp->transform()->SetPosition({4.0f, 0.0f, 0.0f});  // pixel (120, 45)
+    lamp->SetRange(3.0f);
+    lamp->SetIntensity(2.0f);
+    engine::Headless::StepFrames(1);
+    EXPECT_NEAR(PixelAt(20, 45).g, 20, 3) << "a tenth of the light far from the lamp";
+    EXPECT_GT(PixelAt(120, 45).g, 190) << "near the lamp the picture shows as it is";
+    EXPECT_LT(PixelAt(140, 45).g, PixelAt(125, 45).g) << "the pool fades towards its rim";
+
+    lamp->SetEnabled(false);
+    engine::Headless::StepFrames(1);
+    EXPECT_NEAR(PixelAt(120, 45).g, 20, 3) << "a light switched off lights nothing";
+
+    sun->SetIntensity(1.0f);
+    engine::Headless::StepFrames(1);
+    EXPECT_EQ(PixelAt(20, 45), engine::Color32(0, 204, 0, 255)) << "full light leaves the picture alone";
 }
 
 TEST_F(SdlOffscreen, TextInTheWorldDrawsItsGlyphsInItsColour) {

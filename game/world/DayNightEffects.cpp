@@ -1,0 +1,33 @@
+#include "world/DayNightEffects.h"
+
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/PointLight.h"
+
+void DayNightEffects::Set(bool night) {
+    Night = night;
+    if (night) {
+        SetDirectional(0.1f);
+        SetPoint(true, 12.0f, 2.0f);
+    } else {
+        SetDirectional(1.0f);
+        SetPoint(false, 0.0f, 0.0f);
+    }
+}
+
+void DayNightEffects::SetPoint(engine::PointLight* light) {
+    MainPointLight = light;
+    Set(Night);
+}
+
+void DayNightEffects::SetDirectional(float intensity) {
+    if (DirectionalLight) DirectionalLight->SetIntensity(intensity);
+}
+
+void DayNightEffects::SetPoint(bool enabled, float range, float intensity) {
+    if (!MainPointLight) return;
+    // the light alone: it may sit on the character's own object
+    MainPointLight->SetEnabled(enabled);
+    if (!enabled) return;
+    MainPointLight->SetRange(range);
+    MainPointLight->SetIntensity(intensity);
+}
