@@ -1,5 +1,5 @@
-// A battle moment drawn off-screen: the stage camera follows a running character past
-// crates while damage numbers fall off them, gold and level texts rise, and shots, hits and
+// A battle moment drawn off-screen: the stage camera follows a running character across a
+// forest field towards crates while damage numbers fall off them, gold and level texts rise, and shots, hits and
 // explosions play. The frame is kept as build/battle-scene.png for a person to look at.
 
 #include <gtest/gtest.h>
@@ -78,9 +78,7 @@ protected:
     }
 
     static Target* Crate(Vector3 at) {
-        engine::CollectionSprite* crate = Place("Backdrop", "crate", at + Vector3(0, 0.3f, 0), 0, "Object");
-        crate->spriteRenderer()->SetSortingOrder(GameUtil::CalSortingOrder(at));
-        crate->transform()->SetLocalScale({1.3f, 1.3f, 1});
+        Place("SC_Map_Forest", "forest_crate", at, GameUtil::CalSortingOrder(at), "Object");
         auto* target = engine::GameObject::Create("target")->AddComponent<Target>();
         target->SetPos(at);
         target->LocalCenter = {0, 0.45f, 0};
@@ -100,19 +98,31 @@ TEST_F(BattleSceneTest, TheCameraFollowsARunnerThroughFloatingNumbersAndEffects)
     eye->transform()->SetPosition({0, 0, -10});
     auto* camera = eye->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(3.6f);
-    camera->SetBackgroundColor(engine::Color32(168, 106, 60, 255));  // the earth under the ground strip
     auto* follow = eye->AddComponent<CameraFollow>();
-    follow->Offset = {0, 1.6f, -10};
+    follow->Offset = {0, 0.8f, -10};
     Frames(1);
-    CameraFollow::UpdateMinMax(engine::Rect(-8, -2.0f, 40, 7.2f));
+    CameraFollow::UpdateMinMax(engine::Rect(-8.9f, -6.4f, 30, 12.8f));
 
-    // the stage: sky, hills and clouds far back, the ground strip, crates on it
-    for (float x : {-4.0f, 3.5f, 11.0f}) Place("Backdrop", "hill", {x, -0.2f, 0}, 1)->transform()->SetLocalScale({2.2f, 2.2f, 1});
-    for (float x : {-2.0f, 6.0f, 13.0f}) Place("Backdrop", "cloud", {x, 3.4f, 0}, 2)->transform()->SetLocalScale({1.4f, 1.4f, 1});
-    Place("Backdrop", "sky", {10, 2.0f, 0}, 0)->SetTiled({40, 6.4f});
-    Place("Backdrop", "ground_tile", {10, -1.25f, 0}, 3)->SetTiled({44, 0.64f});
-    Target* near = Crate({5.6f, -1.05f, 0});
-    Target* far = Crate({7.9f, -1.3f, 0});
+    // the stage: a field of forest tiles, trees and rocks standing on it, crates to shoot at
+    const char* tiles[] = {"forest_tile_a1", "forest_tile_b2", "forest_tile_a3", "forest_tile_c1",
+                           "forest_tile_a2", "forest_tile_c3", "forest_tile_b1", "forest_tile_c2"};
+    int tile = 0;
+    for (float y = -5.12f; y <= 5.2f; y += 2.56f) {
+        for (float x = -7.68f; x <= 20.0f; x += 2.56f) Place("SC_Map_Forest", tiles[tile++ % 8], {x, y, 0}, 0);
+    }
+    auto stand = [](const char* sprite, Vector3 at) {
+        engine::CollectionSprite* shown = Place("SC_Map_Forest", sprite, at, GameUtil::CalSortingOrder(at), "Object");
+        return shown;
+    };
+    for (Vector3 at : {Vector3(-4.5f, 1.6f, 0), Vector3(1.5f, 2.2f, 0), Vector3(9.5f, 1.9f, 0), Vector3(12.0f, -3.2f, 0)}) {
+        stand("forest_tree", at);
+    }
+    stand("forest_rock", {3.0f, -2.9f, 0});
+    stand("forest_rock", {-3.0f, -2.6f, 0});
+    for (Vector3 at : {Vector3(-2.0f, 0.6f, 0), Vector3(2.6f, 0.9f, 0), Vector3(6.5f, -2.0f, 0)}) Place("SC_Map_Forest", "forest_grass", at, 1);
+    for (Vector3 at : {Vector3(0.5f, -1.8f, 0), Vector3(8.0f, 0.8f, 0)}) Place("SC_Map_Forest", "forest_flower", at, 1);
+    Target* near = Crate({5.4f, 0.1f, 0});
+    Target* far = Crate({7.6f, -0.9f, 0});
 
     // the runner the camera follows
     auto* runnerObject = engine::GameObject::Create("runner");
@@ -121,8 +131,8 @@ TEST_F(BattleSceneTest, TheCameraFollowsARunnerThroughFloatingNumbersAndEffects)
     ASSERT_TRUE(runner->LoadAnim("Player_SkeletonData", "SC_Player", Vector3::zero(), 1.0f, Vector3::zero()));
     runner->SetFlip(false);
     runner->Play("gun_run", 0, true);
-    runner->SetPos({-1.0f, -1.1f, 0});
-    runner->SetSorting(SortingLayerUtil::OBJECT_ID(), GameUtil::CalSortingOrder({-1.0f, -1.1f, 0}));
+    runner->SetPos({-1.0f, -0.4f, 0});
+    runner->SetSorting(SortingLayerUtil::OBJECT_ID(), GameUtil::CalSortingOrder({-1.0f, -0.4f, 0}));
     runner->LocalCenter = {0, 0.7f, 0};
     runner->LocalTop = {0, 1.5f, 0};
     follow->SetPlayer(runner->transform(), true);
@@ -136,7 +146,7 @@ TEST_F(BattleSceneTest, TheCameraFollowsARunnerThroughFloatingNumbersAndEffects)
             PlayEffect* flash = PlayEffect::Create("FX_MUZZLE_MEDIUM", runner->transform(), false);
             if (flash) flash->SetPos(muzzle).SetDir({1, 0, 0}).SetSortingOrder(runner->SortingOrder() + 1000);
         }
-        if (frame % 12 == 5) {
+        if (frame % 12 == 5 && frame < 108) {
             Target* hit = (frame / 12) % 2 == 0 ? near : far;
             EffectCtrl::Play("FX_HIT_BULLET", hit->Center() + Vector3(-0.3f, 0.1f, 0), nullptr);
             EffectCtrl::Damage(hit, 8 + frame / 6, 100, frame % 36 == 28);
@@ -145,7 +155,7 @@ TEST_F(BattleSceneTest, TheCameraFollowsARunnerThroughFloatingNumbersAndEffects)
         if (at(96)) EffectCtrl::GetGold(runner, 150);
         if (at(100)) EffectCtrl::LevelUp(runner, 7);
         if (at(104)) EffectCtrl::DamageUp(near, 12, 100, GameColor::Block);
-        if (at(110)) EffectCtrl::Play("FX_EXPLOSION_M", far->Center() + Vector3(0.3f, 0.3f, 0), nullptr);
+        if (at(113)) EffectCtrl::Play("FX_EXPLOSION_M", far->Center() + Vector3(0.3f, 0.3f, 0), nullptr);
         if (at(116)) EffectCtrl::Damage(far, 45, 100, true);
         Frames(1);
     }
