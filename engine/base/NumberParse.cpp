@@ -224,9 +224,47 @@ std::optional<double> SpecialValue(std::string_view text) {
     return std::nullopt;
 }
 
+// The form nearly every table cell has, "-12" or "3.25": an optional minus sign, up to 18
+// digits, and optionally a point with up to 18 more. Such a text reads the same under every
+// style that allows its sign and point, so it needs no general scan. `point` is its offset
+// (npos without one).
+bool IsPlainDecimal(std::string_view text, NumberStyles styles, std::size_t& point) {
+    std::size_t at = 0;
+    if (!text.empty() && text[0] == '-') {
+        if (!HasStyle(styles, NumberStyles::AllowLeadingSign)) return false;
+        at = 1;
+    }
+    const std::size_t start = at;
+    while (at < text.size() && IsDigit(text[at])) ++at;
+    if (at == start || at - start > 18) return false;
+    point = std::string_view::npos;
+    if (at == text.size()) return true;
+    if (text[at] != '.' || !HasStyle(styles, NumberStyles::AllowDecimalPoint)) return false;
+    point = at++;
+    const std::size_t fraction = at;
+    while (at < text.size() && IsDigit(text[at])) ++at;
+    return at == text.size() && at > fraction && at - fraction <= 18;
+}
+
+std::optional<double> PlainDouble(std::string_view text, NumberStyles styles) {
+    std::size_t point = 0;
+    if (!IsPlainDecimal(text, styles, point)) return std::nullopt;
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value == 0.0 ? 0.0 : value;  // a negative zero reads as 0
+}
+
 }  // namespace
 
 std::optional<std::int32_t> ParseInt32(std::string_view text, NumberStyles styles) {
+    // Nine digits always fit.
+    const bool negative = !text.empty() && text[0] == '-';
+    if (std::size_t point = 0; text.size() <= (negative ? 10u : 9u) && IsPlainDecimal(text, styles, point) &&
+                               point == std::string_view::npos) {
+        std::int64_t magnitude = 0;
+        for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) magnitude = magnitude * 10 + (text[i] - '0');
+        return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    }
     const auto number = Scan(text, styles);
     if (!number) return std::nullopt;
     return ToInteger<std::int32_t>(*number);
@@ -239,12 +277,14 @@ std::optional<std::int64_t> ParseInt64(std::string_view text, NumberStyles style
 }
 
 std::optional<double> ParseDouble(std::string_view text, NumberStyles styles) {
+    if (const auto plain = PlainDouble(text, styles)) return plain;
     const auto number = Scan(text, styles);
     if (!number) return SpecialValue(text);
     return ToDouble(*number);
 }
 
 std::optional<float> ParseSingle(std::string_view text, NumberStyles styles) {
+    if (const auto plain = PlainDouble(text, styles)) return static_cast<float>(*plain);
     const auto number = Scan(text, styles);
     if (!number) {
         const auto special = SpecialValue(text);

@@ -127,39 +127,57 @@ std::string ToUtf8(std::u16string_view text) {
 }
 
 void AppendUtf16Le(std::string& out, const unsigned char* bytes, std::size_t size) {
-    out.reserve(out.size() + size / 2 * 3 / 2 + 4);
     const std::size_t units = size / 2;
+    const std::size_t start = out.size();
+    // At most three bytes per unit (a surrogate pair is four bytes for two units), and three
+    // for an odd last byte; the bytes are written through a pointer and the text cut back after.
+    out.resize(start + units * 3 + 3);
+    char* o = out.data() + start;
     const auto unit = [bytes](std::size_t i) -> char32_t { return bytes[2 * i] | (bytes[2 * i + 1] << 8); };
-    for (std::size_t i = 0; i < units; ++i) {
+    for (std::size_t i = 0; i < units;) {
         // Four units at a time while they are all ASCII, the bulk of table and save text.
-        while (std::endian::native == std::endian::little && i + 4 <= units) {
-            std::uint64_t four;
-            std::memcpy(&four, bytes + 2 * i, sizeof four);
-            if ((four & 0xFF80FF80FF80FF80ull) != 0) break;
-            const char ascii[4] = {static_cast<char>(bytes[2 * i]), static_cast<char>(bytes[2 * i + 2]),
-                                   static_cast<char>(bytes[2 * i + 4]), static_cast<char>(bytes[2 * i + 6])};
-            out.append(ascii, 4);
-            i += 4;
+        if (std::endian::native == std::endian::little) {
+            while (i + 4 <= units) {
+                std::uint64_t four;
+                std::memcpy(&four, bytes + 2 * i, sizeof four);
+                if ((four & 0xFF80FF80FF80FF80ull) != 0) break;
+                o[0] = static_cast<char>(four);
+                o[1] = static_cast<char>(four >> 16);
+                o[2] = static_cast<char>(four >> 32);
+                o[3] = static_cast<char>(four >> 48);
+                o += 4;
+                i += 4;
+            }
+            if (i >= units) break;
         }
-        if (i >= units) break;
-        const char32_t u = unit(i);
+        const char32_t u = unit(i++);
         if (u < 0x80) {
-            out.push_back(static_cast<char>(u));
+            *o++ = static_cast<char>(u);
         } else if (u < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (u >> 6)));
-            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+            *o++ = static_cast<char>(0xC0 | (u >> 6));
+            *o++ = static_cast<char>(0x80 | (u & 0x3F));
         } else if (u < 0xD800 || u > 0xDFFF) {
-            out.push_back(static_cast<char>(0xE0 | (u >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-        } else if (u <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF) {
-            Append(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
-            ++i;
+            *o++ = static_cast<char>(0xE0 | (u >> 12));
+            *o++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (u & 0x3F));
+        } else if (u <= 0xDBFF && i < units && unit(i) >= 0xDC00 && unit(i) <= 0xDFFF) {
+            const char32_t code = 0x10000 + ((u - 0xD800) << 10) + (unit(i++) - 0xDC00);
+            *o++ = static_cast<char>(0xF0 | (code >> 18));
+            *o++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            *o++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (code & 0x3F));
         } else {
-            Append(out, kReplacement);
+            *o++ = '\xEF';
+            *o++ = '\xBF';
+            *o++ = '\xBD';
         }
     }
-    if (size % 2 != 0) Append(out, kReplacement);
+    if (size % 2 != 0) {
+        *o++ = '\xEF';
+        *o++ = '\xBF';
+        *o++ = '\xBD';
+    }
+    out.resize(static_cast<std::size_t>(o - out.data()));
 }
 
 std::u32string ToUtf32(std::string_view text) {

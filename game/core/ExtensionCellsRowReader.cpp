@@ -21,6 +21,23 @@ bool IsBadNumber(std::string_view cell, engine::NumberStyles styles) {
     return !engine::ParseDouble(rest, styles).has_value();
 }
 
+// Every backslash followed by "n" becomes a line feed.
+std::string LineText(std::string_view cell) {
+    std::string s(cell);
+    std::size_t out = s.find('\\');
+    if (out == std::string::npos) return s;
+    for (std::size_t i = out; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+            s[out++] = '\n';
+            ++i;
+        } else {
+            s[out++] = s[i];
+        }
+    }
+    s.resize(out);
+    return s;
+}
+
 }  // namespace
 
 void RowReader::BeginRow(std::vector<std::string_view> cells) {
@@ -89,20 +106,9 @@ std::optional<std::string> RowReader::ToStr() {
 }
 
 std::optional<std::string> RowReader::ToStrLine() {
-    std::optional<std::string> text = ToStr();
-    if (!text) return text;
-    std::string& s = *text;
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
-            s[out++] = '\n';
-            ++i;
-        } else {
-            s[out++] = s[i];
-        }
-    }
-    s.resize(out);
-    return text;
+    const std::string_view cell = CurData();
+    if (cell.empty()) return std::nullopt;
+    return LineText(cell);
 }
 
 int RowReader::ToInt() {

@@ -44,6 +44,10 @@ public:
 
     // The next cell; past the last one the row fails and "" is returned.
     std::string_view CurData();
+    // A cell of the row being read without moving on; "" past the last one.
+    std::string_view CellAt(std::size_t index) const {
+        return index < mCurDatas.size() ? mCurDatas[index] : std::string_view();
+    }
 
     // defaulting
     // The cell as it stands (untrimmed, unquoted); an empty cell is absent.

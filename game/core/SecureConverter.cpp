@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <bit>
+#include <memory>
 #include <mutex>
 
 #include "engine/base/Random.h"
@@ -45,10 +46,49 @@ double SecureConverter::SecureDouble(double data, int xorCode) {
 
 namespace secure_detail {
 
-std::u16string MaskUtf8(std::string_view plain) { return SecureConverter::SecureString(engine::Utf::ToUtf16(plain)); }
+std::u16string MaskUtf8(std::string_view plain) {
+    // One pass and one exact allocation: tables mask tens of thousands of texts at start-up.
+    // A text has at most as many UTF-16 units as UTF-8 bytes, so the units are gathered in
+    // a buffer of that size first.
+    const auto mask = static_cast<char16_t>(SecureConverter::XorCode() & 0xFFFF);
+    constexpr std::size_t kOnStack = 256;
+    char16_t onStack[kOnStack];
+    std::unique_ptr<char16_t[]> onHeap;
+    char16_t* units = onStack;
+    if (plain.size() > kOnStack) {
+        onHeap = std::make_unique_for_overwrite<char16_t[]>(plain.size());
+        units = onHeap.get();
+    }
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < plain.size();) {
+        const auto byte = static_cast<unsigned char>(plain[pos]);
+        if (byte < 0x80) {
+            units[count++] = static_cast<char16_t>(byte ^ mask);
+            ++pos;
+            continue;
+        }
+        char32_t code = engine::Utf::DecodeNext(plain, pos);
+        if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) code = engine::Utf::kReplacement;
+        if (code < 0x10000) {
+            units[count++] = static_cast<char16_t>(code ^ mask);
+        } else {
+            code -= 0x10000;
+            units[count++] = static_cast<char16_t>((0xD800 + (code >> 10)) ^ mask);
+            units[count++] = static_cast<char16_t>((0xDC00 + (code & 0x3FF)) ^ mask);
+        }
+    }
+    return std::u16string(units, count);
+}
 
 std::string UnmaskToUtf8(std::u16string_view masked) {
-    return engine::Utf::ToUtf8(SecureConverter::SecureString(masked));
+    const auto mask = static_cast<char16_t>(SecureConverter::XorCode() & 0xFFFF);
+    std::string out(masked.size(), '\0');
+    for (std::size_t i = 0; i < masked.size(); ++i) {
+        const auto unit = static_cast<char16_t>(masked[i] ^ mask);
+        if (unit >= 0x80) return engine::Utf::ToUtf8(SecureConverter::SecureString(masked));
+        out[i] = static_cast<char>(unit);
+    }
+    return out;
 }
 
 }  // namespace secure_detail

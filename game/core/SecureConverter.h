@@ -47,6 +47,11 @@ public:
     static void ResetForTests();
 };
 
+namespace secure_detail {
+std::u16string MaskUtf8(std::string_view plain);
+std::string UnmaskToUtf8(std::u16string_view masked);
+}  // namespace secure_detail
+
 // A value kept masked with the per-run code. int, 64-bit integers, double and UTF-8
 // std::string (kept as masked 16-bit units) are supported.
 template <class T>
@@ -62,16 +67,17 @@ public:
     T Get() const;
     operator T() const { return Get(); }  // NOLINT
     void Set(const T& value);
+    // Masks a UTF-8 text straight from a view, as Set of its copy would.
+    void SetText(std::string_view value)
+        requires std::is_same_v<T, std::string>
+    {
+        stored_ = secure_detail::MaskUtf8(value);
+    }
 
 private:
     using Stored = std::conditional_t<std::is_same_v<T, std::string>, std::u16string, T>;
     Stored stored_{};
 };
-
-namespace secure_detail {
-std::u16string MaskUtf8(std::string_view plain);
-std::string UnmaskToUtf8(std::u16string_view masked);
-}  // namespace secure_detail
 
 template <class T>
 void Masked<T>::Set(const T& value) {

@@ -42,7 +42,29 @@ std::optional<std::size_t> DecodeBase64(std::string_view text, std::uint8_t* out
         if (stop != nullptr) *stop = at;
         return std::nullopt;
     };
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     for (std::size_t i = 0; i < text.size(); ++i) {
+        // Whole groups of four Base64 characters, the whole text but its end in practice.
+        while (inGroup == 0 && padding == 0 && i + 4 <= text.size()) {
+            const std::int8_t v0 = kBase64Values[in[i]];
+            const std::int8_t v1 = kBase64Values[in[i + 1]];
+            const std::int8_t v2 = kBase64Values[in[i + 2]];
+            const std::int8_t v3 = kBase64Values[in[i + 3]];
+            if ((v0 | v1 | v2 | v3) < 0) break;
+            h = (h ^ in[i]) * 16777619u;
+            h = (h ^ in[i + 1]) * 16777619u;
+            h = (h ^ in[i + 2]) * 16777619u;
+            h = (h ^ in[i + 3]) * 16777619u;
+            const std::uint32_t four = (static_cast<std::uint32_t>(v0) << 18) | (static_cast<std::uint32_t>(v1) << 12) |
+                                       (static_cast<std::uint32_t>(v2) << 6) | static_cast<std::uint32_t>(v3);
+            o[0] = static_cast<std::uint8_t>(four >> 16);
+            o[1] = static_cast<std::uint8_t>(four >> 8);
+            o[2] = static_cast<std::uint8_t>(four);
+            o += 3;
+            i += 4;
+            characters += 4;
+        }
+        if (i >= text.size()) break;
         const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
         const std::int8_t v = kBase64Values[byte];
@@ -216,11 +238,12 @@ CryptoError DecryptBytesInPlace(std::string& inputText, ByteView rgbKey, ByteVie
     return DecryptInPlace(bytes, *cipherSize, rgbKey, rgbIV, plainSize);
 }
 
-std::optional<std::size_t> Base64DecodeInPlace(std::string& text, std::uint32_t& fnv, std::size_t& stop) {
-    return DecodeBase64(text, reinterpret_cast<std::uint8_t*>(text.data()), &fnv, &stop);
+std::optional<std::size_t> Base64DecodeInPlace(std::span<char> text, std::uint32_t& fnv, std::size_t& stop) {
+    return DecodeBase64(std::string_view(text.data(), text.size()), reinterpret_cast<std::uint8_t*>(text.data()), &fnv,
+                        &stop);
 }
 
-CryptoError DecryptCipherInPlace(std::string& text, std::size_t cipherSize, ByteView rgbKey, ByteView rgbIV,
+CryptoError DecryptCipherInPlace(std::span<char> text, std::size_t cipherSize, ByteView rgbKey, ByteView rgbIV,
                                  std::size_t& plainSize) {
     return DecryptInPlace(reinterpret_cast<std::uint8_t*>(text.data()), cipherSize, rgbKey, rgbIV, plainSize);
 }

@@ -61,8 +61,8 @@ CryptoError DecryptBytesInPlace(std::string& inputText, ByteView rgbKey, ByteVie
 // (h ^= byte; h *= 16777619), so no pass of its own is needed. It returns the cipher byte
 // count; on a text that is not Base64 it returns nullopt with `stop` the offset of the
 // first character not folded in (the text from there on is unchanged).
-std::optional<std::size_t> Base64DecodeInPlace(std::string& text, std::uint32_t& fnv, std::size_t& stop);
-CryptoError DecryptCipherInPlace(std::string& text, std::size_t cipherSize, ByteView rgbKey, ByteView rgbIV,
+std::optional<std::size_t> Base64DecodeInPlace(std::span<char> text, std::uint32_t& fnv, std::size_t& stop);
+CryptoError DecryptCipherInPlace(std::span<char> text, std::size_t cipherSize, ByteView rgbKey, ByteView rgbIV,
                                  std::size_t& plainSize);
 
 // Standard Base64 (A-Z a-z 0-9 + /, "=" padding), no line breaks.

@@ -1,7 +1,12 @@
 #include "data/DataParser.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <span>
 #include <utility>
 
 #include "core/DataSecurity.h"
@@ -35,6 +40,29 @@ void ForEachLine(std::string_view text, Visit line) {
     }
 }
 
+// The first line end (a line feed or carriage return unit) of UTF-16LE `bytes` at or after
+// unit `from`; `units` when there is none. Four units are tested at a time.
+std::size_t NextLineEnd(const unsigned char* bytes, std::size_t units, std::size_t from) {
+    constexpr std::uint64_t kOnes = 0x0001000100010001ull;
+    constexpr std::uint64_t kHighs = 0x8000800080008000ull;
+    const auto hasUnit = [](std::uint64_t four, std::uint64_t unit) {
+        const std::uint64_t x = four ^ (unit * kOnes);
+        return ((x - kOnes) & ~x & kHighs) != 0;
+    };
+    std::size_t i = from;
+    if (std::endian::native == std::endian::little) {
+        for (; i + 4 <= units; i += 4) {
+            std::uint64_t four;
+            std::memcpy(&four, bytes + 2 * i, sizeof four);
+            if (hasUnit(four, '\n') || hasUnit(four, '\r')) break;
+        }
+    }
+    for (; i < units; ++i) {
+        if (bytes[2 * i + 1] == 0 && (bytes[2 * i] == '\n' || bytes[2 * i] == '\r')) return i;
+    }
+    return units;
+}
+
 }  // namespace
 
 DataParserBase::DataParserBase(std::string recordName)
@@ -45,32 +73,35 @@ bool DataParserBase::Load() {
 }
 
 bool DataParserBase::LoadFile(const std::string& filePath) {
-    // The file's text and its plain text live only while the table loads.
-    std::string stored;
+    // The file's text and its plain text live only while the table loads; the buffer is
+    // not cleared first, since the read fills it.
+    std::unique_ptr<char[]> buffer;
+    std::size_t storedSize = 0;
     if (const std::filesystem::path file = engine::Resources::FindFile(filePath); !file.empty()) {
         std::ifstream in(file, std::ios::binary | std::ios::ate);
         const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
         if (size > 0) {
-            stored.resize(static_cast<std::size_t>(size));
+            buffer = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
             in.seekg(0);
-            in.read(stored.data(), size);
-            stored.resize(static_cast<std::size_t>(in.gcount()));
+            in.read(buffer.get(), size);
+            storedSize = static_cast<std::size_t>(in.gcount());
         }
     } else {
         engine::Log::Once(engine::LogLevel::Warning, "resource-missing:" + filePath,
                           "resource not found: '" + filePath + "'");
         return false;
     }
-    if (stored.empty()) {
+    if (storedSize == 0) {
         return false;
     }
+    const std::span<char> stored(buffer.get(), storedSize);
     // The hash of the stored text is folded in while it decodes; nothing of it is used
     // before the check passes.
     std::uint32_t hash = TableIntegrity::kHashStart;
     std::size_t stop = 0;
     const std::optional<std::size_t> cipherSize = Util::Base64DecodeInPlace(stored, hash, stop);
     const std::int32_t code =
-        cipherSize ? static_cast<std::int32_t>(hash) : TableIntegrity::HashRest(hash, std::string_view(stored).substr(stop));
+        cipherSize ? static_cast<std::int32_t>(hash) : TableIntegrity::HashRest(hash, std::string_view(stored.data(), stored.size()).substr(stop));
     if (!DataParserChecker::Confirm(mRecordName, code)) {
         DataParserError::Value = true;
         engine::Log::Once(engine::LogLevel::Error, "DataParser.check." + mRecordName,
@@ -99,16 +130,12 @@ void DataParserBase::LoadUtf16Le(const unsigned char* bytes, std::size_t size) {
     ReadLine = 0;
     std::string line;
     const std::size_t units = size / 2;
-    const auto isEnd = [bytes](std::size_t i) {
-        return bytes[2 * i + 1] == 0 && (bytes[2 * i] == '\n' || bytes[2 * i] == '\r');
-    };
     std::size_t lines = 1;
-    for (std::size_t i = 0; i < units; ++i) lines += isEnd(i) ? 1 : 0;
+    for (std::size_t at = NextLineEnd(bytes, units, 0); at < units; at = NextLineEnd(bytes, units, at + 1)) ++lines;
     Reserve(lines);
     std::size_t start = 0;
     while (start < units || (start == units && size % 2 != 0)) {
-        std::size_t end = start;
-        while (end < units && !isEnd(end)) ++end;
+        const std::size_t end = NextLineEnd(bytes, units, start);
         line.clear();
         const bool last = end == units;
         engine::Utf::AppendUtf16Le(line, bytes + 2 * start, last ? size - 2 * start : 2 * (end - start));

@@ -22,6 +22,7 @@
 
 #include "core/ExtensionCellsRowReader.h"
 #include "data/IDataParser.h"
+#include "data/RowIndex.h"
 #include "data/TableColumn.h"
 
 // What every table shares: the file, the integrity check, the envelope, the line split,
@@ -87,7 +88,7 @@ protected:
     void Reserve(std::size_t rows) override {
         mRows.reserve(mRows.size() + rows);
         mKeys.reserve(mKeys.size() + rows);
-        mIndex.reserve(mIndex.size() + rows);
+        mIndex.Reserve(mRows.size() + rows);
     }
 
     // Reads the row into a record through the record's column declaration (TableColumn.h)
@@ -97,58 +98,51 @@ protected:
         ReadColumns(data, *this);
         using KeyColumn = std::tuple_element_t<0, decltype(TData::Columns())>;
         if constexpr (std::is_same_v<TKey, std::string>) {
-            std::string key = KeyColumn::Get(data);
-            AddData(key.empty() ? std::optional<std::string>() : std::optional<std::string>(std::move(key)),
-                    std::move(data));
+            std::string unmasked;
+            const std::string_view key = KeyColumn::KeyText(data, CellAt(0), unmasked);
+            if (key.empty()) {
+                FailRow("empty key");
+            }
+            AddData(key, std::move(data));
         } else {
             AddData(KeyColumn::Get(data), std::move(data));
         }
     }
 
-    void AddData(const std::optional<TKey>& key, TData&& data) {
-        if (!key) {
-            FailRow("empty key");
-        }
-        if (key && !RowFailed()) {
-            AddData(*key, std::move(data));
-            return;
-        }
-        LogDataError();
-    }
-    void AddData(const TKey& key, TData&& data) {
+    void AddData(KeyArg key, TData&& data) {
         if (RowFailed()) {
             LogDataError();
             return;
         }
-        if (Find(key) != nullptr) {
+        const std::size_t hash = Hash{}(key);
+        if (FindRow(key, hash) != RowIndex::kNone) {
             FailRow("duplicate key");
             LogDataError();
             return;
         }
-        mIndex.emplace(key, mRows.size());
-        mKeys.push_back(key);
+        mIndex.Insert(hash, mRows.size());
+        mKeys.emplace_back(key);
         mRows.push_back(std::move(data));
     }
 
 private:
     struct Hash {
-        using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
         template <typename K>
         std::size_t operator()(const K& k) const {
             return std::hash<K>{}(k);
         }
     };
-    using Index = std::conditional_t<std::is_same_v<TKey, std::string>,
-                                     std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>>,
-                                     std::unordered_map<TKey, std::size_t>>;
 
+    std::size_t FindRow(KeyArg key, std::size_t hash) const {
+        return mIndex.Find(hash, [&](std::size_t row) { return mKeys[row] == key; });
+    }
     const TData* Find(KeyArg key) const {
-        const auto it = mIndex.find(key);
-        return it == mIndex.end() ? nullptr : &mRows[it->second];
+        const std::size_t row = FindRow(key, Hash{}(key));
+        return row == RowIndex::kNone ? nullptr : &mRows[row];
     }
 
     std::vector<TData> mRows;
     std::vector<TKey> mKeys;
-    Index mIndex;
+    RowIndex mIndex;
 };

@@ -30,6 +30,7 @@
 #include "core/SecureConverter.h"
 #include "data/TableSchema.h"
 #include "engine/base/Color.h"
+#include "engine/base/Utf.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
 
@@ -115,8 +116,10 @@ struct TableColumn {
     // the kind (see Extension::RowReader).
     static void Read(Record& record, Extension::RowReader& row) {
         Stored& member = record.*Member;
-        if constexpr (Kind == DataCellKind::Text) {
-            member = row.ToStr().value_or(std::string());
+        if constexpr (Kind == DataCellKind::Text && kMasked) {
+            member.SetText(row.CurData());
+        } else if constexpr (Kind == DataCellKind::Text) {
+            member = std::string(row.CurData());
         } else if constexpr (Kind == DataCellKind::TextLine) {
             member = row.ToStrLine().value_or(std::string());
         } else if constexpr (Kind == DataCellKind::Int) {
@@ -138,6 +141,17 @@ struct TableColumn {
         } else {
             member = row.ToVector2Array();
         }
+    }
+
+    // The key a row is kept under, for a text key column: the cell itself wherever that is
+    // what Get would give back, so the key is neither unmasked nor copied on the way.
+    static std::string_view KeyText(const Record& record, std::string_view cell, std::string& unmasked) {
+        static_assert(std::is_same_v<Value, std::string>);
+        if (Kind == DataCellKind::Text && (!kMasked || engine::Utf::FindIllFormed(cell) == std::string_view::npos)) {
+            return cell;
+        }
+        unmasked = Get(record);
+        return unmasked;
     }
 
     // The member's plain value.

@@ -112,6 +112,25 @@ TEST(NumberParse, SinglesAreReadAsDoublesThenNarrowed) {
     EXPECT_EQ(ParseSingle("1e-50"), 0.0f);
 }
 
+// Plain cells ("-12", "3.25") take a shorter way than the general scanner; a blank in
+// front sends the same number down the general way, so both must agree.
+TEST(NumberParse, PlainNumbersReadAsTheGeneralScannerReadsThem) {
+    for (const std::string text : {"0", "-0", "7", "-7", "999999999", "-999999999", "1000000000", "2147483647",
+                                   "-2147483648", "2147483648", "-2147483649", "00012", "12.0", "12.5", "-0.0",
+                                   "3.25", "0.1", "-1234.5678", "16777217", "123456789012345678",
+                                   "123456789012345678.123456789012345678", "0.000000000000000001", "5.", "-"}) {
+        SCOPED_TRACE(text);
+        const std::string blank = " " + text;
+        EXPECT_EQ(ParseInt32(text), ParseInt32(blank));
+        EXPECT_EQ(ParseInt32(text, S::Float), ParseInt32(blank, S::Float));
+        EXPECT_EQ(ParseInt64(text), ParseInt64(blank));
+        EXPECT_EQ(ParseSingle(text, S::Float), ParseSingle(blank, S::Float));
+        EXPECT_EQ(ParseDouble(text), ParseDouble(blank));
+        if (const auto value = ParseDouble(text); value && *value == 0.0) EXPECT_FALSE(std::signbit(*value));
+        EXPECT_EQ(ParseSingle(text, S::AllowLeadingWhite), ParseSingle(blank, S::AllowLeadingWhite));
+    }
+}
+
 TEST(NumberParse, BooleansAreTrueOrFalseInAnyCase) {
     EXPECT_EQ(ParseBool("true"), true);
     EXPECT_EQ(ParseBool(" FALSE \t"), false);

@@ -1,5 +1,7 @@
 #include "core/SecureConverter.h"
 
+#include "engine/base/Utf.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -106,6 +108,31 @@ TEST_F(SecureConverterTest, MaskedFieldsHoldTheirValues) {
     EXPECT_EQ(plain, 13);
     EXPECT_EQ(gold.Get(), 5'000'000'000);
     EXPECT_EQ(Masked<std::string>().Get(), "");
+}
+
+// A masked text reads back as the UTF-16 round trip of what was set, whether set from a
+// string or straight from a view: ill-formed bytes become U+FFFD, everything else stays.
+TEST_F(SecureConverterTest, MaskedTextsReadBackAsTheirUtf16RoundTrip) {
+    const std::string texts[] = {
+        "",
+        "plain_key_01",
+        "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4 \xE0\xB8\xA0\xE0\xB8\xB2 \xD0\xAF",  // Hangul, Thai, Cyrillic
+        "\xF0\x9F\x8E\xAE x \xF0\x9F\x94\xA5",                               // outside the BMP
+        "bad \xFF tail \xC3",                                                  // ill-formed bytes
+        "\xED\xA0\x80 encoded surrogate",
+        std::string(300, 'a') + "\xE6\x97\xA5",                                // longer than a short text
+    };
+    for (const int code : {7, 4660, 9999}) {
+        UseCode(code, code, code);
+        for (const std::string& text : texts) {
+            const std::string expected = engine::Utf::ToUtf8(engine::Utf::ToUtf16(text));
+            Masked<std::string> set = text;
+            Masked<std::string> fromView;
+            fromView.SetText(std::string_view(text));
+            EXPECT_EQ(set.Get(), expected) << code;
+            EXPECT_EQ(fromView.Get(), expected) << code;
+        }
+    }
 }
 
 }  // namespace
