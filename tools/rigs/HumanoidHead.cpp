@@ -39,21 +39,17 @@ HeadLook LookOf(const Description& d, const std::string& skin) {
             beard == "Empty" ? beard : Hex(beard)};
 }
 
-std::string N(float v) {
-    return std::to_string(v);
-}
-
 void Face(Svg& svg, const HeadLook& look) {
     const float w = svg.width(), h = svg.height();
     svg.Ellipse(w * 0.48f, h * 0.52f, w * 0.46f, h * 0.46f, look.skin);
     if (look.beard != "Empty") {
-        svg.Path("M" + N(w * 0.2f) + " " + N(h * 0.55f) + " Q" + N(w * 0.5f) + " " + N(h * 1.02f) + " " + N(w * 0.96f) + " " +
-                     N(h * 0.66f) + " L" + N(w * 0.8f) + " " + N(h * 0.62f) + " Q" + N(w * 0.55f) + " " + N(h * 0.72f) + " " +
-                     N(w * 0.35f) + " " + N(h * 0.5f) + " Z",
+        svg.Path("M" + Num(w * 0.2f) + " " + Num(h * 0.55f) + " Q" + Num(w * 0.5f) + " " + Num(h * 1.02f) + " " + Num(w * 0.96f) + " " +
+                     Num(h * 0.66f) + " L" + Num(w * 0.8f) + " " + Num(h * 0.62f) + " Q" + Num(w * 0.55f) + " " + Num(h * 0.72f) + " " +
+                     Num(w * 0.35f) + " " + Num(h * 0.5f) + " Z",
                  look.beard);
     }
     svg.Ellipse(w - 3.5f, h * 0.56f, 2.2f, 2.6f, Shade(look.skin, 0.9f));  // nose
-    svg.Patch("M" + N(w * 0.62f) + " " + N(h * 0.66f) + " a2 1.4 0 1 0 0.1 0 Z", kPink, 0.5f);
+    svg.Patch("M" + Num(w * 0.62f) + " " + Num(h * 0.66f) + " a2 1.4 0 1 0 0.1 0 Z", kPink, 0.5f);
 }
 
 void Ear(Svg& svg, const HeadLook& look) {
@@ -63,8 +59,8 @@ void Ear(Svg& svg, const HeadLook& look) {
 void Eyes(Svg& svg, const std::string& mood) {
     const float w = svg.width(), h = svg.height();
     if (mood == "closed") {
-        svg.Stroke("M" + N(w * 0.25f) + " " + N(h * 0.62f) + " Q" + N(w * 0.5f) + " " + N(h * 0.78f) + " " + N(w * 0.78f) + " " +
-                       N(h * 0.62f),
+        svg.Stroke("M" + Num(w * 0.25f) + " " + Num(h * 0.62f) + " Q" + Num(w * 0.5f) + " " + Num(h * 0.78f) + " " + Num(w * 0.78f) + " " +
+                       Num(h * 0.62f),
                    2.0f);
         return;
     }
@@ -80,8 +76,8 @@ void Mouth(Svg& svg, bool angry) {
         svg.Rect(w * 0.18f, h * 0.18f, w * 0.64f, h * 0.64f, 1.5f, kWhite);
         return;
     }
-    svg.Stroke("M" + N(w * 0.2f) + " " + N(h * 0.45f) + " Q" + N(w * 0.5f) + " " + N(h * 0.75f) + " " + N(w * 0.8f) + " " +
-                   N(h * 0.4f),
+    svg.Stroke("M" + Num(w * 0.2f) + " " + Num(h * 0.45f) + " Q" + Num(w * 0.5f) + " " + Num(h * 0.75f) + " " + Num(w * 0.8f) + " " +
+                   Num(h * 0.4f),
                2.0f);
 }
 
@@ -89,7 +85,7 @@ void HairFront(Svg& svg, const HeadLook& look) {
     const float w = svg.width(), h = svg.height(), i = Svg::kInset;
     const std::string& s = look.style;
     if (s == "bald") {
-        svg.Patch("M" + N(w * 0.3f) + " " + N(h * 0.7f) + " a3 1.5 0 1 0 0.1 0 Z", kWhite, 0.45f);
+        svg.Patch("M" + Num(w * 0.3f) + " " + Num(h * 0.7f) + " a3 1.5 0 1 0 0.1 0 Z", kWhite, 0.45f);
         return;
     }
     if (s == "spiky" || s == "mohawk") {
@@ -105,10 +101,10 @@ void HairFront(Svg& svg, const HeadLook& look) {
         return;
     }
     // a cap of hair over the crown with a fringe over the brow
-    svg.Path("M" + N(i) + " " + N(h - i) + " Q" + N(i) + " " + N(i) + " " + N(w * 0.5f) + " " + N(i) + " Q" + N(w - i) + " " + N(i) +
-                 " " + N(w - i) + " " + N(h * 0.78f) + " L" + N(w * 0.78f) + " " + N(h * 0.62f) + " L" + N(w * 0.64f) + " " +
-                 N(h * 0.82f) + " L" + N(w * 0.5f) + " " + N(h * 0.6f) + " Q" + N(w * 0.2f) + " " + N(h * 0.62f) + " " +
-                 N(w * 0.18f) + " " + N(h - i) + " Z",
+    svg.Path("M" + Num(i) + " " + Num(h - i) + " Q" + Num(i) + " " + Num(i) + " " + Num(w * 0.5f) + " " + Num(i) + " Q" + Num(w - i) + " " + Num(i) +
+                 " " + Num(w - i) + " " + Num(h * 0.78f) + " L" + Num(w * 0.78f) + " " + Num(h * 0.62f) + " L" + Num(w * 0.64f) + " " +
+                 Num(h * 0.82f) + " L" + Num(w * 0.5f) + " " + Num(h * 0.6f) + " Q" + Num(w * 0.2f) + " " + Num(h * 0.62f) + " " +
+                 Num(w * 0.18f) + " " + Num(h - i) + " Z",
              look.hair);
     svg.Highlight(w * 0.36f, h * 0.14f, w * 0.3f, 2.5f);
 }
@@ -117,13 +113,13 @@ void HairBack(Svg& svg, const HeadLook& look) {
     const float w = svg.width(), h = svg.height(), i = Svg::kInset;
     const std::string& s = look.style;
     if (s == "long") {
-        svg.Path("M" + N(w * 0.3f) + " " + N(h * 0.12f) + " Q" + N(i) + " " + N(h * 0.2f) + " " + N(i + 1.0f) + " " + N(h * 0.9f) +
-                     " Q" + N(w * 0.35f) + " " + N(h - i) + " " + N(w * 0.75f) + " " + N(h * 0.8f) + " L" + N(w - i) + " " +
-                     N(h * 0.3f) + " Z",
+        svg.Path("M" + Num(w * 0.3f) + " " + Num(h * 0.12f) + " Q" + Num(i) + " " + Num(h * 0.2f) + " " + Num(i + 1.0f) + " " + Num(h * 0.9f) +
+                     " Q" + Num(w * 0.35f) + " " + Num(h - i) + " " + Num(w * 0.75f) + " " + Num(h * 0.8f) + " L" + Num(w - i) + " " +
+                     Num(h * 0.3f) + " Z",
                  look.hair);
     } else if (s == "ponytail") {
-        svg.Path("M" + N(w * 0.4f) + " " + N(h * 0.25f) + " Q" + N(i) + " " + N(h * 0.3f) + " " + N(w * 0.12f) + " " + N(h * 0.85f) +
-                     " Q" + N(w * 0.3f) + " " + N(h * 0.6f) + " " + N(w * 0.6f) + " " + N(h * 0.45f) + " Z",
+        svg.Path("M" + Num(w * 0.4f) + " " + Num(h * 0.25f) + " Q" + Num(i) + " " + Num(h * 0.3f) + " " + Num(w * 0.12f) + " " + Num(h * 0.85f) +
+                     " Q" + Num(w * 0.3f) + " " + Num(h * 0.6f) + " " + Num(w * 0.6f) + " " + Num(h * 0.45f) + " Z",
                  look.hair);
     } else if (s == "bun") {
         svg.Ellipse(w * 0.3f, h * 0.2f, w * 0.22f, w * 0.22f, look.hair);
@@ -136,17 +132,17 @@ void Helmet(Svg& svg, const std::string& style, const std::string& main, const s
     const float w = svg.width(), h = svg.height(), i = Svg::kInset;
     const std::string m = Hex(main), t = Hex(trim);
     if (style == "cap") {
-        svg.Path("M" + N(w * 0.1f) + " " + N(h * 0.8f) + " Q" + N(w * 0.12f) + " " + N(i) + " " + N(w * 0.52f) + " " + N(i + 1.0f) +
-                     " Q" + N(w * 0.86f) + " " + N(i + 1.0f) + " " + N(w * 0.86f) + " " + N(h * 0.7f) + " Z",
+        svg.Path("M" + Num(w * 0.1f) + " " + Num(h * 0.8f) + " Q" + Num(w * 0.12f) + " " + Num(i) + " " + Num(w * 0.52f) + " " + Num(i + 1.0f) +
+                     " Q" + Num(w * 0.86f) + " " + Num(i + 1.0f) + " " + Num(w * 0.86f) + " " + Num(h * 0.7f) + " Z",
                  m);
         svg.Rect(w * 0.6f, h * 0.62f, w * 0.4f - i, h * 0.2f, h * 0.1f, t);
     } else if (style == "hood") {
-        svg.Path("M" + N(i) + " " + N(h - i) + " Q" + N(i) + " " + N(i) + " " + N(w * 0.5f) + " " + N(i) + " Q" + N(w - i) + " " + N(i) +
-                     " " + N(w - i) + " " + N(h * 0.7f) + " L" + N(w * 0.8f) + " " + N(h * 0.72f) + " Q" + N(w * 0.4f) + " " +
-                     N(h * 0.5f) + " " + N(w * 0.22f) + " " + N(h - i) + " Z",
+        svg.Path("M" + Num(i) + " " + Num(h - i) + " Q" + Num(i) + " " + Num(i) + " " + Num(w * 0.5f) + " " + Num(i) + " Q" + Num(w - i) + " " + Num(i) +
+                     " " + Num(w - i) + " " + Num(h * 0.7f) + " L" + Num(w * 0.8f) + " " + Num(h * 0.72f) + " Q" + Num(w * 0.4f) + " " +
+                     Num(h * 0.5f) + " " + Num(w * 0.22f) + " " + Num(h - i) + " Z",
                  m);
-        svg.Stroke("M" + N(w * 0.3f) + " " + N(h * 0.3f) + " Q" + N(w * 0.6f) + " " + N(h * 0.2f) + " " + N(w * 0.8f) + " " +
-                       N(h * 0.5f),
+        svg.Stroke("M" + Num(w * 0.3f) + " " + Num(h * 0.3f) + " Q" + Num(w * 0.6f) + " " + Num(h * 0.2f) + " " + Num(w * 0.8f) + " " +
+                       Num(h * 0.5f),
                    2.0f, t);
     } else if (style == "band") {
         svg.Rect(w * 0.06f, h * 0.5f, w * 0.86f, h * 0.26f, h * 0.1f, m);
@@ -160,18 +156,18 @@ void Helmet(Svg& svg, const std::string& style, const std::string& main, const s
     } else {
         // dome, horns, bear: a round shell over the crown with a rim
         if (style == "horns") {
-            svg.Path("M" + N(w * 0.24f) + " " + N(h * 0.4f) + " Q" + N(i) + " " + N(h * 0.3f) + " " + N(w * 0.08f) + " " + N(i) +
-                         " Q" + N(w * 0.2f) + " " + N(h * 0.25f) + " " + N(w * 0.34f) + " " + N(h * 0.3f) + " Z",
+            svg.Path("M" + Num(w * 0.24f) + " " + Num(h * 0.4f) + " Q" + Num(i) + " " + Num(h * 0.3f) + " " + Num(w * 0.08f) + " " + Num(i) +
+                         " Q" + Num(w * 0.2f) + " " + Num(h * 0.25f) + " " + Num(w * 0.34f) + " " + Num(h * 0.3f) + " Z",
                      kWhite);
-            svg.Path("M" + N(w * 0.72f) + " " + N(h * 0.4f) + " Q" + N(w - i) + " " + N(h * 0.3f) + " " + N(w * 0.92f) + " " + N(i) +
-                         " Q" + N(w * 0.8f) + " " + N(h * 0.25f) + " " + N(w * 0.62f) + " " + N(h * 0.3f) + " Z",
+            svg.Path("M" + Num(w * 0.72f) + " " + Num(h * 0.4f) + " Q" + Num(w - i) + " " + Num(h * 0.3f) + " " + Num(w * 0.92f) + " " + Num(i) +
+                         " Q" + Num(w * 0.8f) + " " + Num(h * 0.25f) + " " + Num(w * 0.62f) + " " + Num(h * 0.3f) + " Z",
                      kWhite);
         } else if (style == "bear") {
             svg.Ellipse(w * 0.22f, h * 0.22f, w * 0.1f, h * 0.16f, m);
             svg.Ellipse(w * 0.7f, h * 0.18f, w * 0.1f, h * 0.16f, m);
         }
-        svg.Path("M" + N(w * 0.1f) + " " + N(h * 0.84f) + " Q" + N(w * 0.1f) + " " + N(h * 0.12f) + " " + N(w * 0.5f) + " " +
-                     N(h * 0.12f) + " Q" + N(w * 0.9f) + " " + N(h * 0.12f) + " " + N(w * 0.9f) + " " + N(h * 0.84f) + " Z",
+        svg.Path("M" + Num(w * 0.1f) + " " + Num(h * 0.84f) + " Q" + Num(w * 0.1f) + " " + Num(h * 0.12f) + " " + Num(w * 0.5f) + " " +
+                     Num(h * 0.12f) + " Q" + Num(w * 0.9f) + " " + Num(h * 0.12f) + " " + Num(w * 0.9f) + " " + Num(h * 0.84f) + " Z",
                  m);
         svg.Rect(i, h * 0.72f, w - Svg::kOutline, h * 0.2f, h * 0.1f, t);
         svg.Highlight(w * 0.3f, h * 0.24f, w * 0.24f, 3.0f);

@@ -1,6 +1,7 @@
 #include "RigKind.h"
 
 #include <cassert>
+#include <cstdlib>
 
 namespace rigs {
 
@@ -21,6 +22,23 @@ std::string Description::Part(const std::string& skin, const std::string& part, 
         if (value != found->second.end()) return value->second;
     }
     return fallback;
+}
+
+float Description::Number(const std::string& key, float fallback) const {
+    auto found = settings.find(key);
+    return found == settings.end() ? fallback : std::strtof(found->second.c_str(), nullptr);
+}
+
+bool Description::Choice(const std::string& key, const std::vector<std::string>& words, std::string& out,
+                         std::string& error) const {
+    auto found = settings.find(key);
+    out = found == settings.end() ? words.front() : found->second;
+    for (const std::string& word : words) {
+        if (word == out) return true;
+    }
+    error = "'set " + key + " " + out + "': the choices are";
+    for (const std::string& word : words) error += " " + word;
+    return false;
 }
 
 bool RegisterKind(const std::string& kind, KindBuilder builder) {

@@ -36,6 +36,10 @@ struct Description {
 
     // the part's value in a skin, else in the "default" skin, else `fallback`
     std::string Part(const std::string& skin, const std::string& part, const std::string& fallback = "Empty") const;
+    // a `set` value: a number, or one of the words a kind knows (the first is the default;
+    // false with `error` set for any other word)
+    float Number(const std::string& key, float fallback) const;
+    bool Choice(const std::string& key, const std::vector<std::string>& words, std::string& out, std::string& error) const;
 };
 
 struct RigOutput {

@@ -9,6 +9,13 @@ namespace rigs {
 
 namespace {
 
+std::string Outlined(const std::string& fill) {
+    return " fill=\"" + (fill == "none" ? fill : Hex(fill)) + "\" stroke=\"" + palette::kInk + "\" stroke-width=\"" +
+           Num(Svg::kOutline) + "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+}
+
+}  // namespace
+
 std::string Num(float value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", value);
@@ -17,13 +24,6 @@ std::string Num(float value) {
     if (text.back() == '.') text.pop_back();
     return text == "-0" ? "0" : text;
 }
-
-std::string Outlined(const std::string& fill) {
-    return " fill=\"" + (fill == "none" ? fill : Hex(fill)) + "\" stroke=\"" + palette::kInk + "\" stroke-width=\"" +
-           Num(Svg::kOutline) + "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
-}
-
-}  // namespace
 
 std::string Hex(const std::string& colour) {
     if (colour.empty() || colour == "none") return colour;

@@ -37,6 +37,8 @@ inline constexpr const char* kPinkShade = "#c23c7e";
 inline constexpr const char* kSkin = "#f2c09a";
 }  // namespace palette
 
+// a coordinate for SVG text
+std::string Num(float value);
 // "#rrggbb" for "rrggbb" or "#rrggbb"; a darker shade of it (factor 0..1 of each channel)
 std::string Hex(const std::string& colour);
 std::string Shade(const std::string& colour, float factor = 0.72f);

@@ -217,6 +217,12 @@ std::vector<std::string> SplitPlus(const std::string& text) {
 // on are drawn after the back parts of every rig (head back, body back, head front, body front).
 const std::set<std::string> kFrontFrom = {"slot_head", "L_arm02"};
 
+// the picture's own width or height in pixels
+double PictureSize(const std::string& svg, const std::string& attribute) {
+    auto at = svg.find(" " + attribute + "=\"");
+    return at == std::string::npos ? 1.0 : std::atof(svg.c_str() + at + attribute.size() + 3);
+}
+
 struct Bounds {
     float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
     void Add(float x, float y) {
@@ -243,12 +249,15 @@ bool Pose(const engine::SkeletonData& data, const fs::path& pictures, const std:
         const engine::RegionAttachment* region = slot.attachment;
         if (!region || !region->hasImage()) continue;
         const engine::Bone& bone = skeleton.bones()[slot.data->bone];
+        std::string picture = ReadText(pictures / (region->image + ".svg"));
+        if (picture.empty()) return error = "no picture " + (pictures / region->image).string(), false;
         const double radians = region->rotation * 3.14159265358979 / 180.0;
-        const double pixels = rigs::RigBuilder::kPixelsPerUnit;
+        const double pixelsX = PictureSize(picture, "width") / region->width;
+        const double pixelsY = PictureSize(picture, "height") / region->height;
         // picture pixel (u, v), y down -> world, y up
         auto place = [&](double u, double v, float& wx, float& wy) {
-            double lx = (u / pixels - region->width / 2.0) * region->scaleX;
-            double ly = (region->height / 2.0 - v / pixels) * region->scaleY;
+            double lx = (u / pixelsX - region->width / 2.0) * region->scaleX;
+            double ly = (region->height / 2.0 - v / pixelsY) * region->scaleY;
             double rx = std::cos(radians) * lx - std::sin(radians) * ly + region->x;
             double ry = std::sin(radians) * lx + std::cos(radians) * ly + region->y;
             bone.LocalToWorld(static_cast<float>(rx), static_cast<float>(ry), wx, wy);
@@ -259,9 +268,7 @@ bool Pose(const engine::SkeletonData& data, const fs::path& pictures, const std:
         place(0, 0, x0, y0);
         place(1, 0, x1, y1);
         place(0, 1, x2, y2);
-        place(region->width * pixels, region->height * pixels, x3, y3);
-        std::string picture = ReadText(pictures / (region->image + ".svg"));
-        if (picture.empty()) return error = "no picture " + (pictures / region->image).string(), false;
+        place(region->width * pixelsX, region->height * pixelsY, x3, y3);
         // the sheet's y runs down: the matrix takes world (x, y) to (x, -y)
         layers[layer] += "<g opacity=\"" + Num(slot.color.a * region->color.a) + "\" transform=\"matrix(" + Num(x1 - x0) + " " +
                          Num(-(y1 - y0)) + " " + Num(x2 - x0) + " " + Num(-(y2 - y0)) + " " + Num(x0) + " " + Num(-y0) + ")\">" +
@@ -292,7 +299,15 @@ int Preview(const std::string& png, const fs::path& resources, const fs::path& a
         }
         pictures.push_back(art / nlohmann::json::parse(text).value("collection", ""));
     }
-    const double spacing = 2.4;  // rig units between figures
+    // figures a rig's width apart, measured on its first pose
+    double spacing = 0.0;
+    {
+        Bounds first;
+        std::string unused[2], error;
+        std::string clip = poses.empty() ? "" : poses[0].substr(0, poses[0].find('@'));
+        for (std::size_t r = 0; r < rigs.size(); ++r) Pose(*rigs[r], pictures[r], skins[r], clip, 0.0f, false, 0.0f, unused, first, error);
+        spacing = std::max(1.6, static_cast<double>(first.right - first.left) + 0.5);
+    }
     Bounds bounds;
     std::string figures, labels;
     for (std::size_t i = 0; i < poses.size(); ++i) {

@@ -52,14 +52,10 @@ const char* const kBomberRig = "Dragon_SkeletonData";
 
 // Families whose rigs are still to be written; shrink this as they land.
 const std::set<std::string> kRigsToCome = {
-    "Boar_SkeletonData",     "Orc_SkeletonData",      "Goblin_SkeletonData",  "Mushroom_SkeletonData",
-    "Cactus_SkeletonData",   "Yeti_SkeletonData",     "Ice_SkeletonData",     "Soldier_SkeletonData",
-    "Ogre_SkeletonData",     "Gremlin_SkeletonData",  "Robot_SkeletonData",   "Skeleton_SkeletonData",
-    "Ghoul_SkeletonData",    "Zombie_SkeletonData",   "Tank_SkeletonData",    "Barrier_SkeletonData",
-    "Box_SkeletonData",      "Barrel_SkeletonData",   "Dummy_SkeletonData",   "Sheep_SkeletonData",
-    "Boss_orc_SkeletonData", "Boss_wyvern_SkeletonData", "Boss_undead_SkeletonData", "Boss_dragon_SkeletonData",
-    "Boss_cactus_SkeletonData", "Boss_ice_SkeletonData", "Boss_mushroom_SkeletonData", "Pet_dragon_SkeletonData",
-    "Pet_bird_SkeletonData", "Dragon_SkeletonData",
+    "Boar_SkeletonData",   "Orc_SkeletonData",     "Goblin_SkeletonData", "Mushroom_SkeletonData", "Cactus_SkeletonData",
+    "Yeti_SkeletonData",   "Ice_SkeletonData",     "Soldier_SkeletonData", "Ogre_SkeletonData",    "Gremlin_SkeletonData",
+    "Robot_SkeletonData",  "Skeleton_SkeletonData", "Ghoul_SkeletonData",  "Zombie_SkeletonData",  "Tank_SkeletonData",
+    "Barrier_SkeletonData", "Box_SkeletonData",    "Barrel_SkeletonData", "Dummy_SkeletonData",   "Sheep_SkeletonData",
 };
 
 struct Rig {
@@ -223,7 +219,6 @@ TEST_F(RigContentTest, ThePlayersHelmetsAndTheFlyOverBomberAreThere) {
     for (const Row& item : Table("ItemInfo")) {
         if (item.at(3) == "Helmet") EXPECT_TRUE(sprites.count(item.at(7))) << "helmet item " << item.at(0);
     }
-    if (!Shipped(kBomberRig) && kRigsToCome.count(kBomberRig)) return;
     const Rig* bomber = Load(kBomberRig);
     ASSERT_NE(bomber, nullptr);
     EXPECT_NE(bomber->data->FindSkin("bomber_blue"), nullptr);
