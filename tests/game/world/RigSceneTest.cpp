@@ -64,6 +64,23 @@ std::vector<std::string> ShippedRigs() {
     return names;
 }
 
+// the lowest and highest points of the rig's pictures in its set-up pose, from its root
+std::pair<float, float> SetUpExtent(engine::Skeleton& skeleton) {
+    skeleton.UpdateWorldTransform();
+    float bottom = 1e9f, top = -1e9f;
+    for (const engine::Slot& slot : skeleton.slots()) {
+        const engine::RegionAttachment* region = slot.attachment;
+        if (!region || !region->hasImage()) continue;
+        const engine::Bone& bone = skeleton.bones()[slot.data->bone];
+        const float r = std::max(region->width, region->height) * 0.5f;
+        float x = 0.0f, y = 0.0f;
+        bone.LocalToWorld(region->x, region->y, x, y);
+        top = std::max(top, y + r - skeleton.y);
+        bottom = std::min(bottom, y - r - skeleton.y);
+    }
+    return {bottom, top};
+}
+
 class RigScene : public testing_support::RuntimeFixture {};
 
 TEST_F(RigScene, EveryShippedRigAnimatesInColour) {
@@ -96,7 +113,12 @@ TEST_F(RigScene, EveryShippedRigAnimatesInColour) {
             auto* figure = go->AddComponent<AnimObject>();
             ASSERT_TRUE(figure->LoadAnim(rigs[r], "", {0.0f, 0.0f, 0.0f}, 1.0f, {0.0f, 0.0f, 0.0f})) << rigs[r];
             ASSERT_NE(figure->Anim->collection(), nullptr) << rigs[r] << " draws without its sprite collection";
-            figure->SetPos({x, y, 0.0f});
+            // rigs run from a pet to a dragon, and a head rig floats above its root: each is
+            // scaled and lowered to stand in its cell
+            const auto [bottom, top] = SetUpExtent(*figure->Skeleton());
+            const float scale = std::min(1.0f, cellHeight * 0.8f / (top - bottom));
+            go->transform()->SetLocalScale(engine::Vector3::one() * scale);
+            figure->SetPos({x, y - bottom * scale, 0.0f});
             figure->SetSortingLayer(engine::SortingLayer::NameToID("Object"));
             const auto& skins = figure->SkeletonData()->skins();
             std::vector<std::string> characterSkins;
