@@ -4,6 +4,8 @@
 //
 // Skin parts (rrggbb): shirt, vest, pants, boots, gloves, belt, pack; `style` of the vest:
 // vest (a plain vest), plate (armour plates with a rim), coat (long, to the thighs).
+// `image <name> part=<weapon slot> type=<gun type> grade=<item grade>` draws a weapon item's
+// picture the size of that slot's region, for the game to put in it.
 
 #include <string>
 
@@ -65,7 +67,7 @@ void Hips(Svg& svg, const BodyLook& look) {
 }
 
 void Boot(Svg& svg, const BodyLook& look) {
-    const float w = svg.width(), h = svg.height(), i = Svg::kInset;
+    const float w = svg.width(), h = svg.height(), i = svg.inset();
     svg.Path("M" + std::to_string(i) + " " + std::to_string(i) + " H" + std::to_string(w * 0.55f) + " Q" + std::to_string(w - i) +
                  " " + std::to_string(h * 0.35f) + " " + std::to_string(w - i) + " " + std::to_string(h - i) + " H" +
                  std::to_string(i) + " Z",
@@ -88,58 +90,82 @@ void Backpack(Svg& svg, const BodyLook& look) {
 
 const std::string kGunMetal = "#3a4055";
 
-void Receiver(Svg& svg) {
-    const float w = svg.width(), h = svg.height();
-    svg.Rect(w * 0.55f, h * 0.32f, w * 0.45f - Svg::kInset, h * 0.3f, 1.5f, kSteelShade);  // barrel
-    svg.Rect(Svg::kInset, Svg::kInset, w * 0.62f, h - Svg::kOutline, 3.0f, kGunMetal);
-    svg.Rect(w * 0.08f, h * 0.25f, w * 0.3f, h * 0.2f, 1.0f, kGrayShade);
-    svg.Highlight(w * 0.1f, h * 0.12f, w * 0.4f, 2.0f);
-}
-
-void Stock(Svg& svg) {
-    const float w = svg.width(), h = svg.height(), i = Svg::kInset;
-    svg.Polygon({i, i + h * 0.1f, w - i, i, w - i, h * 0.6f, i, h - i}, kBrownShade);
-}
-
-void Mag(Svg& svg) {
-    const float w = svg.width(), h = svg.height(), i = Svg::kInset;
-    svg.Polygon({i, i, w - i, i, w - i, h * 0.7f, w * 0.7f, h - i, i, h - i}, kGunMetal);
-}
-
-void Grip(Svg& svg) {
-    const float w = svg.width(), h = svg.height(), i = Svg::kInset;
-    svg.Polygon({i, i, w - i, i, w - i, h - i, w * 0.3f, h - i}, kBrown);
-}
-
-void Optic(Svg& svg) {
-    const float w = svg.width(), h = svg.height();
-    svg.Box(kGunMetal, 2.0f);
-    svg.Ellipse(w - 3.5f, h / 2.0f, 1.6f, h / 2.0f - 2.5f, kGem);
-}
-
-void Muzzle(Svg& svg) {
-    svg.Box(kSteelShade, 1.5f);
-    svg.Line(svg.width() * 0.5f, 2.5f, svg.width() * 0.5f, svg.height() - 2.5f, 1.5f);
-}
-
-void Pistol(Svg& svg) {
-    const float w = svg.width(), h = svg.height(), i = Svg::kInset;
-    svg.Polygon({i, i, w - i, i, w - i, h * 0.45f, w * 0.42f, h * 0.45f, w * 0.36f, h - i, i, h - i}, kGunMetal);
-    svg.Highlight(w * 0.12f, h * 0.12f, w * 0.6f, 2.0f);
-}
-
-void Sword(Svg& svg) {
-    const float w = svg.width(), h = svg.height(), i = Svg::kInset;
-    svg.Polygon({w * 0.24f, h * 0.25f, w * 0.88f, h * 0.25f, w - i, h * 0.5f, w * 0.88f, h * 0.75f, w * 0.24f, h * 0.75f}, kSteel);
-    svg.Line(w * 0.28f, h * 0.5f, w * 0.86f, h * 0.5f, 1.5f);
-    svg.Rect(i, h * 0.32f, w * 0.18f, h * 0.36f, 2.0f, kBrownShade);
-    svg.Rect(w * 0.18f, i, w * 0.06f, h - Svg::kOutline, 1.5f, kGold);
-}
-
 void Dagger(Svg& svg) {
-    const float w = svg.width(), h = svg.height(), i = Svg::kInset;
+    svg.SetOutline(1.6f);
+    const float w = svg.width(), h = svg.height(), i = svg.inset();
     svg.Polygon({w * 0.4f, h * 0.2f, w - i, h * 0.5f, w * 0.4f, h * 0.8f}, kSteel);
     svg.Rect(i, h * 0.25f, w * 0.4f, h * 0.5f, 2.0f, kBrownShade);
+}
+
+// ---- the weapon items' pictures, drawn to the size of the slot the game puts them in ----
+
+std::string GradeColour(const std::string& grade) {
+    if (grade == "special") return kPink;
+    if (grade == "rare") return kBlue;
+    if (grade == "epic") return kMana;
+    if (grade == "legendary") return kOrange;
+    return kGray;
+}
+
+// a flat patch of colour, unoutlined: the details of pictures a few pixels high
+void Fill(Svg& svg, float x, float y, float w, float h, const std::string& colour) {
+    svg.Patch("M" + Num(x) + " " + Num(y) + " h" + Num(w) + " v" + Num(h) + " h" + Num(-w) + " Z", colour);
+}
+
+void WeaponPicture(Svg& svg, const std::string& part, const std::string& type, const std::string& grade) {
+    svg.SetOutline(1.6f);
+    const float w = svg.width(), h = svg.height(), i = svg.inset();
+    const std::string accent = GradeColour(grade);
+    const std::string metal = grade == "legendary" ? std::string("#4a3a2a") : kGunMetal;
+    if (part == "gun") {
+        const float receiver = type == "sr" ? 0.42f : type == "smg" ? 0.6f : type == "mg" ? 0.62f : 0.52f;
+        const float barrel = type == "sg" ? 0.36f : type == "sr" ? 0.2f : 0.28f;
+        svg.Rect(w * (receiver - 0.05f), h * (0.5f - barrel / 2.0f), w * (1.05f - receiver) - i, h * barrel, 1.5f, kSteelShade);
+        if (type == "mg") {
+            svg.Rect(w * receiver, h * 0.22f, w * 0.28f, h * 0.56f, 2.0f, kGrayShade);
+            for (int k = 0; k < 3; ++k) svg.Ellipse(w * (receiver + 0.05f + 0.08f * k), h * 0.5f, 1.2f, 1.6f, kInk);
+        }
+        if (type == "sg") svg.Rect(w * (receiver + 0.04f), h * 0.62f, w * 0.3f, h * 0.3f, 2.0f, kBrown);  // the pump
+        svg.Rect(i, i, w * receiver, h - 2.0f * i, 2.0f, metal);
+        Fill(svg, w * 0.08f, h * 0.42f, w * receiver * 0.7f, h * 0.2f, accent);
+        Fill(svg, w * 0.1f, h * 0.22f, w * receiver * 0.5f, std::max(1.0f, h * 0.1f), kSteel);
+    } else if (part == "stock") {
+        if (type == "smg") {
+            svg.Polygon({i, i, w - i, i, w - i, h * 0.45f, w * 0.3f, h * 0.45f, w * 0.3f, h - i, i, h - i}, kGrayShade);
+        } else {
+            svg.Polygon({i, i + h * 0.1f, w - i, i, w - i, h * 0.62f, i, h - i}, type == "sg" || type == "sr" ? kBrown : metal);
+            svg.Line(w * 0.3f, h * 0.3f, w * 0.7f, h * 0.26f, 1.5f);
+        }
+    } else if (part == "mag") {
+        if (type == "mg") svg.Oval(metal);
+        else if (type == "ar") svg.Path("M" + Num(i) + " " + Num(i) + " H" + Num(w - i) + " Q" + Num(w * 0.9f) + " " + Num(h * 0.6f) + " " + Num(w * 0.45f) + " " + Num(h - i) + " H" + Num(i) + " Q" + Num(w * 0.2f) + " " + Num(h * 0.5f) + " " + Num(i) + " " + Num(i) + " Z", metal);
+        else svg.Rect(i, i, w - Svg::kOutline, (type == "sr" ? h * 0.55f : h) - Svg::kOutline, 1.5f, metal);
+        svg.Line(w * 0.3f, h * 0.2f, w * 0.7f, h * 0.2f, 1.5f);
+    } else if (part == "grip") {
+        svg.Polygon({i, i, w - i, i, w - i, h - i, w * 0.3f, h - i}, type == "sg" ? kBrown : kBrownShade);
+    } else if (part == "optic") {
+        if (type == "sr") {
+            svg.Rect(i, h * 0.2f, w - 2.0f * i, h * 0.6f, h * 0.3f, metal);
+            svg.Ellipse(w - 3.0f, h / 2.0f, 1.6f, h * 0.28f, kGem);
+        } else {
+            svg.Rect(w * 0.2f, i, w * 0.6f, h - 2.0f * i, 2.0f, metal);
+            svg.Ellipse(w * 0.5f, h * 0.5f, 1.4f, 1.4f, kRed);
+        }
+    } else if (part == "muzzle") {
+        svg.Rect(i, h * 0.15f, (type == "sr" ? w : w * 0.7f) - 2.0f * i, h * 0.7f, 1.5f, type == "sr" ? metal : kSteelShade);
+        svg.Line(w * 0.4f, h * 0.25f, w * 0.4f, h * 0.75f, 1.2f);
+    } else if (part == "pistol") {
+        svg.Polygon({i, i, w - i, i, w - i, h * 0.45f, w * 0.42f, h * 0.45f, w * 0.36f, h - i, i, h - i}, metal);
+        Fill(svg, w * 0.5f, h * 0.15f, w * 0.4f, h * 0.16f, accent);
+    } else if (part == "sword") {
+        const bool katana = type == "katana";
+        const float blade = katana ? 0.97f : 0.6f;
+        svg.Polygon({w * 0.24f, h * 0.3f, w * (blade - 0.08f), h * 0.3f, w * blade - i, h * 0.5f, w * (blade - 0.08f), h * 0.7f, w * 0.24f, h * 0.7f},
+                    kSteel);
+        svg.Line(w * 0.28f, h * 0.5f, w * (blade - 0.1f), h * 0.5f, 1.2f);
+        svg.Rect(i, h * 0.34f, w * 0.18f, h * 0.32f, 1.0f, katana ? kInk : kBrownShade);
+        svg.Rect(w * 0.18f, i, w * 0.05f, h - 2.0f * i, 1.0f, accent);
+    }
 }
 
 struct Part {
@@ -169,14 +195,14 @@ const Part kParts[] = {
     {"L_foot", "L_foot", "L_leg02", {0.07f, -0.45f, 0.32f, 0.17f}, Boot, true},
     {"body02", "body02", "body02", {0.0f, 0.32f, 0.56f, 0.72f}, Torso, true},
     {"slot_dagger", "dagger", "body01", {-0.22f, -0.06f, 0.34f, 0.1f, -110.0f}, [](Svg& s, const BodyLook&) { Dagger(s); }, false},
-    {"slot_stock", "stock", "stock", {-0.1f, -0.02f, 0.24f, 0.16f}, [](Svg& s, const BodyLook&) { Stock(s); }, false},
-    {"slot_gun", "gun", "gun", {0.22f, 0.0f, 0.64f, 0.17f}, [](Svg& s, const BodyLook&) { Receiver(s); }, false},
-    {"slot_mag", "mag", "mag", {0.0f, -0.1f, 0.11f, 0.22f, -8.0f}, [](Svg& s, const BodyLook&) { Mag(s); }, false},
-    {"slot_grip", "grip", "grip", {0.0f, -0.07f, 0.09f, 0.15f}, [](Svg& s, const BodyLook&) { Grip(s); }, false},
-    {"slot_optic", "optic", "optic", {0.0f, 0.0f, 0.2f, 0.09f}, [](Svg& s, const BodyLook&) { Optic(s); }, false},
-    {"slot_muzzle", "muzzle", "muzzle", {0.04f, 0.0f, 0.12f, 0.09f}, [](Svg& s, const BodyLook&) { Muzzle(s); }, false},
-    {"slot_pistol", "pistol", "pistol", {0.1f, -0.02f, 0.32f, 0.2f}, [](Svg& s, const BodyLook&) { Pistol(s); }, false},
-    {"slot_sword", "sword", "gun", {0.38f, 0.0f, 0.96f, 0.13f}, [](Svg& s, const BodyLook&) { Sword(s); }, false},
+    {"slot_stock", "stock", "stock", {-0.1f, -0.02f, 0.24f, 0.16f}, [](Svg& s, const BodyLook&) { WeaponPicture(s, "stock", "ar", "normal"); }, false},
+    {"slot_gun", "gun", "gun", {0.22f, 0.0f, 0.64f, 0.17f}, [](Svg& s, const BodyLook&) { WeaponPicture(s, "gun", "ar", "normal"); }, false},
+    {"slot_mag", "mag", "mag", {0.0f, -0.1f, 0.11f, 0.22f, -8.0f}, [](Svg& s, const BodyLook&) { WeaponPicture(s, "mag", "ar", "normal"); }, false},
+    {"slot_grip", "grip", "grip", {0.0f, -0.07f, 0.09f, 0.15f}, [](Svg& s, const BodyLook&) { WeaponPicture(s, "grip", "ar", "normal"); }, false},
+    {"slot_optic", "optic", "optic", {0.0f, 0.0f, 0.2f, 0.09f}, [](Svg& s, const BodyLook&) { WeaponPicture(s, "optic", "ar", "normal"); }, false},
+    {"slot_muzzle", "muzzle", "muzzle", {0.04f, 0.0f, 0.12f, 0.09f}, [](Svg& s, const BodyLook&) { WeaponPicture(s, "muzzle", "ar", "normal"); }, false},
+    {"slot_pistol", "pistol", "pistol", {0.1f, -0.02f, 0.32f, 0.2f}, [](Svg& s, const BodyLook&) { WeaponPicture(s, "pistol", "pistol", "normal"); }, false},
+    {"slot_sword", "sword", "gun", {0.38f, 0.0f, 0.96f, 0.13f}, [](Svg& s, const BodyLook&) { WeaponPicture(s, "sword", "katana", "normal"); }, false},
     {"L_arm01", "L_arm01", "L_arm01", Hanging(0.24f, 0.4f), [](Svg& s, const BodyLook& l) { LimbOf(s, l.shirt); }, true},
     {"L_arm02", "L_arm02", "L_arm02", Hanging(0.22f, 0.36f), [](Svg& s, const BodyLook& l) { LimbOf(s, l.shirt); }, true},
     {"L_hand", "L_hand", "L_hand", {0.0f, 0.0f, 0.18f, 0.18f}, Hand, true},
@@ -209,7 +235,7 @@ bool ShownAtSetUp(const std::string& slot) {
     return slot != "slot_pistol" && slot != "slot_sword" && slot != "slot_dagger";
 }
 
-bool BuildBody(const Description& d, RigOutput& out, std::string& /*error*/) {
+bool BuildBody(const Description& d, RigOutput& out, std::string& error) {
     RigBuilder rig(d.collection);
     Bones(rig);
     for (const Part& part : kParts) rig.Slot(part.slot, part.bone, ShownAtSetUp(part.slot) ? part.attachment : "");
@@ -221,6 +247,24 @@ bool BuildBody(const Description& d, RigOutput& out, std::string& /*error*/) {
             const std::string image = part.perSkin ? skin + "_" + part.attachment : part.attachment;
             rig.Region(skin, part.slot, part.attachment, part.place, image, [&](Svg& svg) { part.draw(svg, look); });
         }
+    }
+    for (const std::string& name : d.imageOrder) {
+        const PartColours& image = d.images.at(name);
+        auto value = [&](const char* key) {
+            auto found = image.find(key);
+            return found == image.end() ? std::string() : found->second;
+        };
+        const Part* slot = nullptr;
+        for (const Part& part : kParts) {
+            if (value("part") == part.attachment) slot = &part;
+        }
+        if (!slot) {
+            error = "image " + name + ": 'part=" + value("part") + "' is none of the weapon slots";
+            return false;
+        }
+        Svg svg = rig.Canvas(slot->place);
+        WeaponPicture(svg, value("part"), value("type"), value("grade"));
+        rig.Image(name, svg);
     }
     rig.Events({"shoot", "slash", "throw"});
     for (const std::string& clip : humanoid::ClipNames()) rig.AnimationOfThisRig(clip, humanoid::PlayerClip(clip));

@@ -9,10 +9,6 @@ namespace rigs {
 
 namespace {
 
-std::string Outlined(const std::string& fill) {
-    return " fill=\"" + (fill == "none" ? fill : Hex(fill)) + "\" stroke=\"" + palette::kInk + "\" stroke-width=\"" +
-           Num(Svg::kOutline) + "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
-}
 
 }  // namespace
 
@@ -41,6 +37,16 @@ std::string Shade(const std::string& colour, float factor) {
     std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", std::clamp(channel(16), 0, 255), std::clamp(channel(8), 0, 255),
                   std::clamp(channel(0), 0, 255));
     return buffer;
+}
+
+std::string Svg::Outlined(const std::string& fill) const {
+    return " fill=\"" + (fill == "none" ? fill : Hex(fill)) + "\" stroke=\"" + palette::kInk + "\" stroke-width=\"" +
+           Num(outline_) + "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+}
+
+Svg& Svg::SetOutline(float width) {
+    outline_ = width;
+    return *this;
 }
 
 Svg::Svg(float width, float height) : width_(std::ceil(width)), height_(std::ceil(height)) {}
@@ -93,15 +99,15 @@ Svg& Svg::Highlight(float x, float y, float w, float h) {
 }
 
 Svg& Svg::Box(const std::string& fill, float radius) {
-    return Rect(kInset, kInset, width_ - kOutline, height_ - kOutline, radius, fill);
+    return Rect(inset(), inset(), width_ - outline_, height_ - outline_, radius, fill);
 }
 
 Svg& Svg::Oval(const std::string& fill) {
-    return Ellipse(width_ / 2.0f, height_ / 2.0f, width_ / 2.0f - kInset, height_ / 2.0f - kInset, fill);
+    return Ellipse(width_ / 2.0f, height_ / 2.0f, width_ / 2.0f - inset(), height_ / 2.0f - inset(), fill);
 }
 
 Svg& Svg::Capsule(const std::string& fill) {
-    return Rect(kInset, kInset, width_ - kOutline, height_ - kOutline, (std::min(width_, height_) - kOutline) / 2.0f, fill);
+    return Rect(inset(), inset(), width_ - outline_, height_ - outline_, (std::min(width_, height_) - outline_) / 2.0f, fill);
 }
 
 std::string Svg::Text() const {

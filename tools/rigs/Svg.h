@@ -53,6 +53,10 @@ public:
 
     float width() const { return width_; }
     float height() const { return height_; }
+    // the outline of the shapes drawn next: small pictures (a gun a few pixels high) keep
+    // their fills visible with a thinner one
+    Svg& SetOutline(float width);
+    float inset() const { return outline_ / 2.0f; }
 
     // outlined shapes; fill "none" draws only the outline
     Svg& Rect(float x, float y, float w, float h, float radius, const std::string& fill);
@@ -74,7 +78,10 @@ public:
     std::string Text() const;
 
 private:
+    std::string Outlined(const std::string& fill) const;
+
     float width_, height_;
+    float outline_ = kOutline;
     std::string body_;
 };
 

@@ -211,13 +211,27 @@ TEST_F(RigContentTest, EveryPictureARigShowsIsInItsCollection) {
     EXPECT_GT(rigsSeen, 0);
 }
 
-TEST_F(RigContentTest, ThePlayersHelmetsAndTheFlyOverBomberAreThere) {
+// the game swaps these into the player's slots: helmets of skins and items, every weapon
+// item and the parts its weapon row names
+TEST_F(RigContentTest, ThePicturesTheGamePutsInThePlayersSlotsAndTheFlyOverBomberAreThere) {
     const std::set<std::string>& sprites = Sprites("SC_Player");
     for (const Row& skin : Table("SkinInfo")) {
         if (skin.size() > 1 && !skin[1].empty()) EXPECT_TRUE(sprites.count(skin[1])) << "helmet " << skin[1] << " of " << skin[0];
     }
+    std::set<std::string> weapons;
     for (const Row& item : Table("ItemInfo")) {
-        if (item.at(3) == "Helmet") EXPECT_TRUE(sprites.count(item.at(7))) << "helmet item " << item.at(0);
+        const std::string& type = item.at(3);
+        if (type == "Helmet" || type == "Weapon" || type == "SubWeapon") {
+            EXPECT_TRUE(sprites.count(item.at(7))) << type << " item " << item.at(0) << " shows " << item.at(7);
+        }
+        if (type == "Weapon" || type == "SubWeapon") weapons.insert(item.at(0));
+    }
+    for (const Row& weapon : Table("WeaponInfo")) {
+        if (!weapons.count(weapon.at(0)) || weapon.size() < 42) continue;
+        for (int column : {32, 34, 36, 38, 40}) {
+            const std::string& part = weapon.at(static_cast<std::size_t>(column));
+            if (!part.empty()) EXPECT_TRUE(sprites.count(part)) << "weapon " << weapon.at(0) << " part " << part;
+        }
     }
     const Rig* bomber = Load(kBomberRig);
     ASSERT_NE(bomber, nullptr);
