@@ -109,7 +109,9 @@ void UIWindowMessage::RegisterTemplate() {
         UIBuilder::AddImage(rect, UIArt::Square, engine::Color(0.02f, 0.03f, 0.06f, 0.72f), false);
         auto* window = root.AddComponent<UIWindowMessage>();
         window->IsPopup = true;
-        window->ContentMin = 190.0f;
+        // the text's margins in the box: a box grown by them holds the whole text
+        constexpr float kTextTop = 110.0f, kTextBottom = 90.0f;
+        window->ContentMin = kTextTop + kTextBottom;
         window->BgMin = 300.0f;
         window->BgMax = 600.0f;
         window->DefaultTitle = "txt_msg_title";
@@ -126,7 +128,7 @@ void UIWindowMessage::RegisterTemplate() {
         window->Title = UIBuilder::AddLabel(title, 34, engine::Color(1.0f, 0.86f, 0.45f, 1.0f), engine::TextAnchor::MiddleCenter);
         window->Title->SetBestFit(true, 20, 34);
 
-        engine::RectTransform* content = UIBuilder::Fill(box, "Content", 50.0f, 110.0f, 50.0f, 90.0f);
+        engine::RectTransform* content = UIBuilder::Fill(box, "Content", 50.0f, kTextTop, 50.0f, kTextBottom);
         window->Content = UIBuilder::AddLabel(content, 28, engine::Color(0.92f, 0.94f, 1.0f, 1.0f), engine::TextAnchor::MiddleCenter);
         window->Content->SetVerticalOverflow(engine::VerticalOverflow::Ellipsis);
 

@@ -112,6 +112,11 @@ TEST_F(UIWindowMessageTest, BackKeyAnswersCancelAReplacedCallbackIsNeverCalledAn
     std::vector<std::string> answers;
     MESSAGE::Show(eMessageType::YesNo, "first", [&](eMessageResultType) { answers.push_back("first"); });
     EXPECT_FLOAT_EQ(box_->Bg->sizeDelta().y, box_->BgMin);
+    // a box grown to its text shows every line of it
+    MESSAGE::Show(eMessageType::YesNo, "one\ntwo\nthree\nfour\nfive", nullptr);
+    EXPECT_GT(box_->Bg->sizeDelta().y, box_->BgMin);
+    EXPECT_EQ(box_->Content->lineCount(), 5);
+    EXPECT_EQ(box_->Content->glyphs().back().character, U'e') << "no ellipsis";
     std::string longText;
     for (int i = 0; i < 60; ++i) longText += "The broadcast goes on. ";
     MESSAGE::Show(eMessageType::YesNo, longText, [&](eMessageResultType r) {
