@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Time.h"
 #include "engine/skeleton/SkeletonDataAsset.h"
+#include "engine/skeleton/SkeletonPartsRenderer.h"
 #include "engine/sprites/SpriteCollectionData.h"
 
 namespace engine {
@@ -15,9 +17,7 @@ namespace engine {
 void SkeletonAnimation::Awake() {
     renderer_ = gameObject()->GetComponent<MeshRenderer>();
     if (!renderer_) renderer_ = gameObject()->AddComponent<MeshRenderer>();
-    mesh_ = Mesh::Create();
-    mesh_->SetSubMeshCount(1);
-    renderer_->SetMesh(mesh_);
+    renderer_->SetMesh(geometry_.mesh());
 }
 
 void SkeletonAnimation::Initialize(std::string_view name) { Initialize(SkeletonDataAsset::Load(name)); }
@@ -67,15 +67,36 @@ const SpriteDefinition* SkeletonAnimation::SpriteFor(int slot, const RegionAttac
     return image.sprite;
 }
 
+bool SkeletonAnimation::AddSeparatorSlot(std::string_view slot) {
+    int index = valid() ? data_->FindSlot(slot) : -1;
+    if (index < 0) {
+        Log::Once(LogLevel::Error, "skeleton-separator:" + (data_ ? data_->name() : std::string()) + "/" + std::string(slot),
+                  "skeleton '" + (data_ ? data_->name() : std::string()) + "' has no slot '" + std::string(slot) +
+                      "' to split its drawing at");
+        return false;
+    }
+    separatorSlots_.push_back(index);
+    return true;
+}
+
+void SkeletonAnimation::SetParts(std::vector<SkeletonPartsRenderer*> parts) {
+    parts_ = std::move(parts);
+    renderer_->SetEnabled(parts_.empty());
+    RefreshMesh();
+}
+
 void SkeletonAnimation::RefreshMesh() {
-    if (!valid() || !mesh_) return;
+    if (!valid()) return;
     skeleton_->UpdateWorldTransform();
-    vertices_.clear();
-    colors_.clear();
-    uvs_.clear();
-    runPages_.clear();
-    for (std::vector<int>& run : runs_) run.clear();
+    std::size_t part = 0;
+    SkeletonMesh* target = parts_.empty() ? &geometry_ : &parts_[0]->geometry();
+    target->Begin();
     for (int index : skeleton_->drawOrder()) {
+        if (part + 1 < parts_.size() && std::find(separatorSlots_.begin(), separatorSlots_.end(), index) != separatorSlots_.end()) {
+            target->Finish(*parts_[part]->meshRenderer(), collection_.get());
+            target = &parts_[++part]->geometry();
+            target->Begin();
+        }
         const Slot& slot = skeleton_->slots()[index];
         const RegionAttachment* region = slot.attachment;
         if (!region || !region->hasImage()) continue;
@@ -83,11 +104,6 @@ void SkeletonAnimation::RefreshMesh() {
         if (color.a <= 0.0f) continue;
         const SpriteDefinition* sprite = collection_ ? SpriteFor(index, *region) : nullptr;
         if (collection_ && !sprite) continue;
-        int page = sprite ? sprite->page : -1;
-        if (runPages_.empty() || runPages_.back() != page) {
-            runPages_.push_back(page);
-            if (runs_.size() < runPages_.size()) runs_.emplace_back();
-        }
         // the picture's part the sprite covers, as fractions of the region from its centre
         float left = -0.5f, right = 0.5f, bottom = -0.5f, top = 0.5f;
         if (sprite && !sprite->rotated && sprite->untrimmedSize.x > 0.0f && sprite->untrimmedSize.y > 0.0f) {
@@ -100,56 +116,29 @@ void SkeletonAnimation::RefreshMesh() {
         float radians = region->rotation * Mathf::Deg2Rad;
         float cosine = std::cos(radians), sine = std::sin(radians);
         float w = region->width * region->scaleX, h = region->height * region->scaleY;
-        const float corners[4][2] = {{left * w, bottom * h}, {right * w, bottom * h}, {right * w, top * h}, {left * w, top * h}};
-        int base = static_cast<int>(vertices_.size());
-        for (const auto& corner : corners) {
-            float lx = region->x + corner[0] * cosine - corner[1] * sine;
-            float ly = region->y + corner[0] * sine + corner[1] * cosine;
-            float wx = 0.0f, wy = 0.0f;
-            bone.LocalToWorld(lx, ly, wx, wy);
-            vertices_.emplace_back(wx, wy, 0.0f);
-            colors_.emplace_back(color);
+        const float local[4][2] = {{left * w, bottom * h}, {right * w, bottom * h}, {right * w, top * h}, {left * w, top * h}};
+        Vector3 corners[4];
+        for (int i = 0; i < 4; ++i) {
+            float lx = region->x + local[i][0] * cosine - local[i][1] * sine;
+            float ly = region->y + local[i][0] * sine + local[i][1] * cosine;
+            bone.LocalToWorld(lx, ly, corners[i].x, corners[i].y);
         }
+        Vector2 uvs[4] = {};
         if (sprite) {
             float u0 = sprite->uv.x, v0 = sprite->uv.y, u1 = u0 + sprite->uv.width, v1 = v0 + sprite->uv.height;
-            if (sprite->rotated) {
-                // packed a quarter turn: the picture's up runs along the page's u
-                uvs_.insert(uvs_.end(), {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}});
+            if (sprite->rotated) {  // packed a quarter turn: the picture's up runs along the page's u
+                uvs[0] = {u0, v1}, uvs[1] = {u0, v0}, uvs[2] = {u1, v0}, uvs[3] = {u1, v1};
             } else {
-                uvs_.insert(uvs_.end(), {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
+                uvs[0] = {u0, v0}, uvs[1] = {u1, v0}, uvs[2] = {u1, v1}, uvs[3] = {u0, v1};
             }
-        } else {
-            uvs_.insert(uvs_.end(), 4, Vector2{});
         }
-        std::vector<int>& run = runs_[runPages_.size() - 1];
-        for (int corner : {0, 1, 2, 0, 2, 3}) run.push_back(base + corner);
+        target->AddQuad(corners, uvs, color, sprite ? sprite->page : -1);
     }
-    if (runPages_.empty()) runPages_.push_back(-1);
-    if (mesh_->subMeshCount() != static_cast<int>(runPages_.size())) mesh_->SetSubMeshCount(static_cast<int>(runPages_.size()));
-    if (runs_.empty()) runs_.emplace_back();
-    mesh_->SwapGeometry(vertices_, colors_, runs_[0], 0);
-    mesh_->SwapUVs(0, uvs_);
-    for (std::size_t run = 1; run < runPages_.size(); ++run) mesh_->SwapTriangles(runs_[run], static_cast<int>(run));
-    ApplyPages();
-}
-
-void SkeletonAnimation::ApplyPages() {
-    if (!collection_) {
-        if (materialsSet_) renderer_->SetSharedMaterials({});
-        materialsSet_ = false;
-        appliedPages_.clear();
-        return;
+    target->Finish(parts_.empty() ? *renderer_ : *parts_[part]->meshRenderer(), collection_.get());
+    for (std::size_t rest = part + 1; rest < parts_.size(); ++rest) {
+        parts_[rest]->geometry().Begin();
+        parts_[rest]->geometry().Finish(*parts_[rest]->meshRenderer(), collection_.get());
     }
-    if (materialsSet_ && appliedPages_ == runPages_) return;
-    std::vector<std::shared_ptr<Material>> materials;
-    materials.reserve(runPages_.size());
-    for (int page : runPages_) {
-        const auto& pages = collection_->materials();
-        materials.push_back(page >= 0 && page < static_cast<int>(pages.size()) ? pages[static_cast<std::size_t>(page)] : nullptr);
-    }
-    renderer_->SetSharedMaterials(std::move(materials));
-    appliedPages_ = runPages_;
-    materialsSet_ = true;
 }
 
 }  // namespace engine

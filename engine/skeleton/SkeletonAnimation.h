@@ -10,8 +10,7 @@
 // (a trimmed sprite keeps its place in the untrimmed picture) and tinted by that colour.
 // A region whose image the collection lacks draws nothing (logged once per rig and image).
 // Without a collection regions are solid quads. Consecutive slots on one page of the
-// collection share a sub-mesh drawn with that page's material; the geometry, the sub-mesh
-// lists and the materials are refilled in place, so a steady rig allocates nothing per frame.
+// collection share a sub-mesh drawn with that page's material (SkeletonMesh).
 
 #include <cstdint>
 #include <memory>
@@ -24,10 +23,12 @@
 #include "engine/render/Mesh.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonMesh.h"
 
 namespace engine {
 
 class MeshRenderer;
+class SkeletonPartsRenderer;
 class SpriteCollectionData;
 struct SpriteDefinition;
 
@@ -53,6 +54,13 @@ public:
     void SetCollection(std::shared_ptr<SpriteCollectionData> collection);
     void LoadCollection(std::string_view name);
 
+    // separator slots: each starts a new part when the drawing is split (SkeletonRenderSeparator)
+    const std::vector<int>& separatorSlots() const { return separatorSlots_; }
+    // false (logged once) for a slot the rig lacks
+    bool AddSeparatorSlot(std::string_view slot);
+    // the parts the drawing goes to; none draws through the object's own renderer
+    void SetParts(std::vector<SkeletonPartsRenderer*> parts);
+
     // update, apply, pose and rebuild the mesh; Update runs it with the frame's delta
     void UpdateAnimation(float delta);
     // pose and mesh from the current bone and slot values (after changing them by hand)
@@ -71,24 +79,16 @@ private:
     };
 
     const SpriteDefinition* SpriteFor(int slot, const RegionAttachment& region);
-    void ApplyPages();
 
     std::shared_ptr<const SkeletonData> data_;
     std::optional<Skeleton> skeleton_;
     std::optional<AnimationState> state_;
     MeshRenderer* renderer_ = nullptr;
-    std::shared_ptr<Mesh> mesh_;
+    SkeletonMesh geometry_;
     std::shared_ptr<SpriteCollectionData> collection_;
     std::vector<SlotImage> images_;
-    // last frame's geometry, refilled and swapped into the mesh
-    std::vector<Vector3> vertices_;
-    std::vector<Color32> colors_;
-    std::vector<Vector2> uvs_;
-    // per sub-mesh: its indices and the collection page it draws (-1 without a collection)
-    std::vector<std::vector<int>> runs_;
-    std::vector<int> runPages_;
-    std::vector<int> appliedPages_;
-    bool materialsSet_ = false;
+    std::vector<int> separatorSlots_;
+    std::vector<SkeletonPartsRenderer*> parts_;
 };
 
 }  // namespace engine

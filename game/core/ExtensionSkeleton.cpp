@@ -4,6 +4,13 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/skeleton/SkeletonPartsRenderer.h"
+#include "engine/skeleton/SkeletonRenderSeparator.h"
+#include "engine/skeleton/SkeletonUtility.h"
 #include "engine/sprites/SpriteCollectionData.h"
 
 namespace Extension {
@@ -168,6 +175,32 @@ void Copy(engine::SkeletonAnimation* anim, engine::SkeletonAnimation* source) {
         target.slots()[static_cast<std::size_t>(index)].attachment = shown;
     }
     anim->RefreshMesh();
+}
+
+void RemoveUtilityBone(engine::SkeletonAnimation* anim) {
+    if (!anim) return;
+    auto* utility = anim->gameObject()->GetComponent<engine::SkeletonUtility>();
+    if (utility && utility->boneRoot()) engine::DestroyImmediate(utility->boneRoot()->gameObject());
+}
+
+void Init(engine::BoneFollower* follower, std::string_view name, engine::SkeletonAnimation* skeletonRenderer) {
+    if (!follower) return;
+    follower->gameObject()->SetName(std::string(name));
+    follower->Initialize(skeletonRenderer, name);
+}
+
+void AddSeparator(engine::SkeletonAnimation* anim, std::string_view separatorSlot, const std::vector<int>& sortingOrders) {
+    if (!anim || !anim->valid()) return;
+    anim->UpdateAnimation(0.0f);
+    anim->AddSeparatorSlot(separatorSlot);
+    for (std::size_t i = 1; i < sortingOrders.size(); ++i) {
+        engine::SkeletonRenderSeparator::AddToSkeletonRenderer(anim, 0, 0, 5, 0, true);
+    }
+    std::vector<engine::SkeletonPartsRenderer*> parts;
+    anim->gameObject()->GetComponentsInChildren(parts, true);
+    for (std::size_t i = 0; i < parts.size() && i < sortingOrders.size(); ++i) {
+        parts[i]->meshRenderer()->SetSortingOrder(sortingOrders[i]);
+    }
 }
 
 float GetDuration(const engine::AnimationCurve& curve) { return curve.LastKeyTime(); }

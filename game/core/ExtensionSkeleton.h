@@ -5,11 +5,13 @@
 // and return null.
 
 #include <string_view>
+#include <vector>
 
 #include "engine/base/AnimationCurve.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
 #include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 namespace Extension {
@@ -61,6 +63,14 @@ void ChangeAttachmentPos(engine::SkeletonAnimation* anim, std::string_view slot,
 // attachment where the source's slot of that name shows something, and nothing elsewhere.
 // Both rigs must have the same slots.
 void Copy(engine::SkeletonAnimation* anim, engine::SkeletonAnimation* source);
+
+// destroys the bone root of the utility on anim's object, when both exist
+void RemoveUtilityBone(engine::SkeletonAnimation* anim);
+// names the follower's object and binds it to the renderer's bone of that name
+void Init(engine::BoneFollower* follower, std::string_view name, engine::SkeletonAnimation* skeletonRenderer);
+// Splits anim's drawing at the slot into parts with the given sorting orders (the parts
+// renderers found on the object and below it take them in order); a null anim does nothing.
+void AddSeparator(engine::SkeletonAnimation* anim, std::string_view separatorSlot, const std::vector<int>& sortingOrders);
 
 // the time of the curve's last key; 0 without keys
 float GetDuration(const engine::AnimationCurve& curve);

@@ -14,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonUtility.h"
 #include "world/BaseObject.h"
 
 class AnimObject : public BaseObject {
@@ -22,6 +23,7 @@ public:
     std::shared_ptr<engine::Material> Mat;
     engine::SortingGroup* SG = nullptr;
     std::vector<engine::Color> Colors;
+    engine::SkeletonUtility* SkeletonUtil = nullptr;
     float AnimSpeed = 1.0f;
 
     engine::Skeleton* Skeleton() const { return Anim && Anim->valid() ? &Anim->skeleton() : nullptr; }
@@ -42,6 +44,10 @@ public:
     // one the rig names when scName is empty.
     virtual bool LoadAnim(const std::string& animName, const std::string& scName, const engine::Vector3& pos,
                           float scale, const engine::Vector3& rot);
+    // a copy of the template's rig (its data, collection, skin and shown slots; no utility
+    // points) under this object, placed the same way; false without a template
+    virtual bool LoadAnim(engine::SkeletonAnimation* original, const engine::Vector3& pos, float scale,
+                          const engine::Vector3& rot);
     virtual void SetSpeed(float speed, int layer);
     virtual void PlayForce(const std::string& clip, int layer, bool loop);
     virtual void PlayOnce(const std::string& clip, int layer, float mixDuration, float delay);

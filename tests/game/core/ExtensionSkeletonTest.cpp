@@ -6,6 +6,8 @@
 #include "core/ExtensionSkeleton.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/skeleton/SkeletonPartsRenderer.h"
+#include "engine/skeleton/SkeletonUtility.h"
 #include "engine/skeleton/SkeletonJson.h"
 #include "support/RuntimeFixture.h"
 
@@ -168,6 +170,32 @@ TEST_F(ExtensionSkeletonLook, CopyTakesTheSourcesSkinAndWhichSlotsShow) {
     Extension::Copy(anim, other);
     ASSERT_NE(Gun(anim), nullptr);
     EXPECT_EQ(Gun(anim)->name, "rifle");  // its own set-up attachment
+}
+
+TEST_F(ExtensionSkeletonTest, AddSeparatorSplitsAtTheSlotWithTheGivenOrders) {
+    Extension::AddSeparator(nullptr, "gun", {1, 3});
+    Extension::AddSeparator(anim, "gun", {1, 3, 5});
+    std::vector<engine::SkeletonPartsRenderer*> parts;
+    anim->gameObject()->GetComponentsInChildren(parts, true);
+    ASSERT_EQ(parts.size(), 2u);  // one separator slot: two parts, whatever the orders asked
+    EXPECT_EQ(parts[0]->meshRenderer()->sortingOrder(), 1);
+    EXPECT_EQ(parts[1]->meshRenderer()->sortingOrder(), 3);
+    EXPECT_EQ(parts[0]->meshRenderer()->mesh()->vertexCount(), 0);
+    EXPECT_EQ(parts[1]->meshRenderer()->mesh()->vertexCount(), 4);
+}
+
+TEST_F(ExtensionSkeletonTest, UtilityBonesAndFollowers) {
+    auto* utility = anim->gameObject()->AddComponent<engine::SkeletonUtility>();
+    utility->SpawnBone("arm");
+    Extension::RemoveUtilityBone(anim);
+    Frames(1);
+    EXPECT_EQ(utility->boneRoot(), nullptr);
+    Extension::RemoveUtilityBone(anim);  // nothing left to remove
+    auto* follower = engine::GameObject::Create("point")->AddComponent<engine::BoneFollower>();
+    Extension::Init(follower, "arm", anim);
+    EXPECT_EQ(follower->gameObject()->name(), "arm");
+    EXPECT_EQ(follower->boneName(), "arm");
+    EXPECT_TRUE(follower->valid());
 }
 
 }  // namespace

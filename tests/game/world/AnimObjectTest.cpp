@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/sprites/SpriteCollectionData.h"
 #include "support/RuntimeFixture.h"
 #include "world/AnimObject.h"
 #include "world/GameUtil.h"
@@ -102,6 +103,25 @@ TEST_F(AnimObjectTest, ARigThatCannotLoadGivesFalse) {
     EXPECT_EQ(other->Skeleton(), nullptr);
     other->Play("gun_idle", 0, true);
     EXPECT_FALSE(other->IsPlaying("gun_idle", 0));
+}
+
+TEST_F(AnimObjectTest, ARigByNameGetsAUtilityAndACopyOfATemplateTakesItsLook) {
+    ASSERT_NE(hero->SkeletonUtil, nullptr);
+    EXPECT_EQ(hero->SkeletonUtil->skeletonAnimation(), hero->Anim);
+    EXPECT_EQ(hero->Anim->collection()->name(), "SC_Player");
+    hero->SetSkin("tia");
+    AnimObject::SetSlot(hero->Skeleton(), "slot_gun", "");
+    auto* go = engine::GameObject::Create("lobby");
+    go->AddComponent<engine::SortingGroup>();
+    auto* lobby = go->AddComponent<AnimObject>();
+    ASSERT_TRUE(lobby->LoadAnim(hero->Anim, {0.0f, 0.5f, 0.0f}, 2.0f, {0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(lobby->SkeletonUtil, nullptr);
+    EXPECT_NE(lobby->Anim, hero->Anim);
+    EXPECT_EQ(lobby->Anim->collection(), hero->Anim->collection());
+    EXPECT_EQ(lobby->Skeleton()->skin()->name(), "tia");
+    EXPECT_EQ(lobby->Skeleton()->FindSlot("slot_gun")->attachment, nullptr);
+    EXPECT_FLOAT_EQ(lobby->Anim->transform()->localScale().x, 2.0f);
+    EXPECT_FALSE(lobby->LoadAnim(nullptr, {}, 1.0f, {}));
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// BoneFollower: keeps its object on one bone of a skeleton: at the bone's world position and,
+// with followBoneRotation, turned the way the bone points (a flipped skeleton's bones point
+// the other way). Bound
+// with Initialize, it stands where the bone is in the rig's set-up pose at once (the points
+// a character is built with are right before its first animation frame), then follows the
+// animated bone in every LateUpdate, after the skeletons posed in Update.
+// A follower whose skeleton is gone, or whose bone the rig lacks (logged once), stays put.
+
+#include <string>
+#include <string_view>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+
+class SkeletonAnimation;
+class Skeleton;
+
+class BoneFollower : public Behaviour {
+public:
+    bool followBoneRotation = true;
+
+    void Initialize(SkeletonAnimation* skeleton, std::string_view boneName);
+    SkeletonAnimation* skeletonAnimation() const { return skeleton_.get(); }
+    const std::string& boneName() const { return boneName_; }
+    bool valid() const { return skeleton_ && bone_ >= 0; }
+
+    // places the object on the bone's current pose now
+    void Follow();
+
+protected:
+    void LateUpdate() override { Follow(); }
+
+private:
+    void Place(const Skeleton& skeleton);
+
+    Ref<SkeletonAnimation> skeleton_;
+    std::string boneName_;
+    int bone_ = -1;
+};
+
+}  // namespace engine

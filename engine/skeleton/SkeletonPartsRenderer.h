@@ -1,0 +1,26 @@
+#pragma once
+// SkeletonPartsRenderer: one part of a skeleton's drawing on a child object of the skeleton,
+// drawn by that object's MeshRenderer with its own sorting order. The skeleton fills it (see
+// SkeletonRenderSeparator).
+
+#include "engine/object/Behaviour.h"
+#include "engine/skeleton/SkeletonMesh.h"
+
+namespace engine {
+
+class MeshRenderer;
+
+class SkeletonPartsRenderer : public Behaviour {
+public:
+    MeshRenderer* meshRenderer() const { return renderer_; }
+    SkeletonMesh& geometry() { return geometry_; }
+
+protected:
+    void Awake() override;
+
+private:
+    MeshRenderer* renderer_ = nullptr;
+    SkeletonMesh geometry_;
+};
+
+}  // namespace engine

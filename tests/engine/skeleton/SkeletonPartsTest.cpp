@@ -1,0 +1,111 @@
+// Points that follow bones, the utility that gathers them, and a rig's drawing split into
+// parts with sorting orders of their own.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "SkeletonFixture.h"
+#include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/skeleton/BoneFollower.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonPartsRenderer.h"
+#include "engine/skeleton/SkeletonRenderSeparator.h"
+#include "engine/skeleton/SkeletonUtility.h"
+
+namespace skeleton_test {
+namespace {
+
+using engine::Vector3;
+
+// "lower" sits at the end of "upper" (1 long, set up at 45 degrees); "swing" turns upper by 90
+const float kHalfRoot2 = std::sqrt(0.5f);
+const Vector3 kLowerSetup{1.0f + kHalfRoot2, kHalfRoot2, 0.0f};
+const Vector3 kLowerSwung{1.0f - kHalfRoot2, kHalfRoot2, 0.0f};
+
+void ExpectAt(const engine::Transform* t, const Vector3& at) {
+    EXPECT_NEAR(t->position().x, at.x, 1e-4f);
+    EXPECT_NEAR(t->position().y, at.y, 1e-4f);
+}
+
+class SkeletonParts : public render_test::RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        rig = engine::GameObject::Create("hero");
+        rig->transform()->SetPosition({2.0f, 0.0f, 0.0f});
+        anim = rig->AddComponent<engine::SkeletonAnimation>();
+        anim->Initialize(ReadRig());
+    }
+    engine::GameObject* rig = nullptr;
+    engine::SkeletonAnimation* anim = nullptr;
+};
+
+TEST_F(SkeletonParts, AFollowerStartsAtTheSetupPoseThenFollowsTheAnimatedBone) {
+    anim->state().SetAnimation(0, "swing", true);
+    anim->UpdateAnimation(0.1f);
+    auto* follower = engine::GameObject::Create("muzzle")->AddComponent<engine::BoneFollower>();
+    follower->Initialize(anim, "lower");
+    ASSERT_TRUE(follower->valid());
+    ExpectAt(follower->transform(), kLowerSetup + Vector3(2.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(follower->transform()->eulerAngles().z, 45.0f, 1e-3f);
+    Frames(1);
+    ExpectAt(follower->transform(), kLowerSwung + Vector3(2.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(follower->transform()->eulerAngles().z, 135.0f, 1e-3f);
+    anim->skeleton().SetFlipX(true);
+    Frames(1);
+    ExpectAt(follower->transform(), Vector3(2.0f - kLowerSwung.x, kLowerSwung.y, 0.0f));
+
+    engine::LogCapture log;
+    auto* lost = engine::GameObject::Create("lost")->AddComponent<engine::BoneFollower>();
+    lost->transform()->SetPosition({5.0f, 5.0f, 0.0f});
+    lost->Initialize(anim, "tail");
+    Frames(2);
+    EXPECT_FALSE(lost->valid());
+    ExpectAt(lost->transform(), {5.0f, 5.0f, 0.0f});
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+TEST_F(SkeletonParts, TheUtilityGathersChainedPointsUnderItsBoneRoot) {
+    auto* utility = rig->AddComponent<engine::SkeletonUtility>();
+    EXPECT_EQ(utility->boneRoot(), nullptr);
+    engine::BoneFollower* upper = utility->SpawnBone("upper");
+    engine::BoneFollower* lower = utility->SpawnBone("lower", upper->transform());
+    ASSERT_NE(utility->boneRoot(), nullptr);
+    engine::Transform* found = rig->transform()->Find("SkeletonUtility-SkeletonRoot/upper/lower");
+    ASSERT_EQ(found, lower->transform());
+    ExpectAt(upper->transform(), {3.0f, 0.0f, 0.0f});
+    ExpectAt(lower->transform(), kLowerSetup + Vector3(2.0f, 0.0f, 0.0f));
+}
+
+TEST_F(SkeletonParts, SeparatorSlotsSplitTheDrawingIntoSortedParts) {
+    engine::NullBackend* backend = InstallNullBackend();
+    MakeCamera("Camera", {0.0f, 0.0f, -10.0f}, 5.0f);
+    MakeSprite("gun", SolidSprite({0, 0, 255, 255}), {}, nullptr)->SetSortingOrder(7);
+    ASSERT_TRUE(anim->AddSeparatorSlot("arm"));
+    auto* separator = engine::SkeletonRenderSeparator::AddToSkeletonRenderer(anim, 0, 0, 10, 2, true);
+    const auto& parts = separator->partsRenderers();
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0]->meshRenderer()->sortingOrder(), 2);
+    EXPECT_EQ(parts[1]->meshRenderer()->sortingOrder(), 12);
+    EXPECT_FALSE(anim->meshRenderer()->enabled());
+    // the plate before the arm slot, the sleeve from it on (the hand shows "Empty")
+    EXPECT_EQ(parts[0]->meshRenderer()->mesh()->vertexCount(), 4);
+    EXPECT_EQ(parts[1]->meshRenderer()->mesh()->vertexCount(), 4);
+    EXPECT_EQ(parts[1]->meshRenderer()->mesh()->colors32()[0], engine::Color32(255, 0, 0, 128));
+    engine::Graphics::Render();
+    EXPECT_EQ(DrawnNames(*backend), (std::vector<std::string>{"Part[0]", "gun", "Part[1]"}));
+    // asked again, the skeleton keeps its one separator and its parts
+    EXPECT_EQ(engine::SkeletonRenderSeparator::AddToSkeletonRenderer(anim), separator);
+    EXPECT_EQ(separator->partsRenderers().size(), 2u);
+    EXPECT_FALSE(anim->AddSeparatorSlot("tail"));
+}
+
+}  // namespace
+}  // namespace skeleton_test
