@@ -18,6 +18,7 @@ void SkeletonAnimation::Awake() {
     renderer_ = gameObject()->GetComponent<MeshRenderer>();
     if (!renderer_) renderer_ = gameObject()->AddComponent<MeshRenderer>();
     renderer_->SetMesh(geometry_.mesh());
+    RefreshMesh();  // a rig initialised before it woke (in a template's build)
 }
 
 void SkeletonAnimation::Initialize(std::string_view name) { Initialize(SkeletonDataAsset::Load(name)); }
@@ -81,12 +82,12 @@ bool SkeletonAnimation::AddSeparatorSlot(std::string_view slot) {
 
 void SkeletonAnimation::SetParts(std::vector<SkeletonPartsRenderer*> parts) {
     parts_ = std::move(parts);
-    renderer_->SetEnabled(parts_.empty());
+    if (renderer_) renderer_->SetEnabled(parts_.empty());
     RefreshMesh();
 }
 
 void SkeletonAnimation::RefreshMesh() {
-    if (!valid()) return;
+    if (!valid() || !renderer_) return;
     skeleton_->UpdateWorldTransform();
     std::size_t part = 0;
     SkeletonMesh* target = parts_.empty() ? &geometry_ : &parts_[0]->geometry();

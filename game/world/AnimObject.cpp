@@ -5,7 +5,6 @@
 #include "core/ExtensionSkeleton.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
-#include "engine/skeleton/SkeletonDataAsset.h"
 #include "world/GameUtil.h"
 #include "world/ObjectPool.h"
 
@@ -47,39 +46,20 @@ void AnimObject::SetSortingOrder(int order) {
 
 void AnimObject::UpdateSorting() { SetSortingOrder(GameUtil::CalSortingOrder(Trans->position())); }
 
-namespace {
-
-engine::SkeletonAnimation* PlaceCopy(engine::Transform* parent, const std::string& name, const engine::Vector3& pos,
-                                     float scale, const engine::Vector3& rot) {
-    engine::GameObject* copy = engine::GameObject::Create(name);
-    copy->transform()->SetParent(parent, false);
-    copy->transform()->SetLocalPosition(pos);
-    copy->transform()->SetLocalScale({scale, scale, scale});
-    copy->transform()->SetLocalEulerAngles(rot);
-    return copy->AddComponent<engine::SkeletonAnimation>();
-}
-
-}  // namespace
-
 bool AnimObject::LoadAnim(const std::string& animName, const std::string& scName, const engine::Vector3& pos,
                           float scale, const engine::Vector3& rot) {
-    auto data = engine::SkeletonDataAsset::Load(animName);
-    if (data->empty()) return false;
-    Anim = PlaceCopy(Trans, animName, pos, scale, rot);
-    Anim->Initialize(std::move(data));
-    if (!scName.empty()) Anim->LoadCollection(scName);
+    Anim = GameUtil::LoadAnim(animName, scName, Trans, pos, scale, rot);
+    if (!Anim) return false;
     SkeletonUtil = Anim->gameObject()->AddComponent<engine::SkeletonUtility>();
     Anim->state().onEvent = [this](engine::TrackEntry& entry, const engine::EventData& event) { OnEvent(entry, event); };
     return true;
 }
 
-bool AnimObject::LoadAnim(engine::SkeletonAnimation* original, const engine::Vector3& pos, float scale,
+bool AnimObject::LoadAnim(const engine::Template* original, const engine::Vector3& pos, float scale,
                           const engine::Vector3& rot) {
-    if (!original || !original->valid()) return false;
-    Anim = PlaceCopy(Trans, original->gameObject()->name(), pos, scale, rot);
-    Anim->Initialize(original->data());
-    Anim->SetCollection(original->collection());
-    Extension::Copy(Anim, original);
+    Anim = GameUtil::LoadAnim(original, Trans, pos, scale, rot);
+    if (!Anim) return false;
+    Extension::RemoveUtilityBone(Anim);
     Anim->state().onEvent = [this](engine::TrackEntry& entry, const engine::EventData& event) { OnEvent(entry, event); };
     return true;
 }

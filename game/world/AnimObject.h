@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/object/Template.h"
 #include "engine/render/Material.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -44,9 +45,9 @@ public:
     // one the rig names when scName is empty.
     virtual bool LoadAnim(const std::string& animName, const std::string& scName, const engine::Vector3& pos,
                           float scale, const engine::Vector3& rot);
-    // a copy of the template's rig (its data, collection, skin and shown slots; no utility
-    // points) under this object, placed the same way; false without a template
-    virtual bool LoadAnim(engine::SkeletonAnimation* original, const engine::Vector3& pos, float scale,
+    // a copy of a template holding a rig, without its utility points, under this object,
+    // placed the same way; false when the template makes no rig
+    virtual bool LoadAnim(const engine::Template* original, const engine::Vector3& pos, float scale,
                           const engine::Vector3& rot);
     virtual void SetSpeed(float speed, int layer);
     virtual void PlayForce(const std::string& clip, int layer, bool loop);

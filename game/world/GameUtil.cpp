@@ -477,8 +477,10 @@ engine::SkeletonAnimation* NewCopy(std::shared_ptr<const engine::SkeletonData> d
 engine::SkeletonAnimation* GameUtil::LoadAnim(const std::string& animName, const std::string& scName,
                                               engine::Transform* parent, const engine::Vector3& pos, float scale,
                                               const engine::Vector3& rot) {
-    (void)scName;  // the rig draws its own pictures; sprite sets do not bind to rigs here
-    return NewCopy(engine::SkeletonDataAsset::Load(animName), animName, parent, pos, scale, rot);
+    engine::SkeletonAnimation* copy = NewCopy(engine::SkeletonDataAsset::Load(animName), animName, parent, pos, scale, rot);
+    // an empty scName keeps the collection the rig names
+    if (copy && !scName.empty()) copy->LoadCollection(scName);
+    return copy;
 }
 
 engine::SkeletonAnimation* GameUtil::LoadAnim(const engine::Template* prefab, engine::Transform* parent,

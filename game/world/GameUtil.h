@@ -96,8 +96,8 @@ public:
 
     // ---- skeletons ----
     // A new copy of the rig "Anims/{animName}" under parent, active, at local pos, uniform
-    // scale and Euler angles rot in degrees; none when the rig cannot be loaded. (scName
-    // names the sprite set of its pictures.)
+    // scale and Euler angles rot in degrees, drawn with the sprite collection scName (the one
+    // the rig names when empty); none when the rig cannot be loaded.
     static engine::SkeletonAnimation* LoadAnim(const std::string& animName, const std::string& scName,
                                                engine::Transform* parent, const engine::Vector3& pos, float scale,
                                                const engine::Vector3& rot);

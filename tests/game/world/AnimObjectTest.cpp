@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/sprites/SpriteCollectionData.h"
 #include "support/RuntimeFixture.h"
 #include "world/AnimObject.h"
@@ -105,23 +106,23 @@ TEST_F(AnimObjectTest, ARigThatCannotLoadGivesFalse) {
     EXPECT_FALSE(other->IsPlaying("gun_idle", 0));
 }
 
-TEST_F(AnimObjectTest, ARigByNameGetsAUtilityAndACopyOfATemplateTakesItsLook) {
+TEST_F(AnimObjectTest, ARigByNameGetsAUtilityAndATemplateCopyLosesItsUtilityPoints) {
     ASSERT_NE(hero->SkeletonUtil, nullptr);
     EXPECT_EQ(hero->SkeletonUtil->skeletonAnimation(), hero->Anim);
     EXPECT_EQ(hero->Anim->collection()->name(), "SC_Player");
-    hero->SetSkin("tia");
-    AnimObject::SetSlot(hero->Skeleton(), "slot_gun", "");
+    const engine::Template lobby("LobbyChar", [](engine::GameObject& root) {
+        root.AddComponent<engine::SkeletonAnimation>()->Initialize("Player_SkeletonData");
+        root.AddComponent<engine::SkeletonUtility>()->SpawnRoot();
+    });
     auto* go = engine::GameObject::Create("lobby");
     go->AddComponent<engine::SortingGroup>();
-    auto* lobby = go->AddComponent<AnimObject>();
-    ASSERT_TRUE(lobby->LoadAnim(hero->Anim, {0.0f, 0.5f, 0.0f}, 2.0f, {0.0f, 0.0f, 0.0f}));
-    EXPECT_EQ(lobby->SkeletonUtil, nullptr);
-    EXPECT_NE(lobby->Anim, hero->Anim);
-    EXPECT_EQ(lobby->Anim->collection(), hero->Anim->collection());
-    EXPECT_EQ(lobby->Skeleton()->skin()->name(), "tia");
-    EXPECT_EQ(lobby->Skeleton()->FindSlot("slot_gun")->attachment, nullptr);
-    EXPECT_FLOAT_EQ(lobby->Anim->transform()->localScale().x, 2.0f);
-    EXPECT_FALSE(lobby->LoadAnim(nullptr, {}, 1.0f, {}));
+    auto* figure = go->AddComponent<AnimObject>();
+    ASSERT_TRUE(figure->LoadAnim(&lobby, {0.0f, 0.5f, 0.0f}, 2.0f, {0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(figure->SkeletonUtil, nullptr);
+    EXPECT_EQ(figure->Anim->gameObject()->GetComponent<engine::SkeletonUtility>()->boneRoot(), nullptr);
+    EXPECT_GT(figure->Anim->meshRenderer()->mesh()->vertexCount(), 0);
+    EXPECT_FLOAT_EQ(figure->Anim->transform()->localScale().x, 2.0f);
+    EXPECT_FALSE(figure->LoadAnim(static_cast<const engine::Template*>(nullptr), {}, 1.0f, {}));
 }
 
 }  // namespace
