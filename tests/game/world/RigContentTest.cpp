@@ -47,8 +47,9 @@ std::vector<Row> Table(const std::string& name) {
 
 // The player's head rig is not a row of SpineInfo: the player's loader names it.
 const char* const kHeadRig = "cha_head_spine_SkeletonData";
-// The fly-over bomber's rig, named by its pool template.
+// The fly-over bomber's and the parachute's rigs, named by their pool templates.
 const char* const kBomberRig = "Dragon_SkeletonData";
+const char* const kParachuteRig = "Parachute_SkeletonData";
 
 // Families whose rigs are still to be written; shrink this as they land.
 const std::set<std::string> kRigsToCome = {
@@ -212,8 +213,8 @@ TEST_F(RigContentTest, EveryPictureARigShowsIsInItsCollection) {
 }
 
 // the game swaps these into the player's slots: helmets of skins and items, every weapon
-// item and the parts its weapon row names
-TEST_F(RigContentTest, ThePicturesTheGamePutsInThePlayersSlotsAndTheFlyOverBomberAreThere) {
+// item and the parts its weapon row names; and the rigs of the bomber and the parachute
+TEST_F(RigContentTest, ThePicturesTheGamePutsInThePlayersSlotsAndTheFlyOverRigsAreThere) {
     const std::set<std::string>& sprites = Sprites("SC_Player");
     for (const Row& skin : Table("SkinInfo")) {
         if (skin.size() > 1 && !skin[1].empty()) EXPECT_TRUE(sprites.count(skin[1])) << "helmet " << skin[1] << " of " << skin[0];
@@ -237,6 +238,9 @@ TEST_F(RigContentTest, ThePicturesTheGamePutsInThePlayersSlotsAndTheFlyOverBombe
     ASSERT_NE(bomber, nullptr);
     EXPECT_NE(bomber->data->FindSkin("bomber_blue"), nullptr);
     for (const char* clip : {"fly_loop", "fly_action"}) EXPECT_NE(bomber->data->FindAnimation(clip), nullptr) << clip;
+    const Rig* parachute = Load(kParachuteRig);
+    ASSERT_NE(parachute, nullptr);
+    for (const char* clip : {"idle", "end"}) EXPECT_NE(parachute->data->FindAnimation(clip), nullptr) << clip;
 }
 
 }  // namespace
