@@ -33,11 +33,15 @@ public:
     virtual int sampleRate() const = 0;
     virtual void Frame(AudioMixer& mixer, float unscaledDeltaTime) = 0;
     virtual void OnPlay(const AudioPlayRecord& record) { (void)record; }
+    // Whether the backend makes sound: clips loaded while it does not are decoded only when
+    // their samples are asked for (AudioClipSource).
+    virtual bool audible() const { return true; }
 };
 
 class NullAudioBackend final : public AudioBackend {
 public:
     const char* name() const override { return "null"; }
+    bool audible() const override { return false; }
     int sampleRate() const override;
     // Moves the voices on by the frame's real time, so clips end when they would have.
     void Frame(AudioMixer& mixer, float unscaledDeltaTime) override;

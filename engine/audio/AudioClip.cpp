@@ -5,11 +5,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include <vorbis/vorbisfile.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -37,56 +40,76 @@ float PcmSample(const unsigned char* p, int bits) {
     }
 }
 
-std::shared_ptr<AudioClipData> DecodeWav(std::string_view bytes, std::string* error) {
+// The layout and sample bytes of a WAVE file.
+struct WavLayout {
+    int channels = 0;
+    int rate = 0;
+    int bits = 0;
+    bool pcmFloat = false;
+    const unsigned char* pcm = nullptr;
+    std::size_t pcmSize = 0;
+
+    std::size_t step() const { return std::size_t(bits / 8); }
+    std::size_t count() const { return pcmSize / step() / std::size_t(channels) * std::size_t(channels); }
+};
+
+std::optional<WavLayout> ReadWav(std::string_view bytes, std::string* error) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
     if (size < 12 || std::memcmp(data + 8, "WAVE", 4) != 0) {
         *error = "not a WAVE file";
-        return nullptr;
+        return std::nullopt;
     }
-    int format = 0, channels = 0, rate = 0, bits = 0;
-    const unsigned char* pcm = nullptr;
-    std::size_t pcmSize = 0;
+    int format = 0;
+    WavLayout wav;
     for (std::size_t at = 12; at + 8 <= size;) {
         const std::uint32_t chunk = ReadU32(data + at + 4);
         const unsigned char* body = data + at + 8;
         const std::size_t available = std::min<std::size_t>(chunk, size - at - 8);
         if (std::memcmp(data + at, "fmt ", 4) == 0 && available >= 16) {
             format = ReadU16(body);
-            channels = ReadU16(body + 2);
-            rate = static_cast<int>(ReadU32(body + 4));
-            bits = ReadU16(body + 14);
+            wav.channels = ReadU16(body + 2);
+            wav.rate = static_cast<int>(ReadU32(body + 4));
+            wav.bits = ReadU16(body + 14);
             if (format == 0xFFFE && available >= 26) format = ReadU16(body + 24);  // extensible: the sub-format
         } else if (std::memcmp(data + at, "data", 4) == 0) {
-            pcm = body;
-            pcmSize = available;
+            wav.pcm = body;
+            wav.pcmSize = available;
         }
         at += 8 + std::size_t(chunk) + (chunk & 1u);
     }
+    const int bits = wav.bits;
     const bool pcmInt = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-    const bool pcmFloat = format == 3 && bits == 32;
-    if (!pcm || (!pcmInt && !pcmFloat)) {
+    wav.pcmFloat = format == 3 && bits == 32;
+    if (!wav.pcm || (!pcmInt && !wav.pcmFloat)) {
         *error = "unsupported WAVE encoding (PCM 8/16/24/32-bit or 32-bit float only)";
-        return nullptr;
+        return std::nullopt;
     }
-    if (channels < 1 || channels > 2 || rate < 1000 || rate > 192000) {
-        *error = "unsupported WAVE layout (" + std::to_string(channels) + " channels, " + std::to_string(rate) + " Hz)";
-        return nullptr;
+    if (wav.channels < 1 || wav.channels > 2 || wav.rate < 1000 || wav.rate > 192000) {
+        *error = "unsupported WAVE layout (" + std::to_string(wav.channels) + " channels, " + std::to_string(wav.rate) +
+                 " Hz)";
+        return std::nullopt;
     }
+    return wav;
+}
+
+std::shared_ptr<AudioClipData> DecodeWav(std::string_view bytes, std::string* error) {
+    const std::optional<WavLayout> wav = ReadWav(bytes, error);
+    if (!wav) return nullptr;
     auto clip = std::make_shared<AudioClipData>();
-    clip->sampleRate = rate;
-    clip->channels = channels;
-    const std::size_t step = std::size_t(bits / 8);
-    const std::size_t count = pcmSize / step / std::size_t(channels) * std::size_t(channels);
+    clip->sampleRate = wav->rate;
+    clip->channels = wav->channels;
+    const std::size_t step = wav->step();
+    const std::size_t count = wav->count();
     clip->samples.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const unsigned char* p = pcm + i * step;
-        if (pcmFloat) {
+        const unsigned char* p = wav->pcm + i * step;
+        if (wav->pcmFloat) {
             float v;
             std::memcpy(&v, p, sizeof v);
             clip->samples[i] = std::clamp(v, -1.0f, 1.0f);
         } else {
-            clip->samples[i] = PcmSample(p, bits);
+            clip->samples[i] = PcmSample(p, wav->bits);
         }
     }
     return clip;
@@ -154,6 +177,63 @@ std::shared_ptr<AudioClipData> DecodeVorbis(std::string_view bytes, std::string*
     return clip;
 }
 
+// The samples of a clip's file, as Decode reads them; nullptr with the reason otherwise.
+std::shared_ptr<AudioClipData> DecodeFile(std::string_view bytes, std::string* error) {
+    std::shared_ptr<AudioClipData> data;
+    if (bytes.size() >= 4 && bytes.substr(0, 4) == "RIFF") {
+        data = DecodeWav(bytes, error);
+    } else if (bytes.size() >= 4 && bytes.substr(0, 4) == "OggS") {
+        data = DecodeVorbis(bytes, error);
+    } else {
+        *error = "neither WAVE nor Ogg Vorbis";
+    }
+    if (data && data->frames() == 0) {
+        data = nullptr;
+        *error = "no samples";
+    }
+    return data;
+}
+
+// A clip kept as the name of its file, with the rate, layout and length the header of its
+// `bytes` gives; nullptr with the reason for a file whose header does not read or that holds
+// no samples.
+std::shared_ptr<AudioClipSource> Outline(const fs::path& file, std::string_view bytes, std::string* error) {
+    int rate = 0, channels = 0;
+    long long frames = 0;
+    if (bytes.size() >= 4 && bytes.substr(0, 4) == "RIFF") {
+        const std::optional<WavLayout> wav = ReadWav(bytes, error);
+        if (!wav) return nullptr;
+        rate = wav->rate;
+        channels = wav->channels;
+        frames = static_cast<long long>(wav->count()) / channels;
+    } else if (bytes.size() >= 4 && bytes.substr(0, 4) == "OggS") {
+        MemoryFile file{bytes};
+        OggVorbis_File vf;
+        ov_callbacks callbacks{MemRead, MemSeek, nullptr, MemTell};
+        if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) {
+            *error = "not a readable Ogg Vorbis stream";
+            return nullptr;
+        }
+        const vorbis_info* info = ov_info(&vf, -1);
+        rate = info ? int(info->rate) : 0;
+        channels = info ? info->channels : 0;
+        frames = ov_pcm_total(&vf, -1);
+        ov_clear(&vf);
+        if (channels < 1 || channels > 2) {
+            *error = "unsupported Ogg Vorbis layout (" + std::to_string(channels) + " channels)";
+            return nullptr;
+        }
+    } else {
+        *error = "neither WAVE nor Ogg Vorbis";
+        return nullptr;
+    }
+    if (frames <= 0 || frames > std::numeric_limits<int>::max()) {
+        *error = "no samples";
+        return nullptr;
+    }
+    return std::make_shared<AudioClipSource>(file, rate, channels, int(frames));
+}
+
 bool IsClipFile(const fs::path& file) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -174,7 +254,12 @@ void EnsureLoader() {
             std::ostringstream bytes;
             bytes << in.rdbuf();
             std::string error;
-            auto clip = AudioClip::Decode(LastPart(path), bytes.str(), &error);
+            std::unique_ptr<AudioClip> clip;
+            if (Audio::backend().audible()) {
+                clip = AudioClip::Decode(LastPart(path), bytes.str(), &error);
+            } else if (auto source = Outline(file, bytes.str(), &error)) {
+                clip = std::make_unique<AudioClip>(LastPart(path), std::move(source));
+            }
             if (!clip) {
                 Log::Once(LogLevel::Error, "clip-decode:" + std::string(path),
                           "audio clip '" + std::string(path) + "' does not decode: " + error);
@@ -188,27 +273,50 @@ void EnsureLoader() {
 
 }  // namespace
 
+AudioClipSource::AudioClipSource(std::shared_ptr<const AudioClipData> data)
+    : sampleRate_(data ? data->sampleRate : 0),
+      channels_(data ? data->channels : 0),
+      frames_(data ? data->frames() : 0),
+      data_(data ? std::move(data) : std::make_shared<AudioClipData>()) {
+    std::call_once(decoded_, [] {});
+}
+
+AudioClipSource::AudioClipSource(fs::path file, int sampleRate, int channels, int frames)
+    : file_(std::move(file)), sampleRate_(sampleRate), channels_(channels), frames_(frames) {}
+
+const std::shared_ptr<const AudioClipData>& AudioClipSource::data() const {
+    std::call_once(decoded_, [this] {
+        std::ifstream in(file_, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        std::string error = "the file does not read";
+        std::shared_ptr<AudioClipData> data = in ? DecodeFile(bytes.str(), &error) : nullptr;
+        if (!data) {
+            Log::Once(LogLevel::Error, "clip-decode:" + file_.string(),
+                      "audio clip '" + file_.string() + "' does not decode: " + error);
+            data = std::make_shared<AudioClipData>();
+            data->sampleRate = sampleRate_;
+            data->channels = channels_;
+        }
+        data_ = std::move(data);
+    });
+    return data_;
+}
+
 AudioClip::AudioClip(std::string name, std::shared_ptr<const AudioClipData> data)
-    : Object(std::move(name)), data_(data ? std::move(data) : std::make_shared<AudioClipData>()) {}
+    : AudioClip(std::move(name), std::make_shared<const AudioClipSource>(std::move(data))) {}
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<const AudioClipSource> source)
+    : Object(std::move(name)),
+      source_(source ? std::move(source) : std::make_shared<const AudioClipSource>(nullptr)) {}
 
 float AudioClip::length() const {
-    return data_->sampleRate > 0 ? float(double(samples()) / double(data_->sampleRate)) : 0.0f;
+    return frequency() > 0 ? float(double(samples()) / double(frequency())) : 0.0f;
 }
 
 std::unique_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view bytes, std::string* error) {
     std::string reason;
-    std::shared_ptr<AudioClipData> data;
-    if (bytes.size() >= 4 && bytes.substr(0, 4) == "RIFF") {
-        data = DecodeWav(bytes, &reason);
-    } else if (bytes.size() >= 4 && bytes.substr(0, 4) == "OggS") {
-        data = DecodeVorbis(bytes, &reason);
-    } else {
-        reason = "neither WAVE nor Ogg Vorbis";
-    }
-    if (data && data->frames() == 0) {
-        data = nullptr;
-        reason = "no samples";
-    }
+    std::shared_ptr<AudioClipData> data = DecodeFile(bytes, &reason);
     if (!data) {
         if (error) *error = reason;
         return nullptr;

@@ -48,6 +48,11 @@ const AudioMixer::Voice* AudioMixer::Find(std::uint32_t id) const {
 
 std::uint32_t AudioMixer::Start(std::shared_ptr<const AudioClipData> clip, bool loop, const VoiceSettings& settings) {
     if (!clip || clip->frames() == 0) return 0;
+    return Start(std::make_shared<const AudioClipSource>(std::move(clip)), loop, settings);
+}
+
+std::uint32_t AudioMixer::Start(std::shared_ptr<const AudioClipSource> clip, bool loop, const VoiceSettings& settings) {
+    if (!clip || clip->frames() == 0) return 0;
     std::lock_guard<std::mutex> guard(lock_);
     auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.id == 0; });
     if (free == voices_.end()) {
@@ -109,7 +114,7 @@ bool AudioMixer::IsPlaying(std::uint32_t id) const {
 float AudioMixer::Position(std::uint32_t id) const {
     std::lock_guard<std::mutex> guard(lock_);
     const Voice* voice = Find(id);
-    return voice ? float(voice->position / double(voice->clip->sampleRate)) : 0.0f;
+    return voice ? float(voice->position / double(voice->clip->sampleRate())) : 0.0f;
 }
 
 int AudioMixer::PlayingCount() const {
@@ -118,11 +123,17 @@ int AudioMixer::PlayingCount() const {
 }
 
 double AudioMixer::StepOf(const Voice& voice) const {
-    return double(voice.clip->sampleRate) / double(outputRate_) * double(std::max(voice.pitch, 0.0f));
+    return double(voice.clip->sampleRate()) / double(outputRate_) * double(std::max(voice.pitch, 0.0f));
 }
 
 void AudioMixer::MixVoice(Voice& voice, float* out, int frames) {
-    const AudioClipData& clip = *voice.clip;
+    const AudioClipData& clip = *voice.clip->data();
+    if (clip.frames() == 0) {
+        // a clip kept as bytes whose file turned out not to decode
+        voice.id = 0;
+        voice.clip.reset();
+        return;
+    }
     const float* samples = clip.samples.data();
     const int channels = clip.channels;
     const double length = double(clip.frames());

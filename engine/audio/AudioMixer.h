@@ -11,7 +11,8 @@
 // - Voices play their clip resampled by (clip rate / output rate) x pitch; a looping voice
 //   wraps at the clip's last frame exactly, so a clip made to loop loops without a seam.
 // - At most kMaxVoices play at once; a start beyond that is refused (id 0), logged once.
-// - Mix never allocates.
+// - Mix never allocates, but for decoding a clip kept as bytes the first time it is mixed
+//   (only where clips were loaded while no sound was made, see AudioClipSource).
 
 #include <cstdint>
 #include <memory>
@@ -42,6 +43,8 @@ public:
 
     // voices
     std::uint32_t Start(std::shared_ptr<const AudioClipData> clip, bool loop, const VoiceSettings& settings);
+    // As Start; a clip kept as bytes is decoded only once the voice is mixed.
+    std::uint32_t Start(std::shared_ptr<const AudioClipSource> clip, bool loop, const VoiceSettings& settings);
     void Update(std::uint32_t id, const VoiceSettings& settings);
     void SetLoop(std::uint32_t id, bool loop);
     void Stop(std::uint32_t id);
@@ -58,7 +61,7 @@ public:
 
 private:
     struct Voice {
-        std::shared_ptr<const AudioClipData> clip;
+        std::shared_ptr<const AudioClipSource> clip;
         double position = 0.0;  // in clip frames
         float gainLeft = 0.0f, gainRight = 0.0f;
         float targetLeft = 0.0f, targetRight = 0.0f;

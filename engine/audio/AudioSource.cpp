@@ -116,7 +116,7 @@ void AudioSource::Play() {
     settings.pitch = pitch_;
     settings.paused = HeldByListener();
     Gains(AudioListener::Position(), 1.0f, settings.gainLeft, settings.gainRight);
-    voice_ = mixer.Start(clip->data(), loop_, settings);
+    voice_ = mixer.Start(clip->source(), loop_, settings);
     if (voice_ != 0) Record(*clip, volume_, false);
 }
 
@@ -127,7 +127,7 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
     settings.pitch = pitch_;
     settings.paused = HeldByListener();
     Gains(AudioListener::Position(), scale, settings.gainLeft, settings.gainRight);
-    const std::uint32_t voice = Audio::mixer().Start(clip->data(), false, settings);
+    const std::uint32_t voice = Audio::mixer().Start(clip->source(), false, settings);
     if (voice == 0) return;
     oneShots_.push_back({voice, scale});
     Record(*clip, volume_ * scale, true);

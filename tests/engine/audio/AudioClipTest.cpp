@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEncoder.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "support/RuntimeFixture.h"
@@ -146,6 +148,50 @@ TEST_F(AudioClipFolder, LoadAllGivesEveryDecodableClipOfTheFolderByName) {
     EXPECT_EQ(AudioClip::Load("Sounds/SFX/missing"), nullptr);
     EXPECT_EQ(int(log.Entries().size()), logged + 1);
     EXPECT_TRUE(AudioClip::LoadAll("Sounds/None").empty());
+}
+
+// Where no sound is made (the null backend of every headless run and of this fixture), a
+// loaded clip keeps its file's bytes: its header gives what a voice needs to run its course,
+// and the samples, decoded on the first request, are those Decode gives.
+TEST_F(AudioClipFolder, ClipsLoadedWhereNoSoundIsMadeRunTheirCourseAndDecodeOnRequest) {
+    const AudioClipData mono = Sine(22050, 1, 0.1f);
+    const AudioClipData stereo = Sine(44100, 2, 0.37f);
+    struct Case {
+        std::string name;
+        std::string bytes;
+    };
+    for (const Case& c : {Case{"zap.wav", AudioEncoder::Wav16(mono)}, Case{"boom.ogg", AudioEncoder::Vorbis(stereo, 0.4f)}}) {
+        SCOPED_TRACE(c.name);
+        Write("Sounds/SFX/" + c.name, c.bytes);
+        std::string error;
+        const auto decoded = AudioClip::Decode("decoded", c.bytes, &error);
+        ASSERT_NE(decoded, nullptr) << error;
+        AudioClip* loaded = AudioClip::Load("Sounds/SFX/" + fs::path(c.name).stem().string());
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->samples(), decoded->samples());
+        EXPECT_EQ(loaded->frequency(), decoded->frequency());
+        EXPECT_EQ(loaded->channels(), decoded->channels());
+        EXPECT_FLOAT_EQ(loaded->length(), decoded->length());
+
+        // A voice only moved on ends where the decoded clip's voice ends.
+        AudioMixer moved;
+        const int outputFrames = int(std::ceil(double(decoded->samples()) * 48000.0 / decoded->frequency()));
+        const std::uint32_t voice = moved.Start(loaded->source(), false, {});
+        moved.Advance(outputFrames - 2);
+        EXPECT_TRUE(moved.IsPlaying(voice));
+        moved.Advance(4);
+        EXPECT_FALSE(moved.IsPlaying(voice));
+
+        // Mixed, it sounds exactly as the decoded clip does.
+        AudioMixer fromBytes, fromSamples;
+        fromBytes.Start(loaded->source(), false, {});
+        fromSamples.Start(decoded->data(), false, {});
+        std::vector<float> heard(2 * 512), expected(2 * 512);
+        fromBytes.Mix(heard.data(), 512);
+        fromSamples.Mix(expected.data(), 512);
+        EXPECT_EQ(heard, expected);
+        EXPECT_EQ(loaded->data()->samples, decoded->data()->samples);
+    }
 }
 
 }  // namespace
