@@ -5,6 +5,9 @@
 #include "data/DataManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/sprites/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -53,6 +56,33 @@ void SPRITE_INFO::SetSprite(engine::Image* image, std::string_view spriteName, b
             }
         }
     });
+}
+
+void SPRITE_INFO::SetSprite(engine::SpriteRenderer* renderer, std::string_view spriteName) {
+    if (renderer == nullptr || spriteName.empty()) {
+        return;
+    }
+    const SpriteInfo* row = Get(spriteName);
+    if (row == nullptr) {
+        return;
+    }
+    engine::Ref<engine::SpriteRenderer> target(renderer);
+    auto show = [target, atlas = row->Atlas(), sprite = std::string(spriteName)](engine::Vector2) {
+        if (!target) {
+            return;
+        }
+        // the atlas the cache just loaded is the resource store's own
+        engine::SpriteAtlas::RegisterLoader();
+        const auto* loaded = engine::Resources::Load<engine::SpriteAtlas>("Atlas/" + atlas);
+        if (engine::Sprite* found = loaded ? loaded->GetSprite(sprite) : nullptr) {
+            target->SetSprite(found);
+        }
+    };
+    if (!sAtlasLoader) {
+        show({});
+        return;
+    }
+    sAtlasLoader(row->Atlas(), std::string(spriteName), show);
 }
 
 void SPRITE_INFO::SetAtlasLoader(AtlasLoader loader) {

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Image;
+class SpriteRenderer;
 }
 
 class SPRITE_INFO {
@@ -23,6 +24,9 @@ public:
     // in the row's atlas; when it arrives it is shown on the image (if the image still
     // exists), at its native size when `nativeSize` is set. Otherwise nothing happens.
     static void SetSprite(engine::Image* image, std::string_view spriteName, bool nativeSize);
+    // The same for a world sprite: once the atlas is there the renderer (if it still exists)
+    // shows the row's sprite from it. Nothing happens without a renderer or a row.
+    static void SetSprite(engine::SpriteRenderer* renderer, std::string_view spriteName);
 
     // How a sprite of an atlas is fetched: the atlas cache installs its loader, which calls
     // `loaded` with the sprite's native size once the atlas is there. Until one is

@@ -73,7 +73,7 @@ TEST_F(SpriteInfoTest, AsksNothingWithoutImageNameOrRowAndLeavesADestroyedImageA
         data_test::Tables(data_test::TableFromRows<SpriteInfoTable>("ICON_STAT_EXP|UIIcon")));
     UseFakeAtlasCache();
     engine::Image* image = MakeImage();
-    SPRITE_INFO::SetSprite(nullptr, "ICON_STAT_EXP", false);
+    SPRITE_INFO::SetSprite(static_cast<engine::Image*>(nullptr), "ICON_STAT_EXP", false);
     SPRITE_INFO::SetSprite(image, "", false);
     SPRITE_INFO::SetSprite(image, "not_in_table", false);
     EXPECT_TRUE(requests.empty());
