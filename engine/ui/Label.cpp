@@ -23,6 +23,21 @@ bool BreaksPerCharacter(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
+// closing marks and small kana, which never start a line, and opening marks, which never end one
+bool NoLineStart(char32_t c) {
+    static constexpr std::u32string_view kMarks =
+        U")]},.!?:;%\u00bb\u2019\u201d\u2026\u3001\u3002\u3005\u3009\u300b\u300d\u300f\u3011\u3015\u3017\u3019"
+        U"\u301c\u301f\u303b\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308e\u309d\u309e\u30a0"
+        U"\u30a1\u30a3\u30a5\u30a7\u30a9\u30c3\u30e3\u30e5\u30e7\u30ee\u30f5\u30f6\u30fb\u30fc\u30fd\u30fe"
+        U"\uff01\uff05\uff09\uff0c\uff0e\uff1a\uff1b\uff1f\uff3d\uff5d\uff5e\uff60";
+    return kMarks.find(c) != std::u32string_view::npos;
+}
+bool NoLineEnd(char32_t c) {
+    static constexpr std::u32string_view kMarks =
+        U"([{\u00ab\u2018\u201c\u3008\u300a\u300c\u300e\u3010\u3014\u3016\u3018\u301d\uff08\uff3b\uff5b\uff5f";
+    return kMarks.find(c) != std::u32string_view::npos;
+}
+
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -270,7 +285,10 @@ void Label::BreakLines(float width, bool wrap, Result& out) const {
             breakAt = -1;
             continue;
         }
-        if (BreaksPerCharacter(glyph.character) && i > lineStart) breakAt = i;
+        if (BreaksPerCharacter(glyph.character) && i > lineStart && !NoLineStart(glyph.character) &&
+            !NoLineEnd(g[i - 1].character)) {
+            breakAt = i;
+        }
         if (wrap && i > lineStart && !IsBlank(glyph.character) && x + glyph.advance > width) {
             const int cut = breakAt > lineStart ? breakAt : i;
             close(lineStart, cut);
@@ -284,7 +302,12 @@ void Label::BreakLines(float width, bool wrap, Result& out) const {
         }
         glyph.x = x;
         x += glyph.advance;
-        if (IsBlank(glyph.character) || BreaksPerCharacter(glyph.character)) breakAt = i + 1;
+        if (IsBlank(glyph.character)) {
+            breakAt = i + 1;
+        } else if (BreaksPerCharacter(glyph.character) && !NoLineEnd(glyph.character) &&
+                   (i + 1 >= count || !NoLineStart(g[i + 1].character))) {
+            breakAt = i + 1;
+        }
     }
     if (lineStart < count || out.lines.empty() || g.back().character == U'\n') close(lineStart, count);
 }

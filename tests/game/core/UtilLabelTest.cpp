@@ -91,6 +91,9 @@ TEST_F(LabelSizing, RealFontLinesStayInTheWidthAndCutTheTextAtTheirFirstCharacte
         {"DejaVu Sans", "The broadcast starts in five minutes", 200.0f, "The broadcast "},
         {"Noto Sans CJK KR", "방송이 곧 시작됩니다 준비하세요", 150.0f, "방송이 곧 "},
         {"Noto Sans CJK JP", "放送はまもなく始まります", 100.0f, "放送はま"},
+        // four 24-pixel characters a line: a full stop never starts a line, an opening bracket never ends one
+        {"Noto Sans CJK JP", "ああああ。いい", 96.0f, "あああ"},
+        {"Noto Sans CJK JP", "あああ「いい」", 96.0f, "あああ"},
         {"Loma", "การถ่ายทอดสดกำลังจะเริ่ม", 120.0f, nullptr},
     };
     for (const Case& c : cases) {
