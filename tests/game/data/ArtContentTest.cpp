@@ -19,10 +19,12 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Headless.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/CollectionSprite.h"
 #include "engine/sprites/SpriteCollectionData.h"
 #include "engine/sprites/SpriteSheet.h"
@@ -31,6 +33,7 @@
 #include "world/DecorationTemplates.h"
 #include "world/EffectAnimation.h"
 #include "world/EffectTemplates.h"
+#include "world/GameUtil.h"
 
 namespace {
 
@@ -299,6 +302,15 @@ TEST_F(ArtScene, AStageFrameOfEveryMapStyleShowsItsGroundFrameDecorationAndItems
         auto* decoration = engine::Resources::Load<engine::Template>("Objects/" + extra->cell(3));
         ASSERT_NE(decoration, nullptr) << extra->cell(3);
         engine::Instantiate(decoration);
+        // an animated ground item is a skeleton wearing the item's skin, as the map shows it
+        const auto placeAnim = [](const Row& item, engine::Vector2 pos) {
+            engine::SkeletonAnimation* anim =
+                GameUtil::LoadAnim(item.cell(5) + "_SkeletonData", item.cell(4), nullptr, {pos.x, pos.y, 0.0f}, 2.0f, {});
+            ASSERT_NE(anim, nullptr) << item.cell(0);
+            EXPECT_TRUE(anim->skeleton().SetSkin(item.cell(0))) << item.cell(0);
+            EXPECT_NE(anim->state().SetAnimation(0, "idle", true), nullptr) << item.cell(0);
+            anim->gameObject()->GetComponent<engine::MeshRenderer>()->SetSortingOrder(10 + std::stoi(item.cell(8)));
+        };
         for (int i = 0; i < high; ++i) {
             for (int j = 0; j < across; ++j) {
                 const Row& preset = *own[static_cast<size_t>(i * 2 + j) % own.size()];
@@ -310,10 +322,14 @@ TEST_F(ArtScene, AStageFrameOfEveryMapStyleShowsItsGroundFrameDecorationAndItems
                     if (slot.cell(1) != preset.cell(0) || (i * 7 + j * 3 + slotIndex++) % 10 >= std::stoi(slot.cell(3))) continue;
                     const std::vector<std::string> ids = Split(slot.cell(5), '&');
                     const Row* item = find(items, 0, ids[static_cast<size_t>(i + j) % ids.size()]);
-                    if (!item || item->cell(3) == "Anim") continue;  // a skeleton, not a sprite
+                    if (!item) continue;
                     const auto at = Split(slot.cell(4).substr(1, slot.cell(4).size() - 2), ',');
                     const engine::Vector2 pos{centre.x + std::stof(at[0]), centre.y + std::stof(at[1])};
                     const bool standing = slot.cell(2) == "Object";
+                    if (item->cell(3) == "Anim") {
+                        placeAnim(*item, pos);
+                        continue;
+                    }
                     Place(item->cell(4), item->cell(0), pos, standing ? 1000 - static_cast<int>(pos.y * 10.0f) : 10 + std::stoi(item->cell(8)));
                 }
             }
@@ -339,6 +355,11 @@ TEST_F(ArtScene, AStageFrameOfEveryMapStyleShowsItsGroundFrameDecorationAndItems
         Place("Game", "food_01", {from.x + 2.0f, from.y - 1.6f}, 1400);
         Place("Game", "ammo_box", {from.x + 3.2f, from.y - 1.3f}, 1400);
         Place("Game", "radio", {from.x + 6.2f, from.y - 2.3f}, 1400);
+        float animX = from.x + 1.5f;  // the style's burning ground by the fight
+        for (const Row& item : items) {
+            if (item.cell(3) == "Anim" && item.cell(4) == own[0]->cell(2)) placeAnim(item, {animX += 2.2f, from.y - 3.2f});
+        }
+        engine::Headless::StepFrames(20);  // the animated ground items move on from their first pose
         Shoot(style.file);
 
         const auto drawn = [](engine::Color32 c) { return !(c.r == 0 && c.g == 0 && c.b == 0); };
