@@ -43,9 +43,12 @@ void Face(Svg& svg, const HeadLook& look) {
     const float w = svg.width(), h = svg.height();
     svg.Ellipse(w * 0.48f, h * 0.52f, w * 0.46f, h * 0.46f, look.skin);
     if (look.beard != "Empty") {
-        svg.Path("M" + Num(w * 0.2f) + " " + Num(h * 0.55f) + " Q" + Num(w * 0.5f) + " " + Num(h * 1.02f) + " " + Num(w * 0.96f) + " " +
-                     Num(h * 0.66f) + " L" + Num(w * 0.8f) + " " + Num(h * 0.62f) + " Q" + Num(w * 0.55f) + " " + Num(h * 0.72f) + " " +
-                     Num(w * 0.35f) + " " + Num(h * 0.5f) + " Z",
+        // the beard fills the jaw from the ear round the chin to under the nose; the mouth
+        // slot draws over it
+        svg.Path("M" + Num(w * 0.1f) + " " + Num(h * 0.48f) + " Q" + Num(w * 0.1f) + " " + Num(h * 0.98f) + " " + Num(w * 0.52f) + " " +
+                     Num(h * 0.97f) + " Q" + Num(w * 0.95f) + " " + Num(h * 0.95f) + " " + Num(w * 0.97f) + " " + Num(h * 0.64f) + " L" +
+                     Num(w * 0.78f) + " " + Num(h * 0.62f) + " Q" + Num(w * 0.5f) + " " + Num(h * 0.7f) + " " + Num(w * 0.3f) + " " +
+                     Num(h * 0.46f) + " Z",
                  look.beard);
     }
     svg.Ellipse(w - 3.5f, h * 0.56f, 2.2f, 2.6f, Shade(look.skin, 0.9f));  // nose

@@ -183,8 +183,13 @@ Clip Reload(Hold hold, bool end) {
 Clip Gesture(const std::string& kind) {
     Clip clip(kind == "eat" || kind == "walkie_talkie" ? 1.6f : 1.2f);
     if (kind == "victory") {
-        clip.Rotate("R_arm01", {-6.0f, 170.0f, 160.0f, 170.0f});
-        clip.Rotate("L_arm01", {6.0f, -170.0f, -160.0f, -170.0f});
+        // the far fist punched up behind the head with a hop, the near fist clenched at the chest
+        clip.Rotate("R_arm01", {-6.0f, 165.0f, 150.0f, 165.0f});
+        clip.Rotate("R_arm02", {10.0f, 15.0f, 30.0f, 15.0f});
+        clip.Rotate("L_arm01", {6.0f, 35.0f, 25.0f, 35.0f});
+        clip.Rotate("L_arm02", {10.0f, 110.0f, 115.0f, 110.0f});
+        clip.Rotate("body02", {0.0f, -6.0f, -2.0f, -6.0f});
+        clip.Rotate("head", {0.0f, 12.0f, 6.0f, 12.0f});
         clip.Move("body01", {{0.0f, 0.0f}, {0.0f, 0.12f}, {0.0f, 0.0f}, {0.0f, 0.08f}});
     } else if (kind == "wink") {
         clip.Rotate("head", {0.0f, 10.0f, 8.0f, 0.0f});

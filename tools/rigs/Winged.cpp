@@ -222,7 +222,19 @@ bool BuildWinged(const Description& d, RigOutput& out, std::string& error) {
         for (const Part& part : kParts) {
             Place place = part.place;
             place = creature::Scaled(place, size);
-            if (bird && std::string(part.slot) == "neck") place.height *= 0.4f, place.y *= 0.4f;
+            const std::string slot = part.slot;
+            if (bird) {
+                // a bird: a round body, a short neck, one fan of tail feathers, thin legs
+                if (slot == "tail_2" || slot == "tail_3") {
+                    rig.EmptyRegion(skin, part.slot, part.slot);
+                    continue;
+                }
+                if (slot == "neck") place.height *= 0.4f, place.y *= 0.4f;
+                if (slot == "tail_1") place.width *= 1.2f, place.height *= 2.2f, place.rotation = 15.0f;
+                if (slot == "body") place.width *= 0.85f, place.height *= 1.2f;
+                if (slot == "head") place.width *= 0.9f, place.height *= 1.3f;
+                if (slot.rfind("leg_", 0) == 0) place.width *= 0.6f;
+            }
             if (std::string(part.slot).rfind("wing", 0) == 0) {
                 place.x *= wings, place.y *= wings, place.width *= wings, place.height *= wings;
             }
