@@ -57,8 +57,12 @@ void DirectionalLight::Rebuild(int screenWidth, int screenHeight) {
             const Vector3 rim = camera->WorldToScreenPoint(at + Vector3(light->range(), 0.0f, 0.0f));
             const float radius = std::fabs(rim.x - centre.x) * sx;
             if (radius <= 0.0f) continue;
+            // the light's hue at full strength: a faint glow may still light a bright pool
+            const Color& hue = light->color();
+            const float peak = std::max({hue.r, hue.g, hue.b});
+            if (!(peak > 0.0f)) continue;
             pools[count++] = {centre.x * sx, static_cast<float>(kMapHeight) - centre.y * sy, radius,
-                              light->color() * light->intensity()};
+                              hue * (light->intensity() / peak)};
         }
     }
     for (int y = 0; y < kMapHeight; ++y) {
@@ -69,8 +73,8 @@ void DirectionalLight::Rebuild(int screenWidth, int screenHeight) {
                 const float dy = (static_cast<float>(y) + 0.5f - pools[i].y) / pools[i].radius;
                 const float d = std::sqrt(dx * dx + dy * dy);
                 if (d >= 1.0f) continue;
-                float f = 1.0f - d;
-                f = f * f * (3.0f - 2.0f * f);
+                const float d2 = d * d;
+                const float f = (1.0f - d2) / (1.0f + 25.0f * d2);
                 c.r += pools[i].color.r * f;
                 c.g += pools[i].color.g * f;
                 c.b += pools[i].color.b * f;

@@ -2,8 +2,10 @@
 // DirectionalLight: the light of the whole scene. Over the world and under the UI (screen
 // order kOrder, below ScreenVignette) it multiplies the picture by a light map: the light's
 // colour times its intensity everywhere, plus the glow of every enabled PointLight seen by
-// the main camera (its colour times its intensity, falling smoothly to nothing at its
-// range), clamped to white. Intensity 1 with a white colour leaves the picture as it is and
+// the main camera (its hue - its colour scaled to a brightest channel of 1 - times its
+// intensity times a falloff that is 1 at the light, a quarter a fifth of the range away and
+// nothing at the range), clamped to white. So a light whose own additive glow is faint
+// still lights its pool fully; a black light lights nothing. Intensity 1 with a white colour leaves the picture as it is and
 // draws nothing; intensity 0 leaves only the point lights' pools of light.
 //
 // The map is a small texture remade each frame it is drawn, stretched over the screen with

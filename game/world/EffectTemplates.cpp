@@ -69,7 +69,8 @@ constexpr Particles Embers(int count) {
     return {kOrange, kGold, count, 0.0f, {0.3f, 0.6f}, {2.0f, 5.0f}, {0.06f, 0.12f}, 180.0f, 0.0f, 0.6f, 0.0f, 0.2f};
 }
 constexpr Particles Aura(std::string_view a, std::string_view b) {
-    return {a, b, 0, 10.0f, {0.6f, 0.9f}, {0.5f, 0.9f}, {0.1f, 0.2f}, 10.0f, 0.0f, 0.0f, 0.35f, 0.2f, true};
+    // a few at once, so the aura shows from its first frame
+    return {a, b, 3, 10.0f, {0.6f, 0.9f}, {0.5f, 0.9f}, {0.1f, 0.2f}, 10.0f, 0.0f, 0.0f, 0.35f, 0.2f, true};
 }
 constexpr Particles Rise(std::string_view a, std::string_view b, int count) {
     return {a, b, count, 0.0f, {0.6f, 1.0f}, {0.8f, 1.6f}, {0.1f, 0.2f}, 20.0f, 0.0f, 0.0f, 0.4f, 0.2f};
@@ -111,7 +112,7 @@ const std::array kLooks{
     Look{"FX_BUFF_FORTIFY", 2.0f, {}, {Aura(kBlue, kSteel)}},
     Look{"FX_BUFF_HEAL", 2.0f, {}, {Aura(kGreen, kWhite)}},
     Look{"FX_BUFF_IRONSKIN", 2.0f, {}, {Aura(kSteel, kGray)}},
-    Look{"FX_BUFF_SLOW", 2.0f, {}, {Particles{kGemShade, kBlueShade, 0, 8.0f, {0.6f, 0.9f}, {0.3f, 0.6f}, {0.1f, 0.18f}, 10.0f, 180.0f, 0.0f, 0.35f, 0.2f, true}}},
+    Look{"FX_BUFF_SLOW", 2.0f, {}, {Particles{kGemShade, kBlueShade, 3, 8.0f, {0.6f, 0.9f}, {0.3f, 0.6f}, {0.1f, 0.18f}, 10.0f, 180.0f, 0.0f, 0.35f, 0.2f, true}}},
     Look{"FX_BUFF_JOB_AR", 2.0f, {}, {Aura(kGreen, kGreenShade)}},
     Look{"FX_BUFF_JOB_SMG", 2.0f, {}, {Aura(kPink, kPinkShade)}},
     Look{"FX_BUFF_JOB_SR", 2.0f, {}, {Aura(kBlue, kBlueShade)}},

@@ -18,6 +18,7 @@
 #include "engine/runtime/Time.h"
 #include "profile/USER.h"
 #include "world/GameType.h"
+#include "world/EffectCtrl.h"
 #include "world/PlayDataHooks.h"
 
 namespace {
@@ -92,6 +93,8 @@ void PlayData::OnAwake() {
     if (!LiveRewardHooks::AddManaDust) {
         LiveRewardHooks::AddManaDust = [](int mana) { USER::AddManaDust(mana, true); };
     }
+    // the gold text over the player, unless someone else shows picked-up gold
+    if (!PlayDataHooks::GoldPicked) EffectCtrl::InstallPlayDataHooks();
 }
 
 void PlayData::Update() {

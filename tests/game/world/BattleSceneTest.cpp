@@ -14,7 +14,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PointLight.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/resources/Resources.h"
@@ -25,6 +27,7 @@
 #include "support/RuntimeFixture.h"
 #include "world/AnimObject.h"
 #include "world/CameraFollow.h"
+#include "world/DayNightEffects.h"
 #include "world/EffectCtrl.h"
 #include "world/EffectTemplates.h"
 #include "world/GameColor.h"
@@ -77,6 +80,17 @@ protected:
         return shown;
     }
 
+    // the field, the crates, the runner and the camera following it
+    bool Build();
+    void Fight();
+    // the last frame, also kept as build/<file>
+    static void Shot(const std::string& file, engine::Texture2D& shot);
+
+    engine::GameObject* eye = nullptr;
+    Runner* runner = nullptr;
+    Target* near = nullptr;
+    Target* far = nullptr;
+
     static Target* Crate(Vector3 at) {
         Place("SC_Map_Forest", "forest_crate", at, GameUtil::CalSortingOrder(at), "Object");
         auto* target = engine::GameObject::Create("target")->AddComponent<Target>();
@@ -87,13 +101,14 @@ protected:
     }
 };
 
-TEST_F(BattleSceneTest, TheCameraFollowsARunnerThroughFloatingNumbersAndEffects) {
+bool BattleSceneTest::Build() {
     std::string error;
     auto backend = engine::SdlBackend::CreateOffscreen(1280, 720, &error);
-    ASSERT_NE(backend, nullptr) << error;
+    EXPECT_NE(backend, nullptr) << error;
+    if (!backend) return false;
     engine::Graphics::SetBackend(std::move(backend));
 
-    auto* eye = engine::GameObject::Create("Main Camera");
+    eye = engine::GameObject::Create("Main Camera");
     eye->SetTag("MainCamera");
     eye->transform()->SetPosition({0, 0, -10});
     auto* camera = eye->AddComponent<engine::Camera>();
@@ -121,14 +136,14 @@ TEST_F(BattleSceneTest, TheCameraFollowsARunnerThroughFloatingNumbersAndEffects)
     stand("forest_rock", {-3.0f, -2.6f, 0});
     for (Vector3 at : {Vector3(-2.0f, 0.6f, 0), Vector3(2.6f, 0.9f, 0), Vector3(6.5f, -2.0f, 0)}) Place("SC_Map_Forest", "forest_grass", at, 1);
     for (Vector3 at : {Vector3(0.5f, -1.8f, 0), Vector3(8.0f, 0.8f, 0)}) Place("SC_Map_Forest", "forest_flower", at, 1);
-    Target* near = Crate({5.4f, 0.1f, 0});
-    Target* far = Crate({7.6f, -0.9f, 0});
+    near = Crate({5.4f, 0.1f, 0});
+    far = Crate({7.6f, -0.9f, 0});
 
     // the runner the camera follows
     auto* runnerObject = engine::GameObject::Create("runner");
-    auto* runner = runnerObject->AddComponent<Runner>();
+    runner = runnerObject->AddComponent<Runner>();
     runner->SG = runnerObject->AddComponent<engine::SortingGroup>();
-    ASSERT_TRUE(runner->LoadAnim("Player_SkeletonData", "SC_Player", Vector3::zero(), 1.0f, Vector3::zero()));
+    EXPECT_TRUE(runner->LoadAnim("Player_SkeletonData", "SC_Player", Vector3::zero(), 1.0f, Vector3::zero()));
     runner->SetFlip(false);
     runner->Play("gun_run", 0, true);
     runner->SetPos({-1.0f, -0.4f, 0});
@@ -137,7 +152,11 @@ TEST_F(BattleSceneTest, TheCameraFollowsARunnerThroughFloatingNumbersAndEffects)
     runner->LocalTop = {0, 1.5f, 0};
     follow->SetPlayer(runner->transform(), true);
 
-    // two seconds of a fight, with the last moments still on screen when the frame is taken
+    return true;
+}
+
+// two seconds of a fight, with the last moments still on screen when the frame is taken
+void BattleSceneTest::Fight() {
     int frame = 0;
     auto at = [&frame](int f) { return frame == f; };
     const Vector3 muzzle(1.35f, 1.33f, 0);  // the gun's tip, the runner facing right
@@ -160,6 +179,19 @@ TEST_F(BattleSceneTest, TheCameraFollowsARunnerThroughFloatingNumbersAndEffects)
         Frames(1);
     }
 
+}
+
+void BattleSceneTest::Shot(const std::string& file, engine::Texture2D& shot) {
+    EXPECT_TRUE(engine::Graphics::ReadScreen(shot));
+    const auto png = shot.EncodeToPNG();
+    std::ofstream(std::string(ONAIR_RESOURCES_DIR) + "/../" + file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+TEST_F(BattleSceneTest, TheCameraFollowsARunnerThroughFloatingNumbersAndEffects) {
+    ASSERT_TRUE(Build());
+    Fight();
+
     const Vector3 runnerAt = runner->transform()->position();
     const Vector3 cameraAt = eye->transform()->position();
     EXPECT_GT(runnerAt.x, 3.0f) << "the runner ran";
@@ -167,7 +199,7 @@ TEST_F(BattleSceneTest, TheCameraFollowsARunnerThroughFloatingNumbersAndEffects)
     EXPECT_GT(cameraAt.x, 2.5f);
 
     engine::Texture2D shot(1, 1);
-    ASSERT_TRUE(engine::Graphics::ReadScreen(shot));
+    Shot("battle-scene.png", shot);
     int gold = 0, red = 0;
     for (const engine::Color32& p : shot.rowsTopDown()) {
         if (p.r > 230 && p.g > 170 && p.g < 210 && p.b < 40) ++gold;   // the gold text
@@ -175,9 +207,29 @@ TEST_F(BattleSceneTest, TheCameraFollowsARunnerThroughFloatingNumbersAndEffects)
     }
     EXPECT_GT(gold, 100) << "the gold text is on screen";
     EXPECT_GT(red, 100) << "damage numbers are on screen";
-    const auto png = shot.EncodeToPNG();
-    std::ofstream(std::string(ONAIR_RESOURCES_DIR) + "/../battle-scene.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+// At night the field is dark but for the pool of light the runner carries.
+TEST_F(BattleSceneTest, AtNightOnlyTheRunnersLightShowsTheField) {
+    ASSERT_TRUE(Build());
+    auto* lamp = engine::GameObject::Create("light");
+    lamp->transform()->SetParent(runner->transform(), false);
+    lamp->transform()->SetLocalPosition({0, 0.8f, 0});
+    auto* light = lamp->AddComponent<engine::PointLight>();
+    light->SetColor(engine::Color(0.12f, 0.1f, 0.07f, 1));  // warm, with a faint glow of its own
+    auto* ambience = engine::GameObject::Create("DayNightEffects");
+    auto* dayNight = ambience->AddComponent<DayNightEffects>();
+    dayNight->DirectionalLight = ambience->AddComponent<engine::DirectionalLight>();
+    dayNight->DirectionalLight->SetColor(engine::Color(0.7f, 0.8f, 1.0f, 1));  // moonlight
+    dayNight->SetPoint(light);
+    dayNight->Set(true);
+    Fight();
+
+    engine::Texture2D shot(1, 1);
+    Shot("battle-scene-night.png", shot);
+    const auto pixel = [&shot](int x, int y) { return shot.rowsTopDown()[static_cast<std::size_t>(y) * 1280 + x]; };
+    EXPECT_LT(pixel(20, 20).g, 60) << "the field far from the light is dark";
+    EXPECT_GT(pixel(560, 560).g, 120) << "the grass by the runner is lit";
 }
 
 }  // namespace
