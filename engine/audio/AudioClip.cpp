@@ -140,14 +140,20 @@ int MemSeek(void* source, ogg_int64_t offset, int whence) {
 
 long MemTell(void* source) { return long(static_cast<MemoryFile*>(source)->at); }
 
-std::shared_ptr<AudioClipData> DecodeVorbis(std::string_view bytes, std::string* error) {
-    MemoryFile file{bytes};
-    OggVorbis_File vf;
+// Opens an Ogg Vorbis stream over `file`; false with the reason when it does not open.
+bool OpenVorbis(MemoryFile& file, OggVorbis_File& vf, std::string* error) {
     ov_callbacks callbacks{MemRead, MemSeek, nullptr, MemTell};
     if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) {
         *error = "not a readable Ogg Vorbis stream";
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+std::shared_ptr<AudioClipData> DecodeVorbis(std::string_view bytes, std::string* error) {
+    MemoryFile file{bytes};
+    OggVorbis_File vf;
+    if (!OpenVorbis(file, vf, error)) return nullptr;
     const vorbis_info* info = ov_info(&vf, -1);
     auto clip = std::make_shared<AudioClipData>();
     clip->sampleRate = info ? int(info->rate) : 0;
@@ -207,13 +213,9 @@ std::shared_ptr<AudioClipSource> Outline(const fs::path& file, std::string_view 
         channels = wav->channels;
         frames = static_cast<long long>(wav->count()) / channels;
     } else if (bytes.size() >= 4 && bytes.substr(0, 4) == "OggS") {
-        MemoryFile file{bytes};
+        MemoryFile stream{bytes};
         OggVorbis_File vf;
-        ov_callbacks callbacks{MemRead, MemSeek, nullptr, MemTell};
-        if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) {
-            *error = "not a readable Ogg Vorbis stream";
-            return nullptr;
-        }
+        if (!OpenVorbis(stream, vf, error)) return nullptr;
         const vorbis_info* info = ov_info(&vf, -1);
         rate = info ? int(info->rate) : 0;
         channels = info ? info->channels : 0;

@@ -129,9 +129,10 @@ std::string ToUtf8(std::u16string_view text) {
 void AppendUtf16Le(std::string& out, const unsigned char* bytes, std::size_t size) {
     const std::size_t units = size / 2;
     const std::size_t start = out.size();
-    // At most three bytes per unit (a surrogate pair is four bytes for two units), and three
-    // for an odd last byte; the bytes are written through a pointer and the text cut back after.
-    out.resize(start + units * 3 + 3);
+    // At most three bytes per unit (a surrogate pair is four bytes for two units), three for
+    // an odd last byte and one spare for a four-byte store; the bytes are written through a
+    // pointer and the text cut back after.
+    out.resize(start + units * 3 + 4);
     char* o = out.data() + start;
     const auto unit = [bytes](std::size_t i) -> char32_t { return bytes[2 * i] | (bytes[2 * i + 1] << 8); };
     for (std::size_t i = 0; i < units;) {
@@ -151,15 +152,22 @@ void AppendUtf16Le(std::string& out, const unsigned char* bytes, std::size_t siz
             if (i >= units) break;
         }
         const char32_t u = unit(i++);
-        if (u < 0x80) {
-            *o++ = static_cast<char>(u);
-        } else if (u < 0x800) {
-            *o++ = static_cast<char>(0xC0 | (u >> 6));
-            *o++ = static_cast<char>(0x80 | (u & 0x3F));
-        } else if (u < 0xD800 || u > 0xDFFF) {
-            *o++ = static_cast<char>(0xE0 | (u >> 12));
-            *o++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            *o++ = static_cast<char>(0x80 | (u & 0x3F));
+        if (u < 0xD800 || u > 0xDFFF) {
+            // One to three bytes without a branch on the length: letters of the other scripts
+            // come between ASCII spaces and punctuation, which a branch would mispredict. Four
+            // bytes are written and the pointer moves by the length (the text has room).
+            const std::uint32_t one = u;
+            const std::uint32_t two = (0xC0 | (u >> 6)) | ((0x80 | (u & 0x3F)) << 8);
+            const std::uint32_t three =
+                (0xE0 | (u >> 12)) | ((0x80 | ((u >> 6) & 0x3F)) << 8) | ((0x80 | (u & 0x3F)) << 16);
+            const std::uint32_t length = 1 + (u >= 0x80 ? 1 : 0) + (u >= 0x800 ? 1 : 0);
+            const std::uint32_t bytes4 = length == 1 ? one : length == 2 ? two : three;
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(o, &bytes4, 4);
+            } else {
+                for (std::uint32_t b = 0; b < length; ++b) o[b] = static_cast<char>(bytes4 >> (8 * b));
+            }
+            o += length;
         } else if (u <= 0xDBFF && i < units && unit(i) >= 0xDC00 && unit(i) <= 0xDFFF) {
             const char32_t code = 0x10000 + ((u - 0xD800) << 10) + (unit(i++) - 0xDC00);
             *o++ = static_cast<char>(0xF0 | (code >> 18));

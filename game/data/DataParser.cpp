@@ -63,6 +63,28 @@ std::size_t NextLineEnd(const unsigned char* bytes, std::size_t units, std::size
     return units;
 }
 
+// The number of line-end units of UTF-16LE `bytes`, four units at a time.
+std::size_t CountLineEnds(const unsigned char* bytes, std::size_t units) {
+    constexpr std::uint64_t kOnes = 0x0001000100010001ull;
+    constexpr std::uint64_t kLows = 0x7FFF7FFF7FFF7FFFull;
+    // The top bit of every unit of `x` that is zero, and of no other.
+    const auto zeroUnits = [](std::uint64_t x) { return ~(((x & kLows) + kLows) | x) & ~kLows; };
+    std::size_t count = 0;
+    std::size_t i = 0;
+    if (std::endian::native == std::endian::little) {
+        for (; i + 4 <= units; i += 4) {
+            std::uint64_t four;
+            std::memcpy(&four, bytes + 2 * i, sizeof four);
+            count += static_cast<std::size_t>(
+                std::popcount(zeroUnits(four ^ ('\n' * kOnes)) | zeroUnits(four ^ ('\r' * kOnes))));
+        }
+    }
+    for (; i < units; ++i) {
+        count += (bytes[2 * i + 1] == 0 && (bytes[2 * i] == '\n' || bytes[2 * i] == '\r')) ? 1 : 0;
+    }
+    return count;
+}
+
 }  // namespace
 
 DataParserBase::DataParserBase(std::string recordName)
@@ -130,9 +152,7 @@ void DataParserBase::LoadUtf16Le(const unsigned char* bytes, std::size_t size) {
     ReadLine = 0;
     std::string line;
     const std::size_t units = size / 2;
-    std::size_t lines = 1;
-    for (std::size_t at = NextLineEnd(bytes, units, 0); at < units; at = NextLineEnd(bytes, units, at + 1)) ++lines;
-    Reserve(lines);
+    Reserve(1 + CountLineEnds(bytes, units));
     std::size_t start = 0;
     while (start < units || (start == units && size % 2 != 0)) {
         const std::size_t end = NextLineEnd(bytes, units, start);
