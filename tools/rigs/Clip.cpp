@@ -15,6 +15,18 @@ std::vector<Clip::Key> Clip::Spread(const std::vector<std::pair<float, float>>& 
     return keys;
 }
 
+namespace {
+
+json CurveOf(const char* curve) {
+    if (!curve) return json::array({0.3, 0.0, 0.7, 1.0});
+    std::string name = curve;
+    if (name == "in") return json::array({0.5, 0.0, 0.9, 0.6});
+    if (name == "out") return json::array({0.1, 0.4, 0.5, 1.0});
+    return name;
+}
+
+}  // namespace
+
 Clip& Clip::Keys(const std::string& bone, const char* timeline, const std::vector<Key>& keys, const char* curve) {
     json& list = bones_[bone][timeline];
     const bool rotate = std::string(timeline) == "rotate";
@@ -26,8 +38,7 @@ Clip& Clip::Keys(const std::string& bone, const char* timeline, const std::vecto
             k["x"] = key.a;
             k["y"] = key.b;
         }
-        if (curve) k["curve"] = curve;
-        else k["curve"] = json::array({0.3, 0.0, 0.7, 1.0});
+        k["curve"] = CurveOf(key.curve ? key.curve : curve);
         list.push_back(k);
     }
     return *this;

@@ -1,7 +1,8 @@
 #pragma once
 // A clip under construction, written as our skeleton format's animation object. Key lists
 // either spread their values evenly over the clip (the last at its end) or give each key's
-// time. Keys ease in and out unless a curve ("linear", "stepped") is named.
+// time. Keys ease in and out unless a curve ("linear", "stepped", or "in" / "out" for an
+// ease at one end only) is named for the call or for the key.
 
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@ public:
         float time;
         float a;
         float b = 0.0f;
+        const char* curve = nullptr;  // this key's way to the next, over the call's curve
     };
 
     explicit Clip(float duration) : duration_(duration) {}

@@ -51,14 +51,6 @@ const char* const kHeadRig = "cha_head_spine_SkeletonData";
 const char* const kBomberRig = "Dragon_SkeletonData";
 const char* const kParachuteRig = "Parachute_SkeletonData";
 
-// Families whose rigs are still to be written; shrink this as they land.
-const std::set<std::string> kRigsToCome = {
-    "Boar_SkeletonData",   "Orc_SkeletonData",     "Goblin_SkeletonData", "Mushroom_SkeletonData", "Cactus_SkeletonData",
-    "Yeti_SkeletonData",   "Ice_SkeletonData",     "Soldier_SkeletonData", "Ogre_SkeletonData",    "Gremlin_SkeletonData",
-    "Robot_SkeletonData",  "Skeleton_SkeletonData", "Ghoul_SkeletonData",  "Zombie_SkeletonData",  "Tank_SkeletonData",
-    "Barrier_SkeletonData", "Box_SkeletonData",    "Barrel_SkeletonData", "Dummy_SkeletonData",   "Sheep_SkeletonData",
-};
-
 struct Rig {
     std::shared_ptr<const engine::SkeletonData> data;
     nlohmann::json json;
@@ -81,8 +73,6 @@ protected:
         if (rig.data) rig.json = nlohmann::json::parse(text);
         return rig.data ? &rig : nullptr;
     }
-
-    static bool Shipped(const std::string& name) { return fs::exists(Resources() / "Anims" / (name + ".json")); }
 
     // the sprite names of a collection as packed at 1x
     const std::set<std::string>& Sprites(const std::string& collection) {
@@ -122,7 +112,6 @@ TEST_F(RigContentTest, EveryCharacterFindsItsClipsSkinsSlotsAndBonesInItsRig) {
         const Row& spine = spines[look.at(5)];
         ASSERT_FALSE(spine.empty()) << id << ": no skeleton row " << look.at(5);
         const std::string& rigName = spine.at(1);
-        if (kRigsToCome.count(rigName) && !Shipped(rigName)) continue;
         const Rig* rig = Load(rigName);
         ASSERT_NE(rig, nullptr) << id << ": " << rigName;
         const bool player = look.at(1) == "MainChar";
@@ -167,6 +156,7 @@ TEST_F(RigContentTest, AttackClipsRaiseTheEventsThatFireTheirWeapons) {
         {"ANIM_PLAYER", "gun_shoot", {"shoot"}},   {"ANIM_PLAYER", "pistol_shoot", {"shoot"}},
         {"ANIM_PLAYER", "throw", {"throw"}},       {"ANIM_PLAYER_SWD", "swd_atk", {"slash"}},
         {"ANIM_BOSS", "atk", {"shoot", "slash"}}, {"ANIM_PET", "atk", {"shoot", "slash"}},
+        {"ANIM_MONSTER", "atk", {"shoot", "slash"}}, {"ANIM_MONSTER", "throw", {"throw"}},
     };
     std::map<std::string, std::set<std::string>> rigsOfSet;
     std::map<std::string, std::string> rigOfSpine;
@@ -175,7 +165,7 @@ TEST_F(RigContentTest, AttackClipsRaiseTheEventsThatFireTheirWeapons) {
     rigsOfSet["ANIM_PLAYER"].insert(kHeadRig);
     for (const Case& c : cases) {
         for (const std::string& rigName : rigsOfSet[c.set]) {
-            if (!Shipped(rigName) || rigName == kHeadRig) continue;
+            if (rigName == kHeadRig) continue;
             const Rig* rig = Load(rigName);
             ASSERT_NE(rig, nullptr);
             const engine::Animation* animation = rig->data->FindAnimation(c.clip);
