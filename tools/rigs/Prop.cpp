@@ -117,8 +117,14 @@ private:
                 idle.RotateAt("top", {{0, 0}, {1.2f, 0}, {1.3f, 6}, {1.4f, 0}, {1.5f, 4}, {1.6f, 0}, {2.0f, 0}});
                 idle.ScaleAt("base", {{0, 1, 1}, {0.6f, 1.03f, 0.97f}, {1.25f, 1, 1}, {1.35f, 1.04f, 0.96f}, {1.5f, 1, 1},
                                       {2.0f, 1, 1}});
+            } else if (kind_ == "barrel") {
+                // it sloshes: a slow rock on its rim
+                Sway(idle, "base", 2.0f, 1.0f);
+                Sway(idle, "top", 3.0f, 2.0f, 0.2f);
             } else {
-                idle.ScaleAt("base", {{0, 1, 1}, {1.0f, 1.008f, 0.995f}, {2.0f, 1, 1}});
+                // the plate rattles on the sandbags
+                Sway(idle, "top", 1.5f, 2.0f);
+                idle.ScaleAt("base", {{0, 1, 1}, {1.0f, 1.01f, 0.99f}, {2.0f, 1, 1}});
             }
         }
         {

@@ -26,7 +26,8 @@
 
 namespace {
 
-constexpr int kWidth = 960, kHeight = 540;
+constexpr int kWidth = 960;
+constexpr int kRowHeight = 108;  // the screen grows a row at a time, so a figure keeps its size
 constexpr float kPixelsPerUnit = 90.0f;
 constexpr int kPerRig = 4;  // copies of each rig, each with another clip and skin
 
@@ -86,22 +87,23 @@ class RigScene : public testing_support::RuntimeFixture {};
 TEST_F(RigScene, EveryShippedRigAnimatesInColour) {
     engine::Resources::SetRootFolder(ONAIR_RESOURCES_DIR);
     ProjectLayers::Define();
+    const std::vector<std::string> rigs = ShippedRigs();
+    ASSERT_FALSE(rigs.empty());
+    const int columns = kPerRig * 2;
+    const int rows = std::max(5, static_cast<int>((rigs.size() * kPerRig + columns - 1) / columns));
+    const int height = rows * kRowHeight;
     std::string error;
-    auto backend = engine::SdlBackend::CreateOffscreen(kWidth, kHeight, &error);
+    auto backend = engine::SdlBackend::CreateOffscreen(kWidth, height, &error);
     ASSERT_NE(backend, nullptr) << error;
     engine::Graphics::SetBackend(std::move(backend));
     auto* eye = engine::GameObject::Create("camera");
     eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     auto* camera = eye->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(kHeight / kPixelsPerUnit / 2.0f);
+    camera->SetOrthographicSize(height / kPixelsPerUnit / 2.0f);
     camera->SetBackgroundColor(engine::Color(0.16f, 0.18f, 0.24f, 1.0f));
 
-    const std::vector<std::string> rigs = ShippedRigs();
-    ASSERT_FALSE(rigs.empty());
-    const float halfWidth = kWidth / kPixelsPerUnit / 2.0f, halfHeight = kHeight / kPixelsPerUnit / 2.0f;
-    const int columns = kPerRig * 2;
-    const int rows = static_cast<int>((rigs.size() * kPerRig + columns - 1) / columns);
-    const float cellWidth = 2.0f * halfWidth / columns, cellHeight = 2.0f * halfHeight / std::max(rows, 2);
+    const float halfWidth = kWidth / kPixelsPerUnit / 2.0f, halfHeight = height / kPixelsPerUnit / 2.0f;
+    const float cellWidth = 2.0f * halfWidth / columns, cellHeight = 2.0f * halfHeight / rows;
     std::vector<Figure> figures;
     for (std::size_t r = 0; r < rigs.size(); ++r) {
         for (int copy = 0; copy < kPerRig; ++copy) {
@@ -142,7 +144,7 @@ TEST_F(RigScene, EveryShippedRigAnimatesInColour) {
         fingerprint = 0;
         int x0 = static_cast<int>((f.x - cellWidth * 0.5f + halfWidth) * kPixelsPerUnit);
         int y1 = static_cast<int>((halfHeight - f.y + cellHeight * 0.15f) * kPixelsPerUnit);
-        for (int py = std::max(0, y1 - static_cast<int>(cellHeight * kPixelsPerUnit)); py < std::min(kHeight, y1); ++py) {
+        for (int py = std::max(0, y1 - static_cast<int>(cellHeight * kPixelsPerUnit)); py < std::min(height, y1); ++py) {
             for (int px = std::max(0, x0); px < std::min(kWidth, x0 + static_cast<int>(cellWidth * kPixelsPerUnit)); ++px) {
                 const engine::Color32 c = frame.rowsTopDown()[static_cast<std::size_t>(py) * kWidth + px];
                 if (c == background) continue;
