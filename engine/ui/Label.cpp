@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,48 @@ bool NoLineEnd(char32_t c) {
     static constexpr std::u32string_view kMarks =
         U"([{\u00ab\u2018\u201c\u3008\u300a\u300c\u300e\u3010\u3014\u3016\u3018\u301d\uff08\uff3b\uff5b\uff5f";
     return kMarks.find(c) != std::u32string_view::npos;
+}
+
+bool IsThai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
+
+// Where a line may start inside runs of Thai, written without blanks between words: at each word
+// ICU's line breaking finds with its dictionary, and at a run's start. Without ICU's data, at
+// every character as before.
+void ThaiBreaks(const std::vector<LabelGlyph>& g, std::vector<char>& out) {
+    out.assign(g.size(), 0);
+    static std::unique_ptr<icu::BreakIterator> words;
+    static bool failed = false;
+    if (!words && !failed) {
+        UErrorCode status = U_ZERO_ERROR;
+        words.reset(icu::BreakIterator::createLineInstance(icu::Locale("th"), status));
+        failed = U_FAILURE(status) || !words;
+        if (failed) {
+            words.reset();
+            Log::Once(LogLevel::Warning, "Label.thai", "Label: no line breaking for Thai; Thai lines break at any character");
+        }
+    }
+    static icu::UnicodeString run;
+    const std::size_t count = g.size();
+    for (std::size_t i = 0; i < count;) {
+        if (!IsThai(g[i].character)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        run.remove();
+        // Thai lies in the basic plane: one UTF-16 unit per character, so offsets are glyph counts
+        for (; end < count && IsThai(g[end].character); ++end) run.append(static_cast<UChar>(g[end].character));
+        out[i] = 1;
+        if (words) {
+            words->setText(run);
+            for (int at = words->first(); at != icu::BreakIterator::DONE; at = words->next()) {
+                if (at > 0 && i + static_cast<std::size_t>(at) < end) out[i + static_cast<std::size_t>(at)] = 1;
+            }
+        } else {
+            std::fill(out.begin() + static_cast<std::ptrdiff_t>(i), out.begin() + static_cast<std::ptrdiff_t>(end), 1);
+        }
+        i = end;
+    }
 }
 
 int HexValue(char c) {
@@ -272,6 +316,8 @@ void Label::BreakLines(float width, bool wrap, Result& out) const {
         out.height = line.top + line.height;
         out.lines.push_back(line);
     };
+    static std::vector<char> thaiBreaks;  // reused: one label lays out at a time
+    ThaiBreaks(g, thaiBreaks);
     int lineStart = 0;
     int breakAt = -1;  // where the next line would start when this one breaks at its last chance
     float x = 0.0f;
@@ -285,8 +331,10 @@ void Label::BreakLines(float width, bool wrap, Result& out) const {
             breakAt = -1;
             continue;
         }
-        if (BreaksPerCharacter(glyph.character) && i > lineStart && !NoLineStart(glyph.character) &&
-            !NoLineEnd(g[i - 1].character)) {
+        const bool thai = IsThai(glyph.character);
+        if (i > lineStart && (thai ? thaiBreaks[static_cast<std::size_t>(i)] != 0
+                                   : BreaksPerCharacter(glyph.character) && !NoLineStart(glyph.character) &&
+                                         !NoLineEnd(g[i - 1].character))) {
             breakAt = i;
         }
         if (wrap && i > lineStart && !IsBlank(glyph.character) && x + glyph.advance > width) {
@@ -305,7 +353,7 @@ void Label::BreakLines(float width, bool wrap, Result& out) const {
         if (IsBlank(glyph.character)) {
             breakAt = i + 1;
         } else if (BreaksPerCharacter(glyph.character) && !NoLineEnd(glyph.character) &&
-                   (i + 1 >= count || !NoLineStart(g[i + 1].character))) {
+                   (i + 1 >= count || (!NoLineStart(g[i + 1].character) && !(thai && IsThai(g[i + 1].character))))) {
             breakAt = i + 1;
         }
     }

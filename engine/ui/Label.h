@@ -6,10 +6,10 @@
 // returns to the one before, "[size=N]" and "[/size]" likewise for the font size; tags take
 // no room and are not drawn. A character the font lacks is drawn with a fallback font.
 //
-// Lines break at blanks and between characters of the scripts written without blanks (CJK,
-// Thai), but never before a closing mark or small kana nor after an opening mark (those move to
-// the next line with their neighbour); a word wider than the rectangle breaks between
-// characters. A "\n" always breaks.
+// Lines break at blanks, between the characters of CJK scripts and between Thai words (found
+// by ICU's dictionary), but never before a closing mark or small kana nor after an opening
+// mark (those move to the next line with their neighbour); a word wider than the rectangle
+// breaks between characters. A "\n" always breaks.
 //
 // Layout runs when its result is asked for (lines(), the draw) and only when the text, the
 // font, the size, the wrapping or the rectangle changed since the last one. A font size of 0

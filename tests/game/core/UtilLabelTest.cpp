@@ -115,6 +115,18 @@ TEST_F(LabelSizing, RealFontLinesStayInTheWidthAndCutTheTextAtTheirFirstCharacte
     }
 }
 
+TEST_F(LabelSizing, ThaiLinesBreakBetweenWordsNeverBeforeAMark) {
+    // a box just too narrow for "ภารกิจล้ม" (mission, fail): the word "ล้ม" and its tone mark go down whole
+    engine::Label* label = MakeLabel("Loma", 24, 10.0f);
+    const float width = Extension::GetTextWidth(label, "ภารกิจล้ม") - 1.0f;
+    label->GetComponent<engine::RectTransform>()->SetSizeDelta({width, 100.0f});
+    label->SetText("ภารกิจล้มเหลว");
+    const std::vector<std::string> lines = Extension::GetLineStrings(label);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "ภารกิจ");
+    EXPECT_EQ(lines[1].substr(0, std::string("ล้ม").size()), "ล้ม");
+}
+
 TEST_F(LabelSizing, NoRoomLaysOutNothingAndResizeFreelyFitsTheText) {
     engine::Label* label = MakeLabel("DejaVu Sans", 0, 200.0f);
     label->SetText("no size");
