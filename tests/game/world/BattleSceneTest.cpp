@@ -25,6 +25,9 @@
 #include "engine/sprites/CollectionSprite.h"
 #include "engine/sprites/SpriteCollectionData.h"
 #include "support/RuntimeFixture.h"
+#include "core/ExtensionSkeleton.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "world/AnimObject.h"
 #include "world/CameraFollow.h"
 #include "world/DayNightEffects.h"
@@ -146,6 +149,14 @@ bool BattleSceneTest::Build() {
     EXPECT_TRUE(runner->LoadAnim("Player_SkeletonData", "SC_Player", Vector3::zero(), 1.0f, Vector3::zero()));
     runner->SetFlip(false);
     runner->Play("gun_run", 0, true);
+    // the head rig shares the body's bones and clips: played alongside, it stays on the body
+    engine::SkeletonAnimation* head =
+        GameUtil::LoadAnim("cha_head_spine_SkeletonData", "SC_Player", runner->transform(), Vector3::zero(), 1.0f, Vector3::zero());
+    EXPECT_NE(head, nullptr);
+    if (head) {
+        Extension::Play(head, "gun_run", 0, true);
+        head->meshRenderer()->SetSortingOrder(1);
+    }
     runner->SetPos({-1.0f, -0.4f, 0});
     runner->SetSorting(SortingLayerUtil::OBJECT_ID(), GameUtil::CalSortingOrder({-1.0f, -0.4f, 0}));
     runner->LocalCenter = {0, 0.7f, 0};
