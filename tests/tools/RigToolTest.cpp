@@ -85,6 +85,16 @@ TEST_F(RigToolTest, BadDescriptionsStopTheRunNamingTheFault) {
         {"no default skin", "rig R humanoid_head\ncollection C\nskin other\n", "needs a 'default' skin"},
         {"a part that is not part=value", "rig R humanoid_head\ncollection C\nskin default hair\n", "Bad.txt:3: 'hair' is not part=value"},
         {"unknown keyword", "rig R humanoid_head\ncolection C\n", "Bad.txt:2: unknown keyword 'colection'"},
+        {"an unknown style", "rig R winged\ncollection C\nset style blob\nskin default\n",
+         "'set style blob': the choices are dragon wyvern bird"},
+        {"retiming a clip the set lacks", "rig R plant\ncollection C\nset clip.fly shot 1\nskin default\n",
+         "'set clip.fly' retimes a clip the boss clip set does not have"},
+        {"a retiming without its length", "rig R brute\ncollection C\nset clip.atk shot\nskin default\n",
+         "'set clip.atk shot' is not <archetype> <seconds>"},
+        {"a retiming of no known motion", "rig R brute\ncollection C\nset clip.atk wiggle 1 0.5\nskin default\n",
+         "no archetype 'wiggle'"},
+        {"an attack after the clip's end", "rig R brute\ncollection C\nset clip.atk shot 0.5 0.8\nskin default\n",
+         "its moments fall after its end"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -403,6 +403,17 @@ std::vector<std::pair<std::string, Timing>> ClipsOf(const Description& d, std::s
         }
         words >> t.first >> t.last;
         if (t.last < 0.0f) t.last = t.first;
+        static const char* const kArchetypes[] = {"idle", "aim",   "walk", "run",    "shot",  "heavy", "spray", "slam",
+                                                  "cast", "roar",  "hit",  "die",    "reload", "throw", "radio", "radio_loop",
+                                                  "land", "spawn", "jump"};
+        if (std::find(std::begin(kArchetypes), std::end(kArchetypes), t.archetype) == std::end(kArchetypes)) {
+            error = "'set clip." + name + " " + retimed->second + "': no archetype '" + t.archetype + "'";
+            return {};
+        }
+        if (t.first > t.duration || t.last > t.duration) {
+            error = "'set clip." + name + " " + retimed->second + "': its moments fall after its end";
+            return {};
+        }
         timing = t;
     }
     for (const auto& [key, value] : d.settings) {

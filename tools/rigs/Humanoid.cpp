@@ -212,7 +212,10 @@ void Bones(RigBuilder& rig) {
     humanoid::ChainBones(rig);
     rig.Bone("R_arm01", "body02", -0.04f, 0.58f, 0.38f)
         .Bone("R_arm02", "R_arm01", 0.0f, -0.38f, 0.34f)
-        .Bone("R_hand", "R_arm02", 0.0f, -0.34f, 0.1f, -90.0f)
+        // the hand's chain as the player's loader follows it: an aim handle and a turn over the hand
+        .Bone("R_hand_ik", "R_arm02", 0.0f, -0.34f, 0.0f)
+        .Bone("R_hand_rotation", "R_hand_ik", 0.0f, 0.0f, 0.0f)
+        .Bone("R_hand", "R_hand_rotation", 0.0f, 0.0f, 0.1f, -90.0f)
         .Bone("gun", "R_hand", 0.0f, 0.0f, 0.6f)
         .Bone("muzzle", "gun", 0.56f, 0.02f, 0.0f)
         .Bone("optic", "gun", 0.22f, 0.11f, 0.0f)
