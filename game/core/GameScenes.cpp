@@ -19,10 +19,12 @@
 #include "ui/UIWindowWaiting.h"
 #include "ui/UIWindowManager.h"
 #include "world/DecorationTemplates.h"
+#include "world/DayNightEffects.h"
 #include "world/EffectTemplates.h"
 #include "world/PlayEffect.h"
 #include "world/TM_TextEffect.h"
 #include "world/TextEffect.h"
+#include "world/WeatherEffects.h"
 
 namespace GameScenes {
 
@@ -51,6 +53,8 @@ void Register() {
     if (!engine::Resources::HasTemplate("TM_TextEffect")) TM_TextEffect::RegisterTemplate();
     if (!engine::Resources::HasTemplate("TextEffect")) TextEffect::RegisterTemplate();
     RegisterEffectTemplates();
+    if (!engine::Resources::HasTemplate("Prefab/WeatherEffects")) WeatherEffects::RegisterTemplate();
+    if (!engine::Resources::HasTemplate("Prefab/DayNightEffects")) DayNightEffects::RegisterTemplate();
     RegisterDecorationTemplates();
 
     RegisterWithMain<LoadMain>("Load", "LoadMain");

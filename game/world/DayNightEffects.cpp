@@ -1,6 +1,8 @@
 #include "world/DayNightEffects.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/PointLight.h"
 
 void DayNightEffects::Set(bool night) {
@@ -30,4 +32,12 @@ void DayNightEffects::SetPoint(bool enabled, float range, float intensity) {
     if (!enabled) return;
     MainPointLight->SetRange(range);
     MainPointLight->SetIntensity(intensity);
+}
+
+void DayNightEffects::RegisterTemplate() {
+    engine::Resources::RegisterTemplate("Prefab/DayNightEffects", [](engine::GameObject& root) {
+        auto* effects = root.AddComponent<DayNightEffects>();
+        effects->DirectionalLight = root.AddComponent<engine::DirectionalLight>();
+        effects->DirectionalLight->SetColor(engine::Color(0.7f, 0.8f, 1.0f, 1.0f));
+    });
 }

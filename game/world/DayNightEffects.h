@@ -25,4 +25,8 @@ public:
     void SetDirectional(float intensity);
     // when enabling, also the light's range and intensity
     void SetPoint(bool enabled, float range, float intensity);
+
+    // "Prefab/DayNightEffects": the manager with the scene light, a pale moonlight in colour
+    // (full daylight shows it not at all)
+    static void RegisterTemplate();
 };

@@ -25,6 +25,10 @@ public:
     // Switches the current weather's object on or off.
     void SetActive(bool value);
 
+    // "Prefab/WeatherEffects": rain and snow falling over a view of the battle camera's
+    // size around the object (the stage puts it under its camera)
+    static void RegisterTemplate();
+
 protected:
     void OnAwake() override;
 };

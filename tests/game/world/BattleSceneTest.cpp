@@ -31,6 +31,7 @@
 #include "world/AnimObject.h"
 #include "world/CameraFollow.h"
 #include "world/DayNightEffects.h"
+#include "world/WeatherEffects.h"
 #include "world/EffectCtrl.h"
 #include "world/EffectTemplates.h"
 #include "world/GameColor.h"
@@ -220,18 +221,24 @@ TEST_F(BattleSceneTest, TheCameraFollowsARunnerThroughFloatingNumbersAndEffects)
     EXPECT_GT(red, 100) << "damage numbers are on screen";
 }
 
-// At night the field is dark but for the pool of light the runner carries.
-TEST_F(BattleSceneTest, AtNightOnlyTheRunnersLightShowsTheField) {
+// At night the field is dark but for the pool of light the runner carries; rain falls over
+// the camera's view.
+TEST_F(BattleSceneTest, AtNightOnlyTheRunnersLightShowsTheFieldInTheRain) {
     ASSERT_TRUE(Build());
+    WeatherEffects::RegisterTemplate();
+    WeatherEffects* weather = WeatherEffects::Inst();
+    ASSERT_NE(weather, nullptr);
+    weather->transform()->SetParent(eye->transform(), false);
+    weather->transform()->SetLocalPosition({0, 0, 10});
+    weather->Set(eWeatherType::Rain, false);
     auto* lamp = engine::GameObject::Create("light");
     lamp->transform()->SetParent(runner->transform(), false);
     lamp->transform()->SetLocalPosition({0, 0.8f, 0});
     auto* light = lamp->AddComponent<engine::PointLight>();
     light->SetColor(engine::Color(0.12f, 0.1f, 0.07f, 1));  // warm, with a faint glow of its own
-    auto* ambience = engine::GameObject::Create("DayNightEffects");
-    auto* dayNight = ambience->AddComponent<DayNightEffects>();
-    dayNight->DirectionalLight = ambience->AddComponent<engine::DirectionalLight>();
-    dayNight->DirectionalLight->SetColor(engine::Color(0.7f, 0.8f, 1.0f, 1));  // moonlight
+    DayNightEffects::RegisterTemplate();
+    DayNightEffects* dayNight = DayNightEffects::Inst();
+    ASSERT_NE(dayNight, nullptr);
     dayNight->SetPoint(light);
     dayNight->Set(true);
     Fight();

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/runtime/Headless.h"
+#include "engine/runtime/Runtime.h"
 #include "support/RuntimeFixture.h"
 #include "world/WeatherEffects.h"
 
@@ -58,6 +62,27 @@ TEST_F(WeatherEffectsTest, LowQualityShowsNoWeather) {
     weather->Set(eWeatherType::Snow, true);
     EXPECT_EQ(weather->CurWeatherType, eWeatherType::None);
     EXPECT_FALSE(snow->activeSelf());
+}
+
+// The shipped template: both kinds start off; the chosen one falls from above the view
+// through it, and the other stays empty.
+TEST(WeatherTemplateTest, TheChosenWeatherFallsThroughTheView) {
+    engine::Runtime::ResetForTests();
+    WeatherEffects::RegisterTemplate();
+    WeatherEffects* weather = WeatherEffects::Inst();
+    ASSERT_NE(weather, nullptr);
+    ASSERT_TRUE(weather->RainObj);
+    ASSERT_TRUE(weather->SnowObj);
+    EXPECT_FALSE(weather->RainObj->activeSelf());
+    EXPECT_FALSE(weather->SnowObj->activeSelf());
+    weather->Set(eWeatherType::Rain, false);
+    engine::Headless::StepFrames(30);
+    auto* rain = weather->RainObj->GetComponent<engine::ParticleSystem>();
+    auto* snow = weather->SnowObj->GetComponent<engine::ParticleSystem>();
+    EXPECT_GT(rain->particleCount(), 40);
+    EXPECT_EQ(snow->particleCount(), 0);
+    EXPECT_LT(rain->transform()->up().y, -0.9f) << "falling down";
+    engine::Runtime::ResetForTests();
 }
 
 }  // namespace
