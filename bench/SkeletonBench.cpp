@@ -3,7 +3,10 @@
 // overlay clip on track 1), updated, applied, posed and turned into their meshes.
 //   Skeletons100Pose     update + apply + world transforms (the goal: under 2 ms a frame)
 //   Skeletons100PoseMesh the same and the mesh rebuild the renderer draws
-// Growth with the count: the same at 25, 50, 100 and 200 rigs.
+//   Skeletons100Pictures the mesh rebuild with the regions' sprites from a two-page collection
+//   Skeletons100Draw     the pictured rigs as whole frames drawn off-screen at 1280 x 720
+// Growth with the count: the same at 25, 50, 100 and 200 rigs. allocs_per_frame counts what
+// a steady frame allocates (the crowd's clip changes make new track entries: 5 a frame).
 
 #include <benchmark/benchmark.h>
 
@@ -12,11 +15,21 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Headless.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/sprites/SpriteCollectionData.h"
+#include "engine/sprites/SpriteSheet.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
+
+#include "AllocationCount.h"
 
 namespace {
 
@@ -40,7 +53,7 @@ std::shared_ptr<SkeletonData> Rig() {
         slot.attachment = "a";
         RegionAttachment region;
         region.name = "a";
-        region.image = "part";
+        region.image = i < kSlots / 2 ? "part" : "trim";  // two pages, so two sub-meshes
         region.width = 0.3f;
         region.height = 0.2f;
         skin.Add(i, region);
@@ -70,12 +83,32 @@ std::shared_ptr<SkeletonData> Rig() {
     return data;
 }
 
+// "part" on page 0, "trim" (a trimmed picture) on page 1
+std::shared_ptr<SpriteCollectionData> Pictures() {
+    std::vector<std::unique_ptr<Texture2D>> pages;
+    for (int i = 0; i < 2; ++i) {
+        pages.push_back(std::make_unique<Texture2D>(64, 64));
+        pages.back()->Fill(Color32(200, 120, 60, 255));
+        pages.back()->Apply();
+    }
+    const char* text =
+        "scale 1\n"
+        "page 0 bench_0.png 64 64\n"
+        "page 1 bench_1.png 64 64\n"
+        "sprite part 0 0 0 32 32 0 0 32 32\n"
+        "sprite trim 1 0 0 24 30 4 1 32 32\n";
+    return std::make_shared<SpriteCollectionData>(SpriteSheet::FromText("bench", text, std::move(pages)));
+}
+
 struct Crowd {
-    explicit Crowd(int count) : data(Rig()) {
+    explicit Crowd(int count, bool pictures = false) : data(Rig()) {
         Runtime::ResetForTests();
+        if (pictures) collection = Pictures();
         for (int i = 0; i < count; ++i) {
             auto* anim = GameObject::Create("rig")->AddComponent<SkeletonAnimation>();
+            anim->transform()->SetPosition({static_cast<float>(i % 20) * 0.6f - 6.0f, static_cast<float>(i / 20) * 1.2f - 3.0f, 0.0f});
             anim->Initialize(data);
+            anim->SetCollection(collection);
             anim->state().defaultMix = 0.4f;
             anim->state().SetAnimation(0, "walk", true);
             anim->state().SetAnimation(1, "aim", true)->alpha = 0.5f;
@@ -96,8 +129,23 @@ struct Crowd {
         }
     }
     std::shared_ptr<SkeletonData> data;
+    std::shared_ptr<SpriteCollectionData> collection;
     std::vector<SkeletonAnimation*> anims;
 };
+
+// runs the frames with allocations counted and reports them per frame
+template <class Step>
+void CountedFrames(benchmark::State& state, Step step) {
+    long frames = 0;
+    bench::allocations = 0;
+    bench::counting = true;
+    for (auto _ : state) {
+        step();
+        ++frames;
+    }
+    bench::counting = false;
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations.load()) / static_cast<double>(frames);
+}
 
 void Skeletons100Pose(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
@@ -107,12 +155,43 @@ void Skeletons100Pose(benchmark::State& state) {
 }
 BENCHMARK(Skeletons100Pose)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
-void Skeletons100PoseMesh(benchmark::State& state) {
-    Crowd crowd(static_cast<int>(state.range(0)));
+// posed and meshed frames after the lists reached their size
+void MeshFrames(benchmark::State& state, bool pictures) {
+    Crowd crowd(static_cast<int>(state.range(0)), pictures);
     int frame = 1;
-    for (auto _ : state) crowd.Frame(frame++, true);
+    for (int warm = 0; warm < 60; ++warm) crowd.Frame(frame++, true);
+    CountedFrames(state, [&] { crowd.Frame(frame++, true); });
     Runtime::ResetForTests();
 }
+
+void Skeletons100PoseMesh(benchmark::State& state) { MeshFrames(state, false); }
 BENCHMARK(Skeletons100PoseMesh)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void Skeletons100Pictures(benchmark::State& state) { MeshFrames(state, true); }
+BENCHMARK(Skeletons100Pictures)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// whole frames: the rigs advance in their own Update, then the camera draws them
+void Skeletons100Draw(benchmark::State& state) {
+    Crowd crowd(static_cast<int>(state.range(0)), true);
+    Graphics::SetBackend(SdlBackend::CreateOffscreen(1280, 720));
+    auto* eye = GameObject::Create("camera");
+    eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    eye->AddComponent<Camera>()->SetOrthographicSize(4.0f);
+    Headless::StepFrames(60);
+    double raster = 0.0, batch = 0.0;
+    long frames = 0;
+    CountedFrames(state, [&] {
+        Runtime::Step(Headless::kFrame);
+        raster += Graphics::lastFrame().rasterSeconds;
+        batch += Graphics::lastFrame().batchSeconds;
+        ++frames;
+    });
+    state.counters["raster_ms"] = raster / static_cast<double>(frames) * 1000.0;
+    state.counters["batch_ms"] = batch / static_cast<double>(frames) * 1000.0;
+    state.counters["batches"] = Graphics::lastFrame().batches;
+    Runtime::ResetForTests();
+    Graphics::Reset();
+}
+BENCHMARK(Skeletons100Draw)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -37,6 +37,12 @@ void Stop(engine::SkeletonAnimation* anim, int trackIndex);
 // The time of the clip's first event of that name; 0 when it has none. The clip must exist.
 float GetEventTime(engine::SkeletonAnimation* anim, std::string_view clip, std::string_view eventName);
 
+// a hook for tracing a clip's events; it logs nothing
+inline void LogEvents(std::string_view clip, engine::SkeletonAnimation* anim) {
+    (void)clip;
+    (void)anim;
+}
+
 // Shows the slot's attachment of that name (an empty name hides the slot); a missing
 // skeleton, empty or unknown slot, or unknown attachment changes nothing.
 void SetSlot(engine::Skeleton* skeleton, std::string_view slot, std::string_view attachment);
