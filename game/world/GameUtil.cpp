@@ -493,7 +493,7 @@ engine::SkeletonAnimation* GameUtil::LoadAnim(const engine::Template* prefab, en
         engine::DestroyImmediate(copy);
         return nullptr;
     }
-    // a copy made here carries no bone followers to strip
+    Extension::RemoveUtilityBone(anim);
     Place(copy->transform(), parent, pos, scale, rot);
     return anim;
 }
@@ -504,6 +504,7 @@ engine::SkeletonAnimation* GameUtil::LoadUIAnim(engine::SkeletonAnimation* sourc
     engine::SkeletonAnimation* copy =
         NewCopy(source->data(), source->gameObject()->name(), parent, pos, scale, rot);
     if (!copy) return nullptr;
+    copy->SetCollection(source->collection());
     Extension::Copy(copy, source);
     copy->skeleton().scaleX = -1.0f;
     copy->RefreshMesh();

@@ -82,6 +82,7 @@ TEST_F(GameUtilSkeletonsTest, TheUICopyWearsTheSourcesLookMirroredOnTheCharacter
     EXPECT_EQ(copy.skin()->name(), "tia");
     EXPECT_EQ(copy.slots()[2].attachment, nullptr) << "a hidden part stays hidden";
     EXPECT_EQ(copy.slots()[3].attachment, source->skeleton().slots()[3].attachment);
+    EXPECT_EQ(ui->collection(), source->collection()) << "drawn with the source's pictures";
     EXPECT_FLOAT_EQ(copy.scaleX, -1.0f);
     EXPECT_FLOAT_EQ(source->skeleton().scaleX, 1.0f) << "the source keeps its facing";
     EXPECT_EQ(ui->gameObject()->layer(), ProjectLayers::kCharUILayer);
