@@ -73,6 +73,37 @@ TEST_F(RigToolTest, ARigIsWrittenWithThePicturesOfItsCollection) {
     EXPECT_EQ(fs::last_write_time(art / "eyes.svg"), eyesTime);
 }
 
+TEST_F(RigToolTest, AMonstersAttackLandsWhereItsDescriptionSaysWithTheEventOfItsWeapon) {
+    struct Case {
+        const char* kind;
+        const char* look;
+        const char* event;
+    };
+    const Case cases[] = {
+        {"biped", "weapon=rifle", "shoot"}, {"biped", "weapon=club", "slash"}, {"quadruped", "coat=wool", "slash"},
+        {"blob", "body=cactus armed=yes", "shoot"}, {"vehicle", "", "shoot"}, {"prop", "prop=dummy", "shoot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.look);
+        fs::remove_all(dir_ / "rigs");
+        Describe("M.txt", std::string("rig M ") + c.kind + "\ncollection C\nskin default\nset look " + c.look +
+                              "\nset hit atk=0.2 throw=0.35\nset clip atk=0.5\n");
+        const auto run = Run();
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::ifstream in(dir_ / "anims" / "M.json");
+        const nlohmann::json rig = nlohmann::json::parse(in);
+        const nlohmann::json& atk = rig["animations"]["atk"];
+        EXPECT_FLOAT_EQ(atk["duration"].get<float>(), 0.5f);
+        ASSERT_EQ(atk["events"].size(), 1u);
+        EXPECT_EQ(atk["events"][0]["name"], c.event);
+        EXPECT_FLOAT_EQ(atk["events"][0]["time"].get<float>(), 0.2f);
+        const nlohmann::json& thrown = rig["animations"]["throw"]["events"];
+        ASSERT_EQ(thrown.size(), 1u);
+        EXPECT_EQ(thrown[0]["name"], "throw");
+        EXPECT_FLOAT_EQ(thrown[0]["time"].get<float>(), 0.35f);
+    }
+}
+
 TEST_F(RigToolTest, BadDescriptionsStopTheRunNamingTheFault) {
     struct Case {
         const char* what;
@@ -95,6 +126,14 @@ TEST_F(RigToolTest, BadDescriptionsStopTheRunNamingTheFault) {
          "no archetype 'wiggle'"},
         {"an attack after the clip's end", "rig R brute\ncollection C\nset clip.atk shot 0.5 0.8\nskin default\n",
          "its moments fall after its end"},
+        {"a colour that is neither rrggbb nor of the palette", "rig R biped\ncollection C\nskin default skin=purplish\n",
+         "skin default: 'purplish' is neither rrggbb nor a palette colour"},
+        {"a size that is not a number", "rig R biped\ncollection C\nskin default\nset size width=wide\n",
+         "set size: 'wide' is not a number of 0 or more"},
+        {"a look word without its value", "rig R quadruped\ncollection C\nskin default\nset look coat\n",
+         "set look: 'coat' is not name=value"},
+        {"a setting the creatures do not know", "rig R prop\ncollection C\nskin default\nset colour main=red\n",
+         "set colour: unknown keyword 'colour'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -371,6 +371,16 @@ Sketch Weapon(const std::string& kind, const Colours& c) {
     return svg;
 }
 
+// the walkie-talkie of the radio clips
+Sketch RadioPicture(const Colours& c) {
+    Sketch svg(0.24f, 0.4f);
+    svg.Line({{0.035f, 0.05f}, {0.035f, 0.17f}}, kInk, 0.03f);
+    svg.Rect(0.0f, -0.04f, 0.12f, 0.22f, 0.025f, Palette("panel"));
+    svg.Flat().Rect(0.0f, 0.0f, 0.07f, 0.06f, 0.01f, c.accent);
+    svg.Flat().Ellipse(0.0f, -0.09f, 0.018f, 0.018f, Palette("gold"));
+    return svg;
+}
+
 // ---- the rig -------------------------------------------------------------------------------
 
 enum class Hold { Gun, Melee, Claws, Bomb, Out };
@@ -466,6 +476,8 @@ private:
         rig_.Part("arm_f", "arm_f", "arm_f", Capsule(b.armU, b.armW, armColour), 0.0f, -b.armU * 0.5f);
         rig_.Part("arm_f2", "arm_f2", "arm_f2", Capsule(b.armL, b.armW * 0.92f, c.skin), 0.0f, -b.armL * 0.5f);
         rig_.Part("hand_f", "hand_f", "hand_f", Hand(hand, b, c), 0.0f, 0.0f);
+        // in front of all: held up to the mouth it would hide behind the head and the near arm
+        rig_.Part("radio", "hand_b", "radio", RadioPicture(c), 0.0f, b.headH * 0.3f, 0.0f, false);
     }
 
     // ---- clips ---------------------------------------------------------------------------
@@ -720,8 +732,9 @@ private:
     // the far hand at the ear talking into a radio; a call to arms at the end
     void Radio(Clip& clip, float call, bool loop) {
         const float d = clip.duration();
-        clip.RotateAt("arm_b", {{0, 30 - PoseOf(hold_).bu + 16}});
+        clip.RotateAt("arm_b", {{0, 30 - PoseOf(hold_).bu}});
         clip.RotateAt("arm_b2", {{0, 150 - PoseOf(hold_).bl}});
+        clip.Show("radio", 0.0f, "radio");
         Sway(clip, "head", 4.0f, std::max(1.0f, std::round(d / 0.45f)), 0.0f, 8.0f);
         Sway(clip, "torso", 2.0f, std::max(1.0f, std::round(d / 1.2f)), 0.1f, 3.0f);
         if (!loop) {
@@ -863,6 +876,10 @@ private:
         Spawn(rig_.Animation("spawn", 0.6f));
         KnockBack(rig_.Animation("knock_back", 0.6f));
         if (look_.Word("boss") == "yes") BossClips(attackEvent, atk);
+        // the radio is in the hand only while talking into it
+        for (auto& [name, clip] : rig_.Animations()) {
+            if (name.rfind("radio", 0) != 0) clip.Show("radio", 0.0f, "");
+        }
     }
 
     // the further clips of a boss on this body: more of the same attacks, a cheer, a hop aboard

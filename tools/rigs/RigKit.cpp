@@ -128,10 +128,10 @@ void PartRig::Bone(const std::string& name, const std::string& parent, float x, 
 }
 
 void PartRig::Part(const std::string& slot, const std::string& bone, const std::string& attachment, const Sketch& picture,
-                   float x, float y, float rotation) {
+                   float x, float y, float rotation, bool shown) {
     auto [known, fresh] = slotBones_.emplace(slot, bone);
     assert(known->second == bone);
-    if (fresh) builder_.Slot(slot, bone, attachment);
+    if (fresh) builder_.Slot(slot, bone, shown ? attachment : "");
     std::string image = skin_ == "default" ? attachment : skin_ + "_" + attachment;
     builder_.Region(skin_, slot, attachment, Place{x, y, picture.width(), picture.height(), rotation}, image, picture.svg());
 }

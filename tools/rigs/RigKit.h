@@ -70,13 +70,16 @@ public:
     void Bone(const std::string& name, const std::string& parent, float x, float y, float rotation = 0.0f,
               float length = 0.0f);
     void Skin(const std::string& name) { skin_ = name; }
-    // a region on a slot of that bone, centred at (x, y) in the bone's space, sized as its sketch
+    // a region on a slot of that bone, centred at (x, y) in the bone's space, sized as its sketch;
+    // a part not `shown` is only in the skin (its clips show it)
     void Part(const std::string& slot, const std::string& bone, const std::string& attachment, const Sketch& picture,
-              float x, float y, float rotation = 0.0f);
+              float x, float y, float rotation = 0.0f, bool shown = true);
     // an attachment of the slot that shows nothing (a slot the game switches on by name)
     void EmptyPart(const std::string& slot, const std::string& bone, const std::string& attachment);
     // the clip of that name, made on first asking
     Clip& Animation(const std::string& name, float duration);
+    // every clip made so far
+    std::map<std::string, Clip>& Animations() { return clips_; }
     void Events(const std::vector<std::string>& names);
 
     RigOutput Finish();
