@@ -198,11 +198,23 @@ private:
         const Body& b = body_;
         const char* attack = AttackEvent(rig_, false);
         {
-            Clip& idle = rig_.Animation("idle", 1.6f);
-            idle.ScaleAt("body", {{0, 1, 1}, {0.8f, 1.02f, 1.04f}, {1.6f, 1, 1}});
-            Sway(idle, "head", 4.0f, 1.0f, 0.2f);
-            Sway(idle, "tail", 20.0f, 2.0f);
-            idle.RotateAt("ear", {{0, 0}, {1.1f, 0}, {1.2f, 25}, {1.3f, 0}, {1.6f, 0}});
+            if (coat_ == "wool") {
+                // grazing: the head dips to the grass, chews, and comes up to look round
+                Clip& idle = rig_.Animation("idle", 2.4f);
+                idle.ScaleAt("body", {{0, 1, 1}, {1.2f, 1.02f, 1.04f}, {2.4f, 1, 1}});
+                idle.RotateAt("head", {{0, 0}, {0.4f, -50}, {0.6f, -46}, {0.8f, -50}, {1.0f, -46}, {1.2f, -50}, {1.6f, 0},
+                                       {2.0f, 6}, {2.4f, 0}});
+                idle.MoveAt("head", {{0, 0, 0}, {0.4f, 0.02f, -0.12f}, {1.2f, 0.02f, -0.12f}, {1.6f, 0, 0}, {2.4f, 0, 0}});
+                idle.RotateAt("leg_fn", {{0, 0}, {0.4f, 8}, {1.2f, 8}, {1.6f, 0}, {2.4f, 0}});
+                Sway(idle, "tail", 20.0f, 3.0f);
+                idle.RotateAt("ear", {{0, 0}, {1.7f, 0}, {1.8f, 25}, {1.9f, 0}, {2.4f, 0}});
+            } else {
+                Clip& idle = rig_.Animation("idle", 1.6f);
+                idle.ScaleAt("body", {{0, 1, 1}, {0.8f, 1.02f, 1.04f}, {1.6f, 1, 1}});
+                Sway(idle, "head", 4.0f, 1.0f, 0.2f);
+                Sway(idle, "tail", 20.0f, 2.0f);
+                idle.RotateAt("ear", {{0, 0}, {1.1f, 0}, {1.2f, 25}, {1.3f, 0}, {1.6f, 0}});
+            }
         }
         const float walk[4] = {0.5f, 0.0f, 0.5f, 0.0f};
         {
