@@ -15,6 +15,7 @@
 #include "data/DataParserError.h"
 #include "data/TableIntegrity.h"
 #include "engine/base/Log.h"
+#include "engine/base/PageBuffer.h"
 #include "engine/base/Utf.h"
 #include "engine/resources/Resources.h"
 
@@ -95,18 +96,21 @@ bool DataParserBase::Load() {
 }
 
 bool DataParserBase::LoadFile(const std::string& filePath) {
-    // The file's text and its plain text live only while the table loads; the buffer is
-    // not cleared first, since the read fills it.
-    std::unique_ptr<char[]> buffer;
+    // The file's text and its plain text live only while the table loads, in pages of their
+    // own: the part past the plain text goes back once it is decrypted, and the rest line by
+    // line as the rows are read, so a large table's text and rows are not resident together.
+    std::unique_ptr<engine::PageBuffer> buffer;
     std::size_t storedSize = 0;
     if (const std::filesystem::path file = engine::Resources::FindFile(filePath); !file.empty()) {
         std::ifstream in(file, std::ios::binary | std::ios::ate);
         const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
         if (size > 0) {
-            buffer = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
-            in.seekg(0);
-            in.read(buffer.get(), size);
-            storedSize = static_cast<std::size_t>(in.gcount());
+            buffer = std::make_unique<engine::PageBuffer>(static_cast<std::size_t>(size));
+            if (buffer->data() != nullptr) {
+                in.seekg(0);
+                in.read(buffer->data(), size);
+                storedSize = static_cast<std::size_t>(in.gcount());
+            }
         }
     } else {
         engine::Log::Once(engine::LogLevel::Warning, "resource-missing:" + filePath,
@@ -116,7 +120,7 @@ bool DataParserBase::LoadFile(const std::string& filePath) {
     if (storedSize == 0) {
         return false;
     }
-    const std::span<char> stored(buffer.get(), storedSize);
+    const std::span<char> stored(buffer->data(), storedSize);
     // The hash of the stored text is folded in while it decodes; nothing of it is used
     // before the check passes.
     std::uint32_t hash = TableIntegrity::kHashStart;
@@ -141,17 +145,20 @@ bool DataParserBase::LoadFile(const std::string& filePath) {
                           "data file " + filePath + " passed its check but does not decrypt; the table stays empty");
         return false;
     }
-    LoadUtf16Le(reinterpret_cast<const unsigned char*>(stored.data()), plainSize);
+    buffer->Release(plainSize, buffer->size());
+    LoadUtf16Le(reinterpret_cast<const unsigned char*>(stored.data()), plainSize, buffer.get());
     return true;
 }
 
-void DataParserBase::LoadUtf16Le(const unsigned char* bytes, std::size_t size) {
+void DataParserBase::LoadUtf16Le(const unsigned char* bytes, std::size_t size, engine::PageBuffer* pages) {
     // Line by line, so the whole text never exists as UTF-8: the same lines as LoadText of
     // the converted text, since line ends are single units and an odd last byte (read as
     // U+FFFD) belongs to the last line.
     ReadLine = 0;
     std::string line;
     const std::size_t units = size / 2;
+    constexpr std::size_t kReleaseStep = 256 * 1024;
+    std::size_t released = 0;
     Reserve(1 + CountLineEnds(bytes, units));
     std::size_t start = 0;
     while (start < units || (start == units && size % 2 != 0)) {
@@ -164,6 +171,12 @@ void DataParserBase::LoadUtf16Le(const unsigned char* bytes, std::size_t size) {
         if (last) break;
         start = end + 1;
         if (bytes[2 * end] == '\r' && start < units && bytes[2 * start] == '\n' && bytes[2 * start + 1] == 0) ++start;
+        if (pages != nullptr && 2 * start - released >= kReleaseStep) {
+            const std::size_t offset = static_cast<std::size_t>(reinterpret_cast<const char*>(bytes) - pages->data());
+            // from a step back, so the page the last release ended inside goes too
+            pages->Release(offset + (released >= kReleaseStep ? released - kReleaseStep : 0), offset + 2 * start);
+            released = 2 * start;
+        }
     }
 }
 

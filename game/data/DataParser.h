@@ -25,6 +25,10 @@
 #include "data/RowIndex.h"
 #include "data/TableColumn.h"
 
+namespace engine {
+class PageBuffer;
+}
+
 // What every table shares: the file, the integrity check, the envelope, the line split,
 // and (from the row reader) the column readers over the row being read.
 class DataParserBase : public IDataParser, protected Extension::RowReader {
@@ -45,8 +49,9 @@ protected:
     explicit DataParserBase(std::string recordName);
 
     bool LoadFile(const std::string& filePath);
-    // As LoadText of the UTF-8 form of `size` bytes of UTF-16LE text.
-    void LoadUtf16Le(const unsigned char* bytes, std::size_t size);
+    // As LoadText of the UTF-8 form of `size` bytes of UTF-16LE text. When the bytes lie in
+    // `pages`, the pages of the lines already read are handed back as the rows are read.
+    void LoadUtf16Le(const unsigned char* bytes, std::size_t size, engine::PageBuffer* pages = nullptr);
     // Reads one line of the table's text as a row (`lineCount` counts from 0).
     bool ParseData(std::string_view line, int lineCount);
     // Reads the current row into a record and adds it; every concrete table overrides it.
