@@ -56,7 +56,7 @@ void Torso(Svg& svg, const BodyLook& look) {
         svg.Rect(w * 0.18f, 6.0f, w * 0.64f, h - 10.0f, 4.0f, look.vest);
         svg.Rect(w * 0.56f, h * 0.45f, w * 0.2f, h * 0.2f, 1.5f, Shade(look.vest, 0.85f));
     }
-    svg.Stroke("M" + std::to_string(w * 0.62f) + " 3 L" + std::to_string(w * 0.74f) + " " + std::to_string(h * 0.18f), 2.0f);
+    svg.Stroke("M" + Num(w * 0.62f) + " 3 L" + Num(w * 0.74f) + " " + Num(h * 0.18f), 2.0f);
 }
 
 void Hips(Svg& svg, const BodyLook& look) {
@@ -68,9 +68,9 @@ void Hips(Svg& svg, const BodyLook& look) {
 
 void Boot(Svg& svg, const BodyLook& look) {
     const float w = svg.width(), h = svg.height(), i = svg.inset();
-    svg.Path("M" + std::to_string(i) + " " + std::to_string(i) + " H" + std::to_string(w * 0.55f) + " Q" + std::to_string(w - i) +
-                 " " + std::to_string(h * 0.35f) + " " + std::to_string(w - i) + " " + std::to_string(h - i) + " H" +
-                 std::to_string(i) + " Z",
+    svg.Path("M" + Num(i) + " " + Num(i) + " H" + Num(w * 0.55f) + " Q" + Num(w - i) +
+                 " " + Num(h * 0.35f) + " " + Num(w - i) + " " + Num(h - i) + " H" +
+                 Num(i) + " Z",
              look.boots);
     svg.Line(i + 2.0f, h - 3.0f, w - 3.0f, h - 3.0f, 2.0f);
 }

@@ -196,10 +196,12 @@ Clip Gesture(const std::string& kind) {
         clip.Rotate("R_arm01", {-6.0f, 150.0f, 150.0f, -6.0f});
         clip.Rotate("R_arm02", {10.0f, 60.0f, 60.0f, 10.0f});
     } else if (kind == "angry") {
-        clip.Rotate("body02", {0.0f, -8.0f, -6.0f, -8.0f, 0.0f});
+        // the arms alone shake a fist: the head rig's own "angry" is its face, and a body that
+        // moved under it here would leave the head behind
         clip.Rotate("R_arm01", {-6.0f, 40.0f, 30.0f, 40.0f, -6.0f});
         clip.Rotate("R_arm02", {10.0f, 110.0f, 120.0f, 110.0f, 10.0f});
-        clip.Move("body01", {{0.0f, 0.0f}, {0.0f, 0.04f}, {0.0f, 0.0f}, {0.0f, 0.04f}, {0.0f, 0.0f}});
+        clip.Rotate("L_arm01", {6.0f, 50.0f, 40.0f, 50.0f, 6.0f});
+        clip.Rotate("L_arm02", {10.0f, 120.0f, 130.0f, 120.0f, 10.0f});
     } else if (kind == "eat" || kind == "walkie_talkie") {
         clip.Rotate("R_arm01", {-6.0f, 60.0f, 55.0f, 60.0f, -6.0f});
         clip.Rotate("R_arm02", {10.0f, 130.0f, 120.0f, 130.0f, 10.0f});

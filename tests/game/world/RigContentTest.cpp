@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonJson.h"
 
 namespace {
@@ -144,6 +146,38 @@ TEST_F(RigContentTest, EveryCharacterFindsItsClipsSkinsSlotsAndBonesInItsRig) {
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// The head is a rig of its own that plays the body's clips: at every moment of every player
+// clip its chest must be where the body's is, or the head drifts off the shoulders (the face's
+// own "wink" and "angry" leave the chest where the body's same clips leave it).
+TEST_F(RigContentTest, ThePlayersHeadRidesTheBodyThroughEveryClip) {
+    const Rig* body = Load("Player_SkeletonData");
+    const Rig* head = Load(kHeadRig);
+    ASSERT_TRUE(body && head);
+    std::set<std::string> clips;
+    auto sets = ClipSets();
+    for (const char* set : {"ANIM_PLAYER", "ANIM_PLAYER_SWD"}) clips.insert(sets[set].begin(), sets[set].end());
+    for (const std::string& clip : clips) {
+        const float duration = body->data->FindAnimation(clip)->duration();
+        for (float at : {0.0f, duration * 0.3f, duration * 0.65f, duration * 0.99f}) {
+            float placed[2][6];
+            int index = 0;
+            for (const Rig* rig : {body, head}) {
+                engine::Skeleton skeleton(*rig->data);
+                engine::AnimationState state(*rig->data);
+                ASSERT_TRUE(state.SetAnimation(0, clip, false)) << clip;
+                state.Update(at);
+                state.Apply(skeleton);
+                skeleton.UpdateWorldTransform();
+                const engine::Bone* chest = skeleton.FindBone("body02");
+                ASSERT_NE(chest, nullptr);
+                const float values[6] = {chest->a, chest->b, chest->c, chest->d, chest->worldX, chest->worldY};
+                std::copy(std::begin(values), std::end(values), placed[index++]);
+            }
+            for (int v = 0; v < 6; ++v) EXPECT_NEAR(placed[0][v], placed[1][v], 1e-4f) << clip << " at " << at << " value " << v;
+        }
+    }
 }
 
 TEST_F(RigContentTest, AttackClipsRaiseTheEventsThatFireTheirWeapons) {
