@@ -18,10 +18,10 @@ struct Decoration {
 };
 
 constexpr Decoration kDecorations[] = {
-    {"Deco_Forest", "SC_Map_Forest", "deco_forest"}, {"Deco_Hollow", "SC_Map_Hollow", "deco_hollow"},
-    {"Deco_Dunes", "SC_Map_Dunes", "deco_dunes"},    {"Deco_Camp", "SC_Map_Camp", "deco_camp"},
-    {"Deco_Frost", "SC_Map_Frost", "deco_frost"},    {"Deco_Scrap", "SC_Map_Scrap", "deco_scrap"},
-    {"Deco_Grave", "SC_Map_Grave", "deco_grave"},    {"Deco_Crater", "SC_Map_Crater", "deco_crater"},
+    {"Deco_Forest", "SC_Ground_Forest", "deco_forest"}, {"Deco_Hollow", "SC_Ground_Hollow", "deco_hollow"},
+    {"Deco_Dunes", "SC_Ground_Dunes", "deco_dunes"},    {"Deco_Camp", "SC_Ground_Camp", "deco_camp"},
+    {"Deco_Frost", "SC_Ground_Frost", "deco_frost"},    {"Deco_Scrap", "SC_Ground_Scrap", "deco_scrap"},
+    {"Deco_Grave", "SC_Ground_Grave", "deco_grave"},    {"Deco_Crater", "SC_Ground_Crater", "deco_crater"},
 };
 
 constexpr float kTile = 3.0f;

@@ -115,6 +115,17 @@ TEST_F(ArtContent, EverySpriteATableNamesExistsInItsSetAtBothScales) {
     }
 }
 
+// The map loader frees the cached collections whose name holds "Ground" when the next map
+// needs one not loaded yet: every collection of tiles and items must be one of them, or a
+// run keeps every map it passed through in memory.
+TEST_F(ArtContent, EveryMapCollectionIsFreedWithItsMap) {
+    for (const auto& [table, column] : {std::pair<std::string, size_t>{"MapPresetInfo.txt", 2}, {"MapItemInfo.txt", 4}}) {
+        for (const Row& row : Rows(table)) {
+            EXPECT_NE(row.cell(column).find("Ground"), std::string::npos) << table << ":" << row.line << ": " << row.cell(column);
+        }
+    }
+}
+
 // Templates name sprites in code: every frame an effect template plays is in its collection.
 TEST_F(ArtContent, EveryFrameAnEffectTemplatePlaysExistsInItsCollection) {
     engine::Resources::SetRootFolder(ONAIR_RESOURCES_DIR);

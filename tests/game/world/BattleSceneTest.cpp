@@ -96,7 +96,7 @@ protected:
     Target* far = nullptr;
 
     static Target* Crate(Vector3 at) {
-        Place("SC_Map_Forest", "forest_crate", at, GameUtil::CalSortingOrder(at), "Object");
+        Place("SC_Ground_Forest", "forest_crate", at, GameUtil::CalSortingOrder(at), "Object");
         auto* target = engine::GameObject::Create("target")->AddComponent<Target>();
         target->SetPos(at);
         target->LocalCenter = {0, 0.45f, 0};
@@ -127,10 +127,10 @@ bool BattleSceneTest::Build() {
                            "forest_tile_a2", "forest_tile_c3", "forest_tile_b1", "forest_tile_c2"};
     int tile = 0;
     for (float y = -5.12f; y <= 5.2f; y += 2.56f) {
-        for (float x = -7.68f; x <= 20.0f; x += 2.56f) Place("SC_Map_Forest", tiles[tile++ % 8], {x, y, 0}, 0);
+        for (float x = -7.68f; x <= 20.0f; x += 2.56f) Place("SC_Ground_Forest", tiles[tile++ % 8], {x, y, 0}, 0);
     }
     auto stand = [](const char* sprite, Vector3 at) {
-        engine::CollectionSprite* shown = Place("SC_Map_Forest", sprite, at, GameUtil::CalSortingOrder(at), "Object");
+        engine::CollectionSprite* shown = Place("SC_Ground_Forest", sprite, at, GameUtil::CalSortingOrder(at), "Object");
         return shown;
     };
     for (Vector3 at : {Vector3(-4.5f, 1.6f, 0), Vector3(1.5f, 2.2f, 0), Vector3(9.5f, 1.9f, 0), Vector3(12.0f, -3.2f, 0)}) {
@@ -138,8 +138,8 @@ bool BattleSceneTest::Build() {
     }
     stand("forest_rock", {3.0f, -2.9f, 0});
     stand("forest_rock", {-3.0f, -2.6f, 0});
-    for (Vector3 at : {Vector3(-2.0f, 0.6f, 0), Vector3(2.6f, 0.9f, 0), Vector3(6.5f, -2.0f, 0)}) Place("SC_Map_Forest", "forest_grass", at, 1);
-    for (Vector3 at : {Vector3(0.5f, -1.8f, 0), Vector3(8.0f, 0.8f, 0)}) Place("SC_Map_Forest", "forest_flower", at, 1);
+    for (Vector3 at : {Vector3(-2.0f, 0.6f, 0), Vector3(2.6f, 0.9f, 0), Vector3(6.5f, -2.0f, 0)}) Place("SC_Ground_Forest", "forest_grass", at, 1);
+    for (Vector3 at : {Vector3(0.5f, -1.8f, 0), Vector3(8.0f, 0.8f, 0)}) Place("SC_Ground_Forest", "forest_flower", at, 1);
     near = Crate({5.4f, 0.1f, 0});
     far = Crate({7.6f, -0.9f, 0});
 
