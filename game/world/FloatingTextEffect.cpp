@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include "core/UtilGeometry.h"
 #include "core/UtilRandom.h"
@@ -9,8 +10,6 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextRaster.h"
 #include "engine/runtime/Time.h"
-
-#include <filesystem>
 
 void FloatingTextEffect::Set(const engine::Vector3& ownerPos, const std::string& text, int textSize,
                              const engine::Color& textColor, eStyle style) {
