@@ -80,7 +80,7 @@ bool SkeletonAnimation::AddSeparatorSlot(std::string_view slot) {
     return true;
 }
 
-void SkeletonAnimation::SetParts(std::vector<SkeletonPartsRenderer*> parts) {
+void SkeletonAnimation::SetParts(std::vector<Ref<SkeletonPartsRenderer>> parts) {
     parts_ = std::move(parts);
     if (renderer_) renderer_->SetEnabled(parts_.empty());
     RefreshMesh();
@@ -88,6 +88,12 @@ void SkeletonAnimation::SetParts(std::vector<SkeletonPartsRenderer*> parts) {
 
 void SkeletonAnimation::RefreshMesh() {
     if (!valid() || !renderer_) return;
+    for (const Ref<SkeletonPartsRenderer>& part : parts_) {
+        if (part) continue;
+        parts_.clear();
+        renderer_->SetEnabled(true);
+        break;
+    }
     skeleton_->UpdateWorldTransform();
     std::size_t part = 0;
     SkeletonMesh* target = parts_.empty() ? &geometry_ : &parts_[0]->geometry();

@@ -20,6 +20,7 @@
 
 #include "engine/base/Vector2.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 #include "engine/render/Mesh.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
@@ -58,8 +59,9 @@ public:
     const std::vector<int>& separatorSlots() const { return separatorSlots_; }
     // false (logged once) for a slot the rig lacks
     bool AddSeparatorSlot(std::string_view slot);
-    // the parts the drawing goes to; none draws through the object's own renderer
-    void SetParts(std::vector<SkeletonPartsRenderer*> parts);
+    // the parts the drawing goes to; none draws through the object's own renderer, and so does
+    // the skeleton again once a part is destroyed
+    void SetParts(std::vector<Ref<SkeletonPartsRenderer>> parts);
 
     // update, apply, pose and rebuild the mesh; Update runs it with the frame's delta
     void UpdateAnimation(float delta);
@@ -88,7 +90,7 @@ private:
     std::shared_ptr<SpriteCollectionData> collection_;
     std::vector<SlotImage> images_;
     std::vector<int> separatorSlots_;
-    std::vector<SkeletonPartsRenderer*> parts_;
+    std::vector<Ref<SkeletonPartsRenderer>> parts_;
 };
 
 }  // namespace engine

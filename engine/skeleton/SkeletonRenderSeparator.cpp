@@ -16,6 +16,7 @@ SkeletonRenderSeparator* SkeletonRenderSeparator::AddToSkeletonRenderer(Skeleton
     GameObject* owner = skeleton->gameObject();
     auto* separator = owner->GetComponent<SkeletonRenderSeparator>();
     if (!separator) separator = owner->AddComponent<SkeletonRenderSeparator>();
+    std::erase_if(separator->parts_, [](const Ref<SkeletonPartsRenderer>& part) { return !part; });
     std::size_t wanted = separator->parts_.size() + static_cast<std::size_t>(std::max(extraPartsRenderers, 0));
     if (addMinimumPartsRenderers) wanted = std::max(wanted, skeleton->separatorSlots().size() + 1);
     while (separator->parts_.size() < wanted) {

@@ -3,11 +3,13 @@
 // their own, so other renderers can be drawn between them (a character's arm in front of the
 // gun it holds, the rest behind). The skeleton's separator slots start the parts: part 0
 // draws the slots before the first separator slot, part 1 that slot and those after it up
-// to the next, and so on. While it has parts, the skeleton's own renderer draws nothing.
+// to the next, and so on. While it has parts, the skeleton's own renderer draws nothing; once
+// one is destroyed the skeleton draws whole again until parts are asked for anew.
 
 #include <vector>
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 
 namespace engine {
 
@@ -24,10 +26,11 @@ public:
                                                           int extraPartsRenderers = 0, int sortingOrderIncrement = 5,
                                                           int baseSortingOrder = 0, bool addMinimumPartsRenderers = true);
 
-    const std::vector<SkeletonPartsRenderer*>& partsRenderers() const { return parts_; }
+    // in part order; a part destroyed since reads as null
+    const std::vector<Ref<SkeletonPartsRenderer>>& partsRenderers() const { return parts_; }
 
 private:
-    std::vector<SkeletonPartsRenderer*> parts_;
+    std::vector<Ref<SkeletonPartsRenderer>> parts_;
 };
 
 }  // namespace engine

@@ -105,6 +105,15 @@ TEST_F(SkeletonParts, SeparatorSlotsSplitTheDrawingIntoSortedParts) {
     EXPECT_EQ(engine::SkeletonRenderSeparator::AddToSkeletonRenderer(anim), separator);
     EXPECT_EQ(separator->partsRenderers().size(), 2u);
     EXPECT_FALSE(anim->AddSeparatorSlot("tail"));
+    // a destroyed part makes the skeleton draw whole again until parts are asked for anew
+    engine::Object::Destroy(parts[1]->gameObject());
+    Frames(2);  // gone at the end of the first frame, drawn whole in the next
+    EXPECT_TRUE(anim->meshRenderer()->enabled());
+    EXPECT_EQ(anim->meshRenderer()->mesh()->vertexCount(), 8);
+    engine::SkeletonRenderSeparator::AddToSkeletonRenderer(anim);
+    ASSERT_EQ(separator->partsRenderers().size(), 2u);
+    EXPECT_EQ(separator->partsRenderers()[1]->meshRenderer()->mesh()->vertexCount(), 4);
+    EXPECT_FALSE(anim->meshRenderer()->enabled());
 }
 
 }  // namespace
