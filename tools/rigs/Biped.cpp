@@ -425,7 +425,7 @@ private:
     void Bones() {
         const Body& b = body_;
         ArmPose arms = PoseOf(hold_);
-        RootBones(rig_, armed_, 1.32f);
+        rootScale_ = RootBones(rig_, look_, armed_, 1.32f);
         rig_.Bone("hip", "bone_root", 0.0f, b.Hip());
         rig_.Bone("torso", "hip", 0.0f, 0.0f, -b.lean, b.torsoH);
         rig_.Bone("head", "torso", b.torsoW * 0.08f, b.torsoH * 0.88f, b.lean * 0.6f, b.headH);
@@ -671,7 +671,7 @@ private:
     // backward (0) or forward to the knees (1); it stays down
     void Die(Clip& clip, int variant) {
         const float d = clip.duration();
-        const float lie = body_.torsoW * 0.45f;
+        const float lie = body_.torsoW * 0.45f * rootScale_;  // the root moves in the unscaled space
         if (variant == 0) {
             clip.RotateAt("bone_root", {{0, 0}, {d * 0.15f, -6}, {d * 0.55f, 80, 0, "in"}, {d * 0.66f, 94}, {d * 0.78f, 86}, {d, 90}});
             clip.MoveAt("bone_root", {{0, 0, 0}, {d * 0.15f, 0.03f, 0}, {d * 0.55f, -0.1f, lie * 0.7f}, {d * 0.66f, -0.12f, lie}, {d, -0.12f, lie}});
@@ -902,6 +902,7 @@ private:
     std::string weapon_;
     Hold hold_;
     bool armed_;
+    float rootScale_ = 1.0f;
     PartRig rig_{look_.collection()};
 };
 

@@ -57,7 +57,7 @@ public:
     }
 
     RigOutput Build() {
-        RootBones(rig_, armed_, 1.32f);
+        RootBones(rig_, look_, armed_, 1.32f);
         rig_.Bone("body", "bone_root", 0.0f, hover_ + (feet_ ? 0.06f : 0.0f), 0.0f, h_);
         rig_.Bone("top", "body", 0.0f, h_ * 0.86f);
         if (feet_) {

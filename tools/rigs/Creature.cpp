@@ -29,9 +29,11 @@ Strike StrikeOf(const Look& look, const std::string& clip, float length, float h
     return strike;
 }
 
-void RootBones(PartRig& rig, bool armed, float aimHeight) {
-    rig.Bone("bone_root", "", 0.0f, 0.0f);
-    if (armed) rig.Bone("bone_aim", "bone_root", 2.0f, aimHeight);
+float RootBones(PartRig& rig, const Look& look, bool armed, float aimHeight) {
+    const float scale = look.Size("rig", 1.0f);
+    rig.Bone("bone_root", "", 0.0f, 0.0f, 0.0f, 0.0f, scale);
+    if (armed) rig.Bone("bone_aim", "bone_root", 2.0f / scale, aimHeight / scale);
+    return scale;
 }
 
 const char* AttackEvent(PartRig& rig, bool armed) {

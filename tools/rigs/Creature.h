@@ -35,9 +35,11 @@ struct Strike {
 };
 Strike StrikeOf(const Look& look, const std::string& clip, float length, float hit);
 
-// The root bone every rig has (the second gun point of the table), and, for the armed ones, the
-// aim target ("bone_aim", placed ahead at aim height so moving it disturbs no part).
-void RootBones(PartRig& rig, bool armed, float aimHeight);
+// The root bone every rig has (the second gun point of the table), scaled by the description's
+// `rig` size so the whole figure, its weapon and its gun point grow together, and, for the armed
+// ones, the aim target ("bone_aim", ahead at aim height, so moving it disturbs no part).
+// Gives the root's scale.
+float RootBones(PartRig& rig, const Look& look, bool armed, float aimHeight);
 
 // The event that fires the main weapon from the `atk` clip at its hit: "shoot" for the armed,
 // "slash" for the others; "throw" marks the release of `throw`. Both are declared on the rig.

@@ -42,7 +42,7 @@ public:
 
     RigOutput Build() {
         if (kind_ == "dummy") return Dummy();
-        RootBones(rig_, false, 0.0f);
+        RootBones(rig_, look_, false, 0.0f);
         rig_.Bone("base", "bone_root", 0.0f, 0.0f);
         rig_.Bone("top", "base", kind_ == "box" ? -0.34f * s_ : 0.0f, TopHeight());
         for (const std::string& skin : look_.Skins()) ObjectParts(skin);
@@ -160,7 +160,7 @@ private:
 
     RigOutput Dummy() {
         const float s = s_;
-        RootBones(rig_, true, 1.32f);
+        RootBones(rig_, look_, true, 1.32f);
         rig_.Bone("post", "bone_root", 0.0f, 0.1f * s, 0.0f, 0.6f * s);
         rig_.Bone("body", "post", 0.0f, 0.5f * s);
         rig_.Bone("head", "body", 0.02f * s, 0.56f * s);

@@ -144,7 +144,7 @@ public:
 
     RigOutput Build() {
         const Body& b = body_;
-        RootBones(rig_, false, 0.0f);
+        rootScale_ = RootBones(rig_, look_, false, 0.0f);
         rig_.Bone("body", "bone_root", 0.0f, b.Shoulder());
         rig_.Bone("head", "body", b.length * 0.4f, b.height * 0.12f, 0.0f, b.head);
         rig_.Bone("ear", "head", -b.head * 0.1f, b.head * 0.24f);
@@ -298,8 +298,9 @@ private:
         {  // keels over onto its back, legs in the air
             Clip& clip = rig_.Animation("die01", 1.0f);
             clip.RotateAt("bone_root", {{0, 0}, {0.15f, -6}, {0.55f, 150, 0, "in"}, {0.68f, 184}, {0.8f, 176}, {1.0f, 180}});
-            clip.MoveAt("bone_root", {{0, 0, 0}, {0.55f, -0.1f, b.Shoulder() * 1.2f}, {0.68f, -0.14f, b.Shoulder() + b.height * 0.55f},
-                                    {1.0f, -0.14f, b.Shoulder() + b.height * 0.5f}});
+            const float up = rootScale_;  // the root moves in the unscaled space
+            clip.MoveAt("bone_root", {{0, 0, 0}, {0.55f, -0.1f, b.Shoulder() * 1.2f * up}, {0.68f, -0.14f, (b.Shoulder() + b.height * 0.55f) * up},
+                                    {1.0f, -0.14f, (b.Shoulder() + b.height * 0.5f) * up}});
             for (const char* leg : kLegs) clip.RotateAt(leg, {{0, 0}, {0.68f, 20}, {0.8f, -10}, {1.0f, 6}});
             clip.RotateAt("head", {{0, 0}, {0.68f, -20}, {1.0f, -14}});
         }
@@ -386,6 +387,7 @@ private:
     const Look& look_;
     std::string coat_;
     Body body_{};
+    float rootScale_ = 1.0f;
     PartRig rig_{look_.collection()};
 };
 

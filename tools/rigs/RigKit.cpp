@@ -123,8 +123,9 @@ void Bob(Clip& clip, const std::string& bone, float amplitude, float cycles, flo
 
 // ---- PartRig -------------------------------------------------------------------------------
 
-void PartRig::Bone(const std::string& name, const std::string& parent, float x, float y, float rotation, float length) {
-    builder_.Bone(name, parent, x, y, length, rotation);
+void PartRig::Bone(const std::string& name, const std::string& parent, float x, float y, float rotation, float length,
+                   float scale) {
+    builder_.Bone(name, parent, x, y, length, rotation, scale);
 }
 
 void PartRig::Part(const std::string& slot, const std::string& bone, const std::string& attachment, const Sketch& picture,

@@ -68,7 +68,7 @@ public:
     explicit PartRig(const std::string& collection) : builder_(collection, kCreaturePixels) {}
 
     void Bone(const std::string& name, const std::string& parent, float x, float y, float rotation = 0.0f,
-              float length = 0.0f);
+              float length = 0.0f, float scale = 1.0f);
     void Skin(const std::string& name) { skin_ = name; }
     // a region on a slot of that bone, centred at (x, y) in the bone's space, sized as its sketch;
     // a part not `shown` is only in the skin (its clips show it)

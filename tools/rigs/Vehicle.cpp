@@ -27,7 +27,7 @@ public:
     }
 
     RigOutput Build() {
-        RootBones(rig_, true, 1.32f);
+        RootBones(rig_, look_, true, 1.32f);
         rig_.Bone("hull", "bone_root", 0.0f, track_ + height_ * 0.4f);
         for (int i = 0; i < kWheels; ++i) {
             float x = -length_ * 0.36f + length_ * 0.72f * i / (kWheels - 1);
