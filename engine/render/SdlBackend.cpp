@@ -176,27 +176,42 @@ void SdlBackend::Draw(const DrawList& list) {
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, blend);
         }
-        // Runs of quads the fast path fills; the rest goes to SDL in runs of its own.
+        // Runs of quads the fast path fills or copies; the rest goes to SDL in runs of its own.
+        // SDL queues what it is given, so its queue is flushed before pixels are filled
+        // directly (earlier commands may have queued some too).
         int first = command.firstIndex, end = command.firstIndex + command.indexCount;
         int pending = first;
+        bool queued = true;
         auto flushSdl = [&](int upTo) {
             if (upTo > pending) {
                 SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, list.indices.data() + pending, upTo - pending);
+                queued = true;
             }
+            pending = upTo;
         };
+        const bool copyable = texture && !dynamic_cast<const Texture2D*>(command.state.texture);
         for (int i = first; directTarget_ && i + 6 <= end;) {
             if (IsQuadAt(list, i)) {
                 const DrawVertex* quad = &list.vertices[static_cast<std::size_t>(list.indices[static_cast<std::size_t>(i)])];
-                if (pending < i) {
+                if (copyable) {
                     flushSdl(i);
-                    SDL_RenderFlush(renderer_);
-                } else if (pending == first) {
-                    SDL_RenderFlush(renderer_);  // earlier commands land before these pixels
-                }
-                if (FillQuad(quad, command.state)) {
-                    i += 6;
-                    pending = i;
-                    continue;
+                    if (CopyQuad(quad, texture)) {
+                        queued = true;
+                        i += 6;
+                        pending = i;
+                        continue;
+                    }
+                } else {
+                    flushSdl(i);
+                    if (queued) {
+                        SDL_RenderFlush(renderer_);
+                        queued = false;
+                    }
+                    if (FillQuad(quad, command.state)) {
+                        i += 6;
+                        pending = i;
+                        continue;
+                    }
                 }
             }
             i += 3;
@@ -353,6 +368,49 @@ bool SdlBackend::FillQuad(const DrawVertex* q, const DrawState& state) {
         }
     }
     return true;
+}
+
+bool SdlBackend::CopyQuad(const DrawVertex* q, SDL_Texture* texture) {
+    bool aligned = q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x;
+    if (!aligned) return false;
+    for (int i = 1; i < 4; ++i) {
+        if (q[i].r != q[0].r || q[i].g != q[0].g || q[i].b != q[0].b || q[i].a != q[0].a) return false;
+    }
+    float xl = q[0].x, xr = q[1].x, yt = q[3].y, yb = q[0].y;
+    float ul = q[0].u, ur = q[1].u, vt = q[3].v, vb = q[0].v;
+    if (xl == xr || yt == yb) return true;  // nothing to draw
+    if (xl > xr) {
+        std::swap(xl, xr);
+        std::swap(ul, ur);
+    }
+    if (yt > yb) {
+        std::swap(yt, yb);
+        std::swap(vt, vb);
+    }
+    int flip = SDL_FLIP_NONE;
+    if (ul > ur) {
+        std::swap(ul, ur);
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (vt > vb) {
+        std::swap(vt, vb);
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    SDL_Rect source{static_cast<int>(std::lround(ul * static_cast<float>(tw))),
+                    static_cast<int>(std::lround(vt * static_cast<float>(th))), 0, 0};
+    source.w = static_cast<int>(std::lround(ur * static_cast<float>(tw))) - source.x;
+    source.h = static_cast<int>(std::lround(vb * static_cast<float>(th))) - source.y;
+    if (source.w <= 0 || source.h <= 0) return false;
+    SDL_FRect target{xl, yt, xr - xl, yb - yt};
+    SDL_SetTextureColorMod(texture, q[0].r, q[0].g, q[0].b);
+    SDL_SetTextureAlphaMod(texture, q[0].a);
+    int result = SDL_RenderCopyExF(renderer_, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // geometry carries its tint in its vertices: leave the texture untinted for it
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return result == 0;
 }
 
 void SdlBackend::EndFrame() {

@@ -83,6 +83,10 @@ private:
     // off-screen fast path: true when the quad at vertices[first] was filled directly
     bool FillQuad(const DrawVertex* quad, const DrawState& state);
     bool FillPolygon(const DrawVertex* quad, bool additive);
+    // off-screen: an upright quad of one tint showing a texture the fill cannot read (a render
+    // texture), copied by SDL's blitter instead of its triangles, which overflow on quads as
+    // large as a full-HD frame; true when it was drawn
+    bool CopyQuad(const DrawVertex* quad, SDL_Texture* texture);
     bool IsQuadAt(const DrawList& list, int index) const;
 
     SDL_Renderer* renderer_ = nullptr;

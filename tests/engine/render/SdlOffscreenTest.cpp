@@ -163,6 +163,26 @@ TEST_F(SdlOffscreen, BlurSoftensAnEdgeWhileEnabled) {
     EXPECT_EQ(PixelAt(140, 45), engine::Color32(0, 0, 255, 255));
 }
 
+TEST_F(SdlOffscreen, BlurDrawsFramesOfDesktopSizes) {
+    // the blurred picture is laid over the whole frame in one quad: at these sizes SDL's
+    // triangles overflowed and wrote outside the frame
+    MakeSprite("white", SolidSprite({255, 255, 255, 255}, 80, 90), {-4.0f, 0.0f, 0.0f});
+    camera_->gameObject()->AddComponent<engine::CameraBlur>();
+    for (auto [width, height] : {std::pair{1600, 900}, std::pair{1920, 1080}}) {
+        std::string error;
+        auto backend = engine::SdlBackend::CreateOffscreen(width, height, &error);
+        ASSERT_NE(backend, nullptr) << error;
+        engine::Graphics::SetBackend(std::move(backend));
+        engine::Headless::StepFrames(1);
+        SCOPED_TRACE(width);
+        engine::Color32 edge = PixelAt(width / 2, height / 2);
+        EXPECT_GT(edge.r, 20);
+        EXPECT_LT(edge.r, 235);
+        EXPECT_EQ(PixelAt(width / 8, height / 2), engine::Color32(255, 255, 255, 255));
+        EXPECT_EQ(PixelAt(width * 7 / 8, height / 2), engine::Color32(0, 0, 255, 255));
+    }
+}
+
 TEST_F(SdlOffscreen, ALightAddsAndAVignetteMultipliesTheEdges) {
     camera_->SetBackgroundColor(engine::Color(0.2f, 0.2f, 0.2f, 1.0f));
     auto* light = engine::GameObject::Create("light")->AddComponent<engine::PointLight>();
