@@ -272,9 +272,26 @@ void Hit(Motion& m, const Roles& r, float d) {
     m.Sway(16.0f);
 }
 
-// a last flinch, then down on its back; fliers drop out of the air; it stays down
+// a last flinch, then down on its back and it stays down; a winged flier rolls belly up round
+// its body and drops out of the air
 void Die(Motion& m, const Roles& r, float d) {
     const float f = d * 0.2f, down = d * 0.7f;
+    if (r.flies && !r.wingNear[0].empty()) {
+        m.Turn(r.hip, {{0.0f, 0.0f}, {f, -12.0f}, {down, 160.0f}, {down + (d - down) * 0.4f, 150.0f}, {d, 156.0f}});
+        m.Shift(r.hip, {{0.0f, 0.0f, 0.0f}, {f, 0.0f, m.u(0.08f)}, {down, -m.u(0.1f), -m.u(0.8f)}, {d, -m.u(0.1f), -m.u(0.8f)}});
+        m.Turn(r.neck, {{0.0f, 0.0f}, {f, 20.0f}, {down, -30.0f}, {d, -36.0f}});
+        m.Turn(r.head, {{0.0f, 0.0f}, {f, 24.0f}, {down, -20.0f}, {d, -24.0f}});
+        m.Turn(r.jaw, {{0.0f, 0.0f}, {f, -30.0f}, {down, -14.0f}, {d, -14.0f}});
+        // the wings spread limp along the ground
+        m.Turn(r.wingNear[0], {{0.0f, 0.0f}, {f, 40.0f}, {down, 70.0f}, {d, 76.0f}});
+        m.Turn(r.wingFar[0], {{0.0f, 0.0f}, {f, -40.0f}, {down, 56.0f}, {d, 62.0f}});
+        m.Turn(r.wingNear[1], {{0.0f, 0.0f}, {down, 30.0f}, {d, 34.0f}});
+        m.Turn(r.wingFar[1], {{0.0f, 0.0f}, {down, 24.0f}, {d, 28.0f}});
+        m.Turn(r.legNear[0], {{0.0f, 0.0f}, {down, 40.0f}, {d, 34.0f}});
+        m.Turn(r.legFar[0], {{0.0f, 0.0f}, {down, 30.0f}, {d, 26.0f}});
+        m.Sway(18.0f);
+        return;
+    }
     const float drop = r.flies ? -m.u(0.5f) : -m.u(0.08f);
     m.Turn(r.root, {{0.0f, 0.0f}, {f, -6.0f}, {down, 78.0f}, {down + (d - down) * 0.4f, 72.0f}, {d, 76.0f}});
     m.Shift(r.root, {{0.0f, 0.0f, 0.0f}, {f, m.u(0.04f), m.u(0.04f)}, {down, -m.u(0.2f), drop}, {d, -m.u(0.2f), drop}});
@@ -283,8 +300,6 @@ void Die(Motion& m, const Roles& r, float d) {
     m.Turn(r.armNear[0], {{0.0f, 20.0f}, {f, 120.0f}, {down, 160.0f}, {d, 150.0f}});
     m.Turn(r.armFar[0], {{0.0f, -10.0f}, {f, 100.0f}, {down, 140.0f}, {d, 130.0f}});
     m.Turn(r.legNear[0], {{0.0f, 0.0f}, {down, 30.0f}, {d, 20.0f}});
-    m.Turn(r.wingNear[0], {{0.0f, 0.0f}, {f, 40.0f}, {down, -30.0f}, {d, -40.0f}});
-    m.Turn(r.wingFar[0], {{0.0f, 0.0f}, {f, -40.0f}, {down, 30.0f}, {d, 40.0f}});
     m.Sway(20.0f);
 }
 
