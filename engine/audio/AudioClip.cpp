@@ -8,7 +8,6 @@
 #include <limits>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include <vorbis/vorbisfile.h>
 
@@ -53,9 +52,12 @@ struct WavLayout {
     std::size_t count() const { return pcmSize / step() / std::size_t(channels) * std::size_t(channels); }
 };
 
-std::optional<WavLayout> ReadWav(std::string_view bytes, std::string* error) {
+// `bytes` may be only the start of a file of `fileSize` bytes: the layout and the sample count
+// are then right, and the sample bytes past the start are not there to be read.
+std::optional<WavLayout> ReadWav(std::string_view bytes, std::string* error, std::size_t fileSize = 0) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
+    fileSize = std::max(fileSize, size);
     if (size < 12 || std::memcmp(data + 8, "WAVE", 4) != 0) {
         *error = "not a WAVE file";
         return std::nullopt;
@@ -74,7 +76,7 @@ std::optional<WavLayout> ReadWav(std::string_view bytes, std::string* error) {
             if (format == 0xFFFE && available >= 26) format = ReadU16(body + 24);  // extensible: the sub-format
         } else if (std::memcmp(data + at, "data", 4) == 0) {
             wav.pcm = body;
-            wav.pcmSize = available;
+            wav.pcmSize = std::min<std::size_t>(chunk, fileSize - at - 8);
         }
         at += 8 + std::size_t(chunk) + (chunk & 1u);
     }
@@ -203,11 +205,12 @@ std::shared_ptr<AudioClipData> DecodeFile(std::string_view bytes, std::string* e
 // A clip kept as the name of its file, with the rate, layout and length the header of its
 // `bytes` gives; nullptr with the reason for a file whose header does not read or that holds
 // no samples.
-std::shared_ptr<AudioClipSource> Outline(const fs::path& file, std::string_view bytes, std::string* error) {
+std::shared_ptr<AudioClipSource> Outline(const fs::path& file, std::string_view bytes, std::size_t fileSize,
+                                         std::string* error) {
     int rate = 0, channels = 0;
     long long frames = 0;
     if (bytes.size() >= 4 && bytes.substr(0, 4) == "RIFF") {
-        const std::optional<WavLayout> wav = ReadWav(bytes, error);
+        const std::optional<WavLayout> wav = ReadWav(bytes, error, fileSize);
         if (!wav) return nullptr;
         rate = wav->rate;
         channels = wav->channels;
@@ -247,20 +250,43 @@ std::string LastPart(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+// A file's bytes, read at their size in one go (a clip file is read once and let go); with
+// `limit`, only its first bytes, and its size in `fileSize`.
+std::optional<std::string> ReadWhole(const fs::path& file, std::size_t limit = std::string::npos,
+                                     std::size_t* fileSize = nullptr) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
+    if (fileSize != nullptr) *fileSize = size;
+    std::string bytes(std::min(size, limit), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in) return std::nullopt;
+    return bytes;
+}
+
+constexpr std::size_t kWavHeaderBytes = 64 * 1024;
+
 void EnsureLoader() {
     static const bool registered = [] {
         Resources::RegisterLoader<AudioClip>([](std::string_view path) -> std::unique_ptr<Object> {
             fs::path file = Resources::FindFile(path);
             if (file.empty()) return nullptr;
-            std::ifstream in(file, std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
             std::string error;
             std::unique_ptr<AudioClip> clip;
             if (Audio::backend().audible()) {
-                clip = AudioClip::Decode(LastPart(path), bytes.str(), &error);
-            } else if (auto source = Outline(file, bytes.str(), &error)) {
-                clip = std::make_unique<AudioClip>(LastPart(path), std::move(source));
+                clip = AudioClip::Decode(LastPart(path), ReadWhole(file).value_or(std::string()), &error);
+            } else {
+                // A WAVE file's header is at its start; only Vorbis needs its whole stream
+                // (for its length), and a WAVE file whose samples come late is read whole.
+                std::size_t fileSize = 0;
+                std::string bytes = ReadWhole(file, kWavHeaderBytes, &fileSize).value_or(std::string());
+                std::shared_ptr<AudioClipSource> source;
+                if (!bytes.starts_with("RIFF") || !(source = Outline(file, bytes, fileSize, &error))) {
+                    if (bytes.size() < fileSize) bytes = ReadWhole(file).value_or(std::string());
+                    source = Outline(file, bytes, bytes.size(), &error);
+                }
+                if (source) clip = std::make_unique<AudioClip>(LastPart(path), std::move(source));
             }
             if (!clip) {
                 Log::Once(LogLevel::Error, "clip-decode:" + std::string(path),
@@ -288,11 +314,9 @@ AudioClipSource::AudioClipSource(fs::path file, int sampleRate, int channels, in
 
 const std::shared_ptr<const AudioClipData>& AudioClipSource::data() const {
     std::call_once(decoded_, [this] {
-        std::ifstream in(file_, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
+        const std::optional<std::string> bytes = ReadWhole(file_);
         std::string error = "the file does not read";
-        std::shared_ptr<AudioClipData> data = in ? DecodeFile(bytes.str(), &error) : nullptr;
+        std::shared_ptr<AudioClipData> data = bytes ? DecodeFile(*bytes, &error) : nullptr;
         if (!data) {
             Log::Once(LogLevel::Error, "clip-decode:" + file_.string(),
                       "audio clip '" + file_.string() + "' does not decode: " + error);

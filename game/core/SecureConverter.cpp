@@ -46,7 +46,41 @@ double SecureConverter::SecureDouble(double data, int xorCode) {
 
 namespace secure_detail {
 
-std::u16string MaskUtf8(std::string_view plain) {
+static_assert(sizeof(MaskedUnits) == 16);
+
+MaskedUnits::MaskedUnits(const char16_t* units, std::size_t count) {
+    if (count <= kInline) {
+        std::memcpy(bytes_, units, count * sizeof(char16_t));
+        bytes_[kTag] = static_cast<unsigned char>(count);
+        return;
+    }
+    auto* heap = new char16_t[count];
+    std::memcpy(heap, units, count * sizeof(char16_t));
+    const auto size = static_cast<std::uint32_t>(count);
+    std::memcpy(bytes_, &heap, sizeof heap);
+    std::memcpy(bytes_ + sizeof heap, &size, sizeof size);
+    bytes_[kTag] = kOnHeap;
+}
+
+MaskedUnits::~MaskedUnits() {
+    if (bytes_[kTag] != kOnHeap) return;
+    char16_t* heap = nullptr;
+    std::memcpy(&heap, bytes_, sizeof heap);
+    delete[] heap;
+}
+
+std::u16string_view MaskedUnits::view() const {
+    if (bytes_[kTag] != kOnHeap) {
+        return {reinterpret_cast<const char16_t*>(bytes_), bytes_[kTag]};
+    }
+    const char16_t* heap = nullptr;
+    std::uint32_t size = 0;
+    std::memcpy(&heap, bytes_, sizeof heap);
+    std::memcpy(&size, bytes_ + sizeof heap, sizeof size);
+    return {heap, size};
+}
+
+MaskedUnits MaskUtf8(std::string_view plain) {
     // One pass and one exact allocation: tables mask tens of thousands of texts at start-up.
     // A text has at most as many UTF-16 units as UTF-8 bytes, so the units are gathered in
     // a buffer of that size first.
@@ -77,7 +111,7 @@ std::u16string MaskUtf8(std::string_view plain) {
             units[count++] = static_cast<char16_t>((0xDC00 + (code & 0x3FF)) ^ mask);
         }
     }
-    return std::u16string(units, count);
+    return MaskedUnits(units, count);
 }
 
 std::string UnmaskToUtf8(std::u16string_view masked) {

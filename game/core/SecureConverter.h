@@ -12,10 +12,13 @@
 //
 // A field holds a `Masked<T>`: the setter masks, the getter unmasks, with the per-run code.
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 class SecureConverter {
 public:
@@ -48,8 +51,36 @@ public:
 };
 
 namespace secure_detail {
-std::u16string MaskUtf8(std::string_view plain);
+
+// The masked units of a text in 16 bytes: up to seven units in place, more on the heap.
+// Tables hold a hundred thousand masked texts, most of them short names and keys.
+class MaskedUnits {
+public:
+    MaskedUnits() { bytes_[kTag] = 0; }
+    MaskedUnits(const char16_t* units, std::size_t count);
+    MaskedUnits(const MaskedUnits& other) : MaskedUnits(other.view().data(), other.view().size()) {}
+    MaskedUnits(MaskedUnits&& other) noexcept {
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        other.bytes_[kTag] = 0;
+    }
+    MaskedUnits& operator=(MaskedUnits other) noexcept {
+        std::swap(bytes_, other.bytes_);
+        return *this;
+    }
+    ~MaskedUnits();
+
+    std::u16string_view view() const;
+
+private:
+    static constexpr std::size_t kInline = 7;
+    static constexpr std::size_t kTag = 15;           // the inline count, or kOnHeap
+    static constexpr unsigned char kOnHeap = 0xFF;    // then: the pointer, then the count
+    alignas(8) unsigned char bytes_[16];
+};
+
+MaskedUnits MaskUtf8(std::string_view plain);
 std::string UnmaskToUtf8(std::u16string_view masked);
+
 }  // namespace secure_detail
 
 // A value kept masked with the per-run code. int, 64-bit integers, double and UTF-8
@@ -75,7 +106,7 @@ public:
     }
 
 private:
-    using Stored = std::conditional_t<std::is_same_v<T, std::string>, std::u16string, T>;
+    using Stored = std::conditional_t<std::is_same_v<T, std::string>, secure_detail::MaskedUnits, T>;
     Stored stored_{};
 };
 
@@ -97,7 +128,7 @@ void Masked<T>::Set(const T& value) {
 template <class T>
 T Masked<T>::Get() const {
     if constexpr (std::is_same_v<T, std::string>) {
-        return secure_detail::UnmaskToUtf8(stored_);
+        return secure_detail::UnmaskToUtf8(stored_.view());
     } else if constexpr (std::is_same_v<T, int>) {
         return SecureConverter::SecureInt(stored_);
     } else if constexpr (std::is_same_v<T, std::int64_t>) {

@@ -160,7 +160,9 @@ TEST_F(AudioClipFolder, ClipsLoadedWhereNoSoundIsMadeRunTheirCourseAndDecodeOnRe
         std::string name;
         std::string bytes;
     };
-    for (const Case& c : {Case{"zap.wav", AudioEncoder::Wav16(mono)}, Case{"boom.ogg", AudioEncoder::Vorbis(stereo, 0.4f)}}) {
+    const AudioClipData longer = Sine(44100, 1, 1.5f);  // its samples run past the part read for the header
+    for (const Case& c : {Case{"zap.wav", AudioEncoder::Wav16(mono)}, Case{"long.wav", AudioEncoder::Wav16(longer)},
+                          Case{"boom.ogg", AudioEncoder::Vorbis(stereo, 0.4f)}}) {
         SCOPED_TRACE(c.name);
         Write("Sounds/SFX/" + c.name, c.bytes);
         std::string error;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "support/ScriptedRandom.h"
 
@@ -108,6 +109,30 @@ TEST_F(SecureConverterTest, MaskedFieldsHoldTheirValues) {
     EXPECT_EQ(plain, 13);
     EXPECT_EQ(gold.Get(), 5'000'000'000);
     EXPECT_EQ(Masked<std::string>().Get(), "");
+}
+
+// Short masked texts sit in the field, long ones on the heap: copies, moves and assignments
+// between the two forms keep every value and share nothing.
+TEST_F(SecureConverterTest, MaskedTextsCopyMoveAndAssignAsValues) {
+    UseCode(7, 0, 0);
+    const std::string shortText = "id_1", longText = "a longer name of monster_0042";
+    std::vector<Masked<std::string>> fields = {shortText, longText, std::string()};
+    std::vector<Masked<std::string>> copies = fields;
+    fields[0] = longText;
+    fields[1] = shortText;
+    fields[2] = fields[2];
+    EXPECT_EQ(copies[0].Get(), shortText);
+    EXPECT_EQ(copies[1].Get(), longText);
+    EXPECT_EQ(fields[0].Get(), longText);
+    EXPECT_EQ(fields[1].Get(), shortText);
+    EXPECT_EQ(fields[2].Get(), "");
+    Masked<std::string> moved = std::move(copies[1]);
+    copies[1] = shortText;
+    EXPECT_EQ(moved.Get(), longText);
+    EXPECT_EQ(copies[1].Get(), shortText);
+    copies.resize(100, moved);  // regrowth moves every element
+    EXPECT_EQ(copies[0].Get(), shortText);
+    EXPECT_EQ(copies[99].Get(), longText);
 }
 
 // A masked text reads back as the UTF-16 round trip of what was set, whether set from a
