@@ -13,6 +13,7 @@ void BoneFollower::Initialize(SkeletonAnimation* skeleton, std::string_view bone
     bone_ = -1;
     if (!skeleton || !skeleton->valid()) return;
     const Skeleton& current = skeleton->skeleton();
+    rig_ = &current.data();
     bone_ = current.data().FindBone(boneName);
     if (bone_ < 0) {
         Log::Once(LogLevel::Error, "bone-follower:" + current.data().name() + "/" + boneName_,
@@ -30,7 +31,13 @@ void BoneFollower::Initialize(SkeletonAnimation* skeleton, std::string_view bone
 
 void BoneFollower::Follow() {
     if (!valid() || !skeleton_->valid()) return;
-    Place(skeleton_->skeleton());
+    const Skeleton& current = skeleton_->skeleton();
+    if (&current.data() != rig_) {  // the skeleton was given another rig: find the bone again
+        rig_ = &current.data();
+        bone_ = rig_->FindBone(boneName_);
+        if (bone_ < 0) return;
+    }
+    Place(current);
 }
 
 void BoneFollower::Place(const Skeleton& skeleton) {

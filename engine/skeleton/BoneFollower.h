@@ -17,6 +17,7 @@ namespace engine {
 
 class SkeletonAnimation;
 class Skeleton;
+class SkeletonData;
 
 class BoneFollower : public Behaviour {
 public:
@@ -38,6 +39,7 @@ private:
 
     Ref<SkeletonAnimation> skeleton_;
     std::string boneName_;
+    const SkeletonData* rig_ = nullptr;  // the rig bone_ indexes
     int bone_ = -1;
 };
 

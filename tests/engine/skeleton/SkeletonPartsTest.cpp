@@ -61,6 +61,10 @@ TEST_F(SkeletonParts, AFollowerStartsAtTheSetupPoseThenFollowsTheAnimatedBone) {
     anim->skeleton().SetFlipX(true);
     Frames(1);
     ExpectAt(follower->transform(), Vector3(2.0f - kLowerSwung.x, kLowerSwung.y, 0.0f));
+    // given another rig, the skeleton's bone of that name is found again
+    anim->Initialize(ReadRig(R"({"bones": [{"name": "root"}, {"name": "lower", "parent": "root", "x": 3}]})"));
+    Frames(1);
+    ExpectAt(follower->transform(), {5.0f, 0.0f, 0.0f});
 
     engine::LogCapture log;
     auto* lost = engine::GameObject::Create("lost")->AddComponent<engine::BoneFollower>();
