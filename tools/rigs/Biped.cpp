@@ -532,6 +532,17 @@ private:
             clip.RotateAt("torso", {{0, 0}, {wind, 8}, {hit, -18}, {d, 0}});
             return;
         }
+        if (hold_ == Hold::Out) {
+            // a grab: sway back with the arms up a little, lunge in with them closing, hold on
+            clip.RotateAt("arm_f", {{0, 0}, {wind, 18}, {hit, -24, 0, "out"}, {after, -30}, {d, 0}});
+            clip.RotateAt("arm_b", {{0, 0}, {wind, 24}, {hit + 0.03f, -18, 0, "out"}, {after + 0.03f, -26}, {d, 0}});
+            clip.RotateAt("torso", {{0, 0}, {wind, 8}, {hit, -20, 0, "out"}, {after, -22}, {d, 0}});
+            clip.RotateAt("head", {{0, 0}, {wind, 10}, {hit, -12}, {d, 0}});
+            clip.MoveAt("hip", {{0, 0, 0}, {wind, -0.04f, 0}, {hit, 0.12f, -0.03f, "out"}, {after, 0.13f, -0.04f}, {d, 0, 0}});
+            clip.RotateAt("leg_f", {{0, 0}, {hit, 22}, {after, 24}, {d, 0}});
+            clip.RotateAt("leg_b", {{0, 0}, {hit, -16}, {after, -18}, {d, 0}});
+            return;
+        }
         bool both = hold_ != Hold::Melee;
         clip.RotateAt("arm_f", {{0, 0}, {wind, 105}, {hit, -55, 0, "out"}, {after, -68}, {d, 0}});
         clip.RotateAt("arm_f2", {{0, 0}, {wind, 25}, {hit, -30}, {d, 0}});
