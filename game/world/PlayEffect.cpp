@@ -39,6 +39,8 @@ PlayEffect* PlayEffect::Create(const std::string& effectName, float playTime, en
 }
 
 void PlayEffect::Set(const std::string& effectName) {
+    // a holder filled again gives its copy back, or it would carry it into the pool and out again
+    if (Eff) ObjectPool::Despawn(Eff.get());
     Eff = ObjectPool::SpawnOriginal(effectName, transform());
     Util = nullptr;
     PlayTime = kDefaultPlayTime;

@@ -220,9 +220,16 @@ TEST_F(PlayEffectTest, SetTakesTheCopysSettingsParticlesAndPlacement) {
     EXPECT_EQ(holder->FollowFireBone(), eFireBone::BoneGun1);
 
     engine::Transform* copy = holder->Eff.get();
+    holder->Set("FX_BARE");
+    EXPECT_EQ(copy->parent(), ObjectPool::Inst()->transform()) << "filled again, the old copy goes back";
+    EXPECT_FALSE(copy->gameObject()->activeSelf());
+    EXPECT_TRUE(holder->Particles.empty());
+
+    copy = holder->Eff.get();
     holder->Remove();
     EXPECT_EQ(copy->parent(), ObjectPool::Inst()->transform()) << "the copy goes back too";
     EXPECT_FALSE(copy->gameObject()->activeSelf());
+    EXPECT_EQ(ObjectPool::Inst()->SpawnedCount(), 0);
 }
 
 TEST_F(PlayEffectTest, SortingGoesOneAboveOnTheObjectLayerWholeOrThroughItsObjectGroups) {
