@@ -48,7 +48,7 @@ void PlayEffect::Set(const std::string& effectName) {
     if (Eff) {
         Util = Eff->GetComponent<EffectUtil>();
         if (Util) PlayTime = Util->PlayTime;
-        std::vector<engine::ParticleSystem*> found;
+        static std::vector<engine::ParticleSystem*> found;  // reused: holders fill on every shot
         Eff->GetComponentsInChildren(found, false);
         for (engine::ParticleSystem* particles : found) Particles.emplace_back(particles);
     }
@@ -118,7 +118,7 @@ PlayEffect& PlayEffect::SetLayer(const std::string& layerName) {
 
 void PlayEffect::InitSG() {
     ChildSGList.clear();
-    std::vector<engine::SortingGroup*> groups;
+    static std::vector<engine::SortingGroup*> groups;  // reused, as the particle list of Set
     GetComponentsInChildren(groups, false);
     std::erase(groups, SG.get());
     if (groups.empty()) {
