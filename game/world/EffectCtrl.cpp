@@ -31,11 +31,8 @@ std::string Signed(int count) { return count > 0 ? engine::Format("+{0}", count)
 }  // namespace
 
 engine::Color EffectCtrl::DamageColor(int damage, int maxHP) {
-    const float r = maxHP <= 0 ? 1.0f
-                               : engine::Mathf::Clamp01(static_cast<float>(damage) / static_cast<float>(maxHP) / 0.2f);
-    const engine::Color& lo = GameColor::DmgMin;
-    const engine::Color& hi = GameColor::DmgMax;
-    return {lo.r + (hi.r - lo.r) * r, lo.g + (hi.g - lo.g) * r, lo.b + (hi.b - lo.b) * r, lo.a + (hi.a - lo.a) * r};
+    const float share = maxHP <= 0 ? 1.0f : static_cast<float>(damage) / static_cast<float>(maxHP) / 0.2f;
+    return engine::Color::Lerp(GameColor::DmgMin, GameColor::DmgMax, share);
 }
 
 int EffectCtrl::DamageUpSize(int damage, int maxHP) {
