@@ -5,9 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
-#include "world/GameUtil.h"
 #include "world/ObjectPool.h"
-#include "world/SortingLayerUtil.h"
 
 namespace {
 
@@ -21,8 +19,6 @@ TextEffect* TextEffect::Create(const engine::Vector3& pos, const engine::Vector3
     auto* effect = ObjectPool::Spawn<TextEffect>(pos, nullptr, true);
     if (!effect) return nullptr;
     effect->Set(ownerPos, text, textSize, textColor, style);
-    // no sorting of its own: the text keeps the layer and order of its template
-    effect->SetSorting(SortingLayerUtil::OBJECT_ID(), GameUtil::CalSortingOrder(ownerPos) + 1);
     return effect;
 }
 
