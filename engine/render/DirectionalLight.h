@@ -3,10 +3,11 @@
 // order kOrder, below ScreenVignette) it multiplies the picture by a light map: the light's
 // colour times its intensity everywhere, plus the glow of every enabled PointLight seen by
 // the main camera (its hue - its colour scaled to a brightest channel of 1 - times its
-// intensity times a falloff that is 1 at the light, a quarter a fifth of the range away and
-// nothing at the range), clamped to white. So a light whose own additive glow is faint
-// still lights its pool fully; a black light lights nothing. Intensity 1 with a white colour leaves the picture as it is and
-// draws nothing; intensity 0 leaves only the point lights' pools of light.
+// intensity times a falloff that is 1 at the light, about a half a fifth of the range away
+// and nothing at the range), clamped to white. So a light whose own additive glow is faint
+// still lights its pool fully; a black light lights nothing. Intensity 1 with a white colour
+// leaves the picture as it is and draws nothing; intensity 0 leaves only the point lights'
+// pools of light.
 //
 // The map is a small texture remade each frame it is drawn, stretched over the screen with
 // bilinear filtering; it allocates once.
