@@ -232,6 +232,18 @@ namespace {
 
 inline std::uint32_t Mul255(std::uint32_t a, std::uint32_t b) { return ((a * b + 128u) * 257u) >> 16; }
 
+// A quad's corners as DrawBuilder::AddQuad lays them down: bottom-left, bottom-right, top-right, top-left.
+inline bool IsUpright(const DrawVertex* q) {
+    return q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x;
+}
+
+inline bool IsOneTint(const DrawVertex* q) {
+    for (int i = 1; i < 4; ++i) {
+        if (q[i].r != q[0].r || q[i].g != q[0].g || q[i].b != q[0].b || q[i].a != q[0].a) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace {
@@ -303,12 +315,8 @@ bool SdlBackend::FillQuad(const DrawVertex* q, const DrawState& state) {
     if (!additive && effect != ShaderEffect::Normal && effect != ShaderEffect::VertexColorBlend) return false;
     const auto* image = state.texture ? dynamic_cast<const Texture2D*>(state.texture) : nullptr;
     if (state.texture && !image) return false;
-    bool aligned = q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x;
-    if (!aligned) return image ? false : FillPolygon(q, additive);
-    // one colour
-    for (int i = 1; i < 4; ++i) {
-        if (q[i].r != q[0].r || q[i].g != q[0].g || q[i].b != q[0].b || q[i].a != q[0].a) return false;
-    }
+    if (!IsUpright(q)) return image ? false : FillPolygon(q, additive);
+    if (!IsOneTint(q)) return false;
     float xl = q[0].x, xr = q[1].x, yt = q[3].y, yb = q[0].y;
     if (xl == xr || yt == yb) return true;  // nothing to fill
     float ul = q[0].u, ur = q[1].u, vt = q[3].v, vb = q[0].v;
@@ -371,11 +379,7 @@ bool SdlBackend::FillQuad(const DrawVertex* q, const DrawState& state) {
 }
 
 bool SdlBackend::CopyQuad(const DrawVertex* q, SDL_Texture* texture) {
-    bool aligned = q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x;
-    if (!aligned) return false;
-    for (int i = 1; i < 4; ++i) {
-        if (q[i].r != q[0].r || q[i].g != q[0].g || q[i].b != q[0].b || q[i].a != q[0].a) return false;
-    }
+    if (!IsUpright(q) || !IsOneTint(q)) return false;
     float xl = q[0].x, xr = q[1].x, yt = q[3].y, yb = q[0].y;
     float ul = q[0].u, ur = q[1].u, vt = q[3].v, vb = q[0].v;
     if (xl == xr || yt == yb) return true;  // nothing to draw
