@@ -2,7 +2,7 @@
 // the same chain from the root to the chest so that it plays the body's clips in step, and a
 // face that blinks ("wink") and grimaces ("angry") on a track of its own.
 //
-// Slots from the back: the hair behind the head, then from "slot_head" on the front: the face
+// Slots from the back: the hair behind the head, then from "head_normal" on the front: the face
 // (bare, or the one worn under a helmet), the ears, eyes, mouth, fringe and the helmet.
 // Skin parts: skin, hair (rrggbb), style (short, spiky, long, bun, ponytail, mohawk, bald),
 // beard (rrggbb or Empty). `image <name> style=<dome|cap|hood|horns|bear|band|crown>
@@ -206,7 +206,7 @@ bool BuildHead(const Description& d, RigOutput& out, std::string& /*error*/) {
     humanoid::ChainBones(rig);
     rig.Bone("head", "body02", 0.02f, 0.64f, 0.5f);
     rig.Slot("hair_back", "head", "hair_back")
-        .Slot("slot_head", "head", "head")
+        .Slot("head_normal", "head", "head")
         .Slot("slot_head_helmet", "head", "")
         .Slot("slot_ear_l", "head", "")
         .Slot("slot_ear_r", "head", "")
@@ -217,7 +217,7 @@ bool BuildHead(const Description& d, RigOutput& out, std::string& /*error*/) {
     for (const std::string& skin : d.skinOrder) {
         const HeadLook look = LookOf(d, skin);
         auto draw = [&](void (*part)(Svg&, const HeadLook&)) { return [&look, part](Svg& svg) { part(svg, look); }; };
-        rig.Region(skin, "slot_head", "head", kFace, skin + "_head", draw(Face))
+        rig.Region(skin, "head_normal", "head", kFace, skin + "_head", draw(Face))
             .Region(skin, "slot_head_helmet", "head_helmet", kFace, skin + "_head", draw(Face))
             .Region(skin, "slot_ear_l", "ear_l", kEar, skin + "_ear", draw(Ear))
             .Region(skin, "slot_ear_r", "ear_r", kEar, skin + "_ear", draw(Ear));

@@ -215,7 +215,7 @@ std::vector<std::string> SplitPlus(const std::string& text) {
 
 // The player's loader draws its head and body rigs interleaved: each rig's slots from these
 // on are drawn after the back parts of every rig (head back, body back, head front, body front).
-const std::set<std::string> kFrontFrom = {"slot_head", "L_arm02"};
+const std::set<std::string> kFrontFrom = {"head_normal", "L_arm02"};
 
 // the picture's own width or height in pixels
 double PictureSize(const std::string& svg, const std::string& attribute) {

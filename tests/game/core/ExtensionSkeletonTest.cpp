@@ -97,11 +97,11 @@ class ExtensionSkeletonLook : public ExtensionSkeletonTest {
 protected:
     void SetUp() override {
         ExtensionSkeletonTest::SetUp();
-        anim->LoadCollection("SC_Player");
+        anim->LoadCollection("MainChar");
         ASSERT_NE(anim->collection(), nullptr);
         other = engine::GameObject::Create("other")->AddComponent<engine::SkeletonAnimation>();
         other->Initialize(data);
-        other->LoadCollection("SC_Player");
+        other->LoadCollection("MainChar");
     }
     const engine::RegionAttachment* Gun(engine::SkeletonAnimation* a) const { return a->skeleton().FindSlot("gun")->attachment; }
     engine::SkeletonAnimation* other = nullptr;

@@ -21,7 +21,7 @@ protected:
         engine::GameObject* go = engine::GameObject::Create("hero");
         go->AddComponent<engine::SortingGroup>();
         hero = go->AddComponent<AnimObject>();
-        ASSERT_TRUE(hero->LoadAnim("Player_SkeletonData", "SC_Player", {0.0f, 0.0f, 0.0f}, 1.0f, {0.0f, 0.0f, 0.0f}));
+        ASSERT_TRUE(hero->LoadAnim("cha_body_spine_SkeletonData", "MainChar", {0.0f, 0.0f, 0.0f}, 1.0f, {0.0f, 0.0f, 0.0f}));
     }
     float TrackTime(int layer) const { return hero->Anim->state().GetCurrent(layer)->trackTime; }
 
@@ -109,9 +109,9 @@ TEST_F(AnimObjectTest, ARigThatCannotLoadGivesFalse) {
 TEST_F(AnimObjectTest, ARigByNameGetsAUtilityAndATemplateCopyLosesItsUtilityPoints) {
     ASSERT_NE(hero->SkeletonUtil, nullptr);
     EXPECT_EQ(hero->SkeletonUtil->skeletonAnimation(), hero->Anim);
-    EXPECT_EQ(hero->Anim->collection()->name(), "SC_Player");
+    EXPECT_EQ(hero->Anim->collection()->name(), "MainChar");
     const engine::Template lobby("LobbyChar", [](engine::GameObject& root) {
-        root.AddComponent<engine::SkeletonAnimation>()->Initialize("Player_SkeletonData");
+        root.AddComponent<engine::SkeletonAnimation>()->Initialize("cha_body_spine_SkeletonData");
         root.AddComponent<engine::SkeletonUtility>()->SpawnRoot();
     });
     auto* go = engine::GameObject::Create("lobby");

@@ -147,12 +147,12 @@ bool BattleSceneTest::Build() {
     auto* runnerObject = engine::GameObject::Create("runner");
     runner = runnerObject->AddComponent<Runner>();
     runner->SG = runnerObject->AddComponent<engine::SortingGroup>();
-    EXPECT_TRUE(runner->LoadAnim("Player_SkeletonData", "SC_Player", Vector3::zero(), 1.0f, Vector3::zero()));
+    EXPECT_TRUE(runner->LoadAnim("cha_body_spine_SkeletonData", "MainChar", Vector3::zero(), 1.0f, Vector3::zero()));
     runner->SetFlip(false);
     runner->Play("gun_run", 0, true);
     // the head rig shares the body's bones and clips: played alongside, it stays on the body
     engine::SkeletonAnimation* head =
-        GameUtil::LoadAnim("cha_head_spine_SkeletonData", "SC_Player", runner->transform(), Vector3::zero(), 1.0f, Vector3::zero());
+        GameUtil::LoadAnim("cha_head_spine_SkeletonData", "MainChar", runner->transform(), Vector3::zero(), 1.0f, Vector3::zero());
     EXPECT_NE(head, nullptr);
     if (head) {
         Extension::Play(head, "gun_run", 0, true);

@@ -17,7 +17,7 @@ namespace {
 
 using engine::Vector3;
 
-constexpr const char* kRig = "Player_SkeletonData";
+constexpr const char* kRig = "cha_body_spine_SkeletonData";
 
 class GameUtilSkeletonsTest : public testing_support::RuntimeFixture {
 protected:
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(GameUtilSkeletonsTest, ANamedRigIsCopiedUnderItsParentAndPlaced) {
-    engine::SkeletonAnimation* anim = GameUtil::LoadAnim(kRig, "SC_Player", parent, {1, 2, 0}, 0.5f, {0, 0, 90});
+    engine::SkeletonAnimation* anim = GameUtil::LoadAnim(kRig, "MainChar", parent, {1, 2, 0}, 0.5f, {0, 0, 90});
     ASSERT_NE(anim, nullptr);
     ASSERT_TRUE(anim->valid());
     engine::Transform* t = anim->transform();
@@ -42,9 +42,9 @@ TEST_F(GameUtilSkeletonsTest, ANamedRigIsCopiedUnderItsParentAndPlaced) {
     EXPECT_EQ(t->localScale(), Vector3(0.5f, 0.5f, 0.5f));
     EXPECT_NEAR(t->localEulerAngles().z, 90.0f, 1e-3f) << "angles in degrees";
 
-    engine::SkeletonAnimation* again = GameUtil::LoadAnim(kRig, "SC_Player", parent, {}, 1.0f, {});
+    engine::SkeletonAnimation* again = GameUtil::LoadAnim(kRig, "MainChar", parent, {}, 1.0f, {});
     EXPECT_NE(again, anim) << "every call makes its own copy";
-    EXPECT_EQ(GameUtil::LoadAnim("no_such_rig", "SC_Player", parent, {}, 1.0f, {}), nullptr);
+    EXPECT_EQ(GameUtil::LoadAnim("no_such_rig", "MainChar", parent, {}, 1.0f, {}), nullptr);
     EXPECT_EQ(parent->childCount(), 2);
 }
 
@@ -70,7 +70,7 @@ TEST_F(GameUtilSkeletonsTest, ATemplateGivesItsRigOrNothing) {
 }
 
 TEST_F(GameUtilSkeletonsTest, TheUICopyWearsTheSourcesLookMirroredOnTheCharacterUILayer) {
-    engine::SkeletonAnimation* source = GameUtil::LoadAnim(kRig, "SC_Player", nullptr, {}, 1.0f, {});
+    engine::SkeletonAnimation* source = GameUtil::LoadAnim(kRig, "MainChar", nullptr, {}, 1.0f, {});
     ASSERT_NE(source, nullptr);
     ASSERT_TRUE(source->skeleton().SetSkin("tia"));
     source->skeleton().slots()[2].attachment = nullptr;

@@ -152,7 +152,7 @@ TEST_F(RigContentTest, EveryCharacterFindsItsClipsSkinsSlotsAndBonesInItsRig) {
 // clip its chest must be where the body's is, or the head drifts off the shoulders (the face's
 // own "wink" and "angry" leave the chest where the body's same clips leave it).
 TEST_F(RigContentTest, ThePlayersHeadRidesTheBodyThroughEveryClip) {
-    const Rig* body = Load("Player_SkeletonData");
+    const Rig* body = Load("cha_body_spine_SkeletonData");
     const Rig* head = Load(kHeadRig);
     ASSERT_TRUE(body && head);
     std::set<std::string> clips;
@@ -239,7 +239,7 @@ TEST_F(RigContentTest, EveryPictureARigShowsIsInItsCollection) {
 // the game swaps these into the player's slots: helmets of skins and items, every weapon
 // item and the parts its weapon row names; and the rigs of the bomber and the parachute
 TEST_F(RigContentTest, ThePicturesTheGamePutsInThePlayersSlotsAndTheFlyOverRigsAreThere) {
-    const std::set<std::string>& sprites = Sprites("SC_Player");
+    const std::set<std::string>& sprites = Sprites("MainChar");
     for (const Row& skin : Table("SkinInfo")) {
         if (skin.size() > 1 && !skin[1].empty()) EXPECT_TRUE(sprites.count(skin[1])) << "helmet " << skin[1] << " of " << skin[0];
     }
