@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -142,10 +143,21 @@ int MemSeek(void* source, ogg_int64_t offset, int whence) {
 
 long MemTell(void* source) { return long(static_cast<MemoryFile*>(source)->at); }
 
-// Opens an Ogg Vorbis stream over `file`; false with the reason when it does not open.
-bool OpenVorbis(MemoryFile& file, OggVorbis_File& vf, std::string* error) {
-    ov_callbacks callbacks{MemRead, MemSeek, nullptr, MemTell};
-    if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) {
+std::size_t FileRead(void* out, std::size_t size, std::size_t count, void* source) {
+    return std::fread(out, size, count, static_cast<std::FILE*>(source));
+}
+int FileSeek(void* source, ogg_int64_t offset, int whence) {
+    return fseeko(static_cast<std::FILE*>(source), static_cast<off_t>(offset), whence);
+}
+long FileTell(void* source) { return static_cast<long>(ftello(static_cast<std::FILE*>(source))); }
+
+constexpr ov_callbacks kMemoryCallbacks{MemRead, MemSeek, nullptr, MemTell};
+constexpr ov_callbacks kFileCallbacks{FileRead, FileSeek, nullptr, FileTell};
+
+// Opens an Ogg Vorbis stream over `source` (a MemoryFile or an open FILE, after
+// `callbacks`); false with the reason when it does not open.
+bool OpenVorbis(void* source, const ov_callbacks& callbacks, OggVorbis_File& vf, std::string* error) {
+    if (ov_open_callbacks(source, &vf, nullptr, 0, callbacks) != 0) {
         *error = "not a readable Ogg Vorbis stream";
         return false;
     }
@@ -155,7 +167,7 @@ bool OpenVorbis(MemoryFile& file, OggVorbis_File& vf, std::string* error) {
 std::shared_ptr<AudioClipData> DecodeVorbis(std::string_view bytes, std::string* error) {
     MemoryFile file{bytes};
     OggVorbis_File vf;
-    if (!OpenVorbis(file, vf, error)) return nullptr;
+    if (!OpenVorbis(&file, kMemoryCallbacks, vf, error)) return nullptr;
     const vorbis_info* info = ov_info(&vf, -1);
     auto clip = std::make_shared<AudioClipData>();
     clip->sampleRate = info ? int(info->rate) : 0;
@@ -216,14 +228,22 @@ std::shared_ptr<AudioClipSource> Outline(const fs::path& file, std::string_view 
         channels = wav->channels;
         frames = static_cast<long long>(wav->count()) / channels;
     } else if (bytes.size() >= 4 && bytes.substr(0, 4) == "OggS") {
+        // When `bytes` is only the start, the stream is read from the file itself, which
+        // takes its header pages and its last page (for the length) and nothing between.
         MemoryFile stream{bytes};
+        std::FILE* whole = bytes.size() < fileSize ? std::fopen(file.c_str(), "rb") : nullptr;
         OggVorbis_File vf;
-        if (!OpenVorbis(stream, vf, error)) return nullptr;
-        const vorbis_info* info = ov_info(&vf, -1);
-        rate = info ? int(info->rate) : 0;
-        channels = info ? info->channels : 0;
-        frames = ov_pcm_total(&vf, -1);
-        ov_clear(&vf);
+        const bool open =
+            whole ? OpenVorbis(whole, kFileCallbacks, vf, error) : OpenVorbis(&stream, kMemoryCallbacks, vf, error);
+        if (open) {
+            const vorbis_info* info = ov_info(&vf, -1);
+            rate = info ? int(info->rate) : 0;
+            channels = info ? info->channels : 0;
+            frames = ov_pcm_total(&vf, -1);
+            ov_clear(&vf);
+        }
+        if (whole) std::fclose(whole);
+        if (!open) return nullptr;
         if (channels < 1 || channels > 2) {
             *error = "unsupported Ogg Vorbis layout (" + std::to_string(channels) + " channels)";
             return nullptr;
@@ -265,7 +285,7 @@ std::optional<std::string> ReadWhole(const fs::path& file, std::size_t limit = s
     return bytes;
 }
 
-constexpr std::size_t kWavHeaderBytes = 64 * 1024;
+constexpr std::size_t kHeaderBytes = 64 * 1024;
 
 void EnsureLoader() {
     static const bool registered = [] {
@@ -277,13 +297,13 @@ void EnsureLoader() {
             if (Audio::backend().audible()) {
                 clip = AudioClip::Decode(LastPart(path), ReadWhole(file).value_or(std::string()), &error);
             } else {
-                // A WAVE file's header is at its start; only Vorbis needs its whole stream
-                // (for its length), and a WAVE file whose samples come late is read whole.
+                // The header is at a file's start (a file whose header reads only whole, a
+                // WAVE file whose samples come late for one, is read again whole).
                 std::size_t fileSize = 0;
-                std::string bytes = ReadWhole(file, kWavHeaderBytes, &fileSize).value_or(std::string());
-                std::shared_ptr<AudioClipSource> source;
-                if (!bytes.starts_with("RIFF") || !(source = Outline(file, bytes, fileSize, &error))) {
-                    if (bytes.size() < fileSize) bytes = ReadWhole(file).value_or(std::string());
+                std::string bytes = ReadWhole(file, kHeaderBytes, &fileSize).value_or(std::string());
+                std::shared_ptr<AudioClipSource> source = Outline(file, bytes, fileSize, &error);
+                if (!source && bytes.size() < fileSize) {
+                    bytes = ReadWhole(file).value_or(std::string());
                     source = Outline(file, bytes, bytes.size(), &error);
                 }
                 if (source) clip = std::make_unique<AudioClip>(LastPart(path), std::move(source));

@@ -160,10 +160,14 @@ TEST_F(AudioClipFolder, ClipsLoadedWhereNoSoundIsMadeRunTheirCourseAndDecodeOnRe
         std::string name;
         std::string bytes;
     };
-    const AudioClipData longer = Sine(44100, 1, 1.5f);  // its samples run past the part read for the header
+    // Files longer than the part read for the header: their length comes from the file.
+    const AudioClipData longer = Sine(44100, 1, 1.5f);
+    const AudioClipData song = Sine(44100, 2, 12.0f, 3000.0f);
     for (const Case& c : {Case{"zap.wav", AudioEncoder::Wav16(mono)}, Case{"long.wav", AudioEncoder::Wav16(longer)},
-                          Case{"boom.ogg", AudioEncoder::Vorbis(stereo, 0.4f)}}) {
+                          Case{"boom.ogg", AudioEncoder::Vorbis(stereo, 0.4f)},
+                          Case{"song.ogg", AudioEncoder::Vorbis(song, 0.9f)}}) {
         SCOPED_TRACE(c.name);
+        if (c.name.starts_with("long") || c.name.starts_with("song")) ASSERT_GT(c.bytes.size(), 64u * 1024u);
         Write("Sounds/SFX/" + c.name, c.bytes);
         std::string error;
         const auto decoded = AudioClip::Decode("decoded", c.bytes, &error);
