@@ -3,10 +3,8 @@
 #include "core/UtilLabel.h"
 
 engine::Label* UIFlexibleLabel::label() {
-    if (!looked_) {
-        looked_ = true;
-        label_ = GetComponent<engine::Label>();
-    }
+    // looked up again while missing: the label may be added after this component
+    if (!label_) label_ = GetComponent<engine::Label>();
     return label_.get();
 }
 

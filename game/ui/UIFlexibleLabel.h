@@ -15,7 +15,7 @@ public:
     bool FlexibleHeight = false;
 
     void UpdateText();
-    // the label on the same object, found on first use (none without one)
+    // the label on the same object, kept once found (none without one)
     engine::Label* label();
 
 protected:
@@ -23,5 +23,4 @@ protected:
 
 private:
     engine::Ref<engine::Label> label_;
-    bool looked_ = false;
 };

@@ -195,6 +195,18 @@ TEST_F(LabelSizing, AFlexibleLabelSizesItsLabelWhenEnabledAndOnUpdate) {
     label->SetText("a text far too long for one line of the box");
     Util::UpdateFlexibleLabel(panel->transform());
     EXPECT_NEAR(rect->sizeDelta().x, label->GetTextWidth("short"), 1.0f) << "a disabled one does nothing";
+
+    // enabled before its object had a label: it finds the label added after it
+    engine::GameObject* later = engine::GameObject::Create("later");
+    later->AddComponent<engine::RectTransform>()->SetSizeDelta({10.0f, 100.0f});
+    auto* early = later->AddComponent<UIFlexibleLabel>();
+    auto* added = later->AddComponent<engine::Label>();
+    added->SetFont("DejaVu Sans");
+    added->SetFontSize(24);
+    added->SetText("short");
+    early->UpdateText();
+    EXPECT_EQ(early->label(), added);
+    EXPECT_NEAR(later->GetComponent<engine::RectTransform>()->sizeDelta().x, added->GetTextWidth("short"), 1.0f);
 }
 
 TEST_F(LabelSizing, GraphicSizesReadTheSizeDeltaRectSizesTheLaidOutRect) {
