@@ -48,7 +48,8 @@ public:
     static PlayEffect* Create(const std::string& effectName, engine::Transform* parent, bool loop);
     static PlayEffect* Create(const std::string& effectName, float playTime, engine::Transform* parent);
 
-    // Fills the holder with a copy of the named template; an unknown name leaves it empty.
+    // Fills the holder with a copy of the named template, giving back the copy it held; an
+    // unknown name leaves it empty.
     void Set(const std::string& effectName);
     void Play(bool loop);
     void Play(float playTime);
