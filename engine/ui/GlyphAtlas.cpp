@@ -75,11 +75,12 @@ Face* FaceOf(FontLibrary::Font* font) {
 Page& PlaceFor(int w, int h, int& x, int& y) {
     State& s = Atlas();
     if (w > GlyphAtlas::kPageSize || h > GlyphAtlas::kPageSize) {
-        Page& own = s.pages.emplace_back();
+        // A page of its own, put before the shelf page that small glyphs go on filling.
+        Page& own = *s.pages.emplace(s.pages.empty() ? s.pages.end() : s.pages.end() - 1);
         own.texture = std::make_unique<Texture2D>(w, h);
         own.texture->SetName("glyphs");
         own.texture->Fill(Color32(255, 255, 255, 0));
-        own.shelfX = own.shelfY = GlyphAtlas::kPageSize * 2;  // full: nothing else goes there
+        own.shelfY = h;  // full, should it ever be the last page
         x = y = 0;
         return own;
     }

@@ -202,6 +202,29 @@ TEST_F(UiDraw, ARadialFillIsClippedByItsMask) {
     EXPECT_EQ(PixelAt(322, 200).r, 0);
 }
 
+TEST_F(UiDraw, AGlyphLargerThanAPageLeavesTheShelfPageToSmallGlyphs) {
+    FontLibrary::Font* small = FontLibrary::Open("DejaVu Sans", 40);
+    FontLibrary::Font* huge = FontLibrary::Open("DejaVu Sans", 2000);
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(huge, nullptr);
+    std::vector<GlyphAtlas::Placed> placed;
+    auto pageOf = [&](FontLibrary::Font* font, const char* text) {
+        GlyphAtlas::Shape(font, text, placed);
+        EXPECT_EQ(placed.size(), 1u);
+        return placed.empty() || !placed[0].glyph ? nullptr : placed[0].glyph->page;
+    };
+    const Texture2D* shelf = pageOf(small, "Q");
+    ASSERT_NE(shelf, nullptr);
+    const int pages = GlyphAtlas::pageCount();
+    const Texture2D* own = pageOf(huge, "M");
+    ASSERT_NE(own, nullptr);
+    EXPECT_GT(own->width(), 2 * GlyphAtlas::kPageSize);
+    EXPECT_EQ(GlyphAtlas::pageCount(), pages + 1);
+    // the next small glyph goes on the same shelf page, not onto the large glyph's bitmap
+    EXPECT_EQ(pageOf(small, "\u00a7"), shelf);
+    EXPECT_EQ(GlyphAtlas::pageCount(), pages + 1);
+}
+
 TEST_F(UiDraw, LabelsShareGlyphPagesAndRasteriseAtTheScreensSize) {
     Label* first = Node("first", {0.0f, 100.0f}, {1000.0f, 100.0f})->AddComponent<Label>();
     first->SetFontSize(60);
