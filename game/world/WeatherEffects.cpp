@@ -43,9 +43,10 @@ void WeatherEffects::SetActive(bool value) {
 namespace {
 
 // A rain drop: a thin streak, bright at its lower end, leaning with the wind. Kept for the
-// process and shared by every rain copy.
-const std::shared_ptr<engine::Material>& RainMaterial() {
-    static const std::shared_ptr<engine::Material> material = [] {
+// process (held here, not only by the material, which goes with the statics at exit) and
+// shared by every rain copy.
+engine::Texture2D* RainStreak() {
+    static engine::Texture2D* const streak = [] {
         auto* streak = std::make_unique<engine::Texture2D>(32, 32).release();
         for (int y = 0; y < 32; ++y) {
             const float along = static_cast<float>(y) / 31.0f;  // 0 at the bottom
@@ -57,8 +58,15 @@ const std::shared_ptr<engine::Material>& RainMaterial() {
             }
         }
         streak->Apply();
+        return streak;
+    }();
+    return streak;
+}
+
+const std::shared_ptr<engine::Material>& RainMaterial() {
+    static const std::shared_ptr<engine::Material> material = [] {
         auto made = engine::Material::Create(engine::Shader::Find("Sprites/Default"));
-        made->SetTexture("_MainTex", streak);
+        made->SetTexture("_MainTex", RainStreak());
         return made;
     }();
     return material;
