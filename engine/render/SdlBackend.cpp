@@ -237,6 +237,26 @@ inline bool IsUpright(const DrawVertex* q) {
     return q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x;
 }
 
+// An upright quad's pixel box, left to right and top to bottom, with the texture coordinates
+// at those edges (a mirrored quad's run the other way).
+struct UprightBox {
+    float xl, xr, yt, yb;
+    float ul, ur, vt, vb;
+};
+
+inline UprightBox BoxOf(const DrawVertex* q) {
+    UprightBox box{q[0].x, q[1].x, q[3].y, q[0].y, q[0].u, q[1].u, q[3].v, q[0].v};
+    if (box.xl > box.xr) {
+        std::swap(box.xl, box.xr);
+        std::swap(box.ul, box.ur);
+    }
+    if (box.yt > box.yb) {
+        std::swap(box.yt, box.yb);
+        std::swap(box.vt, box.vb);
+    }
+    return box;
+}
+
 inline bool IsOneTint(const DrawVertex* q) {
     for (int i = 1; i < 4; ++i) {
         if (q[i].r != q[0].r || q[i].g != q[0].g || q[i].b != q[0].b || q[i].a != q[0].a) return false;
@@ -317,17 +337,10 @@ bool SdlBackend::FillQuad(const DrawVertex* q, const DrawState& state) {
     if (state.texture && !image) return false;
     if (!IsUpright(q)) return image ? false : FillPolygon(q, additive);
     if (!IsOneTint(q)) return false;
-    float xl = q[0].x, xr = q[1].x, yt = q[3].y, yb = q[0].y;
-    if (xl == xr || yt == yb) return true;  // nothing to fill
-    float ul = q[0].u, ur = q[1].u, vt = q[3].v, vb = q[0].v;
-    if (xl > xr) {
-        std::swap(xl, xr);
-        std::swap(ul, ur);
-    }
-    if (yt > yb) {
-        std::swap(yt, yb);
-        std::swap(vt, vb);
-    }
+    const UprightBox box = BoxOf(q);
+    if (box.xl == box.xr || box.yt == box.yb) return true;  // nothing to fill
+    const float xl = box.xl, xr = box.xr, yt = box.yt, yb = box.yb;
+    const float ul = box.ul, ur = box.ur, vt = box.vt, vb = box.vb;
     int x0 = std::max(static_cast<int>(std::ceil(xl - 0.5f)), clipX0_);
     int x1 = std::min(static_cast<int>(std::ceil(xr - 0.5f)), clipX1_);
     int y0 = std::max(static_cast<int>(std::ceil(yt - 0.5f)), clipY0_);
@@ -380,17 +393,10 @@ bool SdlBackend::FillQuad(const DrawVertex* q, const DrawState& state) {
 
 bool SdlBackend::CopyQuad(const DrawVertex* q, SDL_Texture* texture) {
     if (!IsUpright(q) || !IsOneTint(q)) return false;
-    float xl = q[0].x, xr = q[1].x, yt = q[3].y, yb = q[0].y;
-    float ul = q[0].u, ur = q[1].u, vt = q[3].v, vb = q[0].v;
-    if (xl == xr || yt == yb) return true;  // nothing to draw
-    if (xl > xr) {
-        std::swap(xl, xr);
-        std::swap(ul, ur);
-    }
-    if (yt > yb) {
-        std::swap(yt, yb);
-        std::swap(vt, vb);
-    }
+    const UprightBox box = BoxOf(q);
+    if (box.xl == box.xr || box.yt == box.yb) return true;  // nothing to draw
+    const float xl = box.xl, xr = box.xr, yt = box.yt, yb = box.yb;
+    float ul = box.ul, ur = box.ur, vt = box.vt, vb = box.vb;
     int flip = SDL_FLIP_NONE;
     if (ul > ur) {
         std::swap(ul, ur);
