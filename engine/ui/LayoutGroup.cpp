@@ -73,6 +73,33 @@ void LayoutGroup::Rebuild() {
     built_ = Signature();
 }
 
+Vector2 LayoutGroup::PreferredSize() const {
+    const auto* self = GetComponent<RectTransform>();
+    Vector2 size{padding_.left + padding_.right, padding_.top + padding_.bottom};
+    int count = 0;
+    ForEachChild(*transform(), [&count](RectTransform&) { ++count; });
+    if (count == 0) return size;
+    if (kind_ == Kind::Grid) {
+        const float width = (self ? self->rect().width : 0.0f) - padding_.left - padding_.right;
+        const int columns = std::clamp(static_cast<int>(std::floor((width + spacing_.x) / (cellSize_.x + spacing_.x))), 1, count);
+        const int rows = (count + columns - 1) / columns;
+        size.x += static_cast<float>(columns) * cellSize_.x + static_cast<float>(columns - 1) * spacing_.x;
+        size.y += static_cast<float>(rows) * cellSize_.y + static_cast<float>(rows - 1) * spacing_.y;
+        return size;
+    }
+    const bool across = kind_ == Kind::Horizontal;
+    float run = across ? spacing_.x * static_cast<float>(count - 1) : spacing_.y * static_cast<float>(count - 1);
+    float thick = 0.0f;
+    ForEachChild(*transform(), [&](RectTransform& child) {
+        const Vector2 own = child.rect().size();
+        run += across ? own.x : own.y;
+        thick = std::max(thick, across ? own.y : own.x);
+    });
+    (across ? size.x : size.y) += run;
+    (across ? size.y : size.x) += thick;
+    return size;
+}
+
 std::uint64_t LayoutGroup::Signature() const {
     std::uint64_t hash = 1469598103934665603ull;
     auto mix = [&hash](std::uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };

@@ -6,7 +6,9 @@
 // their own size. Children are anchored at the group's top-left corner.
 //
 // Rebuild lays them out now; the group also rebuilds itself after Update when its children
-// changed (count, order, activity or size).
+// changed (count, order, activity or size). PreferredSize is the size that holds every active
+// child with the padding and spacing (a ContentSizeFitter on the group's object keeps the
+// rectangle at it, as a scroll view's content does).
 
 #include <cstdint>
 
@@ -39,6 +41,10 @@ public:
     }
 
     void Rebuild();
+    // Horizontal and Vertical: the children's sizes along the run plus the gaps, and the
+    // largest across it; Grid: the rows the current width holds. Padding included; only the
+    // padding for a group without active children.
+    Vector2 PreferredSize() const;
 
 protected:
     void LateUpdate() override;

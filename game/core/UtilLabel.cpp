@@ -7,6 +7,7 @@
 #include "engine/base/Utf.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "ui/UIFlexibleLabel.h"
 
@@ -239,6 +240,11 @@ void SetFlipX(engine::RectTransform* rect, bool flip) {
 void SetFlipX(engine::Graphic* graphic, bool flip) { SetFlipX(Util::RectOf(graphic), flip); }
 
 void RebuildLayoutGroups(engine::RectTransform* rect) {
+    static std::vector<engine::ContentSizeFitter*> fitters;
+    rect->gameObject()->GetComponentsInChildren<engine::ContentSizeFitter>(fitters);
+    for (auto it = fitters.rbegin(); it != fitters.rend(); ++it) {
+        if ((*it)->enabled()) (*it)->Fit();
+    }
     static std::vector<engine::LayoutGroup*> groups;
     rect->gameObject()->GetComponentsInChildren<engine::LayoutGroup>(groups);
     for (engine::LayoutGroup* group : groups) {

@@ -73,7 +73,8 @@ void SetWidth(engine::Graphic* graphic, float width);
 void SetHeight(engine::Graphic* graphic, float height);
 
 void SetFlipX(engine::RectTransform* rect, bool flip);
-// lays out now every active layout group on the object and below it, the object first
+// lays out now everything on the object and below it: every active size fitter (the deepest
+// first, so a parent fits children already fitted), then every layout group, the object first
 void RebuildLayoutGroups(engine::RectTransform* rect);
 // lays out and rebuilds the glyph quads now of every enabled label on active objects under it
 void ForceMeshUpdate(engine::RectTransform* rect);

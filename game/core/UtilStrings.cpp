@@ -15,6 +15,14 @@ std::string CreateSplitString(std::span<const std::string> values, char sp) {
     return result;
 }
 
+std::string ToLowerInvariant(std::string_view value) {
+    std::string lower(value);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
 void AddNewLine(std::string& str, bool checkLength) {
     if (checkLength && str.empty()) return;
     str += '\n';

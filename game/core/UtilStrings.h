@@ -33,6 +33,9 @@ const std::string& GetLanguageFlag(eLanguage type);
 std::int64_t ConvertMillion(int value);
 std::int64_t ConvertBillion(int value);
 std::int64_t ConvertTrillion(int value);
+// The text with A-Z lowered, as the invariant culture lowers sprite and file names; other
+// characters are kept.
+std::string ToLowerInvariant(std::string_view value);
 
 }  // namespace Util
 

@@ -1,6 +1,11 @@
 #include "ui/UIBuilder.h"
 
+#include "core/FontManager.h"
+#include "data/SPRITE_INFO.h"
 #include "engine/object/Transform.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "ui/UIArt.h"
 
 namespace UIBuilder {
@@ -62,6 +67,42 @@ engine::Label* ButtonLabel(engine::Button* button) {
         if (auto* label = t->GetChild(i)->GetComponent<engine::Label>()) return label;
     }
     return nullptr;
+}
+
+void SetText(engine::Label* label, const std::string& text) {
+    if (!label) return;
+    label->SetFont(FontManager::CurFont());
+    label->SetText(text);
+}
+
+void ShowSprite(engine::Image* image, const std::string& sprite, bool nativeSize) {
+    if (!image) return;
+    image->gameObject()->SetActive(!sprite.empty());
+    if (!sprite.empty()) SPRITE_INFO::SetSprite(image, sprite, nativeSize);
+}
+
+engine::ScrollRect* ScrollList(engine::GameObject& parent, const char* name, engine::Vector2 anchor, engine::Vector2 size,
+                               engine::Vector2 offset, bool vertical, float spacing) {
+    engine::RectTransform* view = Rect(parent, name, anchor, size, offset);
+    // a clear image, so a drag anywhere on the view (between cells too) reaches the scroll view
+    AddImage(view, UIArt::Square, engine::Color(0.0f, 0.0f, 0.0f, 0.0f), false);
+    view->gameObject()->AddComponent<engine::RectMask2D>();
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->SetVertical(vertical);
+    scroll->SetHorizontal(!vertical);
+
+    engine::RectTransform* content = Rect(*view->gameObject(), "Content", {0.5f, 0.5f}, {0.0f, 0.0f});
+    content->SetAnchorMin(vertical ? engine::Vector2{0.0f, 1.0f} : engine::Vector2{0.0f, 0.0f});
+    content->SetAnchorMax(vertical ? engine::Vector2{1.0f, 1.0f} : engine::Vector2{0.0f, 1.0f});
+    content->SetPivot(vertical ? engine::Vector2{0.5f, 1.0f} : engine::Vector2{0.0f, 0.5f});
+    content->SetAnchoredPosition({0.0f, 0.0f});
+    auto* group = content->gameObject()->AddComponent<engine::LayoutGroup>();
+    group->SetKind(vertical ? engine::LayoutGroup::Kind::Vertical : engine::LayoutGroup::Kind::Horizontal);
+    group->SetSpacing({spacing, spacing});
+    group->SetChildForceExpand(vertical, !vertical);
+    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetFit(!vertical, vertical);
+    scroll->SetContent(content);
+    return scroll;
 }
 
 }  // namespace UIBuilder

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace UIBuilder {
 
@@ -26,5 +27,17 @@ engine::Label* AddLabel(engine::RectTransform* rect, int fontSize, const engine:
 engine::Button* AddButton(engine::GameObject& parent, const char* name, engine::Vector2 anchor, engine::Vector2 size,
                           engine::Vector2 offset, const engine::Color& color);
 engine::Label* ButtonLabel(engine::Button* button);
+// The label takes the current language's font and the text; nothing for no label.
+void SetText(engine::Label* label, const std::string& text);
+// The image shows the table sprite (SPRITE_INFO), at its native size when asked; an empty
+// name hides the image, any other shows it. Nothing for no image.
+void ShowSprite(engine::Image* image, const std::string& sprite, bool nativeSize);
+// A scrolling list placed like Rect: a clipped viewport `name` (it takes the drags) with its
+// ScrollRect, and its content "Content", a layout group that places the cells one after
+// another, spacing apart (vertical: top to bottom across the full width; horizontal: left to
+// right across the full height) and grows with them. Padding and kind can be changed on the
+// content's LayoutGroup afterwards.
+engine::ScrollRect* ScrollList(engine::GameObject& parent, const char* name, engine::Vector2 anchor, engine::Vector2 size,
+                               engine::Vector2 offset, bool vertical, float spacing);
 
 }  // namespace UIBuilder

@@ -6,6 +6,7 @@
 #include "engine/object/Objects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -188,14 +189,15 @@ TEST_F(UiModelTest, LayoutGroupsPlaceActiveChildrenWithPaddingSpacingAndExpansio
         bool expandWidth, expandHeight;
         // the rects of the three children, as (left, top, width, height) in the group's top-left frame
         Rect expected[3];
+        Vector2 preferred;  // their own sizes (50 x 20) with padding and spacing
     };
     const Case cases[] = {
-        {LayoutGroup::Kind::Vertical, false, false, {{10, 5, 50, 20}, {10, 33, 50, 20}, {10, 61, 50, 20}}},
-        {LayoutGroup::Kind::Vertical, true, false, {{10, 5, 280, 20}, {10, 33, 280, 20}, {10, 61, 280, 20}}},
+        {LayoutGroup::Kind::Vertical, false, false, {{10, 5, 50, 20}, {10, 33, 50, 20}, {10, 61, 50, 20}}, {70, 86}},
+        {LayoutGroup::Kind::Vertical, true, false, {{10, 5, 280, 20}, {10, 33, 280, 20}, {10, 61, 280, 20}}, {300, 86}},
         // 300 wide less padding 20 and two gaps of 8: 88 each
-        {LayoutGroup::Kind::Horizontal, true, true, {{10, 5, 88, 190}, {106, 5, 88, 190}, {202, 5, 88, 190}}},
+        {LayoutGroup::Kind::Horizontal, true, true, {{10, 5, 88, 190}, {106, 5, 88, 190}, {202, 5, 88, 190}}, {300, 200}},
         // cells of 100 x 40: two fit in a row of 280
-        {LayoutGroup::Kind::Grid, false, false, {{10, 5, 100, 40}, {118, 5, 100, 40}, {10, 53, 100, 40}}},
+        {LayoutGroup::Kind::Grid, false, false, {{10, 5, 100, 40}, {118, 5, 100, 40}, {10, 53, 100, 40}}, {228, 98}},
     };
     for (const Case& c : cases) {
         GameObject* root = Node("group", nullptr);
@@ -220,6 +222,11 @@ TEST_F(UiModelTest, LayoutGroupsPlaceActiveChildrenWithPaddingSpacingAndExpansio
             const Rect placed(p.x + r.x + 150.0f, 100.0f - (p.y + r.y + r.height), r.width, r.height);
             EXPECT_EQ(placed, c.expected[i]) << static_cast<int>(c.kind) << " child " << i;
         }
+        EXPECT_EQ(group->PreferredSize(), c.preferred) << static_cast<int>(c.kind);
+        // a fitter on the group keeps the rectangle at that size
+        root->AddComponent<ContentSizeFitter>()->SetFit(true, true);
+        Frames(1);
+        EXPECT_EQ(root->GetComponent<RectTransform>()->rect().size(), c.preferred) << static_cast<int>(c.kind);
         Destroy(root);
         Frames(1);
     }
