@@ -18,6 +18,7 @@
 #include "ui/UIWindowAd.h"
 #include "ui/UIWindowWaiting.h"
 #include "ui/UIWindowManager.h"
+#include "world/BulletShell.h"
 #include "world/DecorationTemplates.h"
 #include "world/DayNightEffects.h"
 #include "world/EffectTemplates.h"
@@ -53,6 +54,7 @@ void Register() {
     if (!engine::Resources::HasTemplate("TM_TextEffect")) TM_TextEffect::RegisterTemplate();
     if (!engine::Resources::HasTemplate("TextEffect")) TextEffect::RegisterTemplate();
     RegisterEffectTemplates();
+    if (!engine::Resources::HasTemplate("BulletShell")) BulletShell::RegisterTemplate();
     if (!engine::Resources::HasTemplate("Prefab/WeatherEffects")) WeatherEffects::RegisterTemplate();
     if (!engine::Resources::HasTemplate("Prefab/DayNightEffects")) DayNightEffects::RegisterTemplate();
     RegisterDecorationTemplates();

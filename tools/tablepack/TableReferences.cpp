@@ -1,6 +1,7 @@
 #include "TableReferences.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string_view>
@@ -166,6 +167,37 @@ void CheckPatternCycles(const Tables& tables, std::vector<std::string>& errors) 
     }
 }
 
+// A pattern's shot numbers run from 1 upwards without a gap: the game hands out groups by
+// number and stops for good on a missing one, so a pattern numbered 1 and 3 would fire its
+// first group once and then never again.
+void CheckPatternNumbering(const Tables& tables, std::vector<std::string>& errors) {
+    const PackedTable* fire = tables.Find("FireInfo");
+    if (fire == nullptr) {
+        return;
+    }
+    const int fireID = Tables::ColumnIndex("FireInfo", "FireID");
+    const int num = Tables::ColumnIndex("FireInfo", "Num");
+    std::map<std::string, std::set<long>> numbers;
+    std::map<std::string, int> firstLine;
+    for (const SourceRow& row : fire->KeptRows) {
+        const std::string& id = row.Cells[static_cast<std::size_t>(fireID)];
+        firstLine.try_emplace(id, row.Line);
+        numbers[id].insert(std::strtol(row.Cells[static_cast<std::size_t>(num)].c_str(), nullptr, 10));
+    }
+    for (const auto& [id, nums] : numbers) {
+        long expected = 1;
+        for (const long n : nums) {
+            if (n != expected) {
+                errors.push_back(fire->Origin + ":" + std::to_string(firstLine[id]) + ": fire pattern " + id +
+                                 " has no shot number " + std::to_string(expected) +
+                                 " (numbers must run from 1 without a gap)");
+                break;
+            }
+            ++expected;
+        }
+    }
+}
+
 }  // namespace
 
 std::span<const TableReference> TableReferences() {
@@ -215,6 +247,7 @@ void CheckReferences(const std::vector<PackedTable>& packed, std::vector<std::st
     }
     CheckWeaponItems(tables, errors);
     CheckPatternCycles(tables, errors);
+    CheckPatternNumbering(tables, errors);
 }
 
 }  // namespace tablepack
