@@ -133,10 +133,20 @@ bool ObjectPool::RestoreObject(engine::Transform* t) {
     if (!copy || copy->idle) return false;
     t->SetParent(transform(), false);
     t->gameObject()->SetActive(false);
-    t->gameObject()->NextGeneration();
+    EndLife(t);
     copy->idle = true;
     idle_[copy->data.Type].push_back(t->gameObject()->GetInstanceID());
     return true;
+}
+
+// Every object of the copy begins a new life, so a handle to a child or to one of its
+// components ends with the copy; a copy of this pool parked under it keeps its own life.
+void ObjectPool::EndLife(engine::Transform* root) {
+    root->gameObject()->NextGeneration();
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::Transform* child = root->GetChild(i);
+        if (!Find(child->gameObject())) EndLife(child);
+    }
 }
 
 ObjectPool::Copy* ObjectPool::Find(const engine::GameObject* object) {

@@ -16,9 +16,10 @@
 // - A delayed Despawn waits game time on the pool (it stops while the game is paused and
 //   ends with the pool). It gives back only the copy it was asked for: when that copy was
 //   given back and handed out again meanwhile, the delayed call does nothing.
-// - Giving a copy back ends its life (GameObject::NextGeneration): a PoolRef to it or to its
-//   components taken while it was out reads as absent from then on, also once it is handed
-//   out again; a plain Ref still reads the (idle or reused) copy.
+// - Giving a copy back ends its life (GameObject::NextGeneration on every object of the copy):
+//   a PoolRef to it, to one of its children or to any of their components taken while it was
+//   out reads as absent from then on, also once it is handed out again; a plain Ref still
+//   reads the (idle or reused) copy. Another copy of the pool parked under it keeps its life.
 
 #include <cstdint>
 #include <deque>
@@ -160,6 +161,7 @@ private:
                                           bool isWorldPos);
     engine::Routine DelayedDespawn(engine::PoolRef<engine::Transform> t, float delay);
     void IndexData();
+    void EndLife(engine::Transform* root);
     Copy* Find(const engine::GameObject* object);
 
     static inline engine::Ref<ObjectPool> inst_;

@@ -381,4 +381,42 @@ TEST_F(ObjectPoolTest, PoolRefsTakenBeforeAGiveBackStayAbsentInTheCopysNextLife)
     EXPECT_FALSE(plain);
 }
 
+// A handle to a part of a copy (a child object or one of its components) ends with the copy's
+// life, while a copy of another template parked under it keeps its own.
+TEST_F(ObjectPoolTest, PoolRefsToAPartOfACopyEndWithTheCopysLife) {
+    engine::Resources::RegisterTemplate("Rigged", [](engine::GameObject& root) {
+        auto* arm = engine::GameObject::Create("Arm");
+        arm->transform()->SetParent(root.transform(), false);
+        auto* hand = engine::GameObject::Create("Hand");
+        hand->transform()->SetParent(arm->transform(), false);
+        hand->AddComponent<Shell>();
+        hand->SetActive(false);  // inactive parts end their life too
+    });
+    ObjectPool* pool = Pool();
+    Transform* copy = pool->Spawn("Rigged");
+    ASSERT_NE(copy, nullptr);
+    Transform* arm = copy->GetChild(0);
+    Transform* hand = arm->GetChild(0);
+    engine::PoolRef<Transform> armRef(arm);
+    engine::PoolRef<engine::GameObject> handObject(hand->gameObject());
+    engine::PoolRef<Shell> handPart(hand->GetComponent<Shell>());
+    Transform* rider = pool->Spawn("Shell");
+    ASSERT_NE(rider, nullptr);
+    rider->SetParent(arm, false);
+    engine::PoolRef<Shell> riderRef(rider->GetComponent<Shell>());
+    ASSERT_TRUE(armRef && handObject && handPart && riderRef);
+
+    ObjectPool::Despawn(copy);
+    EXPECT_FALSE(armRef) << "a child transform of the given-back copy";
+    EXPECT_FALSE(handObject);
+    EXPECT_FALSE(handPart) << "a component of an inactive child";
+    EXPECT_TRUE(riderRef) << "another copy parked under it was not given back";
+
+    ASSERT_EQ(pool->Spawn("Rigged"), copy) << "the same copy, handed out again";
+    EXPECT_FALSE(armRef);
+    EXPECT_FALSE(handPart);
+    engine::PoolRef<Shell> again(hand->GetComponent<Shell>());
+    EXPECT_TRUE(again) << "a handle taken in the new life sees it";
+}
+
 }  // namespace
