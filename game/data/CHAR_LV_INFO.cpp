@@ -1,5 +1,6 @@
 #include "data/CHAR_LV_INFO.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -56,6 +57,11 @@ const CharLvInfo* CHAR_LV_INFO::Get(int lv, bool checkLast) {
         }
     }
     return table->GetData(lv, false);
+}
+
+int CHAR_LV_INFO::HighestLevel() {
+    const CharLvInfo* last = Get(std::numeric_limits<int>::max(), true);
+    return last != nullptr ? last->CharLv() : 0;
 }
 
 int CHAR_LV_INFO::GetGrenadeDamage(int lv) {

@@ -12,6 +12,8 @@ public:
     // The row of the level. With `checkLast`, a level at or above the table's highest
     // gives the highest row (found once per table set, by CharLv, and kept as its level).
     static const CharLvInfo* Get(int lv, bool checkLast);
+    // The table's highest level (0 for an empty or missing table): levels above it have no row.
+    static int HighestLevel();
 
     // The column of the capped row of the level; 0 (logged once) for an empty table.
     static int GetGrenadeDamage(int lv);

@@ -83,9 +83,12 @@ void EffectCtrl::Play(const std::string& effectName, const engine::Vector3& pos,
 }
 
 void EffectCtrl::InstallPlayDataHooks() {
-    PlayDataHooks::GoldPicked = [](int gold) {
+    // Added again, it replaces the listener it added before (a run state made anew).
+    static engine::ListenerHandle goldText;
+    PlayDataHooks::GoldPicked.Remove(goldText);
+    goldText = PlayDataHooks::GoldPicked.Add([](int gold) {
         CameraFollow* camera = CameraFollow::IsValid() ? CameraFollow::Inst() : nullptr;
         engine::Transform* player = camera ? camera->Player.get() : nullptr;
         if (const BaseObject* owner = player ? player->GetComponent<BaseObject>() : nullptr) GetGold(owner, gold);
-    };
+    });
 }

@@ -41,6 +41,7 @@ public:
     // The share of the health times 300, rounded, kept within 24 to 34; 34 for no health.
     static int DamageUpSize(int damage, int maxHP);
 
-    // Gold picked up in a run rises over the character the stage camera follows.
+    // Gold picked up in a run rises over the character the stage camera follows (one
+    // listener on PlayDataHooks::GoldPicked, however often this runs).
     static void InstallPlayDataHooks();
 };

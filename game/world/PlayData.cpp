@@ -24,8 +24,9 @@
 namespace {
 
 std::optional<float> MainCharOption(eOptionType type) {
-    if (!PlayDataHooks::MainCharOption) return std::nullopt;
-    return PlayDataHooks::MainCharOption(type);
+    std::optional<float> total;
+    PlayDataHooks::MainCharOption.Call(type, total);
+    return total;
 }
 
 // The bonus factor of a chain at this kill: the tier moves at 10 and 20 kills.
@@ -65,7 +66,7 @@ void PlayData::MainCharInfo::SetLevel(int lv) {
 
 void PlayData::MainCharInfo::SetCharStatLevel(eOptionType type, int level) {
     mCharStatLevels[type] = level;
-    if (PlayDataHooks::StatLevelChanged) PlayDataHooks::StatLevelChanged(type);
+    PlayDataHooks::StatLevelChanged.Call(type);
 }
 
 int PlayData::MainCharInfo::GetCharStatLevel(eOptionType type) const {
@@ -76,10 +77,8 @@ int PlayData::MainCharInfo::GetCharStatLevel(eOptionType type) const {
 void PlayData::MainCharInfo::ResetCharStat() {
     mCharStatLevels.clear();
     mPoint = CHAR_LV_INFO::GetTotalPoint(Level());
-    if (PlayDataHooks::StatLevelChanged) {
-        PlayDataHooks::StatLevelChanged(eOptionType::Health);
-        PlayDataHooks::StatLevelChanged(eOptionType::Range);
-    }
+    PlayDataHooks::StatLevelChanged.Call(eOptionType::Health);
+    PlayDataHooks::StatLevelChanged.Call(eOptionType::Range);
 }
 
 // ---- run control ----
@@ -93,8 +92,8 @@ void PlayData::OnAwake() {
     if (!LiveRewardHooks::AddManaDust) {
         LiveRewardHooks::AddManaDust = [](int mana) { USER::AddManaDust(mana, true); };
     }
-    // the gold text over the player, unless someone else shows picked-up gold
-    if (!PlayDataHooks::GoldPicked) EffectCtrl::InstallPlayDataHooks();
+    // the gold text over the player
+    EffectCtrl::InstallPlayDataHooks();
 }
 
 void PlayData::Update() {
@@ -180,7 +179,7 @@ void PlayData::SetExp(int exp, bool isKill, bool crit, bool grenade) {
         if (ChainKillCount >= ChainKillMin) {
             const int chainExp = MainCharData.CharLvData != nullptr ? MainCharData.CharLvData->ChainKillEXP() : 0;
             ChainKillExp += engine::Mathf::RoundToInt(ChainBonusFactor(ChainKillCount) * static_cast<float>(chainExp));
-            if (PlayDataHooks::ChainKill) PlayDataHooks::ChainKill(ChainKillCount, crit, grenade);
+            PlayDataHooks::ChainKill.Call(ChainKillCount, crit, grenade);
         }
         BonusExpTime = engine::Time::time() + ChainKillDuration;
     }
@@ -188,16 +187,21 @@ void PlayData::SetExp(int exp, bool isKill, bool crit, bool grenade) {
     if (exp > 0) {
         int added = 0;
         while (level + added < GameType::MAX_LEVEL) {
-            const CharLvInfo* row = CHAR_LV_INFO::Get(level + added, false);
-            if (row == nullptr) {
-                // A hole in the level table would otherwise read as a zero need and run the
-                // character up through every missing level.
-                engine::Log::Once(engine::LogLevel::Error, "PlayData.MissingLevel." + std::to_string(level + added),
-                                  "PlayData: no character-level row for level " + std::to_string(level + added) +
+            const int lv = level + added;
+            const CharLvInfo* row = CHAR_LV_INFO::Get(lv, false);
+            if (row == nullptr && lv > CHAR_LV_INFO::HighestLevel()) {
+                // Past the table's last row there is nothing to level towards.
+                engine::Log::Once(engine::LogLevel::Error, "PlayData.MissingLevel." + std::to_string(lv),
+                                  "PlayData: no character-level row at or above level " + std::to_string(lv) +
                                       "; the run stays at that level");
                 break;
             }
-            const int need = row->RequirementExp() - MainCharData.Exp();
+            if (row == nullptr) {
+                engine::Log::Once(engine::LogLevel::Warning, "PlayData.LevelHole." + std::to_string(lv),
+                                  "PlayData: no character-level row for level " + std::to_string(lv) +
+                                      "; it is passed with no experience needed");
+            }
+            const int need = (row != nullptr ? row->RequirementExp() : 0) - MainCharData.Exp();
             if (exp < need) {
                 MainCharData.SetExp(MainCharData.Exp() + exp);
                 break;
@@ -210,7 +214,7 @@ void PlayData::SetExp(int exp, bool isKill, bool crit, bool grenade) {
         if (added > 0) OnLevelUp(added);
     }
 
-    if (PlayDataHooks::ExpChanged) PlayDataHooks::ExpChanged();
+    PlayDataHooks::ExpChanged.Call();
 }
 
 void PlayData::OnLevelUp(int addLevel) {
@@ -222,13 +226,13 @@ void PlayData::OnLevelUp(int addLevel) {
             MainCharData.SetPoint(MainCharData.Point() + row->LvPoint());
         }
     }
-    if (PlayDataHooks::LevelUp) PlayDataHooks::LevelUp(oldLevel, newLevel);
+    PlayDataHooks::LevelUp.Call(oldLevel, newLevel);
 }
 
 void PlayData::AddGold(int gold) {
     MainCharData.SetGold(MainCharData.Gold() + gold);
     USER::AddGold(gold, true);
-    if (PlayDataHooks::GoldPicked) PlayDataHooks::GoldPicked(gold);
+    PlayDataHooks::GoldPicked.Call(gold);
 }
 
 float PlayData::GetCharStatValue(eOptionType type) const {
@@ -246,7 +250,7 @@ void PlayData::UpdateBonusExp() {
     if (ChainKillExp > 0) {
         const int bonus = ChainKillExp;
         SetExp(bonus, false, false, false);
-        if (PlayDataHooks::BonusExp) PlayDataHooks::BonusExp(bonus);
+        PlayDataHooks::BonusExp.Call(bonus);
     }
     ChainKillCount = 0;
     ChainKillExp = 0;
@@ -297,5 +301,5 @@ std::vector<eWeaponType> PlayData::RandJobs() const {
 
 void PlayData::UpgradeJob(const std::string& upgradeJobID) {
     UpgradeJobID = upgradeJobID;
-    if (PlayDataHooks::JobUpgraded) PlayDataHooks::JobUpgraded(upgradeJobID);
+    PlayDataHooks::JobUpgraded.Call(upgradeJobID);
 }

@@ -136,12 +136,13 @@ TEST_F(EffectTest, TheOlderDamageTextGrowsWithTheShareOfHealthTaken) {
 
 TEST_F(EffectTest, PickedGoldRisesOverTheCharacterTheCameraFollows) {
     EffectCtrl::InstallPlayDataHooks();
-    ASSERT_TRUE(PlayDataHooks::GoldPicked);
-    PlayDataHooks::GoldPicked(7);  // no stage camera: nothing, no crash
+    EffectCtrl::InstallPlayDataHooks();
+    ASSERT_EQ(PlayDataHooks::GoldPicked.Count(), 1u) << "installed twice, one listener";
+    PlayDataHooks::GoldPicked.Call(7);  // no stage camera: nothing, no crash
     EXPECT_EQ(ObjectPool::Inst()->SpawnedCount(), 0);
     auto* camera = engine::GameObject::Create("camera")->AddComponent<CameraFollow>();
     camera->SetPlayer(owner->transform(), false);
-    PlayDataHooks::GoldPicked(7);
+    PlayDataHooks::GoldPicked.Call(7);
     ASSERT_EQ(ObjectPool::Inst()->SpawnedCount(), 1);
     auto* text = engine::FindObjectOfType<TM_TextEffect>();
     ASSERT_NE(text, nullptr);

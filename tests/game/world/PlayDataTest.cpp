@@ -19,6 +19,8 @@
 #include "data/records/StageKeyInfo.h"
 #include "data/records/WeaponInfo.h"
 #include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/data/DataTestSupport.h"
@@ -36,9 +38,11 @@ using data_test::Row;
 
 // Levels 1..5 need 100, 200, .. 500 experience and grant level x 1 points; each level's
 // chain bonus base is level x 10. Level 6 has no row.
-std::string Levels() {
+// Without `hole`, the table leaves that level out.
+std::string Levels(int hole = 0) {
     std::string rows;
     for (int lv = 1; lv <= 5; ++lv) {
+        if (lv == hole) continue;
         rows += std::to_string(lv) + "|" + std::to_string(lv * 100) + "|0.01|" + std::to_string(lv) + "|0|0|0|" +
                 std::to_string(lv * 10) + "\n";
     }
@@ -96,6 +100,25 @@ protected:
         Frames(static_cast<int>(play_->ChainKillDuration * 10.0f) + 2, 0.1f);
     }
 
+    // One gain of experience and the level, experience in it and stat points it leaves.
+    struct Step {
+        const char* name;
+        int exp;
+        int level;
+        int expInLevel;
+        int points;
+    };
+    template <std::size_t N>
+    void GainInSteps(const Step (&steps)[N]) {
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.name);
+            play_->SetExp(s.exp, false, false, false);
+            EXPECT_EQ(play_->MainCharData.Level(), s.level);
+            EXPECT_EQ(play_->MainCharData.Exp(), s.expInLevel);
+            EXPECT_EQ(play_->MainCharData.Point(), s.points);
+        }
+    }
+
     PlayData* play_ = nullptr;
 
 private:
@@ -105,14 +128,7 @@ private:
 
 TEST_F(PlayDataTest, ExperienceCarriesOverSeveralLevelsAndStopsAtAMissingRow) {
     std::vector<std::pair<int, int>> levelUps;
-    PlayDataHooks::LevelUp = [&](int from, int to) { levelUps.emplace_back(from, to); };
-    struct Step {
-        const char* name;
-        int exp;
-        int level;
-        int expInLevel;
-        int points;
-    };
+    PlayDataHooks::LevelUp.Add([&](int from, int to) { levelUps.emplace_back(from, to); });
     const Step steps[] = {
         {"short of level 1's need", 60, 1, 60, 0},
         {"finishing level 1 exactly", 40, 2, 0, 2},
@@ -120,22 +136,64 @@ TEST_F(PlayDataTest, ExperienceCarriesOverSeveralLevelsAndStopsAtAMissingRow) {
         {"into level 6, which has no row (no points)", 900, 6, 0, 2 + 3 + 4 + 5},
         {"at the hole no more is counted", 10000, 6, 0, 2 + 3 + 4 + 5},
     };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.name);
-        play_->SetExp(s.exp, false, false, false);
-        EXPECT_EQ(play_->MainCharData.Level(), s.level);
-        EXPECT_EQ(play_->MainCharData.Exp(), s.expInLevel);
-        EXPECT_EQ(play_->MainCharData.Point(), s.points);
-    }
+    GainInSteps(steps);
     // one call per gain, with the final level of that gain
     EXPECT_EQ(levelUps, (std::vector<std::pair<int, int>>{{1, 2}, {2, 4}, {4, 6}}));
     EXPECT_EQ(play_->MainCharData.CharLvData, nullptr);
 }
 
-TEST_F(PlayDataTest, ExperienceOptionIsRoundedToEvenAndTheHighestLevelTakesNone) {
-    PlayDataHooks::MainCharOption = [](eOptionType type) -> std::optional<float> {
-        return type == eOptionType::EXP ? 0.5f : 0.0f;
+// A level missing inside the table needs nothing: the run passes it, and the levels above it
+// go on as usual; only past the table's last row does the run stop.
+TEST_F(PlayDataTest, AHoleInsideTheLevelTableIsPassedWithNoNeed) {
+    data_test::ScopedTables holed(data_test::Tables(data_test::TableFromRows<CharLvInfoTable>(Levels(3)),
+                                                    data_test::TableFromRows<CommonInfoTable>(kCommons)));
+    play_->ResetData();
+    std::vector<std::pair<int, int>> levelUps;
+    PlayDataHooks::LevelUp.Add([&](int from, int to) { levelUps.emplace_back(from, to); });
+    const Step steps[] = {
+        {"levels 1 and 2 finished exactly stop at the hole", 300, 3, 0, 2},
+        {"the hole needs nothing: the next gain goes on in level 4", 150, 4, 150, 2 + 4},
+        {"levels 4 and 5 and into the missing tail", 400 - 150 + 500 + 70, 6, 0, 2 + 4 + 5},
+        {"past the last row no more is counted", 1000, 6, 0, 2 + 4 + 5},
     };
+    GainInSteps(steps);
+    EXPECT_EQ(levelUps, (std::vector<std::pair<int, int>>{{1, 3}, {3, 4}, {4, 6}}));
+}
+
+// Several parts follow one event in the order they were added; each can leave on its own,
+// and a part of a scene that is gone is never called.
+TEST_F(PlayDataTest, RunEventsReachEveryListenerInOrderUntilItLeaves) {
+    std::vector<std::string> heard;
+    auto* dialog = engine::GameObject::Create("dialog");
+    const engine::ListenerHandle player =
+        PlayDataHooks::LevelUp.Add([&](int, int to) { heard.push_back("player " + std::to_string(to)); });
+    PlayDataHooks::LevelUp.Add(dialog, [&](int, int to) { heard.push_back("dialog " + std::to_string(to)); });
+    PlayDataHooks::LevelUp.Add([&](int, int to) { heard.push_back("chat " + std::to_string(to)); });
+    PlayDataHooks::ExpChanged.Add(dialog, [&] { heard.push_back("dialog exp"); });
+    PlayDataHooks::MainCharOption.Add([](eOptionType, std::optional<float>& total) { total = total.value_or(0.0f) + 0.5f; });
+    PlayDataHooks::MainCharOption.Add([](eOptionType, std::optional<float>& total) { total = total.value_or(0.0f) + 0.5f; });
+
+    play_->SetExp(50, false, false, false);  // doubled by the two option parts: level 2
+    EXPECT_EQ(heard, (std::vector<std::string>{"player 2", "dialog 2", "chat 2", "dialog exp"}));
+
+    heard.clear();
+    EXPECT_TRUE(PlayDataHooks::Remove(player));
+    EXPECT_FALSE(PlayDataHooks::Remove(player)) << "a handle removes once";
+    play_->SetExp(100, false, false, false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"dialog 3", "chat 3", "dialog exp"}));
+
+    heard.clear();
+    engine::DestroyImmediate(dialog);
+    play_->SetExp(150, false, false, false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"chat 4"})) << "the dialog went with its scene";
+    EXPECT_EQ(PlayDataHooks::LevelUp.Count(), 1u);
+    EXPECT_EQ(PlayDataHooks::ExpChanged.Count(), 0u);
+}
+
+TEST_F(PlayDataTest, ExperienceOptionIsRoundedToEvenAndTheHighestLevelTakesNone) {
+    PlayDataHooks::MainCharOption.Add([](eOptionType type, std::optional<float>& total) {
+        total = total.value_or(0.0f) + (type == eOptionType::EXP ? 0.5f : 0.0f);
+    });
     play_->SetExp(5, false, false, false);  // 7.5 rounds to 8
     EXPECT_EQ(play_->MainCharData.Exp(), 8);
     play_->SetExp(1, false, false, false);  // 1.5 rounds to 2
@@ -150,7 +208,7 @@ TEST_F(PlayDataTest, ExperienceOptionIsRoundedToEvenAndTheHighestLevelTakesNone)
 
 TEST_F(PlayDataTest, ChainBonusGrowsByTierAndIsPaidOnceTheWindowPasses) {
     std::vector<int> shown;
-    PlayDataHooks::ChainKill = [&](int count, bool, bool) { shown.push_back(count); };
+    PlayDataHooks::ChainKill.Add([&](int count, bool, bool) { shown.push_back(count); });
     // level 1: the chain base is 10; tiers 1.5 (to 9 kills), 2 (10..19), 3 (20 and more)
     struct Case {
         int kills;
@@ -297,7 +355,7 @@ TEST_F(PlayDataTest, StatResetGivesBackThePointsOfTheLevelsReached) {
     EXPECT_FALSE(play_->MainCharData.HasStatPoint());
 
     // character 0.2 + level 5 row 0.01 + the player character's option
-    PlayDataHooks::MainCharOption = [](eOptionType) -> std::optional<float> { return 0.1f; };
+    PlayDataHooks::MainCharOption.Add([](eOptionType, std::optional<float>& total) { total = total.value_or(0.0f) + 0.1f; });
     EXPECT_FLOAT_EQ(play_->MainCharData.FindGoodItem(), 0.31f);
 }
 
