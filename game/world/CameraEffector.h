@@ -1,8 +1,9 @@
 #pragma once
 // CameraEffector: the stage camera's shake. Entries are added with an amount in hundredths
 // of a world unit and a duration in seconds of game time; while any is left the effector
-// runs after the follow each frame and jitters the camera around the follow position. It
-// disables itself when no entry is left, and a paused game does not shake.
+// runs after the follow each frame and jitters the camera around the follow position (with no
+// player followed, around where the camera stood when the shake began, and back there once
+// it ends). It disables itself when no entry is left, and a paused game does not shake.
 
 #include <vector>
 
@@ -17,7 +18,7 @@ public:
         eCameraEffectType Type = eCameraEffectType::None;
         float Duration = 0.0f;  // seconds left
         float Amount = 0.0f;    // world units
-        engine::Vector3 OriginalPos;
+        engine::Vector3 OriginalPos;  // the rest position: where the camera stood when the shake began
     };
 
     std::vector<Data> DataList;

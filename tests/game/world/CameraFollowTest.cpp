@@ -134,4 +134,33 @@ TEST_F(CameraFollowTest, ShakeStaysWithinItsAmountForItsDurationAndNotWhilePause
     EXPECT_FALSE(effector->enabled());
 }
 
+// With no player to follow, nothing else brings the camera back: the shake jitters about the
+// place it began from, also when a second shake starts during the first or one is stopped.
+TEST_F(CameraFollowTest, AShakeWithNoFollowedPlayerReturnsToWhereItBegan) {
+    CameraEffector* effector = camera->gameObject()->AddComponent<CameraEffector>();
+    const Vector3 start(1.5f, -2.0f, -10.0f);
+    camera->transform()->SetLocalPosition(start);
+    auto offStart = [&] { return (camera->transform()->localPosition() - start).magnitude(); };
+
+    CameraEffector::Play(eCameraEffectType::Shake, 50.0f, 0.5f);
+    float largest = 0.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame == 10) CameraEffector::Play(eCameraEffectType::Shake, 50.0f, 0.5f);
+        Frames(1, 1.0f / 60.0f);
+        EXPECT_LE(offStart(), 0.5f + 1e-5f) << frame;
+        largest = std::max(largest, offStart());
+    }
+    EXPECT_GT(largest, 0.0f);
+    Frames(30, 1.0f / 60.0f);
+    EXPECT_FALSE(effector->enabled());
+    EXPECT_EQ(camera->transform()->localPosition(), start);
+
+    CameraEffector::Play(eCameraEffectType::Shake, 50.0f, 10.0f);
+    Frames(5, 1.0f / 60.0f);
+    CameraEffector::Stop();
+    Frames(2, 1.0f / 60.0f);
+    EXPECT_FALSE(effector->enabled());
+    EXPECT_EQ(camera->transform()->localPosition(), start) << "stopped, back in place";
+}
+
 }  // namespace
