@@ -13,7 +13,14 @@
 // Every route but sign-in needs "Authorization: Bearer <token>" (401 without a valid one).
 // A node path must be a plain path in the request (no encoded characters, no "." or ".."
 // segments: 400) that the token's user may reach (403). Bodies over the size limit are
-// refused (413), malformed JSON too (400); a refused request writes nothing.
+// refused (413) as their bytes arrive, chunked or not; compressed bodies (415), bodies of
+// no stated length (411), malformed JSON and JSON nested deeper than the save reader reads
+// (400) too; a refused request writes nothing.
+//
+// Each connection carries one request under one deadline for the whole exchange (a client
+// that drips its bytes is cut off at it), on a pool of threads far larger than the
+// handful of connections a slow client holds. The port is bound with address reuse only:
+// a second server on a busy port fails to bind.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +31,8 @@
 
 namespace httplib {
 class Server;
+class ContentReader;
+struct Response;
 }
 
 namespace engine {
@@ -35,7 +44,9 @@ public:
     struct Options {
         std::size_t maxBodyBytes = 1 << 20;
         std::int64_t tokenLifetimeSeconds = 30 * 24 * 3600;
-        int readTimeoutSeconds = 5;
+        // the whole exchange of one request, from its first byte to the reply's last
+        float requestSeconds = 10;
+        std::size_t threads = 64;
     };
 
     CloudServer(CloudStore& store, CloudFunctions functions, Options options);
@@ -44,19 +55,24 @@ public:
     CloudServer(const CloudServer&) = delete;
     CloudServer& operator=(const CloudServer&) = delete;
 
-    // Binds; port 0 takes a free port. Returns the port, or -1 when it cannot bind.
+    // Binds; port 0 takes a free port. Returns the port, or -1 when it cannot bind (a port
+    // in use by another server too); BindError then says why.
     int Bind(const std::string& host, int port);
+    const std::string& BindError() const { return bindError_; }
     // Serves until Stop (blocking; call from the thread that should serve).
     bool Serve();
     void Stop();
 
 private:
     void Routes();
+    // Reads the body up to the size limit; false with a 413 or 400 reply when it cannot.
+    bool ReadBody(httplib::Response& response, const httplib::ContentReader& reader, std::string& body) const;
 
     CloudStore& store_;
     CloudFunctions functions_;
     Options options_;
     std::unique_ptr<httplib::Server> http_;
+    std::string bindError_;
 };
 
 }  // namespace engine

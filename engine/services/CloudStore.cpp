@@ -1,6 +1,8 @@
 #include "engine/services/CloudStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -8,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/services/Secrets.h"
+#include "engine/storage/JsonRecord.h"
 
 namespace engine {
 
@@ -23,6 +26,7 @@ const char* const kSchema =
     "CREATE INDEX IF NOT EXISTS nodes_parent ON nodes(parent);"
     "CREATE TABLE IF NOT EXISTS events(time INTEGER NOT NULL, user_id TEXT NOT NULL, name TEXT NOT NULL,"
     " params TEXT NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS events_time ON events(time);"
     "CREATE TABLE IF NOT EXISTS achievements(player TEXT NOT NULL, id TEXT NOT NULL, progress REAL NOT NULL,"
     " PRIMARY KEY(player, id));"
     "CREATE TABLE IF NOT EXISTS scores(board TEXT NOT NULL, player TEXT NOT NULL, score INTEGER NOT NULL,"
@@ -98,6 +102,10 @@ std::string_view Parent(std::string_view path) {
 std::unique_ptr<CloudStore> CloudStore::Open(const std::filesystem::path& file, std::string* error) {
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+    // The file holds every user's save: a new one is readable by its owner only (SQLite
+    // gives its journal files the same mode).
+    const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (made >= 0) ::close(made);
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr) != SQLITE_OK) {
@@ -155,7 +163,9 @@ std::optional<CloudStore::User> CloudStore::SignIn(std::string_view credential, 
         }
         return user;
     }
-    User user{"u" + Secrets::RandomHex(12), std::string(displayName)};
+    const std::string suffix = Secrets::RandomHex(12);
+    if (suffix.empty()) return std::nullopt;  // logged by Secrets
+    User user{"u" + suffix, std::string(displayName)};
     Statement insert(db_, "INSERT INTO users(id, credential, display_name) VALUES(?1, ?2, ?3)");
     if (!insert.Bind(1, user.id).Bind(2, digest).Bind(3, user.displayName).Run()) return std::nullopt;
     return user;
@@ -172,6 +182,7 @@ std::optional<CloudStore::User> CloudStore::FindUser(std::string_view id) const 
 std::string CloudStore::IssueToken(std::string_view userId, std::int64_t lifetimeSeconds) {
     std::lock_guard guard(lock_);
     std::string token = Secrets::RandomHex(32);
+    if (token.empty()) return {};  // logged by Secrets
     const std::int64_t now = NowMilliseconds();
     Statement purge(db_, "DELETE FROM tokens WHERE expires < ?1");
     purge.Bind(1, now).Run();
@@ -215,7 +226,10 @@ std::string CloudStore::ReadLastChildren(std::string_view path, std::string_view
         list.Bind(1, path);
         while (list.Row()) {
             std::string childPath = list.Text(0);
-            nlohmann::json value = nlohmann::json::parse(list.Text(1), nullptr, false);
+            const std::string text = list.Text(1);
+            // a value stored before nesting was limited is not parsed: copying it would recurse too deep
+            if (JsonRecord::TooDeep(text)) continue;
+            nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
             if (value.is_discarded()) continue;
             children.emplace_back(childPath.substr(childPath.rfind('/') + 1), std::move(value));
         }
@@ -235,8 +249,20 @@ std::string CloudStore::ReadLastChildren(std::string_view path, std::string_view
 
 bool CloudStore::AppendEvent(std::string_view userId, std::string_view name, std::string_view paramsJson) {
     std::lock_guard guard(lock_);
+    const std::int64_t now = NowMilliseconds();
     Statement insert(db_, "INSERT INTO events(time, user_id, name, params) VALUES(?1, ?2, ?3, ?4)");
-    return insert.Bind(1, NowMilliseconds()).Bind(2, userId).Bind(3, name).Bind(4, paramsJson).Run();
+    if (!insert.Bind(1, now).Bind(2, userId).Bind(3, name).Bind(4, paramsJson).Run()) return false;
+    // the log keeps the newest events within its limits
+    Statement old(db_, "DELETE FROM events WHERE time < ?1");
+    old.Bind(1, now - eventLimits_.maxAgeSeconds * 1000).Run();
+    Statement surplus(db_, "DELETE FROM events WHERE rowid <= (SELECT MAX(rowid) FROM events) - ?1");
+    surplus.Bind(1, eventLimits_.maxEvents).Run();
+    return true;
+}
+
+void CloudStore::SetEventLimits(EventLimits limits) {
+    std::lock_guard guard(lock_);
+    eventLimits_ = limits;
 }
 
 int CloudStore::EventCount(std::string_view name) const {

@@ -35,9 +35,14 @@ public:
         std::string player;
         std::int64_t score = 0;
     };
+    // The analytics log keeps at most this many events, none older than this.
+    struct EventLimits {
+        std::int64_t maxEvents = 200'000;
+        std::int64_t maxAgeSeconds = 90LL * 24 * 3600;
+    };
 
-    // Opens (creating when needed) the database file; none, with the reason in `error`,
-    // when the file cannot be opened or is not a database of ours.
+    // Opens (creating when needed, readable by its owner only) the database file; none,
+    // with the reason in `error`, when the file cannot be opened or is not a database of ours.
     static std::unique_ptr<CloudStore> Open(const std::filesystem::path& file, std::string* error = nullptr);
     ~CloudStore();
     CloudStore(const CloudStore&) = delete;
@@ -63,8 +68,9 @@ public:
     // one JSON object (child name -> value); "{}" when there are none.
     std::string ReadLastChildren(std::string_view path, std::string_view key, int count) const;
 
-    // analytics
+    // analytics: each append drops the events past the limits
     bool AppendEvent(std::string_view userId, std::string_view name, std::string_view paramsJson);
+    void SetEventLimits(EventLimits limits);
     int EventCount(std::string_view name) const;
 
     // game services
@@ -82,6 +88,7 @@ private:
 
     sqlite3* db_ = nullptr;
     mutable std::mutex lock_;
+    EventLimits eventLimits_;
 };
 
 }  // namespace engine

@@ -43,10 +43,12 @@ bool LocalGameServices::IsAuthenticated() const { return authenticated_; }
 
 void LocalGameServices::Authenticate(Done done) {
     if (activated_ && player_->Get(kIdKey).empty()) {
-        player_->Set(kIdKey, "p" + Secrets::RandomHex(8));
-        player_->Set(kSecretKey, Secrets::RandomHex(32));
+        const std::string id = Secrets::RandomHex(8);
+        const std::string secret = Secrets::RandomHex(32);
+        player_->Set(kIdKey, "p" + id);
+        player_->Set(kSecretKey, secret);
         player_->Set(kNameKey, AccountName());
-        if (!player_->Save()) {
+        if (id.empty() || secret.empty() || !player_->Save()) {
             player_->Erase(kIdKey);
         }
     }

@@ -4,8 +4,11 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <atomic>
 #include <cassert>
 #include <vector>
+
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -21,16 +24,24 @@ std::string Hex(const unsigned char* data, std::size_t size) {
     return text;
 }
 
+bool SystemGenerator(unsigned char* buffer, int bytes) { return RAND_bytes(buffer, bytes) == 1; }
+
+std::atomic<Secrets::Generator> g_generator{SystemGenerator};
+
 }  // namespace
 
 std::string Secrets::RandomHex(int bytes) {
     assert(bytes > 0);
     std::vector<unsigned char> buffer(static_cast<std::size_t>(bytes));
-    const bool drawn = RAND_bytes(buffer.data(), bytes) == 1;
-    assert(drawn && "the system's random generator failed");
-    (void)drawn;
+    // A token of a failed draw would be predictable (all zeros): there is none then.
+    if (!g_generator.load()(buffer.data(), bytes)) {
+        Log::Error("secrets: the system's random generator failed; no token or id is made");
+        return {};
+    }
     return Hex(buffer.data(), buffer.size());
 }
+
+void Secrets::SetGeneratorForTests(Generator generator) { g_generator = generator ? generator : SystemGenerator; }
 
 std::string Secrets::Digest(std::string_view text) {
     unsigned char digest[EVP_MAX_MD_SIZE];

@@ -74,38 +74,9 @@ bool OutOfRange(std::string& error, const std::string& path, std::string_view nu
     return false;
 }
 
-namespace {
-
-// No record nests this deep; text that does is refused before it is parsed.
-constexpr int kMaxDepth = 256;
-
-bool TooDeep(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > kMaxDepth) return true;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 nlohmann::json Parse(std::string_view text, std::string& error) {
-    if (TooDeep(text)) {
-        error = "not JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels";
+    if (JsonRecord::TooDeep(text)) {
+        error = "not JSON: nested deeper than " + std::to_string(JsonRecord::kMaxDepth) + " levels";
         return nullptr;
     }
     // A key given twice in one object has no one meaning: the text is refused.
@@ -146,6 +117,28 @@ std::string JsonRecord::Dump(const nlohmann::ordered_json& json) {
                   "JsonRecord: a text field is not valid UTF-8; its bad bytes are written as U+FFFD");
         return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
+}
+
+bool JsonRecord::TooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > kMaxDepth) return true;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return false;
 }
 
 }  // namespace engine

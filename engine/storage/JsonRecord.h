@@ -261,6 +261,13 @@ nlohmann::json Parse(std::string_view text, std::string& error);
 
 class JsonRecord {
 public:
+    // No record nests deeper; text that does is refused before it is parsed, since copying
+    // or writing a parsed value recurses once per level.
+    static constexpr int kMaxDepth = 256;
+    // Whether the text opens more than kMaxDepth objects or lists inside each other (a
+    // scan of the text alone, without parsing it).
+    static bool TooDeep(std::string_view text);
+
     template <json_detail::Record T>
     static nlohmann::ordered_json ToValue(const T& record) {
         return json_detail::WriteValue(record, "");

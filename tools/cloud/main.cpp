@@ -21,8 +21,16 @@ void OnSignal(int) {
     if (g_server) g_server->Stop();
 }
 
+constexpr const char* kUsage =
+    "usage: onair-cloud --port N --data FILE [--host ADDRESS] [--max-body BYTES]\n"
+    "  --port N          the port to listen on (0: any free one)\n"
+    "  --data FILE       the SQLite database of every user's data (made when missing)\n"
+    "  --host ADDRESS    the address to listen on (default 127.0.0.1; 0.0.0.0 for the network)\n"
+    "  --max-body BYTES  the largest request body accepted (default 1048576)\n"
+    "  --help            this text\n";
+
 int Usage() {
-    std::fputs("usage: onair-cloud --port N --data FILE [--host ADDRESS] [--max-body BYTES]\n", stderr);
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -44,6 +52,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         if (arg == "--port" && hasValue) {
             if (!ReadNumber(argv[++i], 0, 65535, port)) return Usage();
         } else if (arg == "--data" && hasValue) {
@@ -71,7 +83,7 @@ int main(int argc, char** argv) {
     engine::CloudServer server(*store, std::move(functions), options);
     int bound = server.Bind(host, static_cast<int>(port));
     if (bound < 0) {
-        std::fprintf(stderr, "onair-cloud: cannot listen on %s:%ld\n", host.c_str(), port);
+        std::fprintf(stderr, "onair-cloud: cannot listen on %s:%ld: %s\n", host.c_str(), port, server.BindError().c_str());
         return 1;
     }
     g_server = &server;

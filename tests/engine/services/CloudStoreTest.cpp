@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/services/CloudStore.h"
+#include "engine/services/Secrets.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -90,6 +91,36 @@ TEST(CloudStoreTest, NodesKeepTheirTextAndTheLastChildrenComeInOrder) {
     EXPECT_EQ(nlohmann::json::parse(store->ReadLastChildren("runs/u1", "time", 2)),
               nlohmann::json::parse(R"({"c":{"time":20},"a":{"time":30}})"));
     EXPECT_EQ(store->ReadLastChildren("runs/u2", "time", 2), "{}");
+
+    // a value stored before nesting was limited is left out, not copied level by level
+    const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
+    ASSERT_TRUE(store->WriteNode("runs/u1/d", deep));
+    EXPECT_EQ(nlohmann::json::parse(store->ReadLastChildren("runs/u1", "time", 9)).size(), 3u);
+}
+
+TEST(CloudStoreTest, AFailingRandomGeneratorMakesNoUserAndNoToken) {
+    TempFolder folder("cloudstore");
+    auto store = CloudStore::Open(folder / "cloud.sqlite");
+    ASSERT_TRUE(store);
+    auto known = store->SignIn("known", "");
+    ASSERT_TRUE(known);
+    engine::Secrets::SetGeneratorForTests([](unsigned char*, int) { return false; });
+    EXPECT_FALSE(store->SignIn("newcomer", "")) << "no user id from a failed draw";
+    EXPECT_EQ(store->IssueToken(known->id, 60), "") << "no token from a failed draw";
+    EXPECT_EQ(engine::Secrets::RandomHex(8), "");
+    engine::Secrets::SetGeneratorForTests(nullptr);
+    EXPECT_EQ(engine::Secrets::RandomHex(8).size(), 16u);
+    EXPECT_FALSE(store->IssueToken(known->id, 60).empty());
+}
+
+TEST(CloudStoreTest, TheEventLogKeepsOnlyTheNewestEventsWithinItsLimit) {
+    TempFolder folder("cloudstore");
+    auto store = CloudStore::Open(folder / "cloud.sqlite");
+    ASSERT_TRUE(store);
+    store->SetEventLimits({5, 24 * 3600});
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(store->AppendEvent("u1", i < 3 ? "old" : "new", "{}"));
+    EXPECT_EQ(store->EventCount("old"), 0);
+    EXPECT_EQ(store->EventCount("new"), 5);
 }
 
 }  // namespace
