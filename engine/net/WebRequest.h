@@ -1,6 +1,7 @@
 #pragma once
-// WebRequest: a web GET with a time-out, sent on a background thread; the answer arrives
-// on the main thread in a later frame, once. Only http:// and https:// addresses are
+// WebRequest: a web GET with one time-out for the whole exchange (HttpExchange: redirects
+// included, a reply of at most 4 MB), sent on a background thread; the answer arrives on
+// the main thread in a later frame, once. Only http:// and https:// addresses are
 // fetched; anything else fails at once. Main thread only.
 
 #include <functional>

@@ -3,10 +3,12 @@
 #include <httplib.h>
 
 #include "engine/base/Log.h"
+#include "engine/net/HttpExchange.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/WorkerQueue.h"
 #include "engine/services/CloudStore.h"
 #include "engine/services/SessionFile.h"
+#include "engine/storage/JsonRecord.h"
 
 namespace engine {
 
@@ -17,6 +19,8 @@ using Json = nlohmann::json;
 const std::string kUserIdKey = "userId";
 const std::string kDisplayNameKey = "displayName";
 const std::string kTokenKey = "token";
+// The largest reply read: a save as large as the server accepts, escaped in its envelope.
+constexpr std::size_t kMaxReplyBytes = 8 << 20;
 
 }  // namespace
 
@@ -54,21 +58,22 @@ void RemoteCloud::Send(std::string method, std::string target, std::string body,
                    then = std::move(then)]() mutable {
         Reply reply;
         if (IsUsableAddress(address)) {
-            httplib::Client client(address);
-            const auto seconds = static_cast<time_t>(timeout);
-            const auto micros = static_cast<time_t>((timeout - static_cast<float>(seconds)) * 1e6f);
-            client.set_connection_timeout(seconds, micros);
-            client.set_read_timeout(seconds, micros);
-            client.set_write_timeout(seconds, micros);
-            httplib::Headers headers;
-            if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
-            httplib::Result result = method == "GET" ? client.Get(target, headers)
-                                     : method == "PUT" ? client.Put(target, headers, body, "application/json")
-                                                       : client.Post(target, headers, body, "application/json");
-            if (result) {
-                reply.status = result->status;
-                reply.body = Json::parse(result->body, nullptr, false);
+            HttpExchange::Request request;
+            request.method = method;
+            request.url = address + target;
+            if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
+            if (method != "GET") {
+                request.body = std::move(body);
+                request.contentType = "application/json";
             }
+            HttpExchange::Limits limits;
+            limits.seconds = timeout;
+            limits.maxReplyBytes = kMaxReplyBytes;
+            HttpExchange::Reply answer = HttpExchange::Send(request, limits);
+            reply.status = answer.status;
+            // A reply nested too deep would be copied level by level on the main thread:
+            // it counts as no JSON, like any other garbage.
+            if (answer.status != 0 && !JsonRecord::TooDeep(answer.body)) reply.body = Json::parse(answer.body, nullptr, false);
         }
         MainThread::Post([then = std::move(then), reply = std::move(reply)] { then(reply); });
     });

@@ -1,8 +1,9 @@
 #pragma once
 // RemoteCloud: the client of an onair-cloud server (CloudServer's API). Requests run on a
-// worker thread with connection and read time-outs; their answers are posted to the main
-// thread. A server that is down, slow or answers garbage answers false: the game goes on
-// without the cloud. The signed-in user and its session token are remembered in a
+// worker thread, each under one time-out for its whole exchange (HttpExchange); their
+// answers are posted to the main thread. A server that is down, slow, or answers garbage,
+// a reply over 8 MB or one nested deeper than the save reader reads, answers false: the
+// game goes on without the cloud. The signed-in user and its session token are remembered in a
 // session file readable only by its owner.
 
 #include <filesystem>
