@@ -59,8 +59,17 @@ void ShapeBuilder::Box(const Vector2& center, const Vector2& size) {
 }
 
 void ShapeBuilder::VerticalCapsule(const Vector2& center, float radius, float height) {
-    const float r = std::fabs(radius) * map_.a.magnitude();
-    const float halfHeight = std::fabs(height) * 0.5f * map_.b.magnitude();
+    Capsule(center, radius, height, map_.b, map_.a);
+}
+
+void ShapeBuilder::HorizontalCapsule(const Vector2& center, float radius, float height) {
+    Capsule(center, radius, height, map_.a, map_.b);
+}
+
+void ShapeBuilder::Capsule(const Vector2& center, float radius, float height, const Vector2& along,
+                           const Vector2& across) {
+    const float r = std::fabs(radius) * across.magnitude();
+    const float halfHeight = std::fabs(height) * 0.5f * along.magnitude();
     if (!(r > 0.0f)) return;
     const float halfSegment = halfHeight - r;
     const Vector2 c = map_ * center;
@@ -71,7 +80,7 @@ void ShapeBuilder::VerticalCapsule(const Vector2& center, float radius, float he
         out_.circles.push_back(cap);
         return;
     }
-    const Vector2 axis = map_.b.normalized();
+    const Vector2 axis = along.normalized();
     const Vector2 side = Vector2::Perpendicular(axis) * r;
     const Vector2 top = c + axis * halfSegment;
     const Vector2 bottom = c - axis * halfSegment;

@@ -57,9 +57,13 @@ public:
     // A capsule standing along the local y axis: total height `height` including both caps;
     // the radius follows the x scale, the height the y scale; at most 2 radii high it is a circle.
     void VerticalCapsule(const Vector2& center, float radius, float height);
+    // the same lying along the local x axis: the radius follows the y scale, the length the x scale
+    void HorizontalCapsule(const Vector2& center, float radius, float height);
 
 private:
     void AddConvex(const Vector2* points, int count);
+    // along and across: the images of the capsule's length and width axes
+    void Capsule(const Vector2& center, float radius, float height, const Vector2& along, const Vector2& across);
 
     LinearMap2 map_;
     ColliderShape& out_;

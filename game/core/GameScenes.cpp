@@ -22,6 +22,7 @@
 #include "world/DecorationTemplates.h"
 #include "world/DayNightEffects.h"
 #include "world/EffectTemplates.h"
+#include "world/MapTemplates.h"
 #include "world/PlayEffect.h"
 #include "world/TM_TextEffect.h"
 #include "world/TextEffect.h"
@@ -58,6 +59,7 @@ void Register() {
     if (!engine::Resources::HasTemplate("Prefab/WeatherEffects")) WeatherEffects::RegisterTemplate();
     if (!engine::Resources::HasTemplate("Prefab/DayNightEffects")) DayNightEffects::RegisterTemplate();
     RegisterDecorationTemplates();
+    RegisterMapTemplates();
 
     RegisterWithMain<LoadMain>("Load", "LoadMain");
     RegisterWithMain<IntroPlaceholder>("Intro", "IntroMain");

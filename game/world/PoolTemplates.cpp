@@ -7,6 +7,7 @@
 #include "core/Pool_World.h"
 #include "engine/resources/Resources.h"
 #include "world/EffectTemplates.h"
+#include "world/MapTemplates.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ std::span<const PoolEntry> WorldPoolEntries() {
     static const std::vector<PoolEntry> entries = [] {
         std::vector<PoolEntry> list{{"effect", "PlayEffect", 16}, {"text", "TM_TextEffect", 16}, {"text", "TextEffect", 4}};
         for (std::string_view effect : EffectTemplateNames()) list.push_back({"effect", effect, 2});
+        // a map's tiles and items; the pool grows to the largest map and keeps them for the run
+        for (std::string_view piece : MapPoolTemplateNames()) list.push_back({"map", piece, 0});
         return list;
     }();
     return entries;

@@ -207,6 +207,24 @@ TEST_F(TriggerTest, ShapesCoverWhatTheyShouldAndNoMore) {
              capsule->SetHeight(0.4f);
          },
          {{{0.0f, 0.49f}, true}, {{0.49f, 0.0f}, true}, {{0.36f, 0.36f}, false}}},
+        {"capsule lying along x: radius 0.3, length 1.6, centred at (0.5, 0.2)",
+         [](GameObject* go) {
+             auto* capsule = go->AddComponent<CapsuleCollider>();
+             capsule->SetRadius(0.3f);
+             capsule->SetHeight(1.6f);
+             capsule->SetDirection(0);
+             capsule->SetOffset({0.5f, 0.2f});
+         },
+         {{{-0.29f, 0.2f}, true}, {{1.29f, 0.2f}, true}, {{0.5f, 0.49f}, true}, {{-0.31f, 0.2f}, false},
+          {{0.5f, 0.51f}, false}, {{0.5f, 0.9f}, false}}},
+        {"capsule along the depth axis is a circle of its radius",
+         [](GameObject* go) {
+             auto* capsule = go->AddComponent<CapsuleCollider>();
+             capsule->SetRadius(0.3f);
+             capsule->SetHeight(1.6f);
+             capsule->SetDirection(2);
+         },
+         {{{0.0f, 0.29f}, true}, {{0.29f, 0.0f}, true}, {{0.0f, 0.31f}, false}, {{0.0f, 0.7f}, false}}},
         {"concave polygon (an L)",
          [](GameObject* go) {
              go->AddComponent<PolygonCollider>()->SetPoints(

@@ -24,6 +24,7 @@
 #include "data/MAP_INFO.h"
 #include "data/MAP_ITEM_INFO.h"
 #include "data/MAP_ITEM_PRESET_INFO.h"
+#include "data/MAP_ITEM_SUB_INFO.h"
 #include "data/MAP_KEY_INFO.h"
 #include "data/MAP_PRESET_INFO.h"
 #include "data/MONSTER_INFO.h"
@@ -187,6 +188,16 @@ TEST_F(ShippedPlayContentTest, EveryStageHasItsMapStylePresetsAndItems) {
             for (const MapItemPresetInfo* placement : MAP_ITEM_PRESET_INFO::Get(preset->Id())) {
                 for (const std::string& item : placement->ItemIds) {
                     EXPECT_NE(MAP_ITEM_INFO::Get(item), nullptr) << preset->Id() << " " << item;
+                    // burning ground hurts at a steady pace, slowing ground slows
+                    const MapItemSubInfo* effect = MAP_ITEM_SUB_INFO::Get(item);
+                    if (placement->MapPresetType == eMapPresetType::GroundDot) {
+                        ASSERT_NE(effect, nullptr) << preset->Id() << " " << item;
+                        EXPECT_GT(effect->Tick, 0.0f) << item;
+                        EXPECT_GT(effect->Damage(), 0) << item;
+                    } else if (placement->MapPresetType == eMapPresetType::GroundSlow) {
+                        ASSERT_NE(effect, nullptr) << preset->Id() << " " << item;
+                        EXPECT_GT(effect->SlowRate, 0.0f) << item;
+                    }
                 }
             }
         }
