@@ -22,4 +22,10 @@ CloudFunctions::Function CloudFunctions::ServerClock() {
     };
 }
 
+CloudFunctions CloudFunctions::Standard() {
+    CloudFunctions functions;
+    functions.Register("Util_GetServerData", ServerClock());
+    return functions;
+}
+
 }  // namespace engine

@@ -25,6 +25,9 @@ public:
     // A function answering the back-end's clock: {"data": "{\"Valid\":true,\"ServerTime\":<ms>}"}
     // (the data entry is JSON text, as a server function's reply carries it).
     static Function ServerClock();
+    // What every back-end serves, embedded or onair-cloud: the server clock as
+    // "Util_GetServerData".
+    static CloudFunctions Standard();
 
 private:
     std::unordered_map<std::string, Function> functions_;

@@ -18,7 +18,7 @@ struct ServiceState {
     std::unique_ptr<GameServices> games;
     std::unique_ptr<AdsService> ads;
     std::shared_ptr<AdPresenter> presenter;
-    CloudFunctions functions;
+    CloudFunctions functions = CloudFunctions::Standard();
 };
 
 ServiceState& State() {
@@ -83,7 +83,7 @@ void Services::ResetForTests() {
     state.games.reset();
     state.ads.reset();
     state.presenter.reset();
-    state.functions = CloudFunctions();
+    state.functions = CloudFunctions::Standard();
 }
 
 }  // namespace engine

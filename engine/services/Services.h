@@ -22,7 +22,8 @@ public:
     // The presenter the local ads show through (the headless one until the game sets its own).
     static void SetAdPresenter(std::shared_ptr<AdPresenter> presenter);
 
-    // The functions the embedded cloud serves; register before the first call.
+    // The functions the embedded cloud serves (the server clock "Util_GetServerData", as
+    // onair-cloud serves it); register more, or replace one, before the first call.
     static CloudFunctions& LocalFunctions();
 
     static void SetCloud(std::unique_ptr<CloudService> cloud);

@@ -34,18 +34,24 @@ void AdMobReward::Request(bool force) {
                                      ad->onClosed = [this, live] {
                                          if (live.expired()) return;
                                          engine::Log::Debug("Rewarded ad full screen content closed.");
+                                         showing_ = false;
                                          Hand(Result::Cancel);
                                          Request(true);
                                      };
                                      ad->onFailedToOpen = [this, live](const std::string& why) {
                                          if (live.expired()) return;
                                          engine::Log::Warning("Rewarded ad failed to open full screen content with error : " + why);
+                                         showing_ = false;
                                          Hand(Result::Failed);
                                      };
                                  });
 }
 
 bool AdMobReward::Show(ResultCallback callback) {
+    if (showing_) {
+        if (callback) callback(Result::Cancel);
+        return false;
+    }
     CallbackResult = std::move(callback);
     if (IsRequest()) {
         Hand(Result::Request);
@@ -57,6 +63,7 @@ bool AdMobReward::Show(ResultCallback callback) {
         return false;
     }
     std::weak_ptr<bool> live = alive;
+    showing_ = true;
     ad->Show([this, live] {
         if (live.expired()) return;
         engine::Log::Debug("Rewarded ad granted a reward.");

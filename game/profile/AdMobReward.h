@@ -1,7 +1,8 @@
 #pragma once
 // The rewarded ad unit: one ad loaded ahead, shown on request, reloaded after every close.
 // A watched ad hands Success and then Cancel (when it closes); a closed one Cancel only; an
-// ad that cannot open Failed.
+// ad that cannot open Failed. One ad shows at a time: a request while one is on screen is
+// handed Cancel at once, and the ad on screen and its caller are left alone.
 
 #include <memory>
 
@@ -17,4 +18,5 @@ public:
 
 private:
     std::shared_ptr<engine::Ad> ad;
+    bool showing_ = false;  // from Show until the ad closes or fails to open
 };

@@ -1,6 +1,10 @@
 #include "screens/UIWindowShopConfirm.h"
 
 void UIWindowShopConfirm::ShowShopMsg(const ShopInfo& data, Answer answer) {
+    if (IsAsking()) {
+        if (answer) answer(false);
+        return;
+    }
     shop_ = &data;
     charID_.clear();
     answer_ = std::move(answer);
@@ -8,6 +12,10 @@ void UIWindowShopConfirm::ShowShopMsg(const ShopInfo& data, Answer answer) {
 }
 
 void UIWindowShopConfirm::ShowCharMsg(const std::string& charID, Answer answer) {
+    if (IsAsking()) {
+        if (answer) answer(false);
+        return;
+    }
     shop_ = nullptr;
     charID_ = charID;
     answer_ = std::move(answer);

@@ -1,6 +1,7 @@
 #pragma once
 // The confirmation of a purchase: a shop row or a character, answered once by its yes or
-// no button.
+// no button. One question at a time: a second one asked while the first is open is
+// answered no at once, and the first stays.
 
 #include <functional>
 #include <string>
@@ -19,6 +20,8 @@ public:
     void OnYes();
     void OnNo();
 
+    // whether a question waits for its answer
+    bool IsAsking() const { return static_cast<bool>(answer_); }
     const ShopInfo* ShopData() const { return shop_; }
     const std::string& CharID() const { return charID_; }
 

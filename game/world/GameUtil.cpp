@@ -92,8 +92,10 @@ void GameUtil::BuyShop(const ShopInfo* data, std::function<void(bool)> callback)
         }
         case ePriceType::Mana: return;
         case ePriceType::Cash: {
-            SetWaitShop(true);
             UIWindowShopConfirm* confirm = ConfirmWindow();
+            // a purchase already waiting for its answer keeps its waiting state
+            if (confirm && confirm->IsAsking()) return answer(false);
+            SetWaitShop(true);
             if (!confirm) {
                 SetWaitShop(false);
                 return answer(false);
@@ -125,7 +127,8 @@ void GameUtil::BuyChar(const std::string& charID, std::function<void(bool)> call
     const int value = row->UnlockCostValue();
     if (!IsEnoughCost(type, value)) return;
     UIWindowShopConfirm* confirm = ConfirmWindow();
-    if (!confirm) {
+    // a question already open answers this second request false: its "no" below is silent
+    if (!confirm || confirm->IsAsking()) {
         if (callback) callback(false);
         return;
     }

@@ -34,7 +34,9 @@ public:
     // Buys a row by its price kind. Gold: after the confirmation, pays and books it, then
     // answers the confirmation's answer. Money: the same, answered through the booking.
     // Ad: a watched ad books it, then answers true. Mana rows are bought elsewhere and get
-    // no answer. Sold out, too expensive or no confirmation window: false.
+    // no answer. Sold out, too expensive or no confirmation window: false. A buy asked for
+    // while another one's confirmation or advertisement is open answers false at once and
+    // leaves the other alone, so every caller hears once and nothing is paid twice.
     static void BuyShop(const ShopInfo* data, std::function<void(bool)> callback);
     // Unlocks a character for its cost after the confirmation; answers true only then.
     static void BuyChar(const std::string& charID, std::function<void(bool)> callback);

@@ -76,8 +76,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "onair-cloud: cannot open %s: %s\n", data.c_str(), error.c_str());
         return 1;
     }
-    engine::CloudFunctions functions;
-    functions.Register("Util_GetServerData", engine::CloudFunctions::ServerClock());
+    engine::CloudFunctions functions = engine::CloudFunctions::Standard();
     engine::CloudServer::Options options;
     options.maxBodyBytes = static_cast<std::size_t>(maxBody);
     engine::CloudServer server(*store, std::move(functions), options);

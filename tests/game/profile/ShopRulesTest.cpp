@@ -11,10 +11,14 @@
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Settings.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/MainThread.h"
+#include "engine/services/CloudStore.h"
 #include "engine/services/LocalAds.h"
 #include "engine/services/Services.h"
 #include "profile/AdMobManager.h"
+#include "profile/FirebaseManager.h"
+#include "support/CloudServerProcess.h"
 #include "support/TempFolder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/runtime/Time.h"
@@ -231,14 +235,19 @@ public:
     }
 };
 
-TEST_F(ShopRulesTest, AnAdvertisementRowIsGrantedWhenTheAdIsWatchedAndNotWhenNoneIsReady) {
-    EnterLobby();
-    testing_support::TempFolder consent{"shop-ads"};
+// The local ads service on WatchingPresenter, loading in 50 ms, its consent kept in `folder`.
+void UseWatchedAds(const testing_support::TempFolder& folder) {
     engine::Settings::Override("ads", "rewardUnitAos", "unit");
     engine::LocalAds::Options options;
     options.loadSeconds = 0.05f;
-    engine::Services::SetAds(std::make_unique<engine::LocalAds>(options, consent / "consent.json",
+    engine::Services::SetAds(std::make_unique<engine::LocalAds>(options, folder / "consent.json",
                                                                 std::make_shared<WatchingPresenter>()));
+}
+
+TEST_F(ShopRulesTest, AnAdvertisementRowIsGrantedWhenTheAdIsWatchedAndNotWhenNoneIsReady) {
+    EnterLobby();
+    testing_support::TempFolder consent{"shop-ads"};
+    UseWatchedAds(consent);
     const std::int64_t mana = USER::Data().GetMana();
     auto answers = std::make_shared<std::vector<bool>>();
     AdMobManager::Create([](bool) {});
@@ -253,6 +262,96 @@ TEST_F(ShopRulesTest, AnAdvertisementRowIsGrantedWhenTheAdIsWatchedAndNotWhenNon
     EXPECT_EQ(*answers, (std::vector<bool>{false, true}));
     EXPECT_EQ(USER::Data().GetMana(), mana + 40);
 }
+
+TEST_F(ShopRulesTest, TwoAdvertisementBuysInOneFrameShowOneAdAndAnswerBoth) {
+    EnterLobby();
+    testing_support::TempFolder consent{"shop-ads"};
+    UseWatchedAds(consent);
+    AdMobManager::Create([](bool) {});
+    Frames(20);  // the first ad has loaded
+    const std::int64_t mana = USER::Data().GetMana();
+    auto answers = std::make_shared<std::vector<bool>>();
+    GameUtil::BuyShop(SHOP_INFO::Get("ad"), [answers](bool ok) { answers->push_back(ok); });
+    GameUtil::BuyShop(SHOP_INFO::Get("ad"), [answers](bool ok) { answers->push_back(ok); });
+    Frames(5);
+    EXPECT_EQ(*answers, (std::vector<bool>{false, true})) << "the second at once, the first when its ad was watched";
+    EXPECT_EQ(USER::Data().GetMana(), mana + 40) << "granted once";
+
+    // the ad on screen was left alone: it closed and the next one loaded
+    Frames(20);
+    GameUtil::BuyShop(SHOP_INFO::Get("ad"), [answers](bool ok) { answers->push_back(ok); });
+    Frames(5);
+    EXPECT_EQ(*answers, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(USER::Data().GetMana(), mana + 80);
+}
+
+TEST_F(ShopRulesTest, TwoConfirmedBuysInOneFrameAnswerBothAndPayOnce) {
+    EnterLobby();
+    UseConfirmation(true);
+    USER::Data().SetGold(300);
+    struct Case {
+        const char* id;
+        std::int64_t goldAfter;
+    };
+    for (const Case& c : {Case{"gold", 200}, Case{"cash", 500}}) {
+        auto answers = std::make_shared<std::vector<bool>>();
+        GameUtil::BuyShop(SHOP_INFO::Get(c.id), [answers](bool ok) { answers->push_back(ok); });
+        GameUtil::BuyShop(SHOP_INFO::Get(c.id), [answers](bool ok) { answers->push_back(ok); });
+        EXPECT_EQ(*answers, std::vector<bool>{false}) << c.id << ": the second is answered at once";
+        if (std::string(c.id) == "cash") EXPECT_TRUE(GameUtil::IsWaitShop) << "the first still waits for its answer";
+        AnswerConfirmation();
+        EXPECT_EQ(*answers, (std::vector<bool>{false, true})) << c.id;
+        EXPECT_EQ(USER::Data().GetGold(), c.goldAfter) << c.id << ": paid and granted once";
+    }
+    EXPECT_FALSE(GameUtil::IsWaitShop);
+}
+
+// The server clock that the daily limit runs on, loaded through either back-end the game
+// can use: the embedded cloud, or a real onair-cloud.
+class ShopClockTest : public ShopRulesTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        engine::Application::SetDataPathOverride({});
+        ShopRulesTest::TearDown();
+    }
+    testing_support::TempFolder data{"shop-clock"};
+};
+
+TEST_P(ShopClockTest, TheServerClockLoadsFromTheCloudAndTheDailyLimitRunsOnIt) {
+    engine::Application::SetDataPathOverride(data.path());
+    std::unique_ptr<testing_support::CloudServerProcess> server;
+    if (GetParam()) {
+        server = std::make_unique<testing_support::CloudServerProcess>(data / "server.sqlite");
+        ASSERT_TRUE(server->Running());
+        engine::Settings::Override("services", "cloudAddress", server->Address());
+    }
+    engine::Services::ResetForTests();  // made again from the settings
+    std::optional<bool> inited;
+    FirebaseManager::Inst()->Init([&](bool ok) { inited = ok; });
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return inited.has_value(); }));
+    std::optional<std::optional<std::string>> user;
+    FirebaseManager::Inst()->SetupAuth("the-players-code", [&](std::optional<std::string> id) { user = id; });
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return user.has_value(); }));
+    ASSERT_TRUE(*user) << "signed in";
+
+    std::optional<bool> loaded;
+    Server::Inst()->LoadData([&](bool ok) { loaded = ok; });
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return loaded.has_value(); }));
+    EXPECT_EQ(loaded, true);
+    EXPECT_TRUE(SERVER::Valid()) << "the shop may sell";
+    EXPECT_NEAR(static_cast<double>(Util::DateTimeToMs(SERVER::UtcNow())),
+                static_cast<double>(engine::CloudStore::NowMilliseconds()), 60'000);
+
+    EnterLobby();
+    UseConfirmation(true);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Buy("daily", [&] { AnswerConfirmation(); }), std::vector<bool>{true}) << i;
+    EXPECT_EQ(Buy("daily"), std::vector<bool>{false}) << "sold out for the server's day";
+    ASSERT_TRUE(USER::GetShopLimit("daily"));
+    EXPECT_EQ(USER::GetShopLimit("daily")->Count, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ShopClockTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? std::string("Remote") : std::string("Embedded"); });
 
 TEST_F(ShopRulesTest, WithoutAConfirmationWindowABuyAnswersFalseAndNothingWaits) {
     USER::Data().SetGold(500);
