@@ -1,5 +1,6 @@
 #include "world/BgItemGroundArea.h"
 
+#include "characters/BaseChar.h"
 #include "data/MAP_ITEM_SUB_INFO.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -24,6 +25,6 @@ void BgItemGroundArea::UpdateArea() {
 
 bool BgItemGroundArea::AcceptsTrigger(const engine::Collider& other) const { return other.gameObject()->CompareTag("main"); }
 
-BaseObject* BgItemGroundArea::CharOf(const engine::Collider* other) {
-    return other ? other->gameObject()->GetComponent<BaseObject>() : nullptr;
+BaseChar* BgItemGroundArea::CharOf(const engine::Collider* other) {
+    return other ? other->gameObject()->GetComponent<BaseChar>() : nullptr;
 }

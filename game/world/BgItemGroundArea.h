@@ -12,6 +12,8 @@ namespace engine {
 class Collider;
 }
 
+class BaseChar;
+
 class BgItemGroundArea : public BgItemGround, public engine::TriggerListener {
 public:
     const MapItemSubInfo* SubData = nullptr;
@@ -25,5 +27,5 @@ public:
 
 protected:
     // the character on the collider's object; none for another object
-    static BaseObject* CharOf(const engine::Collider* other);
+    static BaseChar* CharOf(const engine::Collider* other);
 };

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "characters/BaseChar.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Time.h"
 #include "profile/SoundManager.h"
 
-std::optional<BgItemGroundDot::EnterData> BgItemGroundDot::EnterData::Create(BaseObject* c) {
+std::optional<BgItemGroundDot::EnterData> BgItemGroundDot::EnterData::Create(BaseChar* c) {
     if (!c) return std::nullopt;
     return EnterData{c, engine::Time::time()};
 }
@@ -28,7 +29,7 @@ void BgItemGroundDot::OnTriggerEnter(engine::Collider* other) {
 }
 
 void BgItemGroundDot::OnTriggerExit(engine::Collider* other) {
-    const BaseObject* c = CharOf(other);
+    const BaseChar* c = CharOf(other);
     const auto found = std::find_if(EnterDatas.begin(), EnterDatas.end(), [c](const EnterData& e) { return e.Char == c; });
     if (found != EnterDatas.end()) EnterDatas.erase(found);
 }
@@ -45,8 +46,8 @@ void BgItemGroundDot::Update() {
         if (entry.Char) due_.push_back(entry.Char);
     }
     const int damage = SubData->Damage();
-    for (const engine::PoolRef<BaseObject>& c : due_) {
-        if (!c) continue;
+    for (const engine::PoolRef<BaseChar>& c : due_) {
+        if (!c || c->IsInvincible()) continue;
         if (SoundManager* sound = SoundManager::Inst()) sound->PlaySound("S_M_ALL_HIT_BULLET", c->Trans->position());
         c->OnDamage(this, damage, false, false);
     }

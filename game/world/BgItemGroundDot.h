@@ -18,11 +18,11 @@
 class BgItemGroundDot final : public BgItemGroundArea {
 public:
     struct EnterData {
-        engine::PoolRef<BaseObject> Char;
+        engine::PoolRef<BaseChar> Char;
         float DotTime = 0.0f;  // game time of the next damage
 
         // none without a character; the first damage is due now
-        static std::optional<EnterData> Create(BaseObject* c);
+        static std::optional<EnterData> Create(BaseChar* c);
     };
 
     std::vector<EnterData> EnterDatas;
@@ -38,5 +38,5 @@ protected:
     void Update() override;
 
 private:
-    std::vector<engine::PoolRef<BaseObject>> due_;  // scratch of Update
+    std::vector<engine::PoolRef<BaseChar>> due_;  // scratch of Update
 };

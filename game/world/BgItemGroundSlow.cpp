@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/BaseChar.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 
@@ -16,25 +17,22 @@ void BgItemGroundSlow::Remove() {
 }
 
 void BgItemGroundSlow::OnTriggerEnter(engine::Collider* other) {
-    BaseObject* c = CharOf(other);
+    BaseChar* c = CharOf(other);
     if (!SubData || !c) return;
-    SetSlow(c, SubData->SlowRate);
+    c->SetSlowRate(SubData->SlowRate);
     slowed_.push_back(c);
 }
 
 void BgItemGroundSlow::OnTriggerExit(engine::Collider* other) {
-    BaseObject* c = CharOf(other);
+    BaseChar* c = CharOf(other);
     if (!c) return;
-    SetSlow(c, 0.0f);
-    std::erase_if(slowed_, [c](const engine::PoolRef<BaseObject>& s) { return !s || s == c; });
+    c->SetSlowRate(0.0f);
+    std::erase_if(slowed_, [c](const engine::PoolRef<BaseChar>& s) { return !s || s == c; });
 }
 
 void BgItemGroundSlow::ReleaseAll() {
-    for (const engine::PoolRef<BaseObject>& c : slowed_) SetSlow(c.get(), 0.0f);
+    for (const engine::PoolRef<BaseChar>& c : slowed_) {
+        if (c) c->SetSlowRate(0.0f);
+    }
     slowed_.clear();
-}
-
-void BgItemGroundSlow::SetSlow(BaseObject* c, float rate) {
-    (void)c;
-    (void)rate;
 }

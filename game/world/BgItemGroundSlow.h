@@ -23,9 +23,9 @@ public:
     void OnTriggerExit(engine::Collider* other) override;
 
 private:
-    static void SetSlow(BaseObject* c, float rate);
+
     void ReleaseAll();
 
     // the characters this item slowed and that have not left it
-    std::vector<engine::PoolRef<BaseObject>> slowed_;
+    std::vector<engine::PoolRef<BaseChar>> slowed_;
 };

@@ -22,6 +22,7 @@
 #include "data/records/MapKeyInfo.h"
 #include "data/records/MapPresetInfo.h"
 #include "data/records/MapSubInfo.h"
+#include "characters/BaseChar.h"
 #include "engine/base/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -36,6 +37,7 @@
 #include "world/BgFrame.h"
 #include "world/BgItemGround.h"
 #include "world/BgItemGroundDot.h"
+#include "world/BgItemGroundSlow.h"
 #include "world/BgItemObject.h"
 #include "world/BgManager.h"
 #include "world/BgTile.h"
@@ -97,8 +99,10 @@ std::vector<std::unique_ptr<IDataParser>> FixtureTables() {
 }
 
 // the player character: counts the hits it takes and when
-class Target final : public BaseObject {
+class Target final : public BaseChar {
 public:
+    using BaseChar::OnDamage;
+
     std::vector<float> hits;
     int damage = 0;
 
@@ -431,6 +435,69 @@ TEST_F(BgMapTest, BurningGroundGivenBackForgetsWhoStoodInIt) {
     reused->Init(MAP_ITEM_INFO::Get("burn"), {0.0f, 0.0f});
     Frames(90);
     EXPECT_EQ(player->hits.size(), 1u);
+}
+
+// An invincible player takes no damage and hears nothing, and its ticks go on: the next
+// due hit after the invincibility comes on the tick's beat.
+TEST_F(BgMapTest, AnInvinciblePlayerLosesItsTicksButNotTheirBeat) {
+    auto* tile = ObjectPool::Spawn<BgTile>(nullptr, false);
+    auto* burn = static_cast<BgItemGroundDot*>(tile->CreateItem(eMapPresetType::GroundDot));
+    burn->Init(MAP_ITEM_INFO::Get("burn"), {0.0f, 0.0f});
+    Target* player = Player({0.0f, 0.0f, 0.0f});
+    player->InvincibleTime = 0.8f;
+    ASSERT_TRUE(FramesUntil([burn] { return !burn->EnterDatas.empty(); }));
+    const float entered = engine::Time::time();
+    while (engine::Time::time() < 1.7f) Frames(1);
+    ASSERT_EQ(player->hits.size(), 2u) << "the ticks at entry and half a second later are lost";
+    EXPECT_NEAR(player->hits[0], entered + 1.0f, 0.02f);
+    EXPECT_NEAR(player->hits[1], entered + 1.5f, 0.02f);
+}
+
+// Slowing ground: entering slows, leaving gives the speed back, also from inside another
+// slowing area (the rule of the areas: the last one left wins).
+TEST_F(BgMapTest, SlowingGroundSlowsWhileInsideAndLeavingEitherOfTwoAreasEndsIt) {
+    auto* tile = ObjectPool::Spawn<BgTile>(nullptr, false);
+    auto* mud = static_cast<BgItemGroundSlow*>(tile->CreateItem(eMapPresetType::GroundSlow));
+    mud->Init(MAP_ITEM_INFO::Get("mud"), {0.0f, 0.0f});
+    auto* more = static_cast<BgItemGroundSlow*>(tile->CreateItem(eMapPresetType::GroundSlow));
+    more->Init(MAP_ITEM_INFO::Get("mud"), {1.0f, 0.0f});
+    Target* player = Player({-5.0f, 0.0f, 0.0f});
+    Frames(2);
+    EXPECT_FLOAT_EQ(player->SlowRate, 0.0f);
+    player->SetPos({-0.3f, 0.0f, 0.0f});
+    ASSERT_TRUE(FramesUntil([player] { return player->SlowRate > 0.0f; }));
+    EXPECT_FLOAT_EQ(player->SlowRate, 0.45f);
+    player->SetPos({0.5f, 0.0f, 0.0f});  // in both
+    Frames(3);
+    EXPECT_FLOAT_EQ(player->SlowRate, 0.45f);
+    player->SetPos({1.2f, 0.0f, 0.0f});  // out of the first, still in the second
+    ASSERT_TRUE(FramesUntil([player] { return player->SlowRate == 0.0f; }));
+    player->SetPos({5.0f, 0.0f, 0.0f});
+    Frames(3);
+    EXPECT_FLOAT_EQ(player->SlowRate, 0.0f);
+}
+
+// The stage change while the player stands in a slowing area: the next map starts with the
+// player at full speed, and the reused area remembers nobody.
+TEST_F(BgMapTest, TheNextStageGivesAPlayerStandingInMudItsSpeedBack) {
+    auto* tile = ObjectPool::Spawn<BgTile>(map->transform(), false);
+    map->BgTiles.push_back(tile);
+    auto* mud = static_cast<BgItemGroundSlow*>(tile->CreateItem(eMapPresetType::GroundSlow));
+    mud->Init(MAP_ITEM_INFO::Get("mud"), {0.0f, 0.0f});
+    Target* player = Player({0.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(FramesUntil([player] { return player->SlowRate > 0.0f; }));
+    map->LoadMap("MAP_B");
+    EXPECT_FLOAT_EQ(player->SlowRate, 0.0f);
+    EXPECT_EQ(ObjectPool::Inst()->IdleCount("BgItemGroundSlow"), 1);
+    auto* far = ObjectPool::Spawn<BgTile>(nullptr, false);
+    far->SetPos({40.0f, 0.0f, 0.0f});
+    auto* reused = static_cast<BgItemGroundSlow*>(far->CreateItem(eMapPresetType::GroundSlow));
+    ASSERT_EQ(reused, mud);
+    reused->Init(MAP_ITEM_INFO::Get("mud"), {0.0f, 0.0f});
+    Frames(3);
+    player->SetSlowRate(0.2f);  // slowed by something else meanwhile
+    reused->Remove();
+    EXPECT_FLOAT_EQ(player->SlowRate, 0.2f) << "an area the player never stood in leaves it alone";
 }
 
 }  // namespace
