@@ -2,6 +2,7 @@
 
 #include "core/FontManager.h"
 #include "data/SPRITE_INFO.h"
+#include "engine/base/Log.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
@@ -77,8 +78,12 @@ void SetText(engine::Label* label, const std::string& text) {
 
 void ShowSprite(engine::Image* image, const std::string& sprite, bool nativeSize) {
     if (!image) return;
-    image->gameObject()->SetActive(!sprite.empty());
-    if (!sprite.empty()) SPRITE_INFO::SetSprite(image, sprite, nativeSize);
+    const bool known = !sprite.empty() && SPRITE_INFO::Get(sprite);
+    if (!sprite.empty() && !known) {
+        engine::Log::Once(engine::LogLevel::Warning, "ui-sprite:" + sprite, "no sprite row for '" + sprite + "': its image is hidden");
+    }
+    image->gameObject()->SetActive(known);
+    if (known) SPRITE_INFO::SetSprite(image, sprite, nativeSize);
 }
 
 engine::ScrollRect* ScrollList(engine::GameObject& parent, const char* name, engine::Vector2 anchor, engine::Vector2 size,

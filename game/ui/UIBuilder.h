@@ -29,8 +29,8 @@ engine::Button* AddButton(engine::GameObject& parent, const char* name, engine::
 engine::Label* ButtonLabel(engine::Button* button);
 // The label takes the current language's font and the text; nothing for no label.
 void SetText(engine::Label* label, const std::string& text);
-// The image shows the table sprite (SPRITE_INFO), at its native size when asked; an empty
-// name hides the image, any other shows it. Nothing for no image.
+// The image shows the table sprite (SPRITE_INFO), at its native size when asked. An empty
+// name, or one without a sprite row (logged once), hides the image. Nothing for no image.
 void ShowSprite(engine::Image* image, const std::string& sprite, bool nativeSize);
 // A scrolling list placed like Rect: a clipped viewport `name` (it takes the drags) with its
 // ScrollRect, and its content "Content", a layout group that places the cells one after
