@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/FontLibrary.h"
 
 namespace engine {
 
@@ -33,10 +34,7 @@ TTF_Font* FontFor(const std::string& path, int size) {
 
 }  // namespace
 
-const std::string& TextRaster::DefaultFontPath() {
-    static const std::string path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    return path;
-}
+const std::string& TextRaster::DefaultFontPath() { return FontLibrary::PathFor(kDefaultFamily); }
 
 bool TextRaster::Render(std::string_view fontPath, int pixelSize, std::string_view utf8, Texture2D& out) {
     if (utf8.empty()) return false;

@@ -12,7 +12,8 @@ class Texture2D;
 
 class TextRaster {
 public:
-    // The font used when none is named (DejaVu Sans, as scripts/setup installs it).
+    // The font used when none is named: fontconfig's file for kDefaultFamily.
+    static constexpr std::string_view kDefaultFamily = "DejaVu Sans";
     static const std::string& DefaultFontPath();
     // Fills out with the text at pixelSize; false (logged once per font) when the font
     // cannot be opened or the text is empty.

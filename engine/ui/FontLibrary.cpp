@@ -15,7 +15,19 @@ namespace {
 struct Found {
     std::string path;
     int index = 0;
+    bool installed = false;  // the match is of the family asked for, not a stand-in
 };
+
+// The match names the pattern's family among its own (a font may carry several names).
+bool OfFamily(FcPattern* pattern, FcPattern* match) {
+    FcChar8* asked = nullptr;
+    if (FcPatternGetString(pattern, FC_FAMILY, 0, &asked) != FcResultMatch || !asked) return false;
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        if (name && FcStrCmpIgnoreCase(asked, name) == 0) return true;
+    }
+    return false;
+}
 
 constexpr std::string_view kFallbacks[] = {"DejaVu Sans", "Noto Sans CJK KR", "Loma"};
 
@@ -37,6 +49,7 @@ const Found& Lookup(std::string_view family) {
     Found result;
     if (FcInit()) {
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(key.c_str()));
+        FcPattern* asked = FcPatternDuplicate(pattern);
         FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult ignored;
@@ -46,11 +59,18 @@ const Found& Lookup(std::string_view family) {
                 result.path = reinterpret_cast<const char*>(file);
             }
             FcPatternGetInteger(match, FC_INDEX, 0, &result.index);
+            result.installed = OfFamily(asked, match);
             FcPatternDestroy(match);
         }
+        FcPatternDestroy(asked);
         FcPatternDestroy(pattern);
     }
-    if (result.path.empty()) Log::Once(LogLevel::Error, "FontLibrary.find." + key, "FontLibrary: no font found for '" + key + "'");
+    if (result.path.empty()) {
+        Log::Once(LogLevel::Error, "FontLibrary.find." + key, "FontLibrary: no font found for '" + key + "'");
+    } else if (!result.installed) {
+        Log::Once(LogLevel::Warning, "FontLibrary.standIn." + key,
+                  "FontLibrary: no font of '" + key + "' is installed; drawing with " + result.path);
+    }
     return found.emplace(std::move(key), std::move(result)).first->second;
 }
 
@@ -61,6 +81,8 @@ const std::string& FontLibrary::PathFor(std::string_view family, int* faceIndex)
     if (faceIndex) *faceIndex = found.index;
     return found.path;
 }
+
+bool FontLibrary::IsInstalled(std::string_view family) { return Lookup(family).installed; }
 
 FontLibrary::Font* FontLibrary::Open(std::string_view family, int pixelSize) {
     if (pixelSize <= 0) return nullptr;

@@ -20,7 +20,11 @@ public:
     using Font = _TTF_Font;
 
     // The file fontconfig matches to the family (empty when none), and the face index in it.
+    // The family may carry a fontconfig style, as in "DejaVu Sans Condensed:bold".
     static const std::string& PathFor(std::string_view family, int* faceIndex = nullptr);
+    // A font of the family is installed: PathFor gives it, not a stand-in of another family
+    // (which is logged once when looked up).
+    static bool IsInstalled(std::string_view family);
     // nullptr when the family's font cannot be opened or the size is not positive.
     static Font* Open(std::string_view family, int pixelSize);
     static std::span<const std::string_view> FallbackFamilies();

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 
 #include "core/UtilGeometry.h"
 #include "core/UtilRandom.h"
 #include "engine/base/Mathf.h"
 #include "engine/render/TextMesh.h"
-#include "engine/render/TextRaster.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/FontLibrary.h"
 
 void FloatingTextEffect::Set(const engine::Vector3& ownerPos, const std::string& text, int textSize,
                              const engine::Color& textColor, eStyle style) {
@@ -127,8 +126,7 @@ void FloatingTextEffect::SetTemplateCurves() {
 }
 
 void FloatingTextEffect::SetupLabel(engine::TextMesh& label) {
-    const std::filesystem::path folder = std::filesystem::path(engine::TextRaster::DefaultFontPath()).parent_path();
-    label.SetFont((folder / "DejaVuSansCondensed-Bold.ttf").string());
+    label.SetFont(engine::FontLibrary::PathFor(kFont));
     label.SetCharacterSize(1.0f);
     label.SetAnchor(engine::TextAnchor::MiddleCenter);
 }

@@ -12,6 +12,7 @@
 // the side a falling text lands.
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/AnimationCurve.h"
 #include "engine/base/Color.h"
@@ -34,6 +35,9 @@ public:
     engine::Vector3 OwnerPos;
     eStyle Style = eStyle::None;
     bool IgnoreTimescale = false;
+
+    // the font family and style of the world texts, found through fontconfig
+    static constexpr std::string_view kFont = "DejaVu Sans Condensed:bold";
 
     // Resets the text, shows it and starts its style at once.
     void Set(const engine::Vector3& ownerPos, const std::string& text, int textSize, const engine::Color& textColor,
