@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/NullBackend.h"
 #include "engine/render/PointLight.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/resources/Resources.h"
@@ -47,10 +49,6 @@ protected:
         tables.reset();
         engine::Runtime::ResetForTests();
         engine::Resources::SetRootFolder(ONAIR_RESOURCES_DIR);
-        std::string error;
-        auto backend = engine::SdlBackend::CreateOffscreen(kWidth, kHeight, &error);
-        ASSERT_NE(backend, nullptr) << error;
-        engine::Graphics::SetBackend(std::move(backend));
         tables.emplace();
         engine::Random::InitState(1001);
         map_test::RegisterStageTemplates();
@@ -84,8 +82,18 @@ protected:
         camera->SetOrthographicSize(orthographicSize);
     }
 
+    // Runs the scene for a while without drawing it (the weather falls, rigs move on).
+    static void Run(float seconds) {
+        engine::Graphics::SetBackend(std::make_unique<engine::NullBackend>(kWidth, kHeight));
+        engine::Headless::StepFrames(static_cast<int>(seconds / engine::Headless::kFrame));
+    }
+
     // draws a frame and keeps it as build/<file>
     void Shoot(const std::string& file) {
+        std::string error;
+        auto backend = engine::SdlBackend::CreateOffscreen(kWidth, kHeight, &error);
+        ASSERT_NE(backend, nullptr) << error;
+        engine::Graphics::SetBackend(std::move(backend));
         engine::Headless::StepFrames(1);
         ASSERT_TRUE(engine::Graphics::ReadScreen(frame));
         const auto png = frame.EncodeToPNG();
@@ -145,7 +153,6 @@ TEST_F(MapSceneTest, TheMapLoaderBuildsEveryShippedStyle) {
         light->transform()->SetPosition({room.x + room.width * 0.5f, room.y + room.height * 0.5f, 0.0f});
         light->SetRange(40.0f);
         Look({room.x + room.width * 0.5f, room.y + room.height * 0.5f}, room.height * 0.5f + 1.0f);
-        engine::Headless::StepFrames(2);
         Shoot(std::string("map-") + style.name + ".png");
         EXPECT_GT(Drawn(), 0.5) << "the field fills most of the frame";
 
@@ -154,7 +161,7 @@ TEST_F(MapSceneTest, TheMapLoaderBuildsEveryShippedStyle) {
         light->transform()->SetPosition({view.x, view.y - 0.5f, 0.0f});
         light->SetRange(12.0f);
         Look(view, 3.6f);
-        engine::Headless::StepFrames(45);  // the weather falls into the view
+        Run(6.0f);  // the weather has filled the view
         Shoot(std::string("map-") + style.name + "-view.png");
         EXPECT_GT(Drawn(), 0.9) << "the camera's room is all map";
     }
