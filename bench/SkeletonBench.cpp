@@ -5,21 +5,27 @@
 //   Skeletons100PoseMesh the same and the mesh rebuild the renderer draws
 //   Skeletons100Pictures the mesh rebuild with the regions' sprites from a two-page collection
 //   Skeletons100Draw     the pictured rigs as whole frames drawn off-screen at 1280 x 720
+//   ShippedRigs100Draw   100 of the game's own monster rigs walking, with their own pictures,
+//                        drawn off-screen in software at 1280 x 720 (the goal: 60 fps or more)
 // Growth with the count: the same at 25, 50, 100 and 200 rigs. allocs_per_frame counts what
 // a steady frame allocates (the crowd's clip changes make new track entries: 5 a frame).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/Headless.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/sprites/SpriteCollectionData.h"
@@ -28,6 +34,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonDataAsset.h"
 
 #include "AllocationCount.h"
 
@@ -193,5 +200,59 @@ void Skeletons100Draw(benchmark::State& state) {
     Graphics::Reset();
 }
 BENCHMARK(Skeletons100Draw)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The shipped rigs that walk, from the build's resources, in name order.
+std::vector<std::string> WalkingRigs() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ONAIR_RESOURCES_DIR) / "Anims")) {
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    std::erase_if(names, [](const std::string& name) {
+        const auto data = SkeletonDataAsset::Load(name);
+        return !data->FindAnimation("walk");
+    });
+    return names;
+}
+
+void ShippedRigs100Draw(benchmark::State& state) {
+    Log::SetMinimumLevel(LogLevel::Error);
+    Runtime::ResetForTests();
+    Resources::SetRootFolder(ONAIR_RESOURCES_DIR);
+    const std::vector<std::string> rigs = WalkingRigs();
+    if (rigs.empty()) {
+        state.SkipWithError("no shipped rigs in the build's resources");
+        return;
+    }
+    Graphics::SetBackend(SdlBackend::CreateOffscreen(1280, 720));
+    auto* eye = GameObject::Create("camera");
+    eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    eye->AddComponent<Camera>()->SetOrthographicSize(3.6f);
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        auto* anim = GameObject::Create("rig")->AddComponent<SkeletonAnimation>();
+        // ten rows of ten over the frame, feet on the row's line, every other one facing left
+        anim->transform()->SetPosition({static_cast<float>(i % 10) * 1.2f - 5.4f, static_cast<float>(i / 10 % 10) * 0.7f - 3.4f, 0.0f});
+        anim->Initialize(rigs[static_cast<std::size_t>(i) % rigs.size()]);
+        anim->skeleton().SetFlipX(i % 2 == 1);
+        anim->state().SetAnimation(0, "walk", true)->trackTime = 0.05f * static_cast<float>(i);
+    }
+    Headless::StepFrames(30);
+    double raster = 0.0;
+    long frames = 0;
+    CountedFrames(state, [&] {
+        Runtime::Step(Headless::kFrame);
+        raster += Graphics::lastFrame().rasterSeconds;
+        ++frames;
+    });
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["raster_ms"] = raster / static_cast<double>(frames) * 1000.0;
+    state.counters["batches"] = Graphics::lastFrame().batches;
+    state.counters["rigs"] = count;
+    Runtime::ResetForTests();
+    Graphics::Reset();
+    Resources::ResetForTests();
+}
+BENCHMARK(ShippedRigs100Draw)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

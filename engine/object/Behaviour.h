@@ -17,15 +17,27 @@
 //
 // Routines run on the behaviour while its object is active in the hierarchy; deactivating or
 // destroying the object stops them; disabling the behaviour alone does not.
+//
+// A frame phase reaches only the behaviours whose class overrides its hook (FixedUpdate,
+// Update, LateUpdate): AddComponent reads that from the class, so a behaviour without the
+// hook costs a phase nothing. Overriding it in any class between Behaviour and the added
+// one counts, whatever the override's access.
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/object/Component.h"
 #include "engine/runtime/Routine.h"
 
 namespace engine {
+
+class Behaviour;
+namespace detail {
+template <class T>
+void NoteFrameHooks(T& behaviour);
+}
 
 class Behaviour : public Component {
 public:
@@ -65,6 +77,29 @@ protected:
 private:
     friend class ObjectRegistry;
     friend class RoutineScheduler;
+    template <class T>
+    friend void detail::NoteFrameHooks(T& behaviour);
+
+    // the per-frame hooks, one bit each; a family of the registry's live lists each
+    enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kEveryFrameHook = 7 };
+    static constexpr int kFrameHookCount = 3;
+    // The hooks class T overrides. Named from here, a hook T does not override is Behaviour's
+    // own and can be named; one T (or a class between) overrides is either another class's
+    // member or out of reach (protected or private there): both count as overridden.
+    template <class T>
+    static constexpr std::uint8_t FrameHooksOf() {
+        std::uint8_t hooks = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>; }) {
+            hooks |= kFixedUpdateHook;
+        }
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; }) {
+            hooks |= kUpdateHook;
+        }
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>; }) {
+            hooks |= kLateUpdateHook;
+        }
+        return hooks;
+    }
 
     bool enabled_ = true;
     // life-cycle state kept by the registry
@@ -74,12 +109,23 @@ private:
     bool startQueued_ = false;
     bool dying_ = false;
     int updateOrder_ = 0;
-    std::vector<Behaviour*>* liveList_ = nullptr;  // the registry's list of its order
-    std::size_t liveIndex_ = 0;
+    std::uint8_t frameHooks_ = kEveryFrameHook;  // set from the class by AddComponent
+    // its places in the registry's live lists of its order: every live behaviour, then one
+    // family per frame hook (null where it has no place)
+    std::vector<Behaviour*>* liveList_[1 + kFrameHookCount] = {};
+    std::size_t liveIndex_[1 + kFrameHookCount] = {};
     std::uint64_t phaseStamp_ = 0;  // the last per-frame phase call it received
     // its routines, in start order (kept by the scheduler)
     RoutineState* firstRoutine_ = nullptr;
     RoutineState* lastRoutine_ = nullptr;
 };
+
+namespace detail {
+// called by GameObject::AddComponent for every behaviour it makes
+template <class T>
+void NoteFrameHooks(T& behaviour) {
+    static_cast<Behaviour&>(behaviour).frameHooks_ = Behaviour::FrameHooksOf<T>();
+}
+}  // namespace detail
 
 }  // namespace engine

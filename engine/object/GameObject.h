@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,8 +28,13 @@
 
 namespace engine {
 
+class Behaviour;
 class Component;
 class Transform;
+namespace detail {
+template <class T>
+void NoteFrameHooks(T& behaviour);  // engine/object/Behaviour.h
+}
 
 class GameObject final : public Object {
 public:
@@ -112,7 +118,9 @@ template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
     static_assert(!std::is_same_v<T, Transform>, "every game object already has its transform");
-    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>) detail::NoteFrameHooks(*component);
+    return static_cast<T*>(Attach(std::move(component)));
 }
 
 template <class T>

@@ -90,19 +90,25 @@ void ObjectRegistry::Sync(Behaviour* behaviour) {
 }
 
 void ObjectRegistry::AddLive(Behaviour* behaviour) {
-    std::vector<Behaviour*>& list = live_[behaviour->updateOrder_];
-    behaviour->liveList_ = &list;
-    behaviour->liveIndex_ = list.size();
-    list.push_back(behaviour);
+    for (int family = 0; family < kFamilies; ++family) {
+        if (family != kAllLive && !(behaviour->frameHooks_ & (1u << (family - kFixedUpdateFamily)))) continue;
+        std::vector<Behaviour*>& list = live_[family].byOrder[behaviour->updateOrder_];
+        behaviour->liveList_[family] = &list;
+        behaviour->liveIndex_[family] = list.size();
+        list.push_back(behaviour);
+    }
 }
 
 void ObjectRegistry::RemoveLive(Behaviour* behaviour) {
-    std::vector<Behaviour*>* list = behaviour->liveList_;
-    if (list && behaviour->liveIndex_ < list->size() && (*list)[behaviour->liveIndex_] == behaviour) {
-        (*list)[behaviour->liveIndex_] = nullptr;
-        ++liveHoles_;
+    for (int family = 0; family < kFamilies; ++family) {
+        std::vector<Behaviour*>* list = behaviour->liveList_[family];
+        const std::size_t index = behaviour->liveIndex_[family];
+        if (list && index < list->size() && (*list)[index] == behaviour) {
+            (*list)[index] = nullptr;
+            ++live_[family].holes;
+        }
+        behaviour->liveList_[family] = nullptr;
     }
-    behaviour->liveList_ = nullptr;
 }
 
 void ObjectRegistry::OnUpdateOrderChanged(Behaviour* behaviour) {
@@ -347,20 +353,22 @@ void ObjectRegistry::FreeDead() {
         objects_.resize(kept);
         objectHoles_ = 0;
     }
-    std::size_t liveCount = 0;
-    for (const auto& [order, list] : live_) liveCount += list.size();
-    if (liveHoles_ * 4 > liveCount) {
-        for (auto& [order, list] : live_) {
+    for (int which = 0; which < kFamilies; ++which) {
+        LiveFamily& family = live_[which];
+        std::size_t liveCount = 0;
+        for (const auto& [order, list] : family.byOrder) liveCount += list.size();
+        if (family.holes * 4 <= liveCount) continue;
+        for (auto& [order, list] : family.byOrder) {
             std::size_t kept = 0;
             for (std::size_t i = 0; i < list.size(); ++i) {
                 if (!list[i]) continue;
                 list[kept] = list[i];
-                list[kept]->liveIndex_ = kept;
+                list[kept]->liveIndex_[which] = kept;
                 ++kept;
             }
             list.resize(kept);
         }
-        liveHoles_ = 0;
+        family.holes = 0;
     }
 
     startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
@@ -393,12 +401,12 @@ void ObjectRegistry::RunStarts() {
     startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void ObjectRegistry::RunPhase(Hook hook, const char* hookName) {
+void ObjectRegistry::RunPhase(int family, Hook hook, const char* hookName) {
     // Walks the list as it grows: a started behaviour enabled again during the phase (a
     // pooled copy given back and handed out again) gets the phase from its new place unless
     // it had it already; a new one waits for its Start. The stamp allows one call per phase.
     const std::uint64_t serial = ++phaseSerial_;
-    for (auto& [order, list] : live_) {
+    for (auto& [order, list] : live_[family].byOrder) {
         for (std::size_t i = 0; i < list.size(); ++i) {
             Behaviour* behaviour = list[i];
             if (!behaviour || !behaviour->started_ || behaviour->phaseStamp_ == serial) continue;
@@ -408,14 +416,14 @@ void ObjectRegistry::RunPhase(Hook hook, const char* hookName) {
     }
 }
 
-void ObjectRegistry::RunFixedUpdate() { RunPhase(&Behaviour::FixedUpdate, "FixedUpdate"); }
+void ObjectRegistry::RunFixedUpdate() { RunPhase(kFixedUpdateFamily, &Behaviour::FixedUpdate, "FixedUpdate"); }
 
-void ObjectRegistry::RunUpdate() { RunPhase(&Behaviour::Update, "Update"); }
+void ObjectRegistry::RunUpdate() { RunPhase(kUpdateFamily, &Behaviour::Update, "Update"); }
 
-void ObjectRegistry::RunLateUpdate() { RunPhase(&Behaviour::LateUpdate, "LateUpdate"); }
+void ObjectRegistry::RunLateUpdate() { RunPhase(kLateUpdateFamily, &Behaviour::LateUpdate, "LateUpdate"); }
 
 void ObjectRegistry::BroadcastApplicationPause(bool paused) {
-    for (auto& [order, list] : live_) {
+    for (auto& [order, list] : live_[kAllLive].byOrder) {
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
             Behaviour* behaviour = list[i];
             if (!behaviour) continue;
@@ -429,7 +437,7 @@ void ObjectRegistry::BroadcastApplicationPause(bool paused) {
 }
 
 void ObjectRegistry::BroadcastApplicationQuit() {
-    for (auto& [order, list] : live_) {
+    for (auto& [order, list] : live_[kAllLive].byOrder) {
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
             if (Behaviour* behaviour = list[i]) Call(behaviour, &Behaviour::OnApplicationQuit, "OnApplicationQuit");
         }
@@ -502,9 +510,8 @@ void ObjectRegistry::Reset() {
     pendingDestroys_.clear();
     FreeDead();
     objects_.clear();
-    live_.clear();
+    for (LiveFamily& family : live_) family = LiveFamily{};
     objectHoles_ = 0;
-    liveHoles_ = 0;
     for (Typed& typed : typed_) typed.members.clear();
     startQueue_.clear();
     activeScene_ = 2;

@@ -95,7 +95,7 @@ private:
     using Hook = void (Behaviour::*)();
 
     void Call(Behaviour* behaviour, Hook hook, const char* hookName);
-    void RunPhase(Hook hook, const char* hookName);
+    void RunPhase(int family, Hook hook, const char* hookName);
     void Awaken(GameObject* object);
     void Sync(Behaviour* behaviour);
     void RefreshActivity(GameObject* object);
@@ -125,10 +125,18 @@ private:
     std::vector<std::unique_ptr<Component>> deadComponents_;
 
     // life cycle
-    // enabled behaviours on active objects by update order, each list in enable order; holes
-    // until FreeDead. A map: the lists keep their address while orders are added.
-    std::map<int, std::vector<Behaviour*>> live_;
-    std::size_t liveHoles_ = 0;
+    // Enabled behaviours on active objects by update order, each list in enable order; holes
+    // until FreeDead. Family kAllLive holds every one (the broadcasts); family 1 + i only those
+    // whose class has frame hook i, so a phase walks none without its hook, in the order the
+    // whole family has them. Maps: the lists keep their address while orders are added.
+    struct LiveFamily {
+        std::map<int, std::vector<Behaviour*>> byOrder;
+        std::size_t holes = 0;
+    };
+    // family 1 + i holds the hook of bit i of Behaviour::FrameHook
+    static constexpr int kAllLive = 0, kFixedUpdateFamily = 1, kUpdateFamily = 2, kLateUpdateFamily = 3;
+    static constexpr int kFamilies = 1 + Behaviour::kFrameHookCount;
+    LiveFamily live_[kFamilies];
     std::vector<Behaviour*> startQueue_;
     std::vector<Ref<Object>> pendingDestroys_;
     std::vector<GameObject*> built_;

@@ -33,6 +33,17 @@ SDL_BlendMode BlendFor(ShaderEffect effect) {
     }
 }
 
+RasterBlend BlendOf(ShaderEffect effect) {
+    switch (effect) {
+        case ShaderEffect::Additive:
+            return RasterBlend::Add;
+        case ShaderEffect::Multiply:
+            return RasterBlend::Multiply;
+        default:
+            return RasterBlend::Blend;
+    }
+}
+
 int KindFor(const DrawState& state) {
     if (state.effect == ShaderEffect::SingleColor) return kSingleColorKind;
     if (state.effect == ShaderEffect::GrayScale) {
@@ -66,9 +77,13 @@ void MakeVariant(const std::vector<Color32>& source, int kind, std::vector<Color
 
 }  // namespace
 
-SdlBackend::SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {}
+SdlBackend::SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
+    : renderer_(renderer), surface_(surface), window_(window) {
+    SDL_RendererInfo info;
+    software_ = surface_ != nullptr || (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+}
 
-std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height, std::string* error) {
+std::unique_ptr<SdlBackend> SdlBackend::CreateSoftware(int width, int height, SDL_Window* window, std::string* error) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
                                                           SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
@@ -81,17 +96,25 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height, s
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlBackend>(new SdlBackend(renderer, surface));
+    return std::unique_ptr<SdlBackend>(new SdlBackend(renderer, surface, window));
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height, std::string* error) {
+    return CreateSoftware(width, height, nullptr, error);
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, std::string* error) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)) {
+        return std::unique_ptr<SdlBackend>(new SdlBackend(renderer, nullptr, window));
+    }
+    // no hardware: the frame is drawn in memory like an off-screen one and copied to the window
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    if (!SDL_GetWindowSurface(window)) {
         if (error) *error = SDL_GetError();
         return nullptr;
     }
-    return std::unique_ptr<SdlBackend>(new SdlBackend(renderer, nullptr));
+    return CreateSoftware(width, height, window, error);
 }
 
 SdlBackend::~SdlBackend() {
@@ -129,9 +152,17 @@ void SdlBackend::ResizeOffscreen(int width, int height) {
     renderer_ = renderer;
     surface_ = surface;
     hasFrame_ = false;
+    sdlQueued_ = false;
 }
 
-void SdlBackend::BeginFrame() { SDL_SetRenderTarget(renderer_, nullptr); }
+void SdlBackend::BeginFrame() {
+    if (window_ && surface_) {
+        int width = 0, height = 0;
+        SDL_GetWindowSizeInPixels(window_, &width, &height);
+        if (width != surface_->w || height != surface_->h) ResizeOffscreen(width, height);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+}
 
 void SdlBackend::BeginPass(const PassInfo& pass) {
     SDL_Texture* target = nullptr;
@@ -156,15 +187,25 @@ void SdlBackend::BeginPass(const PassInfo& pass) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(renderer_, &clip);
+        sdlQueued_ = true;
+    }
+    if (directTarget_) {
+        raster_.SetTarget(RasterTarget{static_cast<Color32*>(surface_->pixels), surface_->pitch / 4, clipX0_, clipY0_,
+                                       clipX1_, clipY1_});
     }
 }
 
 void SdlBackend::Draw(const DrawList& list) {
     if (list.vertices.empty()) return;
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices.data());
-    int vertexCount = static_cast<int>(list.vertices.size());
     for (const DrawCommand& command : list.commands) {
         if (command.indexCount == 0) continue;
+        const int first = command.firstIndex, end = command.firstIndex + command.indexCount;
+        RasterTexture pixels;
+        if (directTarget_ && PixelsFor(command.state, pixels)) {
+            FlushQueued();  // what SDL holds goes under what is filled now
+            FillRun(list, first, end, pixels, BlendOf(command.state.effect));
+            continue;
+        }
         SDL_Texture* texture = command.state.texture ? TextureFor(command.state) : nullptr;
         if (command.state.texture && !texture) continue;
         SDL_BlendMode blend = BlendFor(command.state.effect);
@@ -176,227 +217,169 @@ void SdlBackend::Draw(const DrawList& list) {
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, blend);
         }
-        // Runs of quads the fast path fills or copies; the rest goes to SDL in runs of its own.
-        // SDL queues what it is given, so its queue is flushed before pixels are filled
-        // directly (earlier commands may have queued some too).
-        int first = command.firstIndex, end = command.firstIndex + command.indexCount;
+        // into the frame, upright quads showing a render texture are copied; the runs between
+        // them go as triangles
         int pending = first;
-        bool queued = true;
-        auto flushSdl = [&](int upTo) {
-            if (upTo > pending) {
-                SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, list.indices.data() + pending, upTo - pending);
-                queued = true;
-            }
-            pending = upTo;
-        };
-        const bool copyable = texture && !dynamic_cast<const Texture2D*>(command.state.texture);
-        for (int i = first; directTarget_ && i + 6 <= end;) {
+        for (int i = first; directTarget_ && texture && i + 6 <= end;) {
             if (IsQuadAt(list, i)) {
                 const DrawVertex* quad = &list.vertices[static_cast<std::size_t>(list.indices[static_cast<std::size_t>(i)])];
-                if (copyable) {
-                    flushSdl(i);
-                    if (CopyQuad(quad, texture)) {
-                        queued = true;
-                        i += 6;
-                        pending = i;
-                        continue;
-                    }
-                } else {
-                    flushSdl(i);
-                    if (queued) {
-                        SDL_RenderFlush(renderer_);
-                        queued = false;
-                    }
-                    if (FillQuad(quad, command.state)) {
-                        i += 6;
-                        pending = i;
-                        continue;
-                    }
+                DrawWithSdl(list, pending, i, texture);
+                pending = i;
+                if (CopyQuad(quad, texture)) {
+                    sdlQueued_ = true;
+                    i += 6;
+                    pending = i;
+                    continue;
                 }
             }
             i += 3;
         }
-        flushSdl(end);
+        DrawWithSdl(list, pending, end, texture);
     }
+}
+
+void SdlBackend::FlushQueued() {
+    if (!sdlQueued_) return;
+    SDL_RenderFlush(renderer_);
+    sdlQueued_ = false;
 }
 
 // The pattern DrawBuilder::AddQuad lays down: a, b, c, a, c, d over four vertices in a row.
 bool SdlBackend::IsQuadAt(const DrawList& list, int index) const {
     const int* k = list.indices.data() + index;
     int a = k[0];
-    return k[1] == a + 1 && k[2] == a + 2 && k[3] == a && k[4] == a + 2 && k[5] == a + 3 &&
+    return a >= 0 && k[1] == a + 1 && k[2] == a + 2 && k[3] == a && k[4] == a + 2 && k[5] == a + 3 &&
            static_cast<std::size_t>(a + 3) < list.vertices.size();
 }
 
-namespace {
-
-inline std::uint32_t Mul255(std::uint32_t a, std::uint32_t b) { return ((a * b + 128u) * 257u) >> 16; }
-
-// A quad's corners as DrawBuilder::AddQuad lays them down: bottom-left, bottom-right, top-right, top-left.
-inline bool IsUpright(const DrawVertex* q) {
-    return q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x;
-}
-
-// An upright quad's pixel box, left to right and top to bottom, with the texture coordinates
-// at those edges (a mirrored quad's run the other way).
-struct UprightBox {
-    float xl, xr, yt, yb;
-    float ul, ur, vt, vb;
-};
-
-inline UprightBox BoxOf(const DrawVertex* q) {
-    UprightBox box{q[0].x, q[1].x, q[3].y, q[0].y, q[0].u, q[1].u, q[3].v, q[0].v};
-    if (box.xl > box.xr) {
-        std::swap(box.xl, box.xr);
-        std::swap(box.ul, box.ur);
+bool SdlBackend::PixelsFor(const DrawState& state, RasterTexture& out) {
+    out = RasterTexture{};
+    if (!state.texture) return true;
+    const auto* image = dynamic_cast<const Texture2D*>(state.texture);
+    if (!image) return false;
+    const std::vector<Color32>& source = image->rowsTopDown();
+    if (image->width() < 1 || image->height() < 1 ||
+        source.size() < static_cast<std::size_t>(image->width()) * static_cast<std::size_t>(image->height())) {
+        return false;
     }
-    if (box.yt > box.yb) {
-        std::swap(box.yt, box.yb);
-        std::swap(box.vt, box.vb);
-    }
-    return box;
-}
-
-inline bool IsOneTint(const DrawVertex* q) {
-    for (int i = 1; i < 4; ++i) {
-        if (q[i].r != q[0].r || q[i].g != q[0].g || q[i].b != q[0].b || q[i].a != q[0].a) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-namespace {
-
-inline void Blend(Color32& out, std::uint32_t sr, std::uint32_t sg, std::uint32_t sb, std::uint32_t sa, bool additive) {
-    if (sa == 0) return;
-    if (additive) {
-        out.r = static_cast<std::uint8_t>(std::min(255u, out.r + Mul255(sr, sa)));
-        out.g = static_cast<std::uint8_t>(std::min(255u, out.g + Mul255(sg, sa)));
-        out.b = static_cast<std::uint8_t>(std::min(255u, out.b + Mul255(sb, sa)));
-    } else if (sa == 255) {
-        out = Color32(static_cast<std::uint8_t>(sr), static_cast<std::uint8_t>(sg), static_cast<std::uint8_t>(sb), 255);
-    } else {
-        std::uint32_t inv = 255 - sa;
-        out.r = static_cast<std::uint8_t>(Mul255(sr, sa) + Mul255(out.r, inv));
-        out.g = static_cast<std::uint8_t>(Mul255(sg, sa) + Mul255(out.g, inv));
-        out.b = static_cast<std::uint8_t>(Mul255(sb, sa) + Mul255(out.b, inv));
-        out.a = static_cast<std::uint8_t>(sa + Mul255(out.a, inv));
-    }
-}
-
-}  // namespace
-
-// An untextured convex quad in any orientation (a piece of a line), in the average of its
-// corners' colours: pixels whose centres lie inside, row by row.
-bool SdlBackend::FillPolygon(const DrawVertex* q, bool additive) {
-    std::uint32_t r = 0, g = 0, b = 0, a = 0;
-    float top = q[0].y, bottom = q[0].y;
-    for (int i = 0; i < 4; ++i) {
-        r += q[i].r;
-        g += q[i].g;
-        b += q[i].b;
-        a += q[i].a;
-        top = std::min(top, q[i].y);
-        bottom = std::max(bottom, q[i].y);
-    }
-    r = (r + 2) / 4;
-    g = (g + 2) / 4;
-    b = (b + 2) / 4;
-    a = (a + 2) / 4;
-    int y0 = std::max(static_cast<int>(std::ceil(top - 0.5f)), clipY0_);
-    int y1 = std::min(static_cast<int>(std::ceil(bottom - 0.5f)), clipY1_);
-    auto* pixels = static_cast<Color32*>(surface_->pixels);
-    int pitch = surface_->pitch / 4;
-    for (int y = y0; y < y1; ++y) {
-        float cy = static_cast<float>(y) + 0.5f;
-        float left = 1e30f, right = -1e30f;
-        for (int e = 0; e < 4; ++e) {
-            const DrawVertex& p = q[e];
-            const DrawVertex& n = q[(e + 1) % 4];
-            if ((p.y <= cy && n.y > cy) || (n.y <= cy && p.y > cy)) {
-                float x = p.x + (cy - p.y) * (n.x - p.x) / (n.y - p.y);
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
+    const int kind = KindFor(state);
+    const std::vector<Color32>* texels = &source;
+    if (kind != kSourceKind) {
+        VariantPixels& variant = variantPixels_[Variant{image->GetInstanceID(), kind}];
+        if (variant.version != image->version() || variant.pixels.size() != source.size()) {
+            MakeVariant(source, kind, variant.pixels);
+            variant.version = image->version();
         }
-        if (left > right) continue;
-        int x0 = std::max(static_cast<int>(std::ceil(left - 0.5f)), clipX0_);
-        int x1 = std::min(static_cast<int>(std::ceil(right - 0.5f)), clipX1_);
-        Color32* out = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-        for (int x = x0; x < x1; ++x) Blend(out[x], r, g, b, a, additive);
+        texels = &variant.pixels;
     }
+    out = RasterTexture{texels->data(), image->width(), image->height()};
     return true;
 }
 
-bool SdlBackend::FillQuad(const DrawVertex* q, const DrawState& state) {
-    ShaderEffect effect = state.effect;
-    bool additive = effect == ShaderEffect::Additive;
-    if (!additive && effect != ShaderEffect::Normal && effect != ShaderEffect::VertexColorBlend) return false;
-    const auto* image = state.texture ? dynamic_cast<const Texture2D*>(state.texture) : nullptr;
-    if (state.texture && !image) return false;
-    if (!IsUpright(q)) return image ? false : FillPolygon(q, additive);
-    if (!IsOneTint(q)) return false;
-    const UprightBox box = BoxOf(q);
-    if (box.xl == box.xr || box.yt == box.yb) return true;  // nothing to fill
-    const float xl = box.xl, xr = box.xr, yt = box.yt, yb = box.yb;
-    const float ul = box.ul, ur = box.ur, vt = box.vt, vb = box.vb;
-    int x0 = std::max(static_cast<int>(std::ceil(xl - 0.5f)), clipX0_);
-    int x1 = std::min(static_cast<int>(std::ceil(xr - 0.5f)), clipX1_);
-    int y0 = std::max(static_cast<int>(std::ceil(yt - 0.5f)), clipY0_);
-    int y1 = std::min(static_cast<int>(std::ceil(yb - 0.5f)), clipY1_);
-    if (x0 >= x1 || y0 >= y1) return true;
-    const std::uint32_t cr = q[0].r, cg = q[0].g, cb = q[0].b, ca = q[0].a;
-    const bool plain = !additive && cr == 255 && cg == 255 && cb == 255 && ca == 255;
-    int tw = image ? image->width() : 1, th = image ? image->height() : 1;
-    const Color32* texels = image ? image->rowsTopDown().data() : nullptr;
-    float du = (ur - ul) / (xr - xl), dv = (vb - vt) / (yb - yt);
-    auto* pixels = static_cast<Color32*>(surface_->pixels);
-    int pitch = surface_->pitch / 4;
-    // texel columns for this quad's pixels, computed once
-    scratchColumns_.resize(static_cast<std::size_t>(x1 - x0));
-    for (int x = x0; x < x1; ++x) {
-        float u = ul + (static_cast<float>(x) + 0.5f - xl) * du;
-        scratchColumns_[static_cast<std::size_t>(x - x0)] = std::clamp(static_cast<int>(u * static_cast<float>(tw)), 0, tw - 1);
-    }
-    for (int y = y0; y < y1; ++y) {
-        float v = vt + (static_cast<float>(y) + 0.5f - yt) * dv;
-        int ty = std::clamp(static_cast<int>(v * static_cast<float>(th)), 0, th - 1);
-        const Color32* row = texels ? texels + static_cast<std::ptrdiff_t>(ty) * tw : nullptr;
-        Color32* out = pixels + static_cast<std::ptrdiff_t>(y) * pitch + x0;
-        if (row && plain) {
-            // untinted: opaque texels are copied as they are
-            for (int i = 0, n = x1 - x0; i < n; ++i, ++out) {
-                const Color32& t = row[scratchColumns_[static_cast<std::size_t>(i)]];
-                if (t.a == 255) {
-                    *out = t;
-                } else {
-                    Blend(*out, t.r, t.g, t.b, t.a, false);
-                }
-            }
+void SdlBackend::FillRun(const DrawList& list, int first, int end, const RasterTexture& texture, RasterBlend blend) {
+    const std::size_t count = list.vertices.size();
+    for (int i = first; i + 3 <= end;) {
+        if (i + 6 <= end && IsQuadAt(list, i) &&
+            raster_.FillUprightQuad(&list.vertices[static_cast<std::size_t>(list.indices[static_cast<std::size_t>(i)])],
+                                    texture, blend)) {
+            i += 6;
             continue;
         }
-        for (int i = 0, n = x1 - x0; i < n; ++i, ++out) {
-            std::uint32_t sr = cr, sg = cg, sb = cb, sa = ca;
-            if (row) {
-                const Color32& t = row[scratchColumns_[static_cast<std::size_t>(i)]];
-                sr = Mul255(t.r, cr);
-                sg = Mul255(t.g, cg);
-                sb = Mul255(t.b, cb);
-                sa = Mul255(t.a, ca);
-            }
-            Blend(*out, sr, sg, sb, sa, additive);
+        const int* k = list.indices.data() + i;
+        i += 3;
+        if (k[0] < 0 || k[1] < 0 || k[2] < 0 || static_cast<std::size_t>(std::max({k[0], k[1], k[2]})) >= count) continue;
+        raster_.FillTriangle(list.vertices[static_cast<std::size_t>(k[0])], list.vertices[static_cast<std::size_t>(k[1])],
+                             list.vertices[static_cast<std::size_t>(k[2])], texture, blend);
+    }
+}
+
+namespace {
+
+// SDL's software rasteriser works out a triangle's texels from products of a texel
+// coordinate and eight times its area in 32-bit integers: it stays well clear of that
+// with half the room (untextured ones are held to a 256-texel texture's bound, as their
+// colours take the same products).
+constexpr float kSoftwareTriangleBound = static_cast<float>(1 << 27);
+constexpr int kMaxSplitDepth = 24;
+
+DrawVertex Midpoint(const DrawVertex& p, const DrawVertex& q) {
+    auto mid = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a + b + 1) / 2); };
+    DrawVertex m;
+    m.x = (p.x + q.x) * 0.5f;
+    m.y = (p.y + q.y) * 0.5f;
+    m.r = mid(p.r, q.r);
+    m.g = mid(p.g, q.g);
+    m.b = mid(p.b, q.b);
+    m.a = mid(p.a, q.a);
+    m.u = (p.u + q.u) * 0.5f;
+    m.v = (p.v + q.v) * 0.5f;
+    return m;
+}
+
+}  // namespace
+
+void SdlBackend::DrawWithSdl(const DrawList& list, int first, int end, SDL_Texture* texture) {
+    if (end <= first) return;
+    float texels = 256.0f;
+    if (texture) {
+        int tw = 0, th = 0;
+        if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) texels = static_cast<float>(std::max({tw, th, 1}));
+    }
+    // only the vertices drawn, so SDL's checks of them cost this run and not the whole list
+    sdlVertices_.clear();
+    const std::size_t count = list.vertices.size();
+    for (int i = first; i + 3 <= end; i += 3) {
+        const int* k = list.indices.data() + i;
+        if (k[0] < 0 || k[1] < 0 || k[2] < 0 || static_cast<std::size_t>(std::max({k[0], k[1], k[2]})) >= count) continue;
+        const DrawVertex& a = list.vertices[static_cast<std::size_t>(k[0])];
+        const DrawVertex& b = list.vertices[static_cast<std::size_t>(k[1])];
+        const DrawVertex& c = list.vertices[static_cast<std::size_t>(k[2])];
+        if (software_) {
+            AddSplit(a, b, c, texels, 0);
+        } else {
+            sdlVertices_.insert(sdlVertices_.end(), {a, b, c});
         }
     }
-    return true;
+    if (sdlVertices_.empty()) return;
+    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(sdlVertices_.data()),
+                       static_cast<int>(sdlVertices_.size()), nullptr, 0);
+    sdlQueued_ = true;
+}
+
+void SdlBackend::AddSplit(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, float texels, int depth) {
+    const float cross = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    if (!std::isfinite(cross)) return;
+    if (cross * texels < kSoftwareTriangleBound) {
+        sdlVertices_.insert(sdlVertices_.end(), {a, b, c});
+        return;
+    }
+    if (depth >= kMaxSplitDepth) return;  // a triangle millions of pixels across: not drawable
+    // halves across the longest edge, until each is small enough
+    const float ab = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+    const float bc = (c.x - b.x) * (c.x - b.x) + (c.y - b.y) * (c.y - b.y);
+    const float ca = (a.x - c.x) * (a.x - c.x) + (a.y - c.y) * (a.y - c.y);
+    if (ab >= bc && ab >= ca) {
+        const DrawVertex m = Midpoint(a, b);
+        AddSplit(a, m, c, texels, depth + 1);
+        AddSplit(m, b, c, texels, depth + 1);
+    } else if (bc >= ca) {
+        const DrawVertex m = Midpoint(b, c);
+        AddSplit(a, b, m, texels, depth + 1);
+        AddSplit(a, m, c, texels, depth + 1);
+    } else {
+        const DrawVertex m = Midpoint(c, a);
+        AddSplit(a, b, m, texels, depth + 1);
+        AddSplit(m, b, c, texels, depth + 1);
+    }
 }
 
 bool SdlBackend::CopyQuad(const DrawVertex* q, SDL_Texture* texture) {
-    if (!IsUpright(q) || !IsOneTint(q)) return false;
-    const UprightBox box = BoxOf(q);
+    UprightBox box;
+    if (!UprightBoxOf(q, box)) return false;
     if (box.xl == box.xr || box.yt == box.yb) return true;  // nothing to draw
     const float xl = box.xl, xr = box.xr, yt = box.yt, yb = box.yb;
     float ul = box.ul, ur = box.ur, vt = box.vt, vb = box.vb;
+    // texture edges swapped within the box mirror the copy
     int flip = SDL_FLIP_NONE;
     if (ul > ur) {
         std::swap(ul, ur);
@@ -428,7 +411,16 @@ void SdlBackend::EndFrame() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (surface_) {
         SDL_RenderFlush(renderer_);
+        sdlQueued_ = false;
         hasFrame_ = true;
+        if (window_) {
+            // the window's own surface may have another pixel layout: the blit converts
+            SDL_Surface* shown = SDL_GetWindowSurface(window_);
+            SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+            if (!shown || SDL_BlitSurface(surface_, nullptr, shown, nullptr) != 0 || SDL_UpdateWindowSurface(window_) != 0) {
+                Log::Once(LogLevel::Error, "SdlBackend.window", std::string("SdlBackend: cannot show the frame: ") + SDL_GetError());
+            }
+        }
         return;
     }
     if (keepFrames_) {
@@ -487,6 +479,7 @@ bool SdlBackend::ReadTarget(const RenderTexture& target, Texture2D& out) {
 }
 
 void SdlBackend::ReleaseTexture(int textureId) {
+    std::erase_if(variantPixels_, [textureId](const auto& entry) { return entry.first.textureId == textureId; });
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->first.textureId == textureId) {
             SDL_DestroyTexture(it->second.texture);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,130 @@ TEST_F(Lifecycle, UpdateOrderRunsLowerOrdersFirstInEveryPhase) {
     Journal().clear();
     Frames(1);
     EXPECT_EQ(phase("Update"), (Lines{"Second", "Manager", "Actor", "Late"}));
+}
+
+// Behaviours that journal only the frame hooks their class overrides, overriding them in each
+// way a class can: protected, private or public, in a base class, or calling the empty base.
+void Note(const engine::Behaviour& behaviour, const char* hook) {
+    Journal().push_back(behaviour.gameObject()->name() + "." + hook);
+}
+class UpdateOnly : public engine::Behaviour {
+protected:
+    void Update() override { Note(*this, "Update"); }
+};
+class LateOnly final : public engine::Behaviour {
+private:
+    void LateUpdate() override { Note(*this, "LateUpdate"); }
+};
+class FixedOnly final : public engine::Behaviour {
+public:
+    void FixedUpdate() override { Note(*this, "FixedUpdate"); }
+};
+class InheritedUpdate final : public UpdateOnly {};
+class UpdateCallingBase final : public engine::Behaviour {
+protected:
+    void Update() override {
+        Behaviour::Update();
+        Note(*this, "Update");
+    }
+};
+class NoFrameHooks final : public engine::Behaviour {
+protected:
+    void Start() override { Note(*this, "Start"); }
+};
+
+// Each phase calls exactly the behaviours whose class has its hook, in the order it called
+// them when it called every live behaviour: the same scene is played once with recorders that
+// have every hook and once with the classes above, and the second journal must be the first
+// less the hooks those classes lack. The scene mixes update orders, a changed order, copies
+// switched off and on inside a phase (they go to the end), one disabled for a frame, and a
+// copy spawned during Update.
+TEST_F(Lifecycle, EachPhaseReachesOnlyTheBehavioursWithItsHookInTheOrderOfAllLiveOnes) {
+    enum class Kind { Update, Late, Fixed, Inherited, CallingBase, None };
+    struct Member {
+        const char* name;
+        Kind kind;
+        int order;
+    };
+    const Member members[] = {{"U1", Kind::Update, 0},      {"L1", Kind::Late, 0},  {"F1", Kind::Fixed, 5},
+                              {"I1", Kind::Inherited, 0},   {"N1", Kind::None, 0},  {"B1", Kind::CallingBase, -3},
+                              {"U2", Kind::Update, 5},      {"L2", Kind::Late, -3}, {"F2", Kind::Fixed, 0},
+                              {"B2", Kind::CallingBase, 0}, {"I2", Kind::Inherited, 5}};
+    auto hooksOf = [](Kind kind) -> std::vector<std::string> {
+        switch (kind) {
+            case Kind::Update:
+            case Kind::Inherited:
+            case Kind::CallingBase:
+                return {"Update"};
+            case Kind::Late:
+                return {"LateUpdate"};
+            case Kind::Fixed:
+                return {"FixedUpdate"};
+            case Kind::None:
+                return {};
+        }
+        return {};
+    };
+    auto play = [&](bool partial) {
+        engine::Runtime::ResetForTests();
+        Journal().clear();
+        std::vector<GameObject*> objects;
+        for (const Member& member : members) {
+            GameObject* object = GameObject::Create(member.name);
+            engine::Behaviour* behaviour = nullptr;
+            if (!partial) {
+                behaviour = object->AddComponent<Recorder>();
+            } else if (member.kind == Kind::Update) {
+                behaviour = object->AddComponent<UpdateOnly>();
+            } else if (member.kind == Kind::Late) {
+                behaviour = object->AddComponent<LateOnly>();
+            } else if (member.kind == Kind::Fixed) {
+                behaviour = object->AddComponent<FixedOnly>();
+            } else if (member.kind == Kind::Inherited) {
+                behaviour = object->AddComponent<InheritedUpdate>();
+            } else if (member.kind == Kind::CallingBase) {
+                behaviour = object->AddComponent<UpdateCallingBase>();
+            } else {
+                behaviour = object->AddComponent<NoFrameHooks>();
+            }
+            behaviour->SetUpdateOrder(member.order);
+            objects.push_back(object);
+            if (objects.size() == 4) GameObject::Create("Switcher")->AddComponent<Recorder>()->onUpdate = [&objects](Recorder&) {
+                const int frame = engine::Time::frameCount();
+                for (int i : {0, 2, 7}) {  // U1, F1, L2: off and on again, so last of their order
+                    objects[static_cast<std::size_t>(i)]->SetActive(false);
+                    objects[static_cast<std::size_t>(i)]->SetActive(true);
+                }
+                if (frame == 3) objects[1]->SetActive(false);  // L1 misses a frame
+                if (frame == 4) objects[1]->SetActive(true);
+                if (frame == 3) {
+                    objects.push_back(GameObject::Create("Spawned"));
+                    objects.back()->AddComponent<Recorder>();
+                }
+            };
+        }
+        Frames(2, 0.02f);
+        objects[3]->GetComponent<engine::Behaviour>()->SetUpdateOrder(-5);  // I1 goes first
+        Frames(4, 0.02f);
+        return Journal();
+    };
+    const Lines all = play(false);
+    const Lines partial = play(true);
+    Lines expected;
+    for (const std::string& line : all) {
+        const std::size_t dot = line.find('.');
+        const std::string name = line.substr(0, dot), hook = line.substr(dot + 1);
+        const bool frameHook = hook == "FixedUpdate" || hook == "Update" || hook == "LateUpdate";
+        bool kept = true;
+        for (const Member& member : members) {
+            if (name != member.name) continue;
+            const std::vector<std::string> hooks = hooksOf(member.kind);
+            kept = frameHook ? std::find(hooks.begin(), hooks.end(), hook) != hooks.end() : member.kind == Kind::None && hook == "Start";
+        }
+        if (kept) expected.push_back(line);
+    }
+    ASSERT_GT(expected.size(), 40u);
+    EXPECT_EQ(partial, expected);
 }
 
 class Marker : public engine::Behaviour {};

@@ -12,10 +12,47 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextRaster.h"
 
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 
 namespace render_test {
 namespace {
+
+// A window of SDL's dummy video driver, which has no hardware renderer: a backend made for it
+// draws its frames in software and copies each into the window's own surface.
+class DummyWindow {
+public:
+    DummyWindow(int width, int height) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        videoUp_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (videoUp_) window_ = SDL_CreateWindow("test", 0, 0, width, height, 0);
+    }
+    ~DummyWindow() {
+        if (window_) SDL_DestroyWindow(window_);
+        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_Window* handle() const { return window_; }
+    // a pixel of what the window shows, from the top
+    engine::Color32 Shown(int x, int y) const {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return {};
+        SDL_LockSurface(surface);
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        std::uint32_t value = 0;
+        std::memcpy(&value, row + static_cast<std::ptrdiff_t>(x) * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+        SDL_UnlockSurface(surface);
+        std::uint8_t r = 0, g = 0, b = 0;
+        SDL_GetRGB(value, surface->format, &r, &g, &b);
+        return engine::Color32(r, g, b, 255);
+    }
+
+private:
+    SDL_Window* window_ = nullptr;
+    bool videoUp_ = false;
+};
 
 class SdlOffscreen : public RenderFixture {
 protected:
@@ -34,6 +71,10 @@ protected:
     engine::Color32 PixelAt(int x, int yFromTop) {
         engine::Texture2D frame(1, 1);
         EXPECT_TRUE(engine::Graphics::ReadScreen(frame));
+        if (x < 0 || yFromTop < 0 || x >= frame.width() || yFromTop >= frame.height()) {
+            ADD_FAILURE() << "(" << x << ", " << yFromTop << ") lies outside the frame";
+            return {};
+        }
         return frame.rowsTopDown()[static_cast<std::size_t>(yFromTop * frame.width() + x)];
     }
 
@@ -181,6 +222,112 @@ TEST_F(SdlOffscreen, BlurDrawsFramesOfDesktopSizes) {
         EXPECT_EQ(PixelAt(width / 8, height / 2), engine::Color32(255, 255, 255, 255));
         EXPECT_EQ(PixelAt(width * 7 / 8, height / 2), engine::Color32(0, 0, 255, 255));
     }
+}
+
+// Frames of 2560 x 1440, drawn off-screen and in a window without hardware: SDL's triangle
+// rasteriser overflowed on triangles this large (the full-screen vignette, a big sprite
+// turned), drew wrong triangles and read outside their textures (which only pixels show).
+class SdlLargeFrame : public SdlOffscreen {
+protected:
+    static constexpr int kWidth = 2560, kHeight = 1440;
+
+    // runs check with frames drawn off-screen, then in a window
+    template <class Check>
+    void InBoth(Check check) {
+        {
+            SCOPED_TRACE("off-screen");
+            std::string error;
+            auto backend = engine::SdlBackend::CreateOffscreen(kWidth, kHeight, &error);
+            ASSERT_NE(backend, nullptr) << error;
+            engine::Graphics::SetBackend(std::move(backend));
+            check(nullptr);
+        }
+        DummyWindow window(kWidth, kHeight);
+        ASSERT_NE(window.handle(), nullptr) << SDL_GetError();
+        {
+            SCOPED_TRACE("window");
+            std::string error;
+            auto backend = engine::SdlBackend::CreateForWindow(window.handle(), &error);
+            ASSERT_NE(backend, nullptr) << error;
+            EXPECT_EQ(backend->width(), kWidth);
+            engine::Graphics::SetBackend(std::move(backend));
+            check(&window);
+        }
+        engine::Graphics::SetBackend(engine::SdlBackend::CreateOffscreen(160, 90));  // before the window goes
+    }
+};
+
+TEST_F(SdlLargeFrame, TheVignetteCoversTheWholeFrameAsItDoesASmallOne) {
+    camera_->SetBackgroundColor(engine::Color::white());
+    auto* vignette = engine::GameObject::Create("vignette")->AddComponent<engine::ScreenVignette>();
+    vignette->SetColor(engine::Color(0.2f, 0.4f, 0.0f, 1.0f));
+    // the same picture at half the size: each of its pixels is the texel the large frame shows
+    // at the middle of the matching 2 x 2 pixels
+    auto small = engine::SdlBackend::CreateOffscreen(kWidth / 2, kHeight / 2);
+    engine::Graphics::SetBackend(std::move(small));
+    engine::Headless::StepFrames(1);
+    engine::Texture2D reference(1, 1);
+    ASSERT_TRUE(engine::Graphics::ReadScreen(reference));
+    EXPECT_EQ(reference.rowsTopDown()[static_cast<std::size_t>(kHeight / 4 * reference.width() + kWidth / 4)],
+              engine::Color32(255, 255, 255, 255));
+    InBoth([&](const DummyWindow* window) {
+        engine::Headless::StepFrames(1);
+        engine::Texture2D frame(1, 1);
+        ASSERT_TRUE(engine::Graphics::ReadScreen(frame));
+        ASSERT_EQ(frame.width(), kWidth);
+        int wrong = 0;
+        for (int y = 0; y < kHeight / 2; y += 7) {
+            for (int x = 0; x < kWidth / 2; x += 7) {
+                const engine::Color32 want = reference.rowsTopDown()[static_cast<std::size_t>(y * reference.width() + x)];
+                const engine::Color32 got = frame.rowsTopDown()[static_cast<std::size_t>((2 * y + 1) * kWidth + 2 * x + 1)];
+                if (std::abs(got.r - want.r) > 1 || std::abs(got.g - want.g) > 1 || std::abs(got.b - want.b) > 1) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_LT(PixelAt(1, 1).g, 120) << "the corners darken";
+        EXPECT_LT(PixelAt(kWidth - 2, kHeight - 2).g, 120);
+        if (window) {
+            EXPECT_EQ(window->Shown(kWidth / 2, kHeight / 2), engine::Color32(255, 255, 255, 255));
+            EXPECT_EQ(window->Shown(kWidth - 2, kHeight - 2), PixelAt(kWidth - 2, kHeight - 2)) << "the window shows the frame";
+        }
+    });
+}
+
+TEST_F(SdlLargeFrame, ABigSpriteTurnedThirtyDegreesShowsEachQuarterOfItsPictureInPlace) {
+    // a 512 x 512 picture in four quarters, shown 12 units wide turned 30 degrees
+    // anticlockwise; the camera shows 100 pixels a unit with the origin in the middle
+    camera_->SetOrthographicSize(7.2f);
+    const engine::Color32 red(220, 30, 30, 255), green(30, 200, 60, 255), blue(40, 60, 230, 255), yellow(240, 220, 40, 255);
+    auto texture = std::make_unique<engine::Texture2D>(512, 512);
+    for (int y = 0; y < 512; ++y) {
+        for (int x = 0; x < 512; ++x) texture->SetPixel32(x, y, y >= 256 ? (x < 256 ? red : green) : (x < 256 ? blue : yellow));
+    }
+    texture->Apply();
+    texture->SetFilterMode(engine::FilterMode::Point);
+    sprites_.push_back(engine::Sprite::Create(texture.get(), {}, {0.5f, 0.5f}, 512.0f / 12.0f));
+    textures_.push_back(std::move(texture));
+    engine::SpriteRenderer* big = MakeSprite("big", sprites_.back().get(), {0.0f, 0.0f, 0.0f});
+    big->transform()->SetEulerAngles({0.0f, 0.0f, 30.0f});
+    struct Sample {
+        float x, y;  // in the sprite, units from its centre
+        engine::Color32 colour;
+    };
+    const engine::Color32 background(0, 0, 255, 255);
+    const Sample samples[] = {{-3, 3, red},      {3, 3, green},        {-3, -3, blue},      {3, -3, yellow},
+                              {-5.6f, 5.6f, red}, {5.6f, -5.6f, yellow}, {5.6f, 4.6f, green}, {-5.6f, -4.6f, blue},
+                              {-0.2f, 0.2f, red}, {0.2f, -0.2f, yellow}, {6.4f, 0, background}, {0, -6.4f, background},
+                              {-6.4f, 5, background}};
+    const float c = std::cos(30.0f * 3.14159265f / 180.0f), s = std::sin(30.0f * 3.14159265f / 180.0f);
+    InBoth([&](const DummyWindow* window) {
+        engine::Headless::StepFrames(1);
+        for (const Sample& sample : samples) {
+            const float wx = sample.x * c - sample.y * s, wy = sample.x * s + sample.y * c;
+            const int px = static_cast<int>(std::floor(kWidth / 2 + wx * 100.0f));
+            const int py = static_cast<int>(std::floor(kHeight / 2 - wy * 100.0f));
+            EXPECT_EQ(PixelAt(px, py), sample.colour) << "at (" << sample.x << ", " << sample.y << ") of the sprite";
+            if (window) EXPECT_EQ(window->Shown(px, py), sample.colour);
+        }
+    });
 }
 
 TEST_F(SdlOffscreen, ALightAddsAndAVignetteMultipliesTheEdges) {

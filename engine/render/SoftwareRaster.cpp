@@ -1,0 +1,254 @@
+#include "engine/render/SoftwareRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+inline std::uint32_t Mul255(std::uint32_t a, std::uint32_t b) { return ((a * b + 128u) * 257u) >> 16; }
+
+// SDL's blend modes: blend, add (colour times alpha onto the target, its alpha kept) and
+// multiply (target times colour, plus the target times what alpha leaves, its alpha kept).
+inline void Put(Color32& out, std::uint32_t sr, std::uint32_t sg, std::uint32_t sb, std::uint32_t sa, RasterBlend blend) {
+    switch (blend) {
+        case RasterBlend::Blend:
+            if (sa == 0) return;
+            if (sa == 255) {
+                out = Color32(static_cast<std::uint8_t>(sr), static_cast<std::uint8_t>(sg), static_cast<std::uint8_t>(sb), 255);
+                return;
+            }
+            out.r = static_cast<std::uint8_t>(Mul255(sr, sa) + Mul255(out.r, 255 - sa));
+            out.g = static_cast<std::uint8_t>(Mul255(sg, sa) + Mul255(out.g, 255 - sa));
+            out.b = static_cast<std::uint8_t>(Mul255(sb, sa) + Mul255(out.b, 255 - sa));
+            out.a = static_cast<std::uint8_t>(sa + Mul255(out.a, 255 - sa));
+            return;
+        case RasterBlend::Add:
+            if (sa == 0) return;
+            out.r = static_cast<std::uint8_t>(std::min(255u, out.r + Mul255(sr, sa)));
+            out.g = static_cast<std::uint8_t>(std::min(255u, out.g + Mul255(sg, sa)));
+            out.b = static_cast<std::uint8_t>(std::min(255u, out.b + Mul255(sb, sa)));
+            return;
+        case RasterBlend::Multiply: {
+            const std::uint32_t inv = 255 - sa;
+            out.r = static_cast<std::uint8_t>(std::min(255u, Mul255(sr, out.r) + Mul255(out.r, inv)));
+            out.g = static_cast<std::uint8_t>(std::min(255u, Mul255(sg, out.g) + Mul255(out.g, inv)));
+            out.b = static_cast<std::uint8_t>(std::min(255u, Mul255(sb, out.b) + Mul255(out.b, inv)));
+            return;
+        }
+    }
+}
+
+// ceil(value - 0.5) (the first pixel whose centre is at or past value) within [lo, hi];
+// far or undefined values land on the bounds instead of overflowing the conversion
+inline int FirstPixel(float value, int lo, int hi) {
+    const float first = std::ceil(value - 0.5f);
+    if (!(first > static_cast<float>(lo))) return lo;
+    if (!(first < static_cast<float>(hi))) return hi;
+    return static_cast<int>(first);
+}
+
+inline int TexelIndex(float at, int size) {
+    if (!(at > 0.0f)) return 0;
+    const int index = at < static_cast<float>(size) ? static_cast<int>(at) : size - 1;
+    return std::min(index, size - 1);
+}
+
+inline std::uint32_t Channel(float value) {
+    if (!(value > 0.0f)) return 0;
+    if (!(value < 255.0f)) return 255;
+    return static_cast<std::uint32_t>(value + 0.5f);
+}
+
+// A triangle's edge from its upper end to its lower end, so that two triangles sharing it
+// work out the same crossings bit for bit.
+struct Edge {
+    float x = 0.0f, top = 0.0f, bottom = 0.0f, slope = 0.0f;
+
+    static Edge Between(const DrawVertex& p, const DrawVertex& n) {
+        const DrawVertex& upper = p.y <= n.y ? p : n;
+        const DrawVertex& lower = p.y <= n.y ? n : p;
+        Edge edge;
+        edge.x = upper.x;
+        edge.top = upper.y;
+        edge.bottom = lower.y;
+        edge.slope = lower.y > upper.y ? (lower.x - upper.x) / (lower.y - upper.y) : 0.0f;
+        return edge;
+    }
+    bool Crosses(float y) const { return top <= y && y < bottom; }
+    float At(float y) const { return x + (y - top) * slope; }
+};
+
+// the attributes interpolated across a triangle: texel column and row, then r, g, b, a
+constexpr int kAttributes = 6;
+
+}  // namespace
+
+template <bool Textured, bool OneTint>
+void SoftwareRaster::Span(Color32* out, int count, const float* start, const float* step, const RasterTexture& texture,
+                          RasterBlend blend) const {
+    float u = start[0], v = start[1], r = start[2], g = start[3], b = start[4], a = start[5];
+    const std::uint32_t cr = Channel(r), cg = Channel(g), cb = Channel(b), ca = Channel(a);
+    for (int i = 0; i < count; ++i, ++out) {
+        std::uint32_t sr = OneTint ? cr : Channel(r), sg = OneTint ? cg : Channel(g);
+        std::uint32_t sb = OneTint ? cb : Channel(b), sa = OneTint ? ca : Channel(a);
+        if constexpr (Textured) {
+            const Color32& t = texture.texels[static_cast<std::ptrdiff_t>(TexelIndex(v, texture.height)) * texture.width +
+                                              TexelIndex(u, texture.width)];
+            sr = Mul255(t.r, sr);
+            sg = Mul255(t.g, sg);
+            sb = Mul255(t.b, sb);
+            sa = Mul255(t.a, sa);
+            u += step[0];
+            v += step[1];
+        }
+        Put(*out, sr, sg, sb, sa, blend);
+        if constexpr (!OneTint) {
+            r += step[2];
+            g += step[3];
+            b += step[4];
+            a += step[5];
+        }
+    }
+}
+
+void SoftwareRaster::FillTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
+                                  const RasterTexture& texture, RasterBlend blend) {
+    const float ebx = b.x - a.x, eby = b.y - a.y, ecx = c.x - a.x, ecy = c.y - a.y;
+    const float area = ebx * ecy - ecx * eby;
+    if (!std::isfinite(area) || area == 0.0f) return;  // a line, a point, or not a place at all
+    const int y0 = FirstPixel(std::min({a.y, b.y, c.y}), target_.clipY0, target_.clipY1);
+    const int y1 = FirstPixel(std::max({a.y, b.y, c.y}), target_.clipY0, target_.clipY1);
+    if (y0 >= y1) return;
+
+    const bool textured = texture.texels != nullptr;
+    const bool oneTint = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b &&
+                         a.a == b.a && a.a == c.a;
+    const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
+    auto attributes = [tw, th](const DrawVertex& p, float* out) {
+        out[0] = p.u * tw;
+        out[1] = p.v * th;
+        out[2] = static_cast<float>(p.r);
+        out[3] = static_cast<float>(p.g);
+        out[4] = static_cast<float>(p.b);
+        out[5] = static_cast<float>(p.a);
+    };
+    float fa[kAttributes], fb[kAttributes], fc[kAttributes];
+    attributes(a, fa);
+    attributes(b, fb);
+    attributes(c, fc);
+    float dx[kAttributes], dy[kAttributes];
+    for (int k = 0; k < kAttributes; ++k) {
+        const float db = fb[k] - fa[k], dc = fc[k] - fa[k];
+        dx[k] = (db * ecy - dc * eby) / area;
+        dy[k] = (dc * ebx - db * ecx) / area;
+    }
+    const Edge edges[3] = {Edge::Between(a, b), Edge::Between(b, c), Edge::Between(c, a)};
+    for (int y = y0; y < y1; ++y) {
+        const float cy = static_cast<float>(y) + 0.5f;
+        float left = 0.0f, right = 0.0f;
+        int crossings = 0;
+        for (const Edge& edge : edges) {
+            if (!edge.Crosses(cy)) continue;
+            const float x = edge.At(cy);
+            left = crossings == 0 ? x : std::min(left, x);
+            right = crossings == 0 ? x : std::max(right, x);
+            ++crossings;
+        }
+        if (crossings < 2) continue;
+        const int x0 = FirstPixel(left, target_.clipX0, target_.clipX1);
+        const int x1 = FirstPixel(right, target_.clipX0, target_.clipX1);
+        if (x0 >= x1) continue;
+        float start[kAttributes];
+        const float px = static_cast<float>(x0) + 0.5f - a.x, py = cy - a.y;
+        for (int k = 0; k < kAttributes; ++k) start[k] = fa[k] + dx[k] * px + dy[k] * py;
+        Color32* out = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + x0;
+        if (textured) {
+            if (oneTint) {
+                Span<true, true>(out, x1 - x0, start, dx, texture, blend);
+            } else {
+                Span<true, false>(out, x1 - x0, start, dx, texture, blend);
+            }
+        } else if (oneTint) {
+            Span<false, true>(out, x1 - x0, start, dx, texture, blend);
+        } else {
+            Span<false, false>(out, x1 - x0, start, dx, texture, blend);
+        }
+    }
+}
+
+bool UprightBoxOf(const DrawVertex* q, UprightBox& out) {
+    if (!(q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x)) return false;
+    for (int i = 1; i < 4; ++i) {
+        if (q[i].r != q[0].r || q[i].g != q[0].g || q[i].b != q[0].b || q[i].a != q[0].a) return false;
+    }
+    out = UprightBox{q[0].x, q[1].x, q[3].y, q[0].y, q[0].u, q[1].u, q[3].v, q[0].v};
+    if (out.xl > out.xr) {
+        std::swap(out.xl, out.xr);
+        std::swap(out.ul, out.ur);
+    }
+    if (out.yt > out.yb) {
+        std::swap(out.yt, out.yb);
+        std::swap(out.vt, out.vb);
+    }
+    return true;
+}
+
+bool SoftwareRaster::FillUprightQuad(const DrawVertex* q, const RasterTexture& texture, RasterBlend blend) {
+    UprightBox box;
+    if (!UprightBoxOf(q, box)) return false;
+    if (box.xl == box.xr || box.yt == box.yb) return true;  // nothing to fill
+    const float xl = box.xl, xr = box.xr, yt = box.yt, yb = box.yb, ul = box.ul, ur = box.ur, vt = box.vt, vb = box.vb;
+    const int x0 = FirstPixel(xl, target_.clipX0, target_.clipX1);
+    const int x1 = FirstPixel(xr, target_.clipX0, target_.clipX1);
+    const int y0 = FirstPixel(yt, target_.clipY0, target_.clipY1);
+    const int y1 = FirstPixel(yb, target_.clipY0, target_.clipY1);
+    if (x0 >= x1 || y0 >= y1) return true;
+    const std::uint32_t cr = q[0].r, cg = q[0].g, cb = q[0].b, ca = q[0].a;
+    const bool plain = blend == RasterBlend::Blend && cr == 255 && cg == 255 && cb == 255 && ca == 255;
+    const int tw = texture.width, th = texture.height;
+    const float du = (ur - ul) / (xr - xl), dv = (vb - vt) / (yb - yt);
+    // texel columns for this quad's pixels, worked out once
+    columns_.resize(static_cast<std::size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+        const float u = ul + (static_cast<float>(x) + 0.5f - xl) * du;
+        columns_[static_cast<std::size_t>(x - x0)] = TexelIndex(u * static_cast<float>(tw), tw);
+    }
+    for (int y = y0; y < y1; ++y) {
+        const float v = vt + (static_cast<float>(y) + 0.5f - yt) * dv;
+        const Color32* row = texture.texels
+                                 ? texture.texels + static_cast<std::ptrdiff_t>(TexelIndex(v * static_cast<float>(th), th)) * tw
+                                 : nullptr;
+        Color32* out = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + x0;
+        const int n = x1 - x0;
+        if (row && plain) {
+            // untinted: opaque texels are copied as they are
+            for (int i = 0; i < n; ++i, ++out) {
+                const Color32& t = row[columns_[static_cast<std::size_t>(i)]];
+                if (t.a == 255) {
+                    *out = t;
+                } else {
+                    Put(*out, t.r, t.g, t.b, t.a, RasterBlend::Blend);
+                }
+            }
+            continue;
+        }
+        for (int i = 0; i < n; ++i, ++out) {
+            std::uint32_t sr = cr, sg = cg, sb = cb, sa = ca;
+            if (row) {
+                const Color32& t = row[columns_[static_cast<std::size_t>(i)]];
+                sr = Mul255(t.r, cr);
+                sg = Mul255(t.g, cg);
+                sb = Mul255(t.b, cb);
+                sa = Mul255(t.a, ca);
+            }
+            Put(*out, sr, sg, sb, sa, blend);
+        }
+    }
+    return true;
+}
+
+}  // namespace engine
