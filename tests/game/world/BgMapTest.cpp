@@ -55,9 +55,9 @@ using data_test::Lines;
 using data_test::TableFromRows;
 using engine::Vector3;
 
-// Three styles: STYLE_T with one preset whose slots always place a decal, a standing object
-// and burning ground, and never a slowing one; STYLE_BARE without presets; STYLE_NOKEY
-// without a key row.
+// Styles: STYLE_T with one preset whose slots always place a decal, a standing object and
+// burning ground, and never a slowing one; STYLE_BARE without presets; STYLE_NOKEY without a
+// key row; STYLE_D on another ground collection.
 std::vector<std::unique_ptr<IDataParser>> FixtureTables() {
     return data_test::Tables(
         TableFromRows<MapInfoTable>(Lines({
@@ -65,6 +65,7 @@ std::vector<std::unique_ptr<IDataParser>> FixtureTables() {
             "2|MAP_B|STYLE_T|2|2",
             "3|MAP_BARE|STYLE_BARE|2|2",
             "4|MAP_NOKEY|STYLE_NOKEY|1|1",
+            "5|MAP_DUNES|STYLE_D|1|1",
         })),
         TableFromRows<MapSubInfoTable>("MAP_B|(10, 2)|True|Deco_Forest|2"),
         TableFromRows<MapKeyInfoTable>(Lines({
@@ -75,6 +76,7 @@ std::vector<std::unique_ptr<IDataParser>> FixtureTables() {
             "t_a|STYLE_T|SC_Ground_Forest|forest_tile_a1&forest_tile_a2&forest_tile_a3",
             "nokey_a|STYLE_NOKEY|SC_Ground_Forest|forest_tile_b1",
             "slots|STYLE_NONE|SC_Ground_Forest|forest_tile_c1",
+            "d_a|STYLE_D|SC_Ground_Dunes|dunes_tile_a1",
         })),
         TableFromRows<MapItemPresetInfoTable>(Lines({
             "1|t_a|Ground|10|(0.5, 0.5)|forest_flower",
@@ -498,6 +500,45 @@ TEST_F(BgMapTest, TheNextStageGivesAPlayerStandingInMudItsSpeedBack) {
     player->SetSlowRate(0.2f);  // slowed by something else meanwhile
     reused->Remove();
     EXPECT_FLOAT_EQ(player->SlowRate, 0.2f) << "an area the player never stood in leaves it alone";
+}
+
+// A map on the ground collection already loaded keeps it; one on another collection frees
+// every ground collection first.
+TEST_F(BgMapTest, AMapOnANewGroundCollectionFreesThePreviousMapsGround) {
+    SpriteCollectionManager* cache = SpriteCollectionManager::Inst();
+    ASSERT_NE(cache, nullptr);
+    map->LoadMap("MAP_A");
+    ASSERT_TRUE(cache->Contains("SC_Ground_Forest"));
+    const auto forest = cache->Get("SC_Ground_Forest")->scData;
+    map->LoadMap("MAP_B");
+    ASSERT_TRUE(cache->Contains("SC_Ground_Forest"));
+    EXPECT_EQ(cache->Get("SC_Ground_Forest")->scData, forest) << "the same collection, kept";
+    map->LoadMap("MAP_DUNES");
+    EXPECT_FALSE(cache->Contains("SC_Ground_Forest"));
+    EXPECT_TRUE(cache->Contains("SC_Ground_Dunes"));
+    EXPECT_EQ(map->BgTiles[0]->Tile->spriteName(), "dunes_tile_a1");
+}
+
+// An object given hit points takes damage, tints red, and at 0 leaves the field; without
+// hit points (as the map leaves every object) it refuses the hit.
+TEST_F(BgMapTest, AnObjectWithHitPointsBreaksAtZero) {
+    map->LoadMap("MAP_B");
+    ASSERT_FALSE(map->BgObjs.empty());
+    auto* tree = static_cast<BgItemObject*>(map->BgObjs[0].get());
+    const engine::PoolRef<BgItem> kept = tree;
+    EXPECT_EQ(tree->HP, -1);
+    EXPECT_FALSE(tree->OnDamage(nullptr, 5, false, false));
+    tree->HP = tree->MaxHP = 10;
+    EXPECT_TRUE(tree->OnDamage(nullptr, 4, false, false));
+    EXPECT_EQ(tree->HP, 6);
+    EXPECT_EQ(tree->Sprite->color(), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_TRUE(tree->OnDamage(nullptr, 9, true, false));
+    EXPECT_EQ(tree->HP, 0);
+    EXPECT_FALSE(kept) << "a broken object without a rig leaves at once";
+    EXPECT_FALSE(tree->OnDamage(nullptr, 1, false, false));
+    const int left = Spawned();
+    map->ClearMap();
+    EXPECT_EQ(Spawned(), 0) << "clearing skips the object already gone; " << left << " pieces were out";
 }
 
 }  // namespace

@@ -140,6 +140,15 @@ TEST_F(MapSceneTest, TheMapLoaderBuildsEveryShippedStyle) {
             ASSERT_TRUE(tile);
             EXPECT_NE(tile->Tile->definition(), nullptr) << tile->Tile->spriteName();
             if (const BgTile::ItemList* items = tile->GetItems(eMapPresetType::Ground)) decals += static_cast<int>(items->size());
+            // animated ground (fire, lava, spores, acid) idles on its rig in the item's skin
+            for (const auto& [kind, items] : tile->Items) {
+                for (const auto& item : items) {
+                    if (item && item->Data->MapItemType == eMapItemType::Anim) {
+                        ASSERT_TRUE(item->Anim) << item->Data->ItemId();
+                        EXPECT_NE(item->Anim->state().GetCurrent(0), nullptr) << item->Data->ItemId();
+                    }
+                }
+            }
         }
         EXPECT_GT(decals, 0);
         for (const auto& object : map->BgObjs) {
