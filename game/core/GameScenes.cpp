@@ -18,12 +18,12 @@
 #include "ui/UIWindowAd.h"
 #include "ui/UIWindowWaiting.h"
 #include "ui/UIWindowManager.h"
-#include "world/BulletShell.h"
 #include "world/DecorationTemplates.h"
 #include "world/DayNightEffects.h"
 #include "world/EffectTemplates.h"
 #include "world/MapTemplates.h"
 #include "world/PlayEffect.h"
+#include "world/ShotTemplates.h"
 #include "world/TM_TextEffect.h"
 #include "world/TextEffect.h"
 #include "world/WeatherEffects.h"
@@ -55,7 +55,7 @@ void Register() {
     if (!engine::Resources::HasTemplate("TM_TextEffect")) TM_TextEffect::RegisterTemplate();
     if (!engine::Resources::HasTemplate("TextEffect")) TextEffect::RegisterTemplate();
     RegisterEffectTemplates();
-    if (!engine::Resources::HasTemplate("BulletShell")) BulletShell::RegisterTemplate();
+    RegisterShotTemplates();
     if (!engine::Resources::HasTemplate("Prefab/WeatherEffects")) WeatherEffects::RegisterTemplate();
     if (!engine::Resources::HasTemplate("Prefab/DayNightEffects")) DayNightEffects::RegisterTemplate();
     RegisterDecorationTemplates();

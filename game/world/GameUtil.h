@@ -22,7 +22,10 @@ class Template;
 class Texture2D;
 class Transform;
 }
+class BaseChar;
 class BaseObject;
+class FireInfo;
+class WeaponInfo;
 
 class GameUtil {
 public:
@@ -92,6 +95,16 @@ public:
     // isUpdate; "ObjectChar" and "BoxChar" by their class. None for an unknown id, class or
     // behaviour (the last two logged once) or when the builder makes none.
     static BaseObject* CreateMob(const std::string& mobID, int level, const engine::Vector3& pos, bool isUpdate);
+
+    // ---- shots ----
+    // One shot of a fire row: the row's monster spawned at pos plus the row's offset, or a
+    // pooled bullet from pos along dir, lifted by height when above 0 and started. Nothing
+    // for a null row; a bullet the pool cannot give is skipped.
+    static void Fire(BaseChar* c, const engine::Vector3& pos, const engine::Vector3& dir, int damage, float control,
+                     const WeaponInfo* weaponData, const FireInfo* fireData, BaseObject* target, float height);
+    // The damage rule: a critical hit multiplies (rounded, ties to even), the defence takes
+    // its share off (rounded the same way), and an accepted hit takes at least 1.
+    static int CalDamage(int damage, bool crit, float critDmg, float defence);
 
     // x by y cells of the rectangle, row by row from the top, left to right in a row
     static std::vector<engine::Rect> DivideRect(const engine::Rect& rect, int x, int y);

@@ -2,13 +2,32 @@
 // ObjectManager: the stage's object manager, a scene singleton at the world origin whose
 // node holds the stage's pooled world objects (projectiles, shells, effects) and whose
 // routines time the shots around them: an attack step's fire events, the bursts that empty
-// a magazine, and the follow-up shots a projectile fires from itself. Stopping all of its
-// routines ends every pending shot.
+// a magazine, the bombs of a fixed-point magazine, and the follow-up shots a projectile
+// fires from itself. Stopping all of its routines ends every pending shot.
 //
 // Node() is the parent of the stage's spawned objects; none (the scene root) while the
 // stage has no object manager, so shots and shells work in scenes without one.
+//
+// A pending fire event or burst holds its character by pool handle and fires nothing once
+// the character has gone back to its pool (a reused character is never fired from by the
+// old step); the fire pattern it was given must live as long as the character. Beyond that
+// the routines run to their end, guarded only by the live check where one was asked for.
+
+#include <span>
+#include <vector>
 
 #include "core/Singleton.h"
+#include "data/EnumsLook.h"
+#include "data/EnumsWeapon.h"
+#include "engine/base/AnimationCurve.h"
+#include "engine/base/Vector3.h"
+#include "engine/object/PoolRef.h"
+#include "engine/runtime/Routine.h"
+
+class BaseChar;
+class FireData;
+class FireProjectileData;
+class Projectile;
 
 class ObjectManager final : public Singleton<ObjectManager> {
 public:
@@ -16,4 +35,36 @@ public:
     static ObjectManager* Inst();
     static void RegisterTemplate();
 
+    // ---- fire ----
+    // One attack step: the attack clip on the attack track (stretched to animTime with
+    // useAnimSpeed), the attack effect, the curve move, the aim, then one fire of the
+    // pattern at each event time. Nothing when the live check fails at the start.
+    void PlayFire(BaseChar* c, eAnimClipType clipType, float animTime, bool useAnimSpeed, FireData* fireData,
+                  std::span<const float> eventTimes, bool checkLive, const engine::AnimationCurve* moveCurve,
+                  const engine::Vector3& moveDir);
+    // the weapon's attack effect on the character and its attack sound
+    static void PlayAttackFX(BaseChar* c, const FireData* fireData);
+    // One fire of the pattern from the character's fire bones, with the muzzle flash, the
+    // fire sound and the ejected shell; false when the pattern hands out nothing.
+    static bool Fire(BaseChar* c, FireData& data);
+    // As Fire, every shot starting at fixPoint with the given damage.
+    static bool Fire(BaseChar* c, FireData& data, int damage, const engine::Vector3& fixPoint);
+    // After delay seconds, a magazine of fixed-point fires, one every fire rate.
+    void FireAll(BaseChar* c, FireData* data, int damage, const engine::Vector3& targetPos, float delay);
+    // A magazine of attack clips (none for the clip None) with a fire event each.
+    void PlayFireAll(BaseChar* c, eAnimClipType clipType, FireData* fireData, float eventTime, bool checkLive);
+    // The next group of a projectile's follow-up pattern, fired from the projectile's
+    // position along its direction with its damage; false when data is null or hands out
+    // nothing. Static: a follow-up fires with or without a manager in the scene.
+    static bool FireProjectile(Projectile* p, FireProjectileData* data);
+
+private:
+    static bool LiveCheck(const engine::PoolRef<BaseChar>& c, bool checkLive);
+    // muzzle flash, fire sound and shell of one fire, on the bone of its last row
+    static void PlayFireFX(BaseChar* c, const FireData& data, eFireBone bone);
+    engine::Routine _PlayFireEvent(engine::PoolRef<BaseChar> c, FireData* fireData, float t, bool checkLive);
+    engine::Routine _FireAll(engine::PoolRef<BaseChar> c, FireData* data, int damage, engine::Vector3 targetPos,
+                             float delay);
+    engine::Routine _PlayFireAll(engine::PoolRef<BaseChar> c, eAnimClipType clipType, FireData* fireData,
+                                 float eventTime, bool checkLive);
 };

@@ -1,23 +1,472 @@
 #include "world/Projectile.h"
 
+#include <cmath>
+#include <limits>
+#include <string>
+#include <unordered_map>
+
 #include "characters/BaseChar.h"
+#include "data/COMMON_INFO.h"
+#include "data/DataManager.h"
+#include "data/FIRE_INFO.h"
+#include "data/PROJECTILE_INFO.h"
+#include "data/SOUND_INFO.h"
+#include "data/records/FireInfo.h"
+#include "data/records/ProjectileInfo.h"
 #include "data/records/WeaponInfo.h"
+#include "engine/base/Mathf.h"
+#include "engine/base/Quaternion.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Time.h"
+#include "world/BulletCollider.h"
+#include "world/CameraEffector.h"
+#include "world/GameUtil.h"
+#include "world/ObjectManager.h"
+#include "world/ObjectPool.h"
+#include "world/PlayEffect.h"
+#include "world/ShotHooks.h"
+#include "world/SortingLayerUtil.h"
+
+namespace {
+
+using engine::Vector3;
+
+constexpr float kTiny = 0.00001f;
+// a piercing shot may hit the same victim again after this long
+constexpr float kPierceForget = 1.0f;
+
+// The names a projectile row gives its visual, effects and sounds, read out of the masked
+// row once per row and table set, so a shot spawned again reads no masked text.
+struct RowNames {
+    std::string Visual;  // the Image in upper case: the visual's pool template
+    std::string HitFX, HitSound, ExplosionFX, ExplosionSound;
+};
+
+const RowNames& NamesOf(const ProjectileInfo& row) {
+    static std::unordered_map<const ProjectileInfo*, RowNames> cache;
+    static unsigned generation = 0;
+    if (generation != DataManager::Generation()) {
+        cache.clear();
+        generation = DataManager::Generation();
+    }
+    auto [it, added] = cache.try_emplace(&row);
+    if (added) {
+        RowNames& names = it->second;
+        names.Visual = row.Image();
+        for (char& c : names.Visual) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+        names.HitFX = row.HitFX();
+        names.HitSound = row.HitSound();
+        names.ExplosionFX = row.ExplosionFX();
+        names.ExplosionSound = row.ExplosionSound();
+    }
+    return it->second;
+}
+
+Vector3 TurnZ(const Vector3& v, float degrees) { return engine::Quaternion::Euler(0.0f, 0.0f, degrees) * v; }
+
+}  // namespace
+
+// ---- rows and people ----
+
+void Projectile::SetOwner(BaseChar* owner) { owner_ = owner; }
+
+bool Projectile::Piercing() const { return projectileData_ && projectileData_->Piercing; }
+bool Projectile::IsExplosion() const { return projectileData_ && projectileData_->IsExplosion; }
+bool Projectile::IsGroundDmg() const { return projectileData_ && projectileData_->IsGroundDmg; }
+bool Projectile::IsFireProjectile() const { return projectileData_ && projectileData_->IsFireProjectile; }
+bool Projectile::IsExFireProjectile() const { return projectileData_ && projectileData_->IsExFireProjectile; }
+
+eProjectileMoveType Projectile::MoveType() const {
+    return projectileData_ ? projectileData_->MoveType : eProjectileMoveType::Straight;
+}
+
+float Projectile::ExploRange() const {
+    return projectileData_ ? static_cast<float>(projectileData_->IsExploRangeMax()) * 0.01f : 0.01f;
+}
 
 bool Projectile::IsGrenade() const { return weaponData_ && weaponData_->WeaponType == eWeaponType::GRENADE; }
 
-void Projectile::Hit(BaseObject* hit) {
-    Knockback(hit);
+Vector3 Projectile::GroundPos() const { return Trans->position() - Vector3(0.0f, GroundHeight, 0.0f); }
+
+// ---- area ----
+
+void Projectile::SetArea(const engine::Rect& bgRect) {
+    area_ = engine::Rect(bgRect.x - 1.0f, bgRect.y - 1.0f, bgRect.width + 2.0f, bgRect.height + 2.0f);
+    hasArea_ = true;
+}
+
+void Projectile::ClearArea() {
+    area_ = {};
+    hasArea_ = false;
+}
+
+// ---- set-up ----
+
+void Projectile::OnAwake() {
+    BaseObject::OnAwake();
+    damaged_.reserve(8);
+}
+
+void Projectile::ResetData() {
+    BaseObject::Init();
+    Speed = 10.0f;
+    CritChance = 0.0f;
+    CritDamage = 1.0f;
+    GroundHeight = 0.0f;
+    Dir = Vector3::zero();
+    Control = 0.0f;
+    weaponData_ = nullptr;
+    fireData_ = nullptr;
+    projectileData_ = nullptr;
+    owner_.Reset();
+    target_.Reset();
+    Damage = 0;
+    AddFireData.reset();
+    ExAddFireData.reset();
+    GroundDir = GroundFrom = GroundTo = Vector3::zero();
+    AddOrder = 0;
+    Accel = 0.0f;
+    damaged_.clear();
+    From = Vector3::zero();
+    if (!SG) SG = gameObject()->GetComponent<engine::SortingGroup>();
+    if (SG) SG->SetEnabled(true);
+    ChildSGList.clear();
+    life_ = Life::Idle;
+    firing_ = false;
+}
+
+void Projectile::Init(BaseChar* owner, const Vector3& pos, const Vector3& dir, int damage, float control,
+                      const WeaponInfo* weaponData, const FireInfo* fireData, BaseObject* target) {
+    ResetData();
+    owner_ = owner;
+    SetPos(pos);
+    Dir = dir;
+    Damage = damage;
+    Control = control;
+    weaponData_ = weaponData;
+    fireData_ = fireData;
+    projectileData_ = fireData ? FIRE_INFO::GetProjectile(fireData) : nullptr;
+    target_ = target;
+    InitData();
+    SetAlpha(1.0f);
+}
+
+void Projectile::InitData() {
+    BaseChar* owner = Owner();
+    if (owner == nullptr || fireData_ == nullptr || projectileData_ == nullptr) {
+        Remove();
+        return;
+    }
+    const ProjectileInfo& row = *projectileData_;
+    CritChance = owner->GetCritChance();
+    CritDamage = owner->GetCritDamage();
+    Damage = engine::Mathf::RoundToInt(fireData_->ProjectileDmgRate * static_cast<float>(Damage));
+    const ::CharStatData* stat = owner->CharStatData();
+    Speed = row.Speed * ((stat ? stat->ProjectileSpeed : 0.0f) + 1.0f);
+    SetScale(row.Scale);
+    if (Speed != 0.0f) {
+        const float a = FIRE_INFO::GetAngle(fireData_, Control);
+        Dir = TurnZ(fireData_->IsFixAngle ? Vector3::up() : Dir, a);
+    } else {
+        // a melee strike stands Range hundredths of a unit ahead of the fire point
+        const float r = weaponData_ ? static_cast<float>(weaponData_->Range()) : 0.0f;
+        SetPos(Trans->position() + Dir * (r * 0.01f));
+    }
+
+    const RowNames& names = NamesOf(row);
+    Resource = ObjectPool::Spawn(names.Visual, Vector3::zero(), engine::Quaternion::identity(), Vector3::one(), Trans);
+    if (engine::Transform* visual = Resource.get()) {
+        engine::GameObject* go = visual->gameObject();
+        if (!go->GetComponentInChildren<engine::SpriteRenderer>(true) &&
+            go->GetComponentInChildren<engine::ParticleSystem>(true)) {
+            visual->SetLocalScale({0.4f, 0.4f, 0.4f});
+        }
+        if (auto* collider = go->GetComponent<engine::Collider>()) collider->SetEnabled(row.IsCollision);
+        InitSG();
+    }
+    if (row.IsFireProjectile) AddFireData = FireProjectileData::Create(row.AddFireID());
+    if (row.IsExFireProjectile) ExAddFireData = FireProjectileData::Create(row.ExAddFireID());
+    if (row.IsShadow) {
+        const auto& shadow = ShotHooks::Get().CreateShadow;
+        const float s = row.ShadowScale;
+        if (shadow) MyShadow = shadow({s, s, s}, Trans->position());
+    }
+    UpdateLook();
+    UpdatePosition();
+}
+
+void Projectile::UpdatePosition() { SetPos(Trans->position() + FIRE_INFO::GetLocation(*fireData_, Dir)); }
+
+// Groups of the visual on the object layer follow the projectile's order; the others keep
+// their own.
+void Projectile::InitSG() {
+    std::vector<engine::SortingGroup*> groups;
+    Resource->gameObject()->GetComponentsInChildren<engine::SortingGroup>(groups, true);
+    if (groups.empty()) return;
+    if (SG) SG->SetEnabled(false);
+    const int objectLayer = SortingLayerUtil::OBJECT_ID();
+    for (engine::SortingGroup* group : groups) {
+        if (group->sortingLayerID() == objectLayer) ChildSGList.emplace_back(group);
+    }
+}
+
+Projectile* Projectile::SetHeight(float height) {
+    if (Removed) return this;
+    GroundHeight = height;
+    if (projectileData_ && projectileData_->IsShadow) {
+        GroundFrom = GroundPos();
+        if (engine::Transform* shadow = MyShadow.get()) shadow->SetPosition(GroundFrom);
+    }
+    return this;
+}
+
+// ---- life ----
+
+void Projectile::Play(bool sorting) {
+    if (Removed || projectileData_ == nullptr) return;
+    UpdateSorting(sorting);
+    if (IsMelee()) {
+        life_ = Life::Melee;
+        started_ = engine::Time::time();
+        SetSortingOrder(GameUtil::CalSortingOrder(GroundPos()));
+    } else {
+        life_ = Life::Flight;
+        elapsed_ = 0.0f;
+        last_ = engine::Time::time();
+        playedAtStep_ = engine::Time::inFixedTimeStep() ? engine::Time::fixedTime() : -1.0;
+        From = Trans->position();
+        GroundFrom = GroundPos();
+        GroundDir = Dir;
+        GroundTo = GroundFrom + Dir * (Speed * projectileData_->Duration);
+    }
+    if (projectileData_->IsFireProjectile) {
+        firing_ = true;
+        fireFrom_ = engine::Time::time();
+        UpdateFire();
+    }
+    if (life_ == Life::Flight) StepFlight();
+}
+
+void Projectile::UpdateSorting(bool sorting) {
+    if (sorting) {
+        if (const BaseChar* owner = Owner()) AddOrder = engine::Mathf::RoundToInt(owner->Height() * 1000.0f);
+    }
+    SetSorting(SortingLayerUtil::OBJECT_ID(), GameUtil::CalSortingOrder(GroundPos()));
+}
+
+float Projectile::StepLength() const { return engine::Time::fixedDeltaTime(); }
+
+void Projectile::FixedUpdate() {
+    if (life_ != Life::Flight) return;
+    const float now = engine::Time::time();
+    // Play inside this very step already made the step's move
+    if (playedAtStep_ >= 0.0 && static_cast<double>(engine::Time::fixedTime()) == playedAtStep_) return;
+    playedAtStep_ = -1.0;
+    elapsed_ += now - last_;
+    last_ = now;
+    StepFlight();
+}
+
+void Projectile::StepFlight() {
+    const float duration = projectileData_->Duration;
+    if (elapsed_ > duration) {
+        EndMove();
+        return;
+    }
+    UpdateAccel(elapsed_);
+    UpdateMove(elapsed_, duration);
+    if (life_ != Life::Flight) return;  // removed by its move
+    if (hasArea_) {
+        const Vector3 p = Trans->position();
+        if (p.x < area_.xMin() || p.x >= area_.xMin() + area_.width || p.y < area_.yMin() ||
+            p.y >= area_.yMin() + area_.height) {
+            Remove();
+            return;
+        }
+    }
+    SetSortingOrder(GameUtil::CalSortingOrder(GroundPos()));
+}
+
+void Projectile::UpdateAccel(float elapsed) {
+    const ProjectileInfo& row = *projectileData_;
+    if (row.Accel != 0.0f && row.AccelStartTime <= elapsed && elapsed < row.AccelEndTime) {
+        Accel += StepLength() * row.Accel;
+    }
+}
+
+void Projectile::Update() {
+    if (life_ == Life::Melee && engine::Time::time() - started_ >= projectileData_->Duration) {
+        EndMove();
+        return;
+    }
+    if (firing_) UpdateFire();
+}
+
+// One group every FireTime seconds while a looping shot lives, one group once otherwise;
+// a loop fires at most one group a frame.
+void Projectile::UpdateFire() {
+    const ProjectileInfo& row = *projectileData_;
+    const float now = engine::Time::time();
+    if (row.FireTime > 0.0f && now - fireFrom_ < row.FireTime) return;
+    firing_ = row.IsLoopFIre;
+    fireFrom_ = now;
+    ObjectManager::FireProjectile(this, AddFireData.get());
+}
+
+void Projectile::Remove() {
+    StopAllCoroutines();
+    ResetData();
+    RemoveObj();
+    BaseObject::Remove();
+}
+
+void Projectile::RemoveObj() {
+    if (engine::Transform* visual = Resource.get()) ObjectPool::Despawn(visual);
+    Resource = nullptr;
+    if (engine::Transform* shadow = MyShadow.get()) ObjectPool::Despawn(shadow);
+    MyShadow.Reset();
+}
+
+void Projectile::SetSortingLayer(int layer) {
+    if (SG) SG->SetSortingLayerID(layer);
+}
+
+void Projectile::SetSortingOrder(int order) {
+    if (SG) SG->SetSortingOrder(order + AddOrder);
+    for (const engine::Ref<engine::SortingGroup>& group : ChildSGList) {
+        if (group) group->SetSortingOrder(order + AddOrder);
+    }
+}
+
+// ---- look ----
+
+void Projectile::UpdateLook() {
+    if (projectileData_ && projectileData_->IsFireFixRotate) return;
+    float angle;
+    if (Dir.magnitude() < kTiny) {
+        angle = Dir.x >= 0.0f ? 0.0f : 180.0f;
+    } else {
+        angle = std::atan2(Dir.y, Dir.x) * engine::Mathf::Rad2Deg;
+    }
+    SetRot(angle);
+}
+
+bool Projectile::UpdatRotate() {
+    if (projectileData_ == nullptr || projectileData_->Rotate == 0.0f) return false;
+    const float rotate = Dir.x <= 0.0f ? -projectileData_->Rotate : projectileData_->Rotate;
+    Trans->Rotate(Vector3(0.0f, 0.0f, -1.0f) * (StepLength() * rotate * 50.0f));
+    return true;
+}
+
+void Projectile::UpdateMoveShadow() {
+    if (engine::Transform* shadow = MyShadow.get()) {
+        shadow->Translate(GroundDir * (StepLength() * (Speed + Accel)), true);
+    }
+}
+
+// ---- impact ----
+
+int Projectile::GetDamage(const Vector3& targetPos) const {
+    float rate = 1.0f;
+    if (IsExplosion()) {
+        const float d = Vector3::Distance(Trans->position(), targetPos);
+        rate = d <= static_cast<float>(projectileData_->IsExploRangeMin()) * 0.01f ? projectileData_->IsExploDmgMax
+                                                                                    : projectileData_->IsExploDmgMin;
+    }
+    return engine::Mathf::RoundToInt(rate * static_cast<float>(Damage));
+}
+
+void Projectile::Hit(BaseObject* hitTarget) {
+    Knockback(hitTarget);
+    if (projectileData_ != nullptr) {
+        const RowNames& names = NamesOf(*projectileData_);
+        const Vector3 pos = Trans->position();
+        if (!names.HitSound.empty()) SOUND_INFO::Play(names.HitSound, pos, 1.0f);
+        if (!names.HitFX.empty()) {
+            float scale = projectileData_->HitFXScale;
+            if (hitTarget && !hitTarget->IsLive()) scale *= COMMON_INFO::GetValue<float>("LAST_HITFX_SCALE");
+            const Vector3 at = hitTarget ? hitTarget->Trans->position() : pos;
+            if (PlayEffect* fx = PlayEffect::Create(names.HitFX, ObjectManager::Node(), false)) {
+                fx->SetPos(pos).SetScale(scale).SetDir(Dir).SetSortingOrder(GameUtil::CalSortingOrder(at) + 100);
+            }
+        }
+        if (Piercing() || IsExplosion()) {
+            AddDamaged(hitTarget);
+            return;
+        }
+    }
     Remove();
 }
 
-void Projectile::Knockback(BaseObject* hit) const {
-    auto* target = dynamic_cast<BaseChar*>(hit);
-    if (!target || !weaponData_) return;
+void Projectile::Knockback(BaseObject* hitTarget) {
+    auto* target = dynamic_cast<BaseChar*>(hitTarget);
+    if (weaponData_ == nullptr || target == nullptr) return;
     const float power = weaponData_->KnockBack_Power * (1.0f - target->GetResistKnockBack());
     if (!(power > 0.0f)) return;
-    const BaseChar* owner = Owner();
-    const engine::Vector3 from = owner ? owner->Trans->position() : Trans->position();
-    engine::Vector3 dir = target->Trans->position() - from;
-    dir.z = 0.0f;
-    target->Knockback(dir.normalized(), power, weaponData_->KnockBack_Time);
+    const Vector3 dir = GetKnockbackDir(hitTarget);
+    target->Knockback(dir.magnitude() < kTiny ? Vector3::zero() : dir.normalized(), power, weaponData_->KnockBack_Time);
+}
+
+Vector3 Projectile::GetKnockbackDir(BaseObject* hitTarget) const {
+    const Vector3 at = Trans->position();
+    if (IsExplosion() && hitTarget && hitTarget->Trans->position() != at) return hitTarget->Trans->position() - at;
+    return Dir;
+}
+
+bool Projectile::IsDamaged(const BaseObject* obj) const {
+    if (obj == nullptr) return false;
+    const float now = engine::Time::time();
+    for (const Victim& victim : damaged_) {
+        if (victim.obj == obj && now < victim.until) return true;
+    }
+    return false;
+}
+
+void Projectile::AddDamaged(BaseObject* obj) {
+    if (obj == nullptr || IsDamaged(obj)) return;
+    // a forgotten record of the same victim is taken again rather than added twice
+    std::erase_if(damaged_, [obj](const Victim& v) { return v.obj == obj || !v.obj; });
+    const float until = Piercing() ? engine::Time::time() + kPierceForget : std::numeric_limits<float>::infinity();
+    damaged_.push_back({obj, until});
+}
+
+void Projectile::EndMove() {
+    if (IsExplosion()) {
+        bool hit = false;
+        int kills = 0;
+        {
+            BulletCollider::BlastVictims victims(this);
+            kills = victims.Resolve(this, hit);
+        }
+        BaseChar* owner = Owner();
+        if (kills > 0 && owner) owner->OnAttackExplosion(this, kills);
+        PlayExplosionEff();
+    }
+    ObjectManager::FireProjectile(this, ExAddFireData.get());
+    SetAlpha(0.0f);
+    Remove();
+}
+
+void Projectile::PlayExplosionEff() {
+    if (!IsExplosion()) return;
+    const ProjectileInfo& row = *projectileData_;
+    const RowNames& names = NamesOf(row);
+    const Vector3 pos = Trans->position();
+    if (!names.ExplosionFX.empty()) {
+        if (PlayEffect* fx = PlayEffect::Create(names.ExplosionFX, ObjectManager::Node(), false)) {
+            fx->SetPos(pos).SetScale(row.ExplosionFXScale).SetSortingOrder(GameUtil::CalSortingOrder(GroundPos()));
+        }
+    }
+    if (!names.ExplosionSound.empty()) SOUND_INFO::Play(names.ExplosionSound, pos, 1.0f);
+    const auto& mainChar = ShotHooks::Get().MainChar;
+    if (BaseChar* player = mainChar ? mainChar() : nullptr) {
+        const float power = PROJECTILE_INFO::GetCamSPower(row, Vector3::Distance(pos, player->Trans->position()));
+        if (power > 0.0f) CameraEffector::Play(eCameraEffectType::Shake, power, row.CamSDuration);
+    }
 }

@@ -1,36 +1,186 @@
 #pragma once
-// Projectile: the base of everything a weapon launches that can hit a character. It knows
-// its shooter and its weapon row; Hit is told by the character it damaged. The base hit
-// pushes a battle character back by the weapon's knockback (less the character's
-// resistance) and ends the projectile; the kinds of projectile add their hit effects and
-// piercing.
+// Projectile: the base of every shot that is not a spawned monster. It carries the shot's
+// rows (weapon, fire pattern, projectile), its shooter and target, and lives either as a
+// melee strike that stands still for its duration or as a flight stepped once per physics
+// step; it fires follow-up patterns during and after its flight, explodes, pushes back and
+// records what it damaged. Bullet (Bullet.h) adds the three ways of flying.
+//
+// Life: pooled. Init (reset, set-up from the rows; removed at once when a row or the
+// shooter is missing, after which SetHeight and Play do nothing), Play, the melee stand or
+// the flight, EndMove (explosion and end-of-flight follow-up), Remove (back to the pool).
+// A hit may end it earlier: Hit removes it unless it pierces or explodes.
+//
+// Time: the flight and the stand run in the projectile's own FixedUpdate and Update (no
+// routine, so a shot allocates nothing once its pools are warm). The first flight step
+// runs in Play with elapsed 0; each physics step after it adds the game time since the
+// last one, and the first step whose elapsed time exceeds the duration ends the flight. A
+// flight that leaves the stage's area (SetArea) is removed there.
+//
+// Ownership: the projectile owns its visual copy (Resource, a pooled template named by the
+// row's Image in upper case) and its follow-up patterns; the rows are shared table rows;
+// the shooter, the target and the victims are held by generation-checked pool handles, so
+// a character reused from the pool is never taken for the one the shot knew.
 
+#include <memory>
+#include <vector>
+
+#include "data/EnumsWeapon.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vector3.h"
 #include "engine/object/PoolRef.h"
+#include "engine/object/Ref.h"
 #include "world/BaseObject.h"
+#include "world/FireData.h"
 
+namespace engine {
+class SortingGroup;
+class Transform;
+}  // namespace engine
 class BaseChar;
+class FireInfo;
+class ProjectileInfo;
 class WeaponInfo;
 
 class Projectile : public BaseObject {
 public:
-    // the shooter, none once it has gone back to the pool
-    BaseChar* Owner() const { return owner_.get(); }
-    void SetOwner(BaseChar* owner) { owner_ = owner; }
+    // ---- the shot ----
+    int Damage = 0;
+    // flight direction, unit length
+    engine::Vector3 Dir;
+    // the shooter's control (narrows the spread)
+    float Control = 0.0f;
+    // units per second; 0 makes it a melee strike
+    float Speed = 10.0f;
+    float CritChance = 0.0f;
+    float CritDamage = 1.0f;
+    // height of the shot above its ground point
+    float GroundHeight = 0.0f;
+    std::unique_ptr<FireProjectileData> AddFireData;    // fired during the flight
+    std::unique_ptr<FireProjectileData> ExAddFireData;  // fired when it ends or explodes
+    engine::Vector3 GroundDir;
+    engine::Vector3 GroundFrom;
+    engine::Vector3 GroundTo;
+    // sorting offset from the shooter's height
+    int AddOrder = 0;
+    // speed gained so far from acceleration
+    float Accel = 0.0f;
+    engine::Ref<engine::Transform> Resource;
+    engine::PoolRef<engine::Transform> MyShadow;
+    engine::Vector3 From;
+    engine::Ref<engine::SortingGroup> SG;
+    std::vector<engine::Ref<engine::SortingGroup>> ChildSGList;
+
+    // the rows and the people (none when unset; the shooter and the target read as none
+    // once they went back to their pools)
     const WeaponInfo* WeaponData() const { return weaponData_; }
     void SetWeaponData(const WeaponInfo* data) { weaponData_ = data; }
-    // its weapon is a grenade
+    const FireInfo* FireData() const { return fireData_; }
+    const ProjectileInfo* ProjectileData() const { return projectileData_; }
+    BaseChar* Owner() const { return owner_.get(); }
+    void SetOwner(BaseChar* owner);
+    BaseObject* Target() const { return target_.get(); }
+    void SetTarget(BaseObject* target) { target_ = target; }
+
+    // ---- the stage's area: bgRect grown by one unit on every side ----
+    static void SetArea(const engine::Rect& bgRect);
+    static const engine::Rect& Area() { return area_; }
+    // no area: flights end by their duration alone (tests, scenes without a map)
+    static void ClearArea();
+
+    // ---- read-only properties of the rows ----
+    virtual engine::Vector3 GroundPos() const;
+    bool Piercing() const;
+    bool IsExplosion() const;
+    bool IsGroundDmg() const;
+    bool IsFireProjectile() const;
+    bool IsExFireProjectile() const;
+    eProjectileMoveType MoveType() const;
+    // the blast's outer range in units (IsExploRangeMax hundredths; 0.01 without a row)
+    float ExploRange() const;
+    float MovePower() const { return Speed + Accel; }
+    bool IsMelee() const { return Speed == 0.0f; }
     bool IsGrenade() const;
 
-    // told by the object this projectile damaged
-    virtual void Hit(BaseObject* hit);
+    // ---- life ----
+    using BaseObject::Init;
+    void Init(BaseChar* owner, const engine::Vector3& pos, const engine::Vector3& dir, int damage, float control,
+              const WeaponInfo* weaponData, const FireInfo* fireData, BaseObject* target);
+    // Lifts the shot above its ground point (its shadow stays on the ground); itself.
+    Projectile* SetHeight(float height);
+    // Starts the stand or the flight; sorting takes the offset from the shooter's height.
+    virtual void Play(bool sorting);
+    // Stops everything, resets, gives the visual and the shadow back, then itself.
+    void Remove() override;
+    void SetSortingLayer(int layer) override;
+    void SetSortingOrder(int order) override;
+    virtual void SetAlpha(float a) { (void)a; }
+
+    // ---- impact (called by the receivers of the characters) ----
+    // the damage at that point: the blast's inner or outer share for an explosion
+    int GetDamage(const engine::Vector3& targetPos) const;
+    // told by the character it damaged: push, hit effect and sound, then gone unless it
+    // pierces or explodes (then the victim is recorded)
+    virtual void Hit(BaseObject* hitTarget);
+    void Knockback(BaseObject* hitTarget);
+    virtual engine::Vector3 GetKnockbackDir(BaseObject* hitTarget) const;
+    // whether it already damaged obj (a piercing shot forgets a victim after 1 s)
+    virtual bool IsDamaged(const BaseObject* obj) const;
+    void AddDamaged(BaseObject* obj);
+    // the end of the flight or the stand: the blast, the end-of-flight follow-up, removal
+    void EndMove();
+    void PlayExplosionEff();
 
 protected:
-    // The push of the weapon's knockback on a battle character: power x (1 - its knockback
-    // resistance) when above 0, over the weapon's knockback time, along the flight from the
-    // shooter (zero when the two stand on one point).
-    void Knockback(BaseObject* hit) const;
+    // ---- hooks of the kinds of projectile ----
+    virtual void ResetData();
+    virtual void InitData();
+    virtual void UpdateMove(float elapsed, float duration) {
+        (void)elapsed;
+        (void)duration;
+    }
+    virtual void RemoveObj();
+
+    // helpers of the kinds of flight
+    void UpdateLook();
+    bool UpdatRotate();
+    void UpdateMoveShadow();
+    float StepLength() const;
+
+    void OnAwake() override;
+    void FixedUpdate() override;
+    void Update() override;
 
 private:
-    engine::PoolRef<BaseChar> owner_;
+    enum class Life { Idle, Melee, Flight };
+    struct Victim {
+        engine::PoolRef<BaseObject> obj;
+        float until;  // game time it is forgotten at (infinity: never)
+    };
+
+    void UpdatePosition();
+    void InitSG();
+    void UpdateSorting(bool sorting);
+    void UpdateAccel(float elapsed);
+    void StepFlight();
+    void UpdateFire();
+
+    static inline engine::Rect area_;
+    static inline bool hasArea_ = false;
+
     const WeaponInfo* weaponData_ = nullptr;
+    const FireInfo* fireData_ = nullptr;
+    const ProjectileInfo* projectileData_ = nullptr;
+    engine::PoolRef<BaseChar> owner_;
+    engine::PoolRef<BaseObject> target_;
+    // DamagedOjbs: the victims, by handle
+    std::vector<Victim> damaged_;
+
+    Life life_ = Life::Idle;
+    float elapsed_ = 0.0f;
+    float last_ = 0.0f;
+    float started_ = 0.0f;         // game time the stand began
+    double playedAtStep_ = -1.0;   // the physics step Play ran inside, if any
+    // follow-up fire during the flight
+    bool firing_ = false;
+    float fireFrom_ = 0.0f;
 };

@@ -1,0 +1,129 @@
+#include "world/BulletCollider.h"
+
+#include <algorithm>
+
+#include "characters/BaseChar.h"
+#include "core/UtilRandom.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "world/GameUtil.h"
+#include "world/ObjectManager.h"
+#include "world/Projectile.h"
+#include "world/ShotHooks.h"
+
+namespace {
+
+bool IsBulletTag(const engine::GameObject& go) { return go.CompareTag("bullet") || go.CompareTag("bullet_child"); }
+
+}  // namespace
+
+void BulletCollider::Init(EventDamageDelegate eventDamage, BaseObject* owner) {
+    EventDamage = std::move(eventDamage);
+    Owner = owner;
+}
+
+bool BulletCollider::AcceptsTrigger(const engine::Collider& other) const { return IsBulletTag(*other.gameObject()); }
+
+void BulletCollider::OnTriggerEnter(engine::Collider* other) {
+    if (!Valid() || other == nullptr) return;
+    engine::GameObject* go = other->gameObject();
+    if (go->CompareTag("bullet")) {
+        OnTrigger(go->GetComponent<Projectile>());
+    } else if (go->CompareTag("bullet_child")) {
+        OnTrigger(go->GetComponentInParent<Projectile>(true));
+    }
+}
+
+void BulletCollider::OnTrigger(Projectile* p) {
+    BaseObject* self = Owner.get();
+    if (p == nullptr || self == nullptr) return;
+    const BaseChar* shooter = p->Owner();
+    if (shooter == nullptr || shooter->TeamID() == self->TeamID()) return;
+    if (!p->IsExplosion()) {
+        OnEnter(p);
+        return;
+    }
+    BlastVictims victims(p);
+    if (auto* c = dynamic_cast<BaseChar*>(self)) victims.Add(c);
+    bool hit = false;
+    const int kills = victims.Resolve(p, hit);
+    BaseChar* owner = p->Owner();
+    if (kills > 0 && owner) owner->OnAttackExplosion(p, kills);
+    if (hit) {
+        p->PlayExplosionEff();
+        ObjectManager::FireProjectile(p, p->ExAddFireData.get());
+        if (!p->Piercing()) p->Remove();
+    }
+}
+
+bool BulletCollider::OnEnter(Projectile* p) {
+    BaseObject* self = Owner.get();
+    if (p == nullptr || self == nullptr) return false;
+    const BaseChar* shooter = p->Owner();
+    if (shooter == nullptr || shooter->TeamID() == self->TeamID() || p->IsDamaged(self)) return false;
+    if (!self->CompareTag("char") && !self->CompareTag("main") && !self->CompareTag("barrier")) return false;
+    const std::optional<Result> r = OnDamage(p, dynamic_cast<BaseChar*>(self));
+    if (!r) return false;
+    Damage(p, r->Damage, r->Crit);
+    return true;
+}
+
+std::optional<BulletCollider::Result> BulletCollider::OnDamage(Projectile* p, BaseChar* c) const {
+    if (c == nullptr || !c->IsLive()) return std::nullopt;
+    if (c->IsMain() && c->IsDash) return std::nullopt;
+    if (c->IsInvincible()) return std::nullopt;
+    return CalDamage(c, p);
+}
+
+BulletCollider::Result BulletCollider::CalDamage(BaseChar* owner, Projectile* p) const {
+    Result result;
+    result.Crit = Util::Rand(p->CritChance, 1.0f);
+    const int base = p->GetDamage(owner->Trans->position());
+    result.Damage = GameUtil::CalDamage(base, result.Crit, p->CritDamage, owner->GetDefense());
+    return result;
+}
+
+// ---- blasts ----
+
+std::deque<BulletCollider::BlastVictims::Lists>& BulletCollider::BlastVictims::Levels() {
+    static std::deque<Lists> levels;
+    return levels;
+}
+
+BulletCollider::BlastVictims::BlastVictims(Projectile* p)
+    : lists_([] () -> Lists& {
+          std::deque<Lists>& levels = Levels();
+          if (static_cast<int>(levels.size()) <= depth_) levels.emplace_back();
+          return levels[static_cast<std::size_t>(depth_++)];
+      }()) {
+    lists_.found.clear();
+    lists_.victims.clear();
+    if (const auto& find = ShotHooks::Get().FindAround) find(p->Trans->position(), p->ExploRange(), lists_.found);
+    for (BaseChar* c : lists_.found) lists_.victims.emplace_back(c);
+}
+
+BulletCollider::BlastVictims::~BlastVictims() {
+    lists_.found.clear();
+    lists_.victims.clear();
+    --depth_;
+}
+
+void BulletCollider::BlastVictims::Add(BaseChar* c) {
+    if (c == nullptr) return;
+    const bool present =
+        std::any_of(lists_.victims.begin(), lists_.victims.end(), [c](const auto& v) { return v == c; });
+    if (!present) lists_.victims.emplace_back(c);
+}
+
+int BulletCollider::BlastVictims::Resolve(Projectile* p, bool& hit) {
+    int kills = 0;
+    for (const engine::PoolRef<BaseChar>& victim : lists_.victims) {
+        BaseChar* c = victim.get();
+        if (c == nullptr) continue;
+        BulletCollider* receiver = c->Comp_BulletCollider.get();
+        if (receiver == nullptr || !receiver->OnEnter(p)) continue;
+        hit = true;
+        if (!c->IsLive()) ++kills;
+    }
+    return kills;
+}

@@ -1,0 +1,8 @@
+#include "world/ShotHooks.h"
+
+ShotHooks& ShotHooks::Get() {
+    static ShotHooks hooks;
+    return hooks;
+}
+
+void ShotHooks::Reset() { Get() = ShotHooks{}; }

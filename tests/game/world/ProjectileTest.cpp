@@ -1,0 +1,266 @@
+// Projectiles in flight over fixture tables, stepped at exact physics steps: where each
+// kind is after known steps (straight, guided turn limit and retargeting, thrown apex,
+// melee stand), aim spread, follow-up fire once and in a loop, the stage's area, sorting
+// from the shooter's height, and a shot whose rows are missing.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "ShotTestSupport.h"
+#include "data/FIRE_INFO.h"
+#include "data/WEAPON_INFO.h"
+#include "engine/base/Log.h"
+#include "engine/base/Mathf.h"
+#include "world/GameData.h"
+#include "world/GameUtil.h"
+
+namespace {
+
+using engine::Vector3;
+using shot_test::Row;
+
+std::string Weapon() {
+    return Row("WeaponInfo", {{"ItemID", "gun"}, {"WeaponType", "AR"}, {"AmmoType", "AR"}, {"Range", "150"},
+                              {"Magazine", "10"}, {"FireRate", "0.1"}, {"FireID", "F_STRAIGHT"}});
+}
+
+std::string Fire(int index, const char* pattern, const char* projectile, const char* angle = "0",
+                 const char* fixAngle = "False", int num = 1) {
+    return Row("FireInfo", {{"Index", std::to_string(index)},
+                            {"FireID", pattern},
+                            {"Num", std::to_string(num)},
+                            {"IsFixLocation", "False"},
+                            {"FireBone", "BoneGun1"},
+                            {"Location", "(0, 0, 0)"},
+                            {"IsFixAngle", fixAngle},
+                            {"Angle", angle},
+                            {"AngleRand", "0"},
+                            {"ProjectileID", projectile},
+                            {"ProjectileDmgRate", "1"}});
+}
+
+// A projectile without a picture template ("ghost"), so only the shots themselves spawn.
+std::string Projectile(shot_test::Cells cells) {
+    std::string row = Row("ProjectileInfo", cells);
+    return row;
+}
+
+class ProjectileTest : public shot_test::ShotFixture {
+protected:
+    void SetUp() override {
+        ShotFixture::SetUp();
+        Tables(Weapon(),
+               Fire(1, "F_STRAIGHT", "straight") + Fire(2, "F_GUIDED", "guided") + Fire(3, "F_THROW", "throw") +
+                   Fire(4, "F_MELEE", "melee") + Fire(5, "F_SPREAD", "straight", "10") +
+                   Fire(6, "F_UP", "straight", "0", "True") + Fire(7, "F_LOOP", "looper") +
+                   Fire(8, "F_ONCE", "once") + Fire(9, "F_CHILD", "child") + Fire(10, "F_MISSING", "nothing") +
+                   Fire(11, "F_SLOW", "slow"),
+               Projectile({{"ProjectileID", "straight"}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", "Straight"},
+                           {"Speed", "12.8"}, {"Duration", "1"}}) +
+                   Projectile({{"ProjectileID", "slow"}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", "Straight"},
+                               {"Speed", "10"}, {"Duration", "1"}}) +
+                   Projectile({{"ProjectileID", "guided"}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", "Guided"},
+                               {"Speed", "0.64"}, {"Duration", "3"}, {"GuidedStartTime", "0"},
+                               {"GuidedEndTime", "1"}, {"GuidedAngle", "15"}}) +
+                   Projectile({{"ProjectileID", "throw"}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", "Throw"},
+                               {"ThrowHeight", "1.6"}, {"Speed", "6.4"}, {"Duration", "1"}}) +
+                   Projectile({{"ProjectileID", "melee"}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", "Straight"},
+                               {"Speed", "0"}, {"Duration", "0.25"}}) +
+                   Projectile({{"ProjectileID", "looper"}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", "Straight"},
+                               {"Speed", "0.64"}, {"Duration", "2"}, {"IsFireProjectile", "True"},
+                               {"FireTime", "0.5"}, {"IsLoopFIre", "True"}, {"AddFireID", "F_CHILD"}}) +
+                   Projectile({{"ProjectileID", "once"}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", "Straight"},
+                               {"Speed", "0.64"}, {"Duration", "2"}, {"IsFireProjectile", "True"},
+                               {"FireTime", "0.5"}, {"IsLoopFIre", "False"}, {"AddFireID", "F_CHILD"}}) +
+                   Projectile({{"ProjectileID", "child"}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", "Straight"},
+                               {"Speed", "0.64"}, {"Duration", "10"}}));
+        shooter_ = Spawn("shooter", 1, {0.0f, 0.0f, 0.0f});
+    }
+
+    Bullet* Launch(const char* pattern, const Vector3& pos, const Vector3& dir, BaseObject* target = nullptr,
+                   float control = 0.0f) {
+        const FIRE_INFO::Pattern& rows = FIRE_INFO::Get(pattern);
+        EXPECT_FALSE(rows.empty()) << pattern;
+        Bullet* bullet = Bullet::Create(shooter_, pos, dir, 100, control, WEAPON_INFO::Get("gun"), rows.front(), target);
+        EXPECT_NE(bullet, nullptr);
+        bullet->Play(true);
+        return bullet;
+    }
+
+    static float AngleOf(const Vector3& v) { return std::atan2(v.y, v.x) * engine::Mathf::Rad2Deg; }
+    static bool Gone(const Bullet* b) { return b->Removed && !b->gameObject()->activeSelf(); }
+
+    shot_test::Fighter* shooter_ = nullptr;
+};
+
+TEST_F(ProjectileTest, AStraightShotMovesItsSpeedAStepAndEndsAtTheFirstStepPastItsDuration) {
+    Bullet* b = Launch("F_STRAIGHT", {0, 0, 0}, {1, 0, 0});
+    EXPECT_NEAR(b->Trans->position().x, 0.2f, 1e-5f) << "the first step runs at once, with elapsed 0";
+    Steps(10);
+    EXPECT_NEAR(b->Trans->position().x, 0.2f * 11, 1e-4f);
+    Steps(54);  // elapsed exactly 1: still a step
+    EXPECT_FALSE(Gone(b));
+    EXPECT_NEAR(b->Trans->position().x, 0.2f * 65, 1e-3f);
+    Steps(1);
+    EXPECT_TRUE(Gone(b)) << "the first step whose elapsed time exceeds the duration ends it";
+
+    // A speed of 10 at a physics step of 0.02 s moves 0.2 units a step.
+    engine::Time::SetFixedDeltaTime(0.02f);
+    Bullet* slow = Launch("F_SLOW", {0, 0, 0}, {1, 0, 0});
+    const float x0 = slow->Trans->position().x;
+    engine::Headless::StepFrames(1, 0.02f);
+    EXPECT_NEAR(slow->Trans->position().x - x0, 0.2f, 1e-5f);
+}
+
+TEST_F(ProjectileTest, AimSpreadIsNarrowedByControlAndAFixedAngleIgnoresTheAim) {
+    const struct {
+        const char* pattern;
+        Vector3 aim;
+        float control;
+        float angle;
+    } cases[] = {
+        {"F_SPREAD", {1, 0, 0}, 0.0f, 10.0f},
+        {"F_SPREAD", {1, 0, 0}, 1.0f, 5.0f},    // (10 +- 0) / (1 + 1)
+        {"F_UP", {-1, 0, 0}, 0.0f, 90.0f},      // fixed angle 0: straight up
+        {"F_UP", {1, -1, 0}, 3.0f, 90.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pattern << " control " << c.control);
+        Bullet* b = Launch(c.pattern, {0, 0, 0}, c.aim.normalized(), nullptr, c.control);
+        EXPECT_NEAR(AngleOf(b->Dir), c.angle, 1e-3f);
+        b->Remove();
+    }
+}
+
+TEST_F(ProjectileTest, AGuidedShotTurnsAtMostItsLimitAStepAndRetargetsTheNearestEnemy) {
+    // The target's centre seen from the shot after its first move, at the given angle.
+    const struct {
+        float targetAngle;
+        float turned;
+    } cases[] = {{170.0f, 15.0f}, {-5.0f, -5.0f}, {40.0f, 15.0f}, {0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.targetAngle);
+        const float rad = c.targetAngle * engine::Mathf::Deg2Rad;
+        const Vector3 shotAt{0.01f, 0.0f, 0.0f};
+        shot_test::Fighter* target = Spawn("target", 0, shotAt + Vector3(std::cos(rad), std::sin(rad), 0) * 5.0f);
+        target->SetPos(target->Trans->position() - target->LocalCenter);
+        Bullet* b = Launch("F_GUIDED", {0, 0, 0}, {1, 0, 0}, target);
+        EXPECT_NEAR(AngleOf(b->Dir), c.turned, 1e-2f);
+        EXPECT_NEAR(AngleOf(b->GroundDir), c.turned, 1e-2f);
+        b->Remove();
+        target->gameObject()->SetActive(false);
+        fighters_.pop_back();
+    }
+
+    // The target goes away: the shot flies on and takes the nearest enemy within 100 units.
+    shot_test::Fighter* first = Spawn("first", 0, {0.0f, 3.0f, 0.0f});
+    shot_test::Fighter* near = Spawn("near", 0, {6.0f, -2.0f, 0.0f});
+    Spawn("far", 0, {40.0f, 0.0f, 0.0f});
+    Spawn("friend", 1, {1.0f, -1.0f, 0.0f});
+    Bullet* b = Launch("F_GUIDED", {0, 0, 0}, {1, 0, 0}, first);
+    Steps(2);
+    first->Remove();
+    const Vector3 heading = b->Dir;
+    for (int i = 0; i < 7 && b->Target() != near; ++i) Steps(1);
+    EXPECT_EQ(b->Target(), near) << "within 0.1 s, the nearest enemy (never a friend)";
+    EXPECT_NEAR(AngleOf(b->Dir), AngleOf(heading), 1e-3f) << "no turn while it had no target";
+
+    // Past the guided window it neither turns nor searches.
+    Steps(64);
+    const Vector3 late = b->Dir;
+    Steps(10);
+    EXPECT_NEAR(AngleOf(b->Dir), AngleOf(late), 1e-4f);
+}
+
+TEST_F(ProjectileTest, AThrownShotArcsAboveItsPathToEitherSideAndFliesStraightWithoutACurve) {
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        Bullet* b = Launch("F_THROW", {1, 0, 0}, {side, 0, 0});
+        Steps(32);  // elapsed 0.5 on a linear curve: half way
+        EXPECT_NEAR(b->Trans->position().x, 1.0f + side * 3.2f, 1e-3f);
+        EXPECT_NEAR(b->Trans->position().y, 6.4f * 1.6f / 4.0f, 1e-3f) << "|d| x p / 4 above the path, upwards";
+        EXPECT_GT(b->SimulationHeight, 2.5f);
+        Steps(32);
+        EXPECT_NEAR(b->Trans->position().x, 1.0f + side * 6.4f, 1e-3f);
+        EXPECT_NEAR(b->Trans->position().y, 0.0f, 1e-3f);
+        Steps(1);
+        EXPECT_TRUE(Gone(b));
+    }
+
+    engine::LogCapture log;
+    GameData::Inst()->CurveThrowMove = engine::AnimationCurve();
+    Bullet* b = Launch("F_THROW", {0, 0, 0}, {1, 0, 0});
+    Steps(32);
+    EXPECT_NEAR(b->Trans->position().x, 0.1f * 33, 1e-3f);
+    EXPECT_NEAR(b->Trans->position().y, 0.0f, 1e-5f);
+    EXPECT_TRUE(log.Contains("throw curve"));
+}
+
+TEST_F(ProjectileTest, AMeleeStrikeStandsItsRangeAheadForItsDuration) {
+    Bullet* b = Launch("F_MELEE", {0, 1, 0}, {1, 0, 0});
+    EXPECT_TRUE(b->IsMelee());
+    EXPECT_NEAR(b->Trans->position().x, 1.5f, 1e-5f) << "Range 150: 1.5 units along the aim";
+    EXPECT_NEAR(b->Trans->position().y, 1.0f, 1e-5f);
+    Steps(15);
+    EXPECT_FALSE(Gone(b));
+    EXPECT_NEAR(b->Trans->position().x, 1.5f, 1e-5f) << "it moves nowhere";
+    Steps(1);
+    EXPECT_TRUE(Gone(b));
+}
+
+TEST_F(ProjectileTest, FollowUpPatternsFireOnceOrEveryFireTimeWhileTheShotLives) {
+    const struct {
+        const char* pattern;
+        int children;
+    } cases[] = {{"F_ONCE", 1}, {"F_LOOP", 4}};  // loop: at 0.5, 1, 1.5 and 2 s of a 2 s flight
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        const int before = ObjectPool::Inst()->SpawnedCount();
+        Bullet* b = Launch(c.pattern, {0, 0, 0}, {1, 0, 0});
+        Steps(31);
+        EXPECT_EQ(ObjectPool::Inst()->SpawnedCount() - before, 1) << "nothing before 0.5 s";
+        Steps(1);
+        EXPECT_EQ(ObjectPool::Inst()->SpawnedCount() - before, 2);
+        Steps(97);
+        EXPECT_TRUE(Gone(b));
+        EXPECT_EQ(ObjectPool::Inst()->SpawnedCount() - before, c.children);
+    }
+}
+
+TEST_F(ProjectileTest, TheAreaTheHeightAndMissingRowsBoundAShot) {
+    // The stage's area grown by one unit: a shot is removed where it leaves it.
+    Projectile::SetArea(engine::Rect(-2.1f, -2.0f, 4.2f, 4.0f));
+    Bullet* b = Launch("F_STRAIGHT", {0, 0, 0}, {1, 0, 0});
+    Steps(14);
+    EXPECT_FALSE(Gone(b));
+    Steps(1);
+    EXPECT_TRUE(Gone(b)) << "past x = 3.1";
+    Projectile::ClearArea();
+
+    // Sorting takes the shooter's height: 1.2 gives an offset of 1200.
+    Bullet* sorted = Launch("F_STRAIGHT", {0, 0, 0}, {1, 0, 0});
+    EXPECT_EQ(sorted->AddOrder, 1200);
+    EXPECT_EQ(sorted->SG->sortingOrder(), GameUtil::CalSortingOrder(sorted->GroundPos()) + 1200);
+    sorted->SetHeight(0.5f);
+    EXPECT_NEAR(sorted->GroundPos().y, sorted->Trans->position().y - 0.5f, 1e-6f);
+    sorted->Remove();
+
+    // A pattern row naming no projectile: removed in its set-up; SetHeight and Play do nothing.
+    const FIRE_INFO::Pattern& rows = FIRE_INFO::Get("F_MISSING");
+    Bullet* missing = Bullet::Create(shooter_, {0, 0, 0}, {1, 0, 0}, 10, 0, WEAPON_INFO::Get("gun"), rows.front(), nullptr);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(Gone(missing));
+    missing->SetHeight(2.0f);
+    missing->Play(true);
+    EXPECT_EQ(missing->GroundHeight, 0.0f);
+    EXPECT_TRUE(Gone(missing));
+
+    // A shot without its shooter is removed the same way.
+    Bullet* orphan = Bullet::Create(nullptr, {0, 0, 0}, {1, 0, 0}, 10, 0, nullptr, FIRE_INFO::Get("F_STRAIGHT").front(), nullptr);
+    ASSERT_NE(orphan, nullptr);
+    EXPECT_TRUE(Gone(orphan));
+}
+
+}  // namespace
