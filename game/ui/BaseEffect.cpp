@@ -19,6 +19,12 @@ void BaseEffect::Play(float playTime) {
     Play();
 }
 
+void BaseEffect::Stop() {
+    PlayTime = 0.0f;
+    UpdateTime = 0.0f;
+    Loop = false;
+}
+
 engine::Routine BaseEffect::_Play() {
     co_await _UpdateEffect();
     Remove();

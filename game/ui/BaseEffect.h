@@ -20,6 +20,12 @@ public:
     virtual void Play();
     // A fresh play of playTime seconds.
     void Play(float playTime);
+    // Ends the play: an effect on the base routine removes itself on its next step.
+    void Stop();
+    // not removed, and looping or not yet through its play time
+    bool Playing() const { return !Removed && (Loop || PlayTime > UpdateTime); }
+    // the share of the play time played; 0 for a play time of 0
+    float ElapsedRate() const { return PlayTime > 0.0f ? UpdateTime / PlayTime : 0.0f; }
 
 protected:
     // The effect's whole life; the base ticks UpdateEffect once a frame while it plays.

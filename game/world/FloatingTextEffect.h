@@ -49,6 +49,11 @@ public:
     // a fresh duration of the short styles
     virtual float RandTime() const = 0;
 
+    // the look of the world texts (shared with the effect kit's world texts)
+    static void SetupLabel(engine::TextMesh& label);
+    // One point of text size is pixelsPerPoint raster pixels, a hundredth of a world unit each.
+    static void ShowText(engine::TextMesh& label, const std::string& text, int textSize, float pixelsPerPoint);
+
 protected:
     // the text and its size on the label
     virtual void SetText(const std::string& text, int textSize) = 0;
@@ -57,11 +62,8 @@ protected:
 
     engine::Routine _UpdateEffect() override;
 
-    // template values both texts share: the three curves and the look of the world text
+    // template values both texts share: the three curves
     void SetTemplateCurves();
-    static void SetupLabel(engine::TextMesh& label);
-    // One point of text size is pixelsPerPoint raster pixels, a hundredth of a world unit each.
-    static void ShowText(engine::TextMesh& label, const std::string& text, int textSize, float pixelsPerPoint);
 
 private:
     engine::Routine _None();
