@@ -11,6 +11,8 @@
 #include "engine/runtime/Time.h"
 #include "world/EffectCtrl.h"
 #include "world/GameUtil.h"
+#include "world/Projectile.h"
+#include "characters/BaseChar.h"
 #include "world/SortingLayerUtil.h"
 
 namespace {
@@ -123,6 +125,12 @@ bool BgItemObject::OnDamage(BaseObject* attacker, int damage, bool crit, bool gr
     }
     EffectCtrl::Damage(this, damage, MaxHP, crit);
     return true;
+}
+
+void BgItemObject::OnDamage(Projectile* projectile, int damage, bool crit) {
+    BaseObject* attacker = projectile ? projectile->Owner() : nullptr;
+    const bool applied = OnDamage(attacker, damage, crit, projectile && projectile->IsGrenade());
+    if (projectile && applied) projectile->Hit(this);
 }
 
 void BgItemObject::OnDie() { StartCoroutine(_Die()); }

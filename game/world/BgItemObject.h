@@ -13,6 +13,8 @@
 #include "engine/runtime/Routine.h"
 #include "world/BgItem.h"
 
+class Projectile;
+
 class BgItemObject final : public BgItem, public engine::TriggerListener {
 public:
     bool IsAlphaMode = false;
@@ -37,6 +39,9 @@ public:
 
     // damage: none without hit points; at 0 the object plays its break clip and leaves
     bool OnDamage(BaseObject* attacker, int damage, bool crit, bool grenade) override;
+    // the bullet receiver's form: the shot's owner is the attacker; a hit that took is told
+    // to the shot
+    void OnDamage(Projectile* projectile, int damage, bool crit);
     void OnDie();
     // tints the sprite at once (the delay is not used)
     void StartDelayColor(float delay, const engine::Color& c);

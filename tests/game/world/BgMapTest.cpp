@@ -46,6 +46,7 @@
 #include "world/MapTemplates.h"
 #include "world/ObjectPool.h"
 #include "world/PoolTemplates.h"
+#include "world/Projectile.h"
 #include "world/SortingLayerUtil.h"
 #include "world/WeatherEffects.h"
 
@@ -116,6 +117,13 @@ public:
         damage += amount;
         return true;
     }
+};
+
+// a shot that records what it hit
+class Shot final : public Projectile {
+public:
+    std::vector<BaseObject*> hits;
+    void Hit(BaseObject* hit) override { hits.push_back(hit); }
 };
 
 class BgMapTest : public testing_support::RuntimeFixture {
@@ -526,11 +534,16 @@ TEST_F(BgMapTest, AnObjectWithHitPointsBreaksAtZero) {
     ASSERT_FALSE(map->BgObjs.empty());
     auto* tree = static_cast<BgItemObject*>(map->BgObjs[0].get());
     const engine::PoolRef<BgItem> kept = tree;
+    auto* shot = engine::GameObject::Create("shot")->AddComponent<Shot>();
     EXPECT_EQ(tree->HP, -1);
     EXPECT_FALSE(tree->OnDamage(nullptr, 5, false, false));
+    tree->OnDamage(shot, 5, false);
+    EXPECT_TRUE(shot->hits.empty()) << "a shot passes an object it cannot damage";
     tree->HP = tree->MaxHP = 10;
-    EXPECT_TRUE(tree->OnDamage(nullptr, 4, false, false));
+    tree->OnDamage(shot, 4, false);
     EXPECT_EQ(tree->HP, 6);
+    ASSERT_EQ(shot->hits.size(), 1u);
+    EXPECT_EQ(shot->hits[0], tree);
     EXPECT_EQ(tree->Sprite->color(), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_TRUE(tree->OnDamage(nullptr, 9, true, false));
     EXPECT_EQ(tree->HP, 0);
