@@ -1,8 +1,8 @@
 #pragma once
 // SessionFile: a small JSON object kept in one file that only its owner may read (mode
 // 0600), for what a service stand-in must remember across runs (who is signed in, a
-// session token, the local player's secret). Every Save writes a temporary file and
-// renames it over the old one. A file that is missing or unreadable reads as empty.
+// session token, the local player's secret). Every Save replaces the file whole through
+// AtomicFile. A file that is missing or unreadable reads as empty.
 
 #include <filesystem>
 #include <string>

@@ -2,9 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/runtime/Application.h"
+#include "engine/storage/AtomicFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -48,27 +47,6 @@ std::string UtcStamp() {
     return text;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// A rename is only durable once the folder holding the entry is synced too.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 bool IsValidUtf8(const std::string& text) {
     try {
         (void)nlohmann::json(text).dump();
@@ -98,12 +76,6 @@ void PreferenceStore::ResetShared(std::filesystem::path file) {
 }
 
 void PreferenceStore::SetBeforeRenameHook(BeforeRenameHook hook) { RenameHook() = std::move(hook); }
-
-std::filesystem::path PreferenceStore::TemporaryPath() const {
-    std::filesystem::path temporary = file_;
-    temporary += ".tmp";
-    return temporary;
-}
 
 std::string PreferenceStore::GetString(std::string_view key) const {
     const auto it = values_.find(key);
@@ -156,44 +128,18 @@ bool PreferenceStore::Flush() {
 }
 
 bool PreferenceStore::WriteFile(const std::string& text) {
-    std::error_code ec;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    if (ec) {
-        Log::Error("PreferenceStore: cannot create the folder of " + file_.string() + ": " + ec.message());
-        return false;
-    }
-    const std::filesystem::path temporary = TemporaryPath();
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log::Error("PreferenceStore: cannot create " + temporary.string() + ": " + Errno());
-        return false;
-    }
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const std::string writeError = written ? std::string() : Errno();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        Log::Error("PreferenceStore: cannot write " + temporary.string() + ": " +
-                   (written ? Errno() : writeError));
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (RenameHook()) RenameHook()(temporary);
-    if (::rename(temporary.c_str(), file_.c_str()) != 0) {
-        Log::Error("PreferenceStore: cannot replace " + file_.string() + ": " + Errno());
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    SyncFolder(file_.has_parent_path() ? file_.parent_path() : std::filesystem::path("."));
-    return true;
+    std::string error;
+    if (AtomicFile::Write(file_, text, &error, RenameHook())) return true;
+    Log::Error("PreferenceStore: " + error);
+    return false;
 }
 
 void PreferenceStore::Load() {
     std::error_code ec;
-    const std::filesystem::path temporary = TemporaryPath();
-    if (std::filesystem::exists(temporary, ec)) {
-        // Left by a flush that never reached its rename: the store file is still whole.
-        Log::Warning("PreferenceStore: discarding the unfinished write " + temporary.string());
-        std::filesystem::remove(temporary, ec);
+    // Left by a flush that never reached its rename: the store file is still whole.
+    if (const int unfinished = AtomicFile::RemoveLeftovers(file_); unfinished > 0) {
+        Log::Warning("PreferenceStore: discarded " + std::to_string(unfinished) + " unfinished write(s) of " +
+                     file_.string());
     }
 
     const std::filesystem::file_status status = std::filesystem::status(file_, ec);

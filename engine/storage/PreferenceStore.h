@@ -1,10 +1,10 @@
 #pragma once
 // Text values by key, kept in memory and written to one file on an explicit Flush.
 //
-// Reads see every Set at once, flushed or not; only Flush touches the disk. A flush writes
-// a temporary file next to the store, syncs it and renames it over the store (then syncs
-// the folder), so after a crash the store holds either the old or the new contents, never
-// a mix. A store file that cannot be read or parsed is moved aside under
+// Reads see every Set at once, flushed or not; only Flush touches the disk. A flush replaces
+// the file through AtomicFile, so after a crash the store holds either the old or the new
+// contents, never a mix; opening a store removes only the unfinished writes of processes
+// that no longer run. A store file that cannot be read or parsed is moved aside under
 // "<name>.corrupt-<UTC time>" and reported; when even that fails, the store refuses to
 // flush rather than overwrite the file. Main thread only.
 
@@ -43,7 +43,6 @@ public:
     bool Flush();
     bool HasUnflushedChanges() const { return dirty_; }
     const std::filesystem::path& FilePath() const { return file_; }
-    std::filesystem::path TemporaryPath() const;
 
     // Called after the temporary file is complete and synced, just before the rename; tests
     // end the process here to show what a crash at that moment leaves. Empty by default.

@@ -19,6 +19,7 @@
 #include "engine/render/Window.h"
 #include "engine/resources/Settings.h"
 #include "engine/services/Services.h"
+#include "engine/storage/DataFolderLock.h"
 #include "ui/UIWindowAd.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Headless.h"
@@ -218,6 +219,11 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnInterrupt);
     Options options;
     if (int status = Parse(argc, argv, options); status != 0) return status < 0 ? 0 : status;
+    // One instance per data folder: a second would overwrite the first one's saves.
+    if (std::string busy; !engine::DataFolderLock::TakeForProcess(&busy)) {
+        std::fprintf(stderr, "onair: %s\n", busy.c_str());
+        return 3;
+    }
     ProjectLayers::Define();
     engine::UIRenderer::Install();
     engine::EventSystem::Enable();

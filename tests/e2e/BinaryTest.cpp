@@ -11,6 +11,11 @@
 #include <string>
 #include <thread>
 
+#include "engine/runtime/Application.h"
+#include "engine/storage/DataFolderLock.h"
+#include "support/CommandRun.h"
+#include "support/OwnDataFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -22,9 +27,13 @@ int RunGame(const std::string& arguments) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(Binary, HeadlessFramesRunAndExitCleanly) { EXPECT_EQ(RunGame("--headless --frames 120"), 0); }
+TEST(Binary, HeadlessFramesRunAndExitCleanly) {
+    const testing_support::OwnDataFolder data;
+    EXPECT_EQ(RunGame("--headless --frames 120"), 0);
+}
 
 TEST(Binary, BadCommandLinesPrintUsageAndExitWithTwo) {
+    const testing_support::OwnDataFolder data;
     EXPECT_EQ(RunGame("--no-such-option"), 2);
     EXPECT_EQ(RunGame("--headless --frames many"), 2);
     EXPECT_EQ(RunGame("--headless --set services.cloudAddress"), 2);
@@ -32,6 +41,7 @@ TEST(Binary, BadCommandLinesPrintUsageAndExitWithTwo) {
 }
 
 TEST(Binary, AnInterruptedRunQuitsCleanly) {
+    const testing_support::OwnDataFolder data;
     char* argv[] = {const_cast<char*>(ONAIR_BINARY), const_cast<char*>("--headless"), nullptr};
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
@@ -46,6 +56,24 @@ TEST(Binary, AnInterruptedRunQuitsCleanly) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal, not by its own quit";
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Two instances on one data folder would overwrite each other's saves: the second says
+// which process has the folder and stops, and the folder is free again once that one ends.
+TEST(Binary, ASecondInstanceOnTheSameDataFolderSaysSoAndExits) {
+    const testing_support::OwnDataFolder data;
+    const std::filesystem::path folder = data.path() / engine::Application::kFolderName;
+    const std::string game = std::string("'") + ONAIR_BINARY + "' --headless --frames 2 2>&1";
+    {
+        const engine::DataFolderLock first(folder);
+        ASSERT_TRUE(first.held()) << first.problem();
+        const testing_support::CommandRun second = testing_support::RunCommand(game);
+        EXPECT_EQ(second.exitCode, 3) << second.output;
+        EXPECT_NE(second.output.find("process " + std::to_string(::getpid())), std::string::npos) << second.output;
+        EXPECT_NE(second.output.find(folder.string()), std::string::npos) << second.output;
+    }
+    const testing_support::CommandRun alone = testing_support::RunCommand(game);
+    EXPECT_EQ(alone.exitCode, 0) << alone.output;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "engine/render/Texture.h"
+#include "support/OwnDataFolder.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -33,6 +34,7 @@ struct GameRun {
 
 // Runs the game with the environment prefix and arguments; its exit status and standard error.
 GameRun RunGame(const std::string& environment, const std::string& arguments, const fs::path& folder) {
+    const testing_support::OwnDataFolder data;
     fs::path errors = folder / "stderr.txt";
     std::string command = environment + " '" + ONAIR_BINARY + "' " + arguments + " >/dev/null 2>'" + errors.string() + "'";
     int status = std::system(command.c_str());

@@ -2,9 +2,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/runtime/Application.h"
+#include "engine/storage/AtomicFile.h"
 
 #include <memory>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -40,13 +42,15 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    std::vector<fs::path> KeptAside() const {
+    std::vector<fs::path> Named(std::string_view part) const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(folder_)) {
-            if (entry.path().filename().string().find(".corrupt-") != std::string::npos) found.push_back(entry.path());
+            if (entry.path().filename().string().find(part) != std::string::npos) found.push_back(entry.path());
         }
         return found;
     }
+    std::vector<fs::path> KeptAside() const { return Named(".corrupt-"); }
+    std::vector<fs::path> Unfinished() const { return Named(".tmp"); }
 
     std::unique_ptr<testing_support::TempFolder> temp_;
     fs::path folder_;
@@ -81,7 +85,7 @@ TEST_F(PreferenceStoreTest, ValuesAreReadBackAtOnceAndReachTheDiskOnlyOnFlush) {
     PreferenceStore afterSecondFlush(file_);
     EXPECT_EQ(afterSecondFlush.GetString("UserData"), "second");
     EXPECT_FALSE(afterSecondFlush.HasKey("Empty"));
-    EXPECT_FALSE(fs::exists(store.TemporaryPath()));
+    EXPECT_TRUE(Unfinished().empty());
 }
 
 TEST_F(PreferenceStoreTest, TextThatIsNotUtf8IsRefusedAndTheStoreStaysWritable) {
@@ -113,15 +117,15 @@ TEST_F(PreferenceStoreTest, ACrashBetweenWriteAndRenameLeavesTheOldStoreWhole) {
         ::testing::ExitedWithCode(7), "");
 
     // The crashed flush left its complete temporary file, and nothing else changed.
-    const fs::path temporary = file_.string() + ".tmp";
-    ASSERT_TRUE(fs::exists(temporary));
-    EXPECT_NE(ReadText(temporary).find("new save"), std::string::npos);
+    const std::vector<fs::path> unfinished = Unfinished();
+    ASSERT_EQ(unfinished.size(), 1u);
+    EXPECT_NE(ReadText(unfinished[0]).find("new save"), std::string::npos);
     EXPECT_EQ(ReadText(file_), before);
 
     LogCapture log;
     PreferenceStore reopened(file_);
     EXPECT_EQ(reopened.GetString("UserData"), "old save");
-    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_TRUE(Unfinished().empty()) << "the crashed process's write is gone";
     EXPECT_TRUE(log.Contains("unfinished write"));
     EXPECT_TRUE(KeptAside().empty());
 }
@@ -179,7 +183,8 @@ TEST_F(PreferenceStoreTest, AFailedFlushKeepsTheOldFileAndTheUnflushedValues) {
     ASSERT_TRUE(store.Flush());
 
     store.SetString("UserData", "new");
-    fs::create_directories(store.TemporaryPath() / "blocker");
+    const fs::path blocked = AtomicFile::NextTemporary(file_);
+    fs::create_directories(blocked / "blocker");
     LogCapture log;
     EXPECT_FALSE(store.Flush());
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
@@ -187,7 +192,7 @@ TEST_F(PreferenceStoreTest, AFailedFlushKeepsTheOldFileAndTheUnflushedValues) {
     EXPECT_EQ(store.GetString("UserData"), "new");
     EXPECT_EQ(PreferenceStore(file_).GetString("UserData"), "old");
 
-    fs::remove_all(store.TemporaryPath());
+    fs::remove_all(blocked);
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(PreferenceStore(file_).GetString("UserData"), "new");
 }
@@ -204,6 +209,69 @@ TEST_F(PreferenceStoreTest, TheSharedStoreLivesInTheDataFolderAndCreatesIt) {
 
     PreferenceStore::ResetShared(file_);
     EXPECT_EQ(PreferenceStore::Shared().FilePath(), file_);
+}
+
+// Two processes flushing one store side by side: every flush of either replaces the file
+// whole and says so, and neither removes the other's write in progress.
+TEST_F(PreferenceStoreTest, TwoProcessesFlushingOneStoreEachReplaceItWhole) {
+    constexpr int kFlushes = 150;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PreferenceStore store(file_);
+        int failed = 0;
+        for (int i = 0; i < kFlushes; ++i) {
+            store.SetString("UserData", "child " + std::to_string(i));
+            if (!store.Flush()) ++failed;
+        }
+        ::_exit(failed == 0 ? 0 : 1);
+    }
+    int failed = 0;
+    {
+        PreferenceStore store(file_);
+        for (int i = 0; i < kFlushes; ++i) {
+            store.SetString("UserData", "parent " + std::to_string(i));
+            if (!store.Flush()) ++failed;
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a flush of the other process failed";
+    EXPECT_EQ(failed, 0);
+    const std::string last = PreferenceStore(file_).GetString("UserData");
+    EXPECT_TRUE(last == "parent " + std::to_string(kFlushes - 1) || last == "child " + std::to_string(kFlushes - 1))
+        << last;
+    EXPECT_TRUE(Unfinished().empty());
+    EXPECT_TRUE(KeptAside().empty());
+}
+
+// Opening a store clears the unfinished writes of processes that ended (and of this one),
+// never a write another running process has under way.
+TEST_F(PreferenceStoreTest, OpeningAStoreRemovesOnlyTheUnfinishedWritesOfEndedProcesses) {
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) ::_exit(0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(ended, &status, 0), ended);
+
+    auto leftover = [&](const std::string& suffix) {
+        const fs::path path = file_.string() + suffix;
+        WriteText(path, "{}");
+        return path;
+    };
+    const fs::path running = leftover(".tmp-" + std::to_string(::getppid()) + "-1");
+    const fs::path other = leftover(".tmp-notes");
+    const fs::path gone[] = {leftover(".tmp-" + std::to_string(ended) + "-4"),
+                             leftover(".tmp-" + std::to_string(::getpid()) + "-2"), leftover(".tmp")};
+    WriteText(file_, "{\"UserData\": \"kept\"}");
+
+    LogCapture log;
+    PreferenceStore store(file_);
+    EXPECT_EQ(store.GetString("UserData"), "kept");
+    EXPECT_TRUE(fs::exists(running)) << "a running process's write";
+    EXPECT_TRUE(fs::exists(other)) << "not a write of the store";
+    for (const fs::path& path : gone) EXPECT_FALSE(fs::exists(path)) << path;
+    EXPECT_TRUE(log.Contains("discarded 3 unfinished"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/OwnDataFolder.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -33,6 +34,7 @@ std::string RunHeadless(const fs::path& resources) {
 }
 
 TEST(StartUp, ShippedTablesPassAndADamagedOneIsFoundAtTheNextStart) {
+    const testing_support::OwnDataFolder data;
     const fs::path shipped = fs::path(ONAIR_BINARY).parent_path() / "resources";
     const testing_support::TempFolder folder("startup");
     const fs::path copy = folder / "resources";
