@@ -12,6 +12,9 @@
 #include "profile/SoundManager.h"
 #include "screens/IntroPlaceholder.h"
 #include "ui/UIWindowLoadingMain.h"
+#include "ui/UIItemAbility.h"
+#include "ui/UIItemUnlockCollection.h"
+#include "ui/UIPopupItemBox.h"
 #include "ui/UIWindowMessage.h"
 #include "ui/UIWindowNotice.h"
 #include "ui/UIWindowTooltip.h"
@@ -54,6 +57,10 @@ void Register() {
     if (!engine::Resources::HasTemplate("PlayEffect")) PlayEffect::RegisterTemplate();
     if (!engine::Resources::HasTemplate("TM_TextEffect")) TM_TextEffect::RegisterTemplate();
     if (!engine::Resources::HasTemplate("TextEffect")) TextEffect::RegisterTemplate();
+    // the pooled UI pieces of lists and the item-box popup
+    if (!engine::Resources::HasTemplate("UIItemAbility")) UIItemAbility::RegisterTemplate();
+    if (!engine::Resources::HasTemplate("UIItemUnlockCollection")) UIItemUnlockCollection::RegisterTemplate();
+    if (!engine::Resources::HasTemplate("UIPopupItemBox")) UIPopupItemBox::RegisterTemplate();
     RegisterEffectTemplates();
     RegisterShotTemplates();
     if (!engine::Resources::HasTemplate("Prefab/WeatherEffects")) WeatherEffects::RegisterTemplate();

@@ -78,6 +78,38 @@ void UIItemAbility::Build(engine::RectTransform& rect) {
     mark->gameObject()->SetActive(false);
 }
 
+UIItemAbility* UIItemAbility::CreateTile(engine::GameObject& parent, const char* name) {
+    engine::RectTransform* rect = UIBuilder::Rect(parent, name, {0.5f, 0.5f}, {kTileWidth, kTileHeight});
+    auto* row = rect->gameObject()->AddComponent<UIItemAbility>();
+    row->BuildTile(*rect);
+    return row;
+}
+
+void UIItemAbility::BuildTile(engine::RectTransform& rect) {
+    engine::GameObject& tile = *rect.gameObject();
+    UIBuilder::AddImage(UIBuilder::Fill(tile, "Back", 3.0f, 0.0f, 3.0f, 0.0f), UIArt::Panel, engine::Color(1.0f, 1.0f, 1.0f, 0.06f), true)
+        ->SetRaycastTarget(false);
+    engine::RectTransform* icon = UIBuilder::Rect(tile, "Icon", {0.5f, 1.0f}, {40.0f, 40.0f}, {0.0f, -6.0f});
+    Icon = UIBuilder::AddImage(icon, "", engine::Color::white(), false);
+    Icon->SetPreserveAspect(true);
+    engine::RectTransform* name = UIBuilder::Fill(tile, "Name", 4.0f, 48.0f, 4.0f, 48.0f);
+    Name = UIBuilder::AddLabel(name, 15, engine::Color(0.75f, 0.78f, 0.85f, 1.0f), engine::TextAnchor::MiddleCenter);
+    Name->SetBestFit(true, 10, 15);
+    engine::RectTransform* value = UIBuilder::Fill(tile, "Value", 2.0f, 24.0f, 2.0f, 76.0f);
+    Value = UIBuilder::AddLabel(value, 20, engine::Color(1.0f, 0.79f, 0.2f, 1.0f), engine::TextAnchor::MiddleCenter);
+    Value->SetBestFit(true, 11, 20);
+    engine::RectTransform* compare = UIBuilder::Fill(tile, "CompareValue", 2.0f, 2.0f, 2.0f, 100.0f);
+    CompareValue = UIBuilder::AddLabel(compare, 17, GameColor::CompareSame, engine::TextAnchor::MiddleCenter);
+    CompareValue->SetBestFit(true, 10, 17);
+    compare->gameObject()->SetActive(false);
+    engine::RectTransform* mark = UIBuilder::Rect(tile, "CompareNew", {0.5f, 0.0f}, {56.0f, 22.0f}, {0.0f, 2.0f});
+    UIBuilder::AddImage(mark, UIArt::Panel, GameColor::ComparePositive, true)->SetRaycastTarget(false);
+    UIBuilder::AddLabel(UIBuilder::Fill(*mark->gameObject(), "Label"), 15, engine::Color::white(), engine::TextAnchor::MiddleCenter)
+        ->SetText("NEW");
+    CompareNew = mark;
+    mark->gameObject()->SetActive(false);
+}
+
 void UIItemAbility::RegisterTemplate() {
     engine::Resources::RegisterTemplate("UIItemAbility", [](engine::GameObject& root) {
         auto* rect = root.AddComponent<engine::RectTransform>();

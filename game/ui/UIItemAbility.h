@@ -17,8 +17,11 @@ class AbilityInfo;
 
 class UIItemAbility : public BaseUI {
 public:
+    // the line (stat lists) and the tile (the item-box popup's stat strip)
     static constexpr float kWidth = 420.0f;
     static constexpr float kHeight = 64.0f;
+    static constexpr float kTileWidth = 74.0f;
+    static constexpr float kTileHeight = 124.0f;
 
     // set on the template
     engine::Ref<engine::Image> Icon;
@@ -44,6 +47,9 @@ public:
         row->Build(*rect);
         return row;
     }
+    // A tile `name` of kTileWidth x kTileHeight under parent (a layout group places it): the
+    // icon over the name, the value and the comparison.
+    static UIItemAbility* CreateTile(engine::GameObject& parent, const char* name);
     // Registers the pooled template "UIItemAbility".
     static void RegisterTemplate();
 
@@ -51,4 +57,5 @@ private:
     static engine::RectTransform* MakeRect(engine::GameObject& parent, const char* name, engine::Vector2 anchor,
                                            engine::Vector2 offset);
     void Build(engine::RectTransform& rect);
+    void BuildTile(engine::RectTransform& rect);
 };

@@ -8,6 +8,19 @@
 #include <string>
 
 #include "core/AtlasManager.h"
+#include "core/ExtensionSkeleton.h"
+#include "core/ProjectLayers.h"
+#include "data/WEAPON_INFO.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/sprites/CollectionSprite.h"
+#include "engine/sprites/SpriteCollectionData.h"
+#include "world/AnimObject.h"
+#include "world/DropItemBoxData.h"
+#include "world/SortingLayerUtil.h"
+#include "ui/UIPopupItemBox.h"
 #include "core/Pool_World.h"
 #include "core/STRING.h"
 #include "core/UtilStrings.h"
@@ -18,6 +31,7 @@
 #include "engine/ui/UIRenderer.h"
 #include "game/data/DataTestSupport.h"
 #include "game/ui/WindowFixture.h"
+#include "support/PlaceSprite.h"
 #include "profile/USER.h"
 #include "support/TempFolder.h"
 #include "ui/UIArt.h"
@@ -101,7 +115,9 @@ protected:
         engine::Graphics::SetBackend(std::move(backend));
         engine::UIRenderer::Install();
         canvas_ = Manager()->UINode->gameObject();
-        // the backdrop: the broadcast's dark studio blue
+    }
+    // the backdrop of a window: the broadcast's dark studio blue
+    void Backdrop() {
         UIBuilder::AddImage(UIBuilder::Fill(*canvas_, "Backdrop"), UIArt::Square, engine::Color(0.07f, 0.08f, 0.13f, 1.0f), false);
     }
     void TearDown() override {
@@ -136,6 +152,7 @@ protected:
 };
 
 TEST_F(ListsScene, ALongEquipmentListScrolledToItsMiddleInThreeLanguages) {
+    Backdrop();
     for (eLanguage language : {eLanguage::ENG, eLanguage::JPN, eLanguage::THA}) {
         UseLanguage(language);
         engine::GameObject* root = UIBuilder::Fill(*canvas_, "UIWindowGallery")->gameObject();
@@ -167,6 +184,7 @@ TEST_F(ListsScene, ALongEquipmentListScrolledToItsMiddleInThreeLanguages) {
 }
 
 TEST_F(ListsScene, TheSmallRowsSideBySide) {
+    Backdrop();
     PlayData::Inst()->ResetData();
     UseLanguage(eLanguage::ENG);
     // stat rows of a level-up: one on its way, one a step from the top, one at the top
@@ -213,6 +231,7 @@ TEST_F(ListsScene, TheSmallRowsSideBySide) {
 }
 
 TEST_F(ListsScene, TheLanguageRowsEachInItsOwnScript) {
+    Backdrop();
     UseLanguage(eLanguage::THA);
     int i = 0;
     for (eLanguage language : {eLanguage::KOR, eLanguage::ENG, eLanguage::JPN, eLanguage::CHT, eLanguage::CHS, eLanguage::IDN,
@@ -229,3 +248,85 @@ TEST_F(ListsScene, TheLanguageRowsEachInItsOwnScript) {
 }
 
 }  // namespace
+
+namespace {
+
+// a box on the stage's ground
+class StageBox final : public engine::Behaviour, public IItemBox {
+public:
+    std::unique_ptr<DropItemBoxData> data;
+    const DropItemBoxData& Data() const override { return *data; }
+    engine::GameObject* BoxObject() const override { return gameObject(); }
+    void Remove() override {}
+};
+
+// the player standing on it, wearing a plain helmet with a starter rifle in hand
+class StagePlayer final : public IItemBoxPlayer {
+public:
+    std::string GetItemID(eItemType type) const override { return type == eItemType::Helmet ? "20001" : "21001"; }
+    const WeaponInfo* HeldWeapon() const override { return WEAPON_INFO::Get("11001"); }
+    int Ammo() const override { return 24; }
+    int Magazine() const override { return 2; }
+    void SetItem(const DropItemBoxData&) override {}
+    BaseObject* Body() override { return nullptr; }
+    engine::Vector3 Position() const override { return {}; }
+};
+
+}  // namespace
+
+TEST_F(ListsScene, TheItemBoxPopupOverAStage) {
+    ProjectLayers::Define();
+    SortingLayerUtil::Init();
+    UIPopupItemBox::RegisterTemplate();
+    engine::Camera* eye = engine::Camera::main();
+    ASSERT_NE(eye, nullptr);
+    eye->transform()->SetPosition({1.0f, 0.8f, -10.0f});
+    eye->SetOrthographicSize(3.6f);
+    // a forest field, a tree and a rock, the box on the ground and the player on the box
+    const char* tiles[] = {"forest_tile_a1", "forest_tile_b2", "forest_tile_a3", "forest_tile_c1", "forest_tile_a2", "forest_tile_c3"};
+    int tile = 0;
+    for (float y = -5.12f; y <= 5.2f; y += 2.56f) {
+        for (float x = -7.68f; x <= 10.0f; x += 2.56f) testing_support::PlaceSprite("SC_Ground_Forest", tiles[tile++ % 6], {x, y, 0}, 0, "BG");
+    }
+    testing_support::PlaceSprite("SC_Ground_Forest", "forest_tree", {-3.5f, 2.2f, 0}, GameUtil::CalSortingOrder({-3.5f, 2.2f, 0}), "Object");
+    testing_support::PlaceSprite("SC_Ground_Forest", "forest_rock", {5.0f, 1.0f, 0}, GameUtil::CalSortingOrder({5.0f, 1.0f, 0}), "Object");
+    testing_support::PlaceSprite("Game", "radio", {1.8f, -0.2f, 0}, GameUtil::CalSortingOrder({1.8f, -0.2f, 0}), "Object");
+    auto* runner = engine::GameObject::Create("runner")->AddComponent<AnimObject>();
+    runner->SG = runner->gameObject()->AddComponent<engine::SortingGroup>();
+    ASSERT_TRUE(runner->LoadAnim("cha_body_spine_SkeletonData", "MainChar", engine::Vector3::zero(), 1.0f, engine::Vector3::zero()));
+    engine::SkeletonAnimation* head =
+        GameUtil::LoadAnim("cha_head_spine_SkeletonData", "MainChar", runner->transform(), engine::Vector3::zero(), 1.0f, engine::Vector3::zero());
+    runner->Play("gun_idle", 0, true);
+    if (head) {
+        Extension::Play(head, "gun_idle", 0, true);
+        head->meshRenderer()->SetSortingOrder(1);
+    }
+    runner->SetPos({1.0f, -0.4f, 0});
+    runner->SetSorting(SortingLayerUtil::OBJECT_ID(), GameUtil::CalSortingOrder({1.0f, -0.4f, 0}));
+
+    StagePlayer player;
+    UIPopupItemBoxHooks::MainChar = [&player]() -> IItemBoxPlayer* { return &player; };
+    struct Shot {
+        eLanguage language;
+        const char* item;
+        const char* file;
+    };
+    const Shot shots[] = {
+        {eLanguage::ENG, "20004", "lists-popup-helmet-eng.png"},
+        {eLanguage::KOR, "11004", "lists-popup-weapon-kor.png"},
+        {eLanguage::THA, "21005", "lists-popup-body-tha.png"},
+        {eLanguage::CHS, "60003", "lists-popup-item-chs.png"},
+    };
+    for (const Shot& s : shots) {
+        UseLanguage(s.language);
+        auto* box = engine::GameObject::Create("box")->AddComponent<StageBox>();
+        box->data = std::make_unique<DropItemBoxData>(s.item);
+        UIPopupItemBox* popup = UIPopupItemBox::Show(box);
+        ASSERT_NE(popup, nullptr);
+        Frames(10);
+        EXPECT_GT(this->Shot(s.file), 20000) << s.file;
+        UIPopupItemBox::Close();
+        engine::Destroy(box->gameObject());
+    }
+    UIPopupItemBoxHooks::Clear();
+}

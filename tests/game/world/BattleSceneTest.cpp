@@ -24,6 +24,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/sprites/CollectionSprite.h"
 #include "engine/sprites/SpriteCollectionData.h"
+#include "support/PlaceSprite.h"
 #include "support/RuntimeFixture.h"
 #include "core/ExtensionSkeleton.h"
 #include "engine/render/MeshRenderer.h"
@@ -76,12 +77,7 @@ protected:
 
     static engine::CollectionSprite* Place(const char* set, const char* sprite, Vector3 at, int order,
                                            const char* layer = "BG") {
-        auto* object = engine::GameObject::Create(sprite);
-        object->transform()->SetPosition(at);
-        auto* shown = object->AddComponent<engine::CollectionSprite>();
-        EXPECT_TRUE(shown->SetSprite(engine::SpriteCollections::Load(set), sprite)) << set << "/" << sprite;
-        shown->SetSorting(layer, order);
-        return shown;
+        return testing_support::PlaceSprite(set, sprite, at, order, layer);
     }
 
     // the field, the crates, the runner and the camera following it
