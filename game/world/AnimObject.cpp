@@ -31,7 +31,7 @@ void AnimObject::SetPos(const engine::Vector3& pos) {
 void AnimObject::SetFlip(bool flip) {
     if (engine::Skeleton* skeleton = Skeleton()) {
         float size = std::abs(skeleton->scaleX);
-        skeleton->scaleX = flip ? -size : size;
+        skeleton->scaleX = flip ? size : -size;
         Anim->RefreshMesh();
     }
 }

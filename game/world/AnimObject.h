@@ -29,7 +29,9 @@ public:
 
     engine::Skeleton* Skeleton() const { return Anim && Anim->valid() ? &Anim->skeleton() : nullptr; }
     const engine::SkeletonData* SkeletonData() const { return Skeleton() ? &Skeleton()->data() : nullptr; }
-    bool IsFlip() const { return Skeleton() && Skeleton()->scaleX < 0.0f; }
+    // Facing right. Our rigs are drawn facing right (+x), which is the mirrored side of the
+    // rigs the game's rules speak of: "flipped" faces right, so a flipped rig is an unmirrored one.
+    bool IsFlip() const { return Skeleton() && Skeleton()->scaleX > 0.0f; }
     int SortingOrder() const { return SG ? SG->sortingOrder() : 0; }
 
     void Init() override;

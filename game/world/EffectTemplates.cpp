@@ -69,8 +69,9 @@ constexpr Particles Embers(int count) {
     return {kOrange, kGold, count, 0.0f, {0.3f, 0.6f}, {2.0f, 5.0f}, {0.06f, 0.12f}, 180.0f, 0.0f, 0.6f, 0.0f, 0.2f};
 }
 constexpr Particles Aura(std::string_view a, std::string_view b) {
-    // a few at once, so the aura shows from its first frame
-    return {a, b, 3, 10.0f, {0.6f, 0.9f}, {0.5f, 0.9f}, {0.1f, 0.2f}, 10.0f, 0.0f, 0.0f, 0.35f, 0.2f, true};
+    // a handful at once, so the aura shows from its first frame, then a steady glow rising
+    // round the whole body
+    return {a, b, 8, 30.0f, {0.6f, 0.9f}, {0.6f, 1.1f}, {0.14f, 0.26f}, 20.0f, 0.0f, 0.0f, 0.45f, 0.45f, true};
 }
 constexpr Particles Rise(std::string_view a, std::string_view b, int count) {
     return {a, b, count, 0.0f, {0.6f, 1.0f}, {0.8f, 1.6f}, {0.1f, 0.2f}, 20.0f, 0.0f, 0.0f, 0.4f, 0.2f};

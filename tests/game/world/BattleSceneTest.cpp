@@ -26,6 +26,7 @@
 #include "engine/sprites/SpriteCollectionData.h"
 #include "support/PlaceSprite.h"
 #include "support/RuntimeFixture.h"
+#include "support/WorldScene.h"
 #include "core/ExtensionSkeleton.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -67,12 +68,7 @@ protected:
         engine::Random::InitState(20);
         ProjectLayers::Define();
         SortingLayerUtil::Init();
-        PlayEffect::RegisterTemplate();
-        TM_TextEffect::RegisterTemplate();
-        TextEffect::RegisterTemplate();
-        RegisterEffectTemplates();
-        RegisterPoolTemplates();
-        ASSERT_NE(Pool_World::Inst(), nullptr);
+        testing_support::RegisterBattleTemplates();
     }
 
     static engine::CollectionSprite* Place(const char* set, const char* sprite, Vector3 at, int order,
@@ -144,7 +140,7 @@ bool BattleSceneTest::Build() {
     runner = runnerObject->AddComponent<Runner>();
     runner->SG = runnerObject->AddComponent<engine::SortingGroup>();
     EXPECT_TRUE(runner->LoadAnim("cha_body_spine_SkeletonData", "MainChar", Vector3::zero(), 1.0f, Vector3::zero()));
-    runner->SetFlip(false);
+    runner->SetFlip(true);  // facing right
     runner->Play("gun_run", 0, true);
     // the head rig shares the body's bones and clips: played alongside, it stays on the body
     engine::SkeletonAnimation* head =
@@ -189,12 +185,7 @@ void BattleSceneTest::Fight() {
 
 }
 
-void BattleSceneTest::Shot(const std::string& file, engine::Texture2D& shot) {
-    EXPECT_TRUE(engine::Graphics::ReadScreen(shot));
-    const auto png = shot.EncodeToPNG();
-    std::ofstream(std::string(ONAIR_RESOURCES_DIR) + "/../" + file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-}
+void BattleSceneTest::Shot(const std::string& file, engine::Texture2D& shot) { testing_support::SaveShot(file, shot); }
 
 TEST_F(BattleSceneTest, TheCameraFollowsARunnerThroughFloatingNumbersAndEffects) {
     ASSERT_TRUE(Build());

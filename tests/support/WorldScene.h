@@ -1,0 +1,76 @@
+#pragma once
+// The pieces of the world's drawn test scenes: the battle's effect and text templates with the
+// stage pool, the forest field (ground tiles from the forest collection laid over a rectangle,
+// sprites standing on it sorted by their ground point) and the screenshot kept in build/.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "core/Pool_World.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "world/EffectTemplates.h"
+#include "world/PlayEffect.h"
+#include "world/PoolTemplates.h"
+#include "world/TM_TextEffect.h"
+#include "world/TextEffect.h"
+
+#include "engine/base/Rect.h"
+#include "engine/base/Vector3.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/sprites/CollectionSprite.h"
+#include "engine/sprites/SpriteCollectionData.h"
+#include "world/GameUtil.h"
+
+namespace testing_support {
+
+// the effect holders, floating texts and effect looks of the battle, and the stage's pool
+inline void RegisterBattleTemplates() {
+    PlayEffect::RegisterTemplate();
+    TM_TextEffect::RegisterTemplate();
+    TextEffect::RegisterTemplate();
+    RegisterEffectTemplates();
+    RegisterPoolTemplates();
+    ASSERT_NE(Pool_World::Inst(), nullptr);
+}
+
+// the frame on screen, also kept as build/<file> for a person to look at
+inline void SaveShot(const std::string& file, engine::Texture2D& shot) {
+    EXPECT_TRUE(engine::Graphics::ReadScreen(shot));
+    const auto png = shot.EncodeToPNG();
+    std::ofstream(std::string(ONAIR_RESOURCES_DIR) + "/../" + file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+// one sprite of a collection at a point, on a sorting layer and order
+inline engine::CollectionSprite* PlaceSprite(const char* set, const char* sprite, const engine::Vector3& at, int order,
+                                             const char* layer = "BG") {
+    auto* object = engine::GameObject::Create(sprite);
+    object->transform()->SetPosition(at);
+    auto* shown = object->AddComponent<engine::CollectionSprite>();
+    EXPECT_TRUE(shown->SetSprite(engine::SpriteCollections::Load(set), sprite)) << set << "/" << sprite;
+    shown->SetSorting(layer, order);
+    return shown;
+}
+
+// a forest sprite standing on the ground at its point (a tree, a rock, a crate)
+inline engine::CollectionSprite* StandForest(const char* sprite, const engine::Vector3& at) {
+    return PlaceSprite("SC_Ground_Forest", sprite, at, GameUtil::CalSortingOrder(at), "Object");
+}
+
+// forest ground tiles (2.56 units square) over the area, in a mixed pattern
+inline void LayForestTiles(const engine::Rect& area) {
+    static const char* tiles[] = {"forest_tile_a1", "forest_tile_b2", "forest_tile_a3", "forest_tile_c1",
+                                  "forest_tile_a2", "forest_tile_c3", "forest_tile_b1", "forest_tile_c2"};
+    int tile = 0;
+    for (float y = area.y; y <= area.y + area.height; y += 2.56f) {
+        for (float x = area.x; x <= area.x + area.width; x += 2.56f) {
+            PlaceSprite("SC_Ground_Forest", tiles[tile++ % 8], {x, y, 0}, 0);
+        }
+    }
+}
+
+}  // namespace testing_support
