@@ -11,6 +11,7 @@
 #include "core/Pool_World.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
+#include "support/PlaceSprite.h"
 #include "world/EffectTemplates.h"
 #include "world/PlayEffect.h"
 #include "world/PoolTemplates.h"
@@ -43,17 +44,6 @@ inline void SaveShot(const std::string& file, engine::Texture2D& shot) {
     const auto png = shot.EncodeToPNG();
     std::ofstream(std::string(ONAIR_RESOURCES_DIR) + "/../" + file, std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-}
-
-// one sprite of a collection at a point, on a sorting layer and order
-inline engine::CollectionSprite* PlaceSprite(const char* set, const char* sprite, const engine::Vector3& at, int order,
-                                             const char* layer = "BG") {
-    auto* object = engine::GameObject::Create(sprite);
-    object->transform()->SetPosition(at);
-    auto* shown = object->AddComponent<engine::CollectionSprite>();
-    EXPECT_TRUE(shown->SetSprite(engine::SpriteCollections::Load(set), sprite)) << set << "/" << sprite;
-    shown->SetSorting(layer, order);
-    return shown;
 }
 
 // a forest sprite standing on the ground at its point (a tree, a rock, a crate)
