@@ -531,6 +531,7 @@ TEST_F(BgMapTest, AMapOnANewGroundCollectionFreesThePreviousMapsGround) {
 // hit points (as the map leaves every object) it refuses the hit.
 TEST_F(BgMapTest, AnObjectWithHitPointsBreaksAtZero) {
     map->LoadMap("MAP_B");
+    const int pieces = Spawned();
     ASSERT_FALSE(map->BgObjs.empty());
     auto* tree = static_cast<BgItemObject*>(map->BgObjs[0].get());
     const engine::PoolRef<BgItem> kept = tree;
@@ -549,9 +550,10 @@ TEST_F(BgMapTest, AnObjectWithHitPointsBreaksAtZero) {
     EXPECT_EQ(tree->HP, 0);
     EXPECT_FALSE(kept) << "a broken object without a rig leaves at once";
     EXPECT_FALSE(tree->OnDamage(nullptr, 1, false, false));
-    const int left = Spawned();
+    // (the damage numbers come from the pool too, when their template is registered)
+    const int out = Spawned();
     map->ClearMap();
-    EXPECT_EQ(Spawned(), 0) << "clearing skips the object already gone; " << left << " pieces were out";
+    EXPECT_EQ(Spawned(), out - (pieces - 1)) << "clearing gives back the rest and skips the object already gone";
 }
 
 }  // namespace
