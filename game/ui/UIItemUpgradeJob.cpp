@@ -53,11 +53,11 @@ UIItemUpgradeJob* UIItemUpgradeJob::Create(engine::GameObject& parent, const cha
     // a locked card is veiled, with a padlock plate over its middle
     engine::RectTransform* veil = UIBuilder::Fill(box, "LockVeil");
     card->Lock.emplace_back(UIBuilder::AddImage(veil, UIArt::Panel, engine::Color(0.02f, 0.03f, 0.06f, 0.7f), true));
-    engine::RectTransform* plate = UIBuilder::Rect(box, "LockPlate", {0.5f, 1.0f}, {84.0f, 84.0f}, {0.0f, -53.0f});
-    card->Lock.emplace_back(UIBuilder::AddImage(plate, UIArt::Panel, engine::Color(0.6f, 0.64f, 0.71f, 1.0f), true));
-    UIBuilder::AddLabel(UIBuilder::Fill(*plate->gameObject(), "Label"), 40, engine::Color(0.11f, 0.12f, 0.18f, 1.0f),
-                        engine::TextAnchor::MiddleCenter)
-        ->SetText("X");
+    engine::RectTransform* padlock = UIBuilder::Rect(box, "LockPadlock", {0.5f, 1.0f}, {72.0f, 72.0f}, {0.0f, -59.0f});
+    engine::Image* lock = UIBuilder::AddImage(padlock, "", engine::Color::white(), false);
+    lock->SetPreserveAspect(true);
+    UIBuilder::ShowSprite(lock, "ui_lock", false);
+    card->Lock.emplace_back(lock);
     auto* toggle = box.AddComponent<engine::Toggle>();
     engine::RectTransform* check = UIBuilder::Fill(box, "Check", -5.0f, -5.0f, -5.0f, -5.0f);
     engine::Image* frame = UIBuilder::AddImage(check, UIArt::Panel, engine::Color(1.0f, 0.79f, 0.2f, 0.5f), true);

@@ -12,6 +12,7 @@
 #include "core/STRING.h"
 #include "data/DataParserError.h"
 #include "data/ITEM_INFO.h"
+#include "data/SPRITE_INFO.h"
 #include "data/records/AbilityInfo.h"
 #include "data/records/CharStatUpInfo.h"
 #include "data/records/ItemInfo.h"
@@ -65,6 +66,7 @@ protected:
         DataParserError::ResetForTests();
         engine::PreferenceStore::ResetShared(folder_.path() / "prefs.json");
         UIWindowNotice::RegisterTemplate();
+        SPRITE_INFO::SetAtlasLoader({});  // sprites are shown at once
         tables_ = std::make_unique<data_test::ScopedTables>(data_test::Tables(
             data_test::TableFromRows<AbilityInfoTable>("Health|ability_health|ICON_STAT_HEALTH\nDamage|ability_damage|ICON_STAT_DAMAGE\n"),
             data_test::TableFromRows<CharStatUpInfoTable>(StatRows()),

@@ -25,6 +25,7 @@
 #include "core/STRING.h"
 #include "core/UtilStrings.h"
 #include "data/ITEM_INFO.h"
+#include "data/SPRITE_INFO.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/storage/PreferenceStore.h"
@@ -122,6 +123,8 @@ protected:
     }
     void TearDown() override {
         STRING::SetDefaultLanguage(eLanguage::ENG);
+        UIPopupItemBoxHooks::Clear();
+        SPRITE_INFO::SetAtlasLoader({});  // the atlas cache's loader goes with its test
         tables_.reset();
         engine::PreferenceStore::ResetShared();
         WindowFixture::TearDown();

@@ -12,6 +12,7 @@
 #include "core/ProjectLayers.h"
 #include "data/DataParserError.h"
 #include "data/ITEM_INFO.h"
+#include "data/SPRITE_INFO.h"
 #include "data/WEAPON_INFO.h"
 #include "data/records/AbilityInfo.h"
 #include "data/records/ItemInfo.h"
@@ -89,6 +90,7 @@ protected:
         SortingLayerUtil::Init();
         TM_TextEffect::RegisterTemplate();
         UIPopupItemBox::RegisterTemplate();
+        SPRITE_INFO::SetAtlasLoader({});  // sprites are shown at once
         RegisterPoolTemplates({}, {});
         ASSERT_NE(Pool_World::Inst(), nullptr);
         tables_ = std::make_unique<data_test::ScopedTables>(data_test::Tables(
