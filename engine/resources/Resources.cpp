@@ -172,7 +172,10 @@ std::vector<fs::path> Resources::RootFolders() {
     if (const char* env = std::getenv("ONAIR_RESOURCES"); env && *env) return {fs::path(env)};
     std::vector<fs::path> folders;
     fs::path beside = ExecutableFolder();
-    if (!beside.empty()) folders.push_back(beside / "resources");
+    if (!beside.empty()) {
+        folders.push_back(beside / "resources");
+        folders.push_back((beside.parent_path() / "share" / "onair" / "resources").lexically_normal());
+    }
     fs::path built = ONAIR_RESOURCES_DIR;
     if (!built.empty() && std::find(folders.begin(), folders.end(), built) == folders.end()) folders.push_back(built);
     return folders;
@@ -196,6 +199,16 @@ fs::path Resources::FindFile(std::string_view rawPath) {
             std::sort(matches.begin(), matches.end());
             return matches.front();
         }
+    }
+    return {};
+}
+
+fs::path Resources::FindFolder(std::string_view relative) {
+    for (const fs::path& root : RootFolders()) {
+        const fs::path folder = root / relative;
+        std::error_code error;
+        fs::directory_iterator listing(folder, error);
+        if (!error) return folder;
     }
     return {};
 }

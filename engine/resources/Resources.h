@@ -14,8 +14,8 @@
 //   the resources folder, any extension) come built in; other kinds (sprites, clips, skeleton
 //   data) plug in with RegisterLoader.
 // - The resources folder is, in order: the folder set by SetRootFolder, else the environment
-//   variable ONAIR_RESOURCES, else "resources" next to the running binary, else the build's
-//   resources folder.
+//   variable ONAIR_RESOURCES, else "resources" next to the running binary, else
+//   "../share/onair/resources" from it (an installed game), else the build's resources folder.
 // Main thread only.
 
 #include <filesystem>
@@ -63,6 +63,9 @@ public:
     static std::vector<std::filesystem::path> RootFolders();
     // The file that a text path names, or empty when none exists.
     static std::filesystem::path FindFile(std::string_view path);
+    // The first folder `relative` below a resources folder that exists and can be listed;
+    // empty when none can.
+    static std::filesystem::path FindFolder(std::string_view relative);
 
     // Releases every asset and drops the folder setting; registrations stay.
     static void ResetForTests();

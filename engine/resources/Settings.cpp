@@ -1,5 +1,7 @@
 #include "engine/resources/Settings.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -72,13 +74,24 @@ bool Settings::Bool(std::string_view group, std::string_view key, bool fallback)
     return value && value->is_boolean() ? value->get<bool>() : fallback;
 }
 
-bool Settings::OverrideFromText(std::string_view assignment) {
+bool Settings::SplitAssignment(std::string_view assignment, std::string& group, std::string& key, std::string& value) {
     std::size_t equals = assignment.find('=');
     if (equals == std::string_view::npos) return false;
     std::string_view name = assignment.substr(0, equals);
     std::size_t dot = name.find('.');
     if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
-    Override(name.substr(0, dot), name.substr(dot + 1), assignment.substr(equals + 1));
+    group = name.substr(0, dot);
+    key = name.substr(dot + 1);
+    value = assignment.substr(equals + 1);
+    return true;
+}
+
+bool Settings::OverrideFromText(std::string_view assignment) {
+    std::string group;
+    std::string key;
+    std::string value;
+    if (!SplitAssignment(assignment, group, key, value)) return false;
+    Override(group, key, value);
     return true;
 }
 
@@ -86,6 +99,28 @@ void Settings::Override(std::string_view group, std::string_view key, std::strin
     Json parsed = Json::parse(value, nullptr, false);
     if (parsed.is_discarded() || parsed.is_object() || parsed.is_array()) parsed = std::string(value);
     State().overrides[std::string(group) + "." + std::string(key)] = std::move(parsed);
+}
+
+std::vector<std::string> Settings::Groups() {
+    std::vector<std::string> names;
+    for (const std::filesystem::path& root : Resources::RootFolders()) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(root / "Settings", error)) {
+            if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+std::vector<std::string> Settings::Keys(std::string_view group) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : Group(group).items()) {
+        if (!key.empty() && key[0] != '_') keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 void Settings::ResetForTests() {

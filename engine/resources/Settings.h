@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,7 +27,14 @@ public:
     // quoted text), else as plain text. Returns false, and changes nothing, for a text
     // without a group, a key or "=".
     static bool OverrideFromText(std::string_view assignment);
+    // The parts of "group.key=value"; false for a text without a group, a key or "=".
+    static bool SplitAssignment(std::string_view assignment, std::string& group, std::string& key, std::string& value);
     static void Override(std::string_view group, std::string_view key, std::string_view value);
+
+    // The groups the resources hold ("Settings/<group>.json"), and the keys of one (those
+    // beginning with "_" are comments and not listed); sorted.
+    static std::vector<std::string> Groups();
+    static std::vector<std::string> Keys(std::string_view group);
 
     // Forgets what was read and every override.
     static void ResetForTests();

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -9,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "core/GameScenes.h"
 #include "core/ProjectLayers.h"
@@ -17,6 +21,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/Window.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/Settings.h"
 #include "engine/services/Services.h"
 #include "engine/storage/DataFolderLock.h"
@@ -43,58 +48,119 @@ bool QuitRequested() {
 
 void PrintUsage(std::FILE* out) {
     std::fputs(
-        "usage: onair [--headless] [--frames N] [--screenshot FILE] [--set GROUP.KEY=VALUE]...\n"
+        "usage: onair [--headless] [--frames N] [--screenshot FILE.png] [--set GROUP.KEY=VALUE]...\n"
         "  --headless         run without a window or sound device, on a virtual clock\n"
-        "  --frames N         stop after N frames\n"
+        "  --frames N         stop after N frames (0 to 1000000000)\n"
         "  --screenshot FILE  write frame N (1 without --frames) as a PNG file, then stop\n"
         "  --set G.K=VALUE    override a setting of content/settings/runtime, for example\n"
         "                     --set services.cloudAddress=http://127.0.0.1:8787\n"
+        "  --version          print the game's version\n"
+        "  --help             this text\n"
         "in the window: F11 toggles full screen, F12 writes a screenshot, Escape is back\n",
         out);
 }
+
+constexpr long kMaxFrames = 1'000'000'000;
 
 struct Options {
     bool headless = false;
     long frames = -1;
     std::string screenshot;
+    std::vector<std::string> settings;  // "group.key=value", checked once the resources are found
 };
 
-// 0 to go on, else the exit status.
+// Reports a bad command line; the exit status.
+int Refuse(const std::string& why) {
+    std::fprintf(stderr, "onair: %s\n", why.c_str());
+    PrintUsage(stderr);
+    return 2;
+}
+
+bool ReadFrames(const std::string& text, long& frames) {
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || end == text.c_str() || *end != '\0' || errno == ERANGE || value < 0 || value > kMaxFrames) return false;
+    frames = value;
+    return true;
+}
+
+bool IsPngName(const std::string& name) {
+    if (name.size() <= 4) return false;
+    std::string extension = name.substr(name.size() - 4);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".png" && name[name.size() - 5] != '/';
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text.empty() ? "none" : text;
+}
+
+// 0 to go on, -1 to stop with success (help, version), else the exit status.
 int Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
+        const std::string arg = argv[i];
         if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--frames" && i + 1 < argc) {
-            char* end = nullptr;
-            options.frames = std::strtol(argv[++i], &end, 10);
-            if (end == argv[i] || *end != '\0' || options.frames < 0) {
-                std::fprintf(stderr, "onair: --frames takes a whole number, not '%s'\n", argv[i]);
-                PrintUsage(stderr);
-                return 2;
-            }
-        } else if (arg == "--screenshot" && i + 1 < argc) {
-            options.screenshot = argv[++i];
-            if (options.screenshot.empty()) {
-                std::fputs("onair: --screenshot takes a file name\n", stderr);
-                return 2;
-            }
-        } else if (arg == "--set" && i + 1 < argc) {
-            if (!engine::Settings::OverrideFromText(argv[++i])) {
-                std::fprintf(stderr, "onair: --set takes GROUP.KEY=VALUE, not '%s'\n", argv[i]);
-                PrintUsage(stderr);
-                return 2;
-            }
         } else if (arg == "--help" || arg == "-h") {
             PrintUsage(stdout);
             return -1;
+        } else if (arg == "--version") {
+            std::printf("onair %s\n", engine::Application::Version().c_str());
+            return -1;
+        } else if (arg == "--frames" || arg == "--screenshot" || arg == "--set") {
+            if (i + 1 >= argc) return Refuse(arg + " needs a value");
+            const std::string value = argv[++i];
+            std::string group, key, text;
+            if (arg == "--frames" && !ReadFrames(value, options.frames)) {
+                return Refuse("--frames takes a whole number from 0 to " + std::to_string(kMaxFrames) + ", not '" + value + "'");
+            }
+            if (arg == "--screenshot") {
+                if (!IsPngName(value)) return Refuse("--screenshot takes a file name ending in .png, not '" + value + "'");
+                options.screenshot = value;
+            }
+            if (arg == "--set") {
+                if (!engine::Settings::SplitAssignment(value, group, key, text)) return Refuse("--set takes GROUP.KEY=VALUE, not '" + value + "'");
+                options.settings.push_back(value);
+            }
         } else {
-            std::fprintf(stderr, "onair: unknown option '%s'\n", argv[i]);
-            PrintUsage(stderr);
-            return 2;
+            return Refuse("unknown option '" + arg + "'");
         }
     }
     if (!options.screenshot.empty() && options.frames < 0) options.frames = 1;
+    return 0;
+}
+
+// The game cannot start without its resources: says once where they were looked for.
+bool ResourcesFound() {
+    if (!engine::Resources::FindFolder("Data").empty()) return true;
+    std::string folders;
+    for (const std::filesystem::path& folder : engine::Resources::RootFolders()) folders += (folders.empty() ? "" : ", ") + folder.string();
+    std::fprintf(stderr,
+                 "onair: the game's resources were not found (no readable Data folder in %s); build the game with "
+                 "scripts/build, or point ONAIR_RESOURCES at its resources folder\n",
+                 folders.c_str());
+    return false;
+}
+
+// Applies the --set overrides once each names a group and key of the resources' settings;
+// 0, or the exit status of a refused one (with the known names).
+int ApplySettings(const Options& options) {
+    const std::vector<std::string> groups = engine::Settings::Groups();
+    for (const std::string& assignment : options.settings) {
+        std::string group, key, value;
+        engine::Settings::SplitAssignment(assignment, group, key, value);
+        if (std::find(groups.begin(), groups.end(), group) == groups.end()) {
+            return Refuse("--set " + assignment + ": there is no settings group '" + group + "' (known: " + Join(groups) + ")");
+        }
+        const std::vector<std::string> keys = engine::Settings::Keys(group);
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            return Refuse("--set " + assignment + ": the group '" + group + "' has no key '" + key + "' (known: " + Join(keys) + ")");
+        }
+        engine::Settings::OverrideFromText(assignment);
+    }
     return 0;
 }
 
@@ -219,6 +285,8 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnInterrupt);
     Options options;
     if (int status = Parse(argc, argv, options); status != 0) return status < 0 ? 0 : status;
+    if (!ResourcesFound()) return 1;
+    if (int status = ApplySettings(options); status != 0) return status;
     // One instance per data folder: a second would overwrite the first one's saves.
     if (std::string busy; !engine::DataFolderLock::TakeForProcess(&busy)) {
         std::fprintf(stderr, "onair: %s\n", busy.c_str());

@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -15,6 +17,7 @@
 #include "engine/storage/DataFolderLock.h"
 #include "support/CommandRun.h"
 #include "support/OwnDataFolder.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -32,12 +35,65 @@ TEST(Binary, HeadlessFramesRunAndExitCleanly) {
     EXPECT_EQ(RunGame("--headless --frames 120"), 0);
 }
 
-TEST(Binary, BadCommandLinesPrintUsageAndExitWithTwo) {
+TEST(Binary, BadCommandLinesSayWhatIsWrongAndExitWithTwo) {
     const testing_support::OwnDataFolder data;
-    EXPECT_EQ(RunGame("--no-such-option"), 2);
-    EXPECT_EQ(RunGame("--headless --frames many"), 2);
-    EXPECT_EQ(RunGame("--headless --set services.cloudAddress"), 2);
+    struct Case {
+        const char* arguments;
+        const char* says;  // on standard error
+    };
+    const Case cases[] = {
+        {"--no-such-option", "unknown option '--no-such-option'"},
+        {"--headless --frames many", "--frames takes a whole number"},
+        {"--headless --frames", "--frames needs a value"},
+        {"--headless --set", "--set needs a value"},
+        {"--headless --screenshot", "--screenshot needs a value"},
+        {"--headless --frames -1", "not '-1'"},
+        {"--headless --frames 1000000001", "from 0 to 1000000000"},
+        {"--headless --frames 99999999999999999999", "from 0 to 1000000000"},
+        {"--headless --set services.cloudAddress", "--set takes GROUP.KEY=VALUE"},
+        {"--headless --set services.cloudAdress=http://127.0.0.1:9", "no key 'cloudAdress' (known: cloudAddress,"},
+        {"--headless --set service.cloudAddress=http://127.0.0.1:9", "no settings group 'service' (known: "},
+        {"--headless --screenshot frame.jpg", "ending in .png, not 'frame.jpg'"},
+    };
+    for (const Case& c : cases) {
+        testing_support::CommandRun run =
+            testing_support::RunCommand(std::string("'") + ONAIR_BINARY + "' " + c.arguments + " 2>&1 >/dev/null");
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << ": " << run.output;
+        EXPECT_NE(run.output.find("usage: onair"), std::string::npos) << c.arguments;
+    }
     EXPECT_EQ(RunGame("--headless --frames 2 --set services.cloudAddress=http://127.0.0.1:9"), 0);
+}
+
+TEST(Binary, VersionAndHelpGoToStandardOutputAndExitWithZero) {
+    const testing_support::OwnDataFolder data;
+    testing_support::CommandRun version = testing_support::RunCommand(std::string("'") + ONAIR_BINARY + "' --version 2>/dev/null");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output.rfind("onair ", 0), 0u) << version.output;
+    EXPECT_EQ(std::count(version.output.begin(), version.output.end(), '\n'), 1) << version.output;
+    const std::string cloud = (std::filesystem::path(ONAIR_BINARY).parent_path() / "onair-cloud").string();
+    for (const std::string& binary : {std::string(ONAIR_BINARY), cloud}) {
+        testing_support::CommandRun help = testing_support::RunCommand("'" + binary + "' --help 2>&1 >/dev/null");
+        EXPECT_EQ(help.exitCode, 0) << binary;
+        EXPECT_EQ(help.output, "") << binary << ": nothing on standard error";
+        help = testing_support::RunCommand("'" + binary + "' --help 2>/dev/null");
+        EXPECT_NE(help.output.find("usage: "), std::string::npos) << binary;
+    }
+}
+
+TEST(Binary, WithoutItsResourcesTheGameSaysWhereItLookedAndLeavesTheProfileAlone) {
+    testing_support::TempFolder folder("binary");
+    std::filesystem::create_directories(folder / "empty");
+    for (const std::string& resources : {(folder / "missing").string(), (folder / "empty").string()}) {
+        testing_support::CommandRun run = testing_support::RunCommand(
+            "XDG_DATA_HOME='" + (folder / "data").string() + "' ONAIR_RESOURCES='" + resources + "' '" + ONAIR_BINARY +
+            "' --headless --frames 2 2>&1");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("resources were not found (no readable Data folder in " + resources + ")"), std::string::npos)
+            << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << "said once, nothing else: " << run.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "onair")) << "no profile was made";
 }
 
 TEST(Binary, AnInterruptedRunQuitsCleanly) {
