@@ -13,6 +13,7 @@
 #include "data/records/CharSlotInfo.h"
 #include "data/records/CharSubInfo.h"
 #include "data/records/FireInfo.h"
+#include "data/records/ItemSubInfo.h"
 #include "data/records/ShellInfo.h"
 #include "data/records/SpineInfo.h"
 #include "data/records/WeaponInfo.h"
@@ -66,7 +67,8 @@ protected:
                 Row(12, {{0, "3"}, {1, "F1"}, {2, "2"}, {4, "BoneGun2"}}),
                 Row(12, {{0, "4"}, {1, "F1"}, {2, "2"}, {4, "Target"}}),
             })),
-            data_test::TableFromRows<ShellInfoTable>(Lines({"S_SHOT|ShootBounce|shell_a|S_SHELL|1|0"}))));
+            data_test::TableFromRows<ShellInfoTable>(Lines({"S_SHOT|ShootBounce|shell_a|S_SHELL|1|0"})),
+            data_test::TableFromRows<ItemSubInfoTable>(Lines({"H1|Helmet", "H2|Helmet", "G1|Gun"}))));
         CharHooks::Get().Fire = [this](BaseChar&, const Vector3& start, const Vector3&, int damage, float,
                                        const WeaponInfo* weapon, const FireInfo& fire, BaseObject*, float height) {
             launches.push_back({start, height, fire.FireBone});
@@ -201,6 +203,52 @@ TEST_F(BaseCharRowsTest, TheAttackClipsShootEventFiresThePattern) {
     ASSERT_TRUE(c->Atk(true));
     engine::Headless::StepFrames(10);
     EXPECT_EQ(launches.size(), 2u) << "the dead ignore animation events";
+}
+
+TEST_F(BaseCharRowsTest, TheAimTurnsOnceToANewTargetAndBackAheadWhenCleared) {
+    TestChar* c = FromRows("gob", {0, 0, 0});
+    TestChar* target = FromRows("gob", {4, 1, 0});
+    ASSERT_NE(c->Aim(), nullptr);
+    c->SetTarget(target);
+    EXPECT_TRUE(c->IsPlayRotateAim()) << "the turn starts at once";
+    engine::Headless::StepFrames(15);  // its 0.1 s delay and 0.1 s turn
+    EXPECT_FALSE(c->IsPlayRotateAim());
+    EXPECT_LT(Vector3::Distance(c->Aim()->position(), target->Center()), 1e-4f);
+    EXPECT_TRUE(c->IsFlip()) << "facing the target's side";
+    c->UpdateAtkDir();
+    EXPECT_NEAR(c->AtkDir.magnitude(), 1.0f, 1e-5f);
+    EXPECT_EQ(c->AtkDir, (target->Center() - c->AimAxis()->position()).normalized());
+
+    c->SetTarget(target);
+    EXPECT_FALSE(c->IsPlayRotateAim()) << "the same target again does not restart the turn";
+
+    target->Trans->SetPosition({4, 2, 0});
+    c->UpdateAim();
+    EXPECT_LT(Vector3::Distance(c->Aim()->position(), target->Center()), 1e-4f) << "the aim follows";
+    target->Trans->SetPosition({-4, 0, 0});
+    c->UpdateAim();
+    EXPECT_FALSE(c->IsFlip()) << "a target behind turns the character first";
+
+    c->SetTarget(nullptr);
+    engine::Headless::StepFrames(15);
+    const Vector3 ahead = c->AimAxis()->position() + c->GetCurFlip() * 3.0f;
+    EXPECT_LT(Vector3::Distance(c->Aim()->position(), ahead), 1e-4f) << "3 units ahead on the facing side";
+}
+
+TEST_F(BaseCharRowsTest, AnItemTakesThePlaceOfTheOneOfItsSlot) {
+    TestChar* c = FromRows("gob", {0, 0, 0});
+    c->AddItem("H1");
+    c->AddItem("G1");
+    c->AddItem("H2");
+    ASSERT_EQ(c->Inventory.size(), 2u);
+    ASSERT_NE(c->GetEquipedItem(eSlotType::Helmet), nullptr);
+    EXPECT_EQ(c->GetEquipedItem(eSlotType::Helmet)->Id, "H2");
+    EXPECT_EQ(c->GetEquipedItem(eSlotType::Gun)->Id, "G1");
+    c->DelItem(eSlotType::Helmet);
+    EXPECT_EQ(c->GetEquipedItem(eSlotType::Helmet), nullptr);
+    EXPECT_EQ(c->Inventory.size(), 1u);
+    c->DelItem(eSlotType::Helmet);  // nothing worn there: nothing happens
+    EXPECT_EQ(c->Inventory.size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A fight drawn off-screen on the forest field: the player's rig and two monsters set up from
-// the shipped rows. The player shoots a goblin until it flashes red and dies after its death
-// clip; a boar is knocked back; the player rolls aside; an adrenaline aura burns around the
+// the shipped rows. The player's gun fires real bullets at a goblin until it flashes red and
+// dies after its death clip; a boar is knocked back; the player rolls aside; an adrenaline aura burns around the
 // player. Moments of it are kept as build/fight-1.png, fight-2.png and fight-3.png.
 // (Only the player's rig has roll clips: a monster's dash roll ends at once, as a dash without
 // its roll clip does; monsters charge with their dash attack instead.)
@@ -12,6 +12,8 @@
 
 #include "characters/BaseChar.h"
 #include "characters/CharHooks.h"
+#include "core/GameCtrl.h"
+#include "core/SecureConverter.h"
 #include "core/Pool_World.h"
 #include "core/ProjectLayers.h"
 #include "data/BUFF_INFO.h"
@@ -40,7 +42,11 @@
 #include "support/WorldScene.h"
 #include "support/MainCamera.h"
 #include "core/ExtensionSkeleton.h"
+#include "world/BulletCollider.h"
 #include "world/EffectCtrl.h"
+#include "world/Projectile.h"
+#include "world/ShotHooks.h"
+#include "world/ShotTemplates.h"
 #include "world/EffectTemplates.h"
 #include "world/GameUtil.h"
 #include "world/PlayEffect.h"
@@ -72,6 +78,8 @@ public:
 class PlayerRig final : public Fighter {
 public:
     engine::Ref<engine::SkeletonAnimation> Head;
+
+    int TeamID() const override { return 1; }
 
     eAnimClipType AnimClip_Idle() const override { return eAnimClipType::Gun_Idle; }
     eAnimClipType AnimClip_Run() const override { return eAnimClipType::Gun_Run; }
@@ -105,7 +113,17 @@ protected:
         CharFixture::SetUp();
         engine::Resources::SetRootFolder(ONAIR_RESOURCES_DIR);
         engine::Random::InitState(31);
+        SecureConverter::XorCode();
+        GameCtrl::Reset();
         testing_support::RegisterBattleTemplates();
+        RegisterShotTemplates();
+        ShotHooks::Reset();
+        Projectile::ClearArea();
+    }
+    void TearDown() override {
+        ShotHooks::Reset();
+        Projectile::ClearArea();
+        CharFixture::TearDown();
     }
 
     template <typename T>
@@ -140,6 +158,8 @@ protected:
         const MonsterInfo* row = MONSTER_INFO::Get(id);
         EXPECT_NE(row, nullptr) << id;
         Fighter* c = Spawn<Fighter>("monster_" + id, at);
+        c->gameObject()->SetTag("char");
+        c->gameObject()->AddComponent<BulletCollider>();
         c->SetCharStatData(CharStatData(*row, MONSTER_LV_INFO::Get(row->MonsterType, level)));
         c->SetCharSubData(MONSTER_INFO::GetSub(row));
         c->SetByData();
@@ -176,6 +196,7 @@ TEST_F(FightSceneTest, AGoblinFlashesAndFallsABoarIsKnockedBackThePlayerRolls) {
     const engine::Rect field(-7.68f, -5.12f, 20.0f, 10.0f);
     testing_support::LayForestTiles(field);
     BaseChar::SetMoveRect(field);
+    Projectile::SetArea(field);
     testing_support::StandForest("forest_tree", {-3.8f, 2.1f, 0});
     testing_support::StandForest("forest_tree", {6.9f, 2.4f, 0});
     testing_support::StandForest("forest_rock", {0.6f, -2.7f, 0});
@@ -189,15 +210,6 @@ TEST_F(FightSceneTest, AGoblinFlashesAndFallsABoarIsKnockedBackThePlayerRolls) {
     ASSERT_NE(boar->Anim, nullptr);
     const engine::Ref<Fighter> goblinRef = goblin;
 
-    // every shot of the player's pattern hits what it aims at
-    int shots = 0;
-    CharHooks::Get().Fire = [&shots](BaseChar& shooter, const Vector3&, const Vector3&, int damage, float,
-                                     const WeaponInfo*, const FireInfo&, BaseObject* target, float) {
-        ++shots;
-        if (!target || !target->IsLive()) return;
-        EffectCtrl::Play("FX_HIT_BULLET", target->Center() + Vector3(-0.25f, 0.1f, 0), nullptr);
-        target->OnDamage(&shooter, damage * 2, shots % 5 == 4, false);
-    };
     player->SetTarget(goblin);
     const BuffInfo* adrenaline = BUFF_INFO::Get("BUFF_ADRENALINE");
     ASSERT_NE(adrenaline, nullptr);
@@ -237,7 +249,6 @@ TEST_F(FightSceneTest, AGoblinFlashesAndFallsABoarIsKnockedBackThePlayerRolls) {
     testing_support::SaveShot("fight-3.png", third);
 
     EXPECT_TRUE(flashed) << "the goblin flashed red when hit";
-    EXPECT_GE(shots, 3);
     EXPECT_EQ(goblin->HP, 0);
     EXPECT_EQ(goblin->deaths, 1) << "it died once";
     EXPECT_FALSE(goblinRef && goblinRef->Anim) << "and left after its death clip";
