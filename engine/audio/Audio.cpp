@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/base/Log.h"
+#include "engine/base/StderrCapture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 
@@ -43,7 +44,17 @@ bool Audio::OpenDevice() {
     AudioState& state = State();
     if (!recorder()) return true;
     std::string error;
+    // The sound library prints its own diagnostics (eight ALSA lines without a sound card);
+    // they go to the log once instead of raw onto standard error.
+    StderrCapture capture;
     auto device = SdlAudioBackend::Open(state.mixer, &error);
+    if (std::string said = capture.Finish(); !said.empty()) {
+        while (!said.empty() && said.back() == '\n') said.pop_back();
+        int lines = 1;
+        for (std::size_t end = said.find('\n'); end != std::string::npos; end = said.find('\n', end), ++lines) said.replace(end, 1, " | ");
+        Log::Once(LogLevel::Debug, "audio-library-output",
+                  "audio: the sound library's own messages while opening the device (" + std::to_string(lines) + "): " + said);
+    }
     if (!device) {
         Log::Once(LogLevel::Warning, "audio-no-device", "audio: no sound device (" + error + "); the game runs silently");
         return false;

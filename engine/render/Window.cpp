@@ -1,10 +1,12 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstring>
 #include <optional>
 
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
@@ -67,6 +69,14 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
         std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return fail(reason);
+    }
+    if (!options.icon.empty()) {
+        if (SDL_Surface* icon = IMG_Load(options.icon.c_str())) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Log::Warning("window: the icon " + options.icon.string() + " cannot be read: " + IMG_GetError());
+        }
     }
     std::unique_ptr<Window> opened(new Window(window));
     opened->UpdateScreenSize();

@@ -6,6 +6,7 @@
 // screenshot; closing the window ends PumpEvents. The screen size follows the drawable size.
 // One window per process; main thread only.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ public:
         int width = 1280;
         int height = 720;
         std::string title = "On Air";
+        // a PNG shown as the window's icon; none (or one that cannot be read, logged): the
+        // desktop's default
+        std::filesystem::path icon;
     };
 
     // The open window, or nullptr with the reason in error when there is no display.

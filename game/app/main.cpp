@@ -301,6 +301,7 @@ int main(int argc, char** argv) {
         engine::Window::Options windowOptions;
         windowOptions.width = engine::Screen::kDefaultWidth;
         windowOptions.height = engine::Screen::kDefaultHeight;
+        windowOptions.icon = engine::Resources::FindFile("Icons/onair");
         if (auto window = engine::Window::Open(windowOptions, &error)) return RunWindowed(std::move(window), options);
         std::fprintf(stderr, "onair: cannot open a window (%s); running headless instead\n", error.c_str());
     }

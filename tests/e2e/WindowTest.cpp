@@ -127,4 +127,22 @@ TEST(Window, TheWindowedGameDrawsFramesOnAVirtualDisplayAndWritesItsScreenshot) 
     ExpectScreenshot(shot);
 }
 
+TEST(Window, TheSoundLibrarysOwnLinesGoToTheLogOnceAndTheWindowHasItsIcon) {
+    if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    VirtualDisplay x;
+    if (x.display().empty()) GTEST_SKIP() << "the virtual X server did not start";
+    testing_support::TempFolder folder("window");
+    // ALSA itself, as on a desktop; without a sound card it prints its lines (none with one)
+    GameRun run = RunGame("DISPLAY=" + x.display() + " SDL_AUDIODRIVER=alsa", "--frames 5", folder.path());
+    EXPECT_EQ(run.status, 0) << run.errors;
+    std::istringstream lines(run.errors);
+    int libraryLines = 0;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_NE(line.rfind("ALSA lib", 0), 0u) << "printed raw: " << line;
+        libraryLines += line.find("the sound library's own messages") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_LE(libraryLines, 1) << run.errors;
+    EXPECT_EQ(run.errors.find("window: the icon"), std::string::npos) << run.errors;
+}
+
 }  // namespace

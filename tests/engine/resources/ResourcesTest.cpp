@@ -102,8 +102,10 @@ TEST_F(Store, TheFolderComesFromTheSettingThenTheEnvironment) {
     EXPECT_EQ(Resources::RootFolders(), std::vector<fs::path>{folder});
     ::unsetenv("ONAIR_RESOURCES");
     std::vector<fs::path> defaults = Resources::RootFolders();
-    ASSERT_FALSE(defaults.empty());
-    EXPECT_EQ(defaults.front().filename(), "resources");
+    ASSERT_GE(defaults.size(), 2u);
+    EXPECT_EQ(defaults[0].filename(), "resources");
+    // an installed game: bin/onair reads share/onair/resources
+    EXPECT_EQ(defaults[1], (defaults[0].parent_path().parent_path() / "share" / "onair" / "resources").lexically_normal());
 }
 
 }  // namespace
