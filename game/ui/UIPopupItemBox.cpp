@@ -52,6 +52,7 @@ UIPopupItemBox* UIPopupItemBox::Show(IItemBox* box) {
         engine::Transform* layer = manager ? manager->UIDialog.get() : nullptr;
         popup = ObjectPool::Spawn<UIPopupItemBox>("UIPopupItemBox", layer);
         if (!popup) return nullptr;
+        popup->Init();  // a copy given back earlier comes out marked removed
         if (engine::RectTransform* rect = popup->MyRect()) rect->SetAnchoredPosition({0.0f, -180.0f});
         inst_ = popup;
     }

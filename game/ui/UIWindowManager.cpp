@@ -184,8 +184,15 @@ void UIWindowManager::ClearWindow() {
 void UIWindowManager::ClearDialog() {
     if (!UIDialog) return;
     SetEnabledDialog(true);
+    const auto nested = [this](const BaseUI& piece) {
+        for (engine::Transform* t = piece.transform()->parent(); t && t != UIDialog.get(); t = t->parent()) {
+            if (t->GetComponent<BaseUI>()) return true;
+        }
+        return false;
+    };
     for (const engine::Ref<BaseUI>& piece : Below<BaseUI>(UIDialog.get())) {
-        if (piece) piece->RemovePooly();
+        // a piece inside another (the stat rows of a popup) goes back with it, in its place
+        if (piece && !nested(*piece)) piece->RemovePooly();
     }
     for (int i = UIDialog->childCount() - 1; i >= 0; --i) engine::Destroy(UIDialog->GetChild(i)->gameObject());
 }

@@ -94,7 +94,8 @@ public:
     void ClearUI();
     // Destroys every window at once; the popup stack reads empty afterwards.
     void ClearWindow();
-    // Gives every piece under the dialog layer back to the pool, destroys what remains.
+    // Gives every piece under the dialog layer back to the pool (a piece inside another piece
+    // stays in it), destroys what remains.
     void ClearDialog();
     // Removes every live effect under the manager.
     void ClearEffect();

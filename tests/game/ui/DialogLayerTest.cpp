@@ -54,8 +54,17 @@ TEST_F(DialogLayerTest, ClearUIGivesDialogsBackRemovesEffectsAndDropsTheRest) {
     Sparkle* sparkle = ObjectPool::Spawn<Sparkle>("Sparkle", Manager()->UINode.get());
     Manager()->SetEnabledDialog(false);
 
+    // a plate inside a plain node of the layer, and a row inside a plate
+    engine::GameObject* group = engine::GameObject::Create("group");
+    group->transform()->SetParent(Layer(), false);
+    NamePlate* grouped = ObjectPool::Spawn<NamePlate>("NamePlate", group->transform());
+    auto* row = engine::GameObject::Create("row")->AddComponent<NamePlate>();
+    row->transform()->SetParent(plate->transform(), false);
+
     Manager()->ClearUI();
     EXPECT_TRUE(Manager()->EnabledDialog()) << "the layer is switched on to clear it";
+    EXPECT_EQ(grouped->transform()->parent(), pool->transform()) << "every piece on the layer goes back";
+    EXPECT_EQ(row->transform()->parent(), plate->transform()) << "a piece inside a piece stays in it";
     EXPECT_TRUE(plate->Removed);
     EXPECT_EQ(plate->transform()->parent(), pool->transform()) << "back in the pool";
     EXPECT_FALSE(plate->gameObject()->activeSelf());

@@ -173,13 +173,22 @@ TEST_F(UIPopupItemBoxTest, ThePopupDescribesTheLastBoxTouchedAndClosesWhenTheLas
     UIPopupItemBox::Exit(a);
     EXPECT_FALSE(UIPopupItemBox::IsValid());
     EXPECT_FALSE(popup->gameObject()->activeSelf()) << "back in the pool";
+    EXPECT_TRUE(popup->Removed);
     UIPopupItemBox::Exit(a);
     UIPopupItemBox::Close();
     popup->OnGetItem();
     EXPECT_TRUE(drops_.empty()) << "closed: nothing to do";
 
-    // a box that went away while touched is forgotten
+    // the dialog layer's clearing at a scene change gives it back with its stat rows in it
     UIPopupItemBox::Show(a);
+    Manager()->ClearDialog();
+    EXPECT_FALSE(UIPopupItemBox::IsValid());
+    EXPECT_EQ(popup->Abilitys().size(), 6u);
+    for (const auto& row : popup->Abilitys()) EXPECT_TRUE(row->transform()->IsChildOf(popup->transform()));
+
+    // a box that went away while touched is forgotten
+    EXPECT_EQ(UIPopupItemBox::Show(a), popup) << "the pool's copy again";
+    EXPECT_FALSE(popup->Removed) << "in use again";
     UIPopupItemBox::Show(b);
     engine::DestroyImmediate(b->gameObject());
     UIPopupItemBox::Exit(nullptr);
