@@ -7,6 +7,8 @@
 
 void DayNightEffects::Set(bool night) {
     Night = night;
+    // a coloured light at full intensity would tint the whole day
+    if (DirectionalLight) DirectionalLight->SetColor(night ? NightColor : engine::Color::white());
     if (night) {
         SetDirectional(0.1f);
         SetPoint(true, 12.0f, 2.0f);
@@ -38,6 +40,6 @@ void DayNightEffects::RegisterTemplate() {
     engine::Resources::RegisterTemplate("Prefab/DayNightEffects", [](engine::GameObject& root) {
         auto* effects = root.AddComponent<DayNightEffects>();
         effects->DirectionalLight = root.AddComponent<engine::DirectionalLight>();
-        effects->DirectionalLight->SetColor(engine::Color(0.7f, 0.8f, 1.0f, 1.0f));
+        effects->NightColor = engine::Color(0.7f, 0.8f, 1.0f, 1.0f);
     });
 }

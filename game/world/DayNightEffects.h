@@ -1,10 +1,11 @@
 #pragma once
 // DayNightEffects: the stage's day or night. At night the scene's light drops to a tenth
-// and the player character's point light comes on (range 12, intensity 2); by day the
-// light is full and the point light off. The map loader sets the map's mode, the stage's
+// in NightColor and the player character's point light comes on (range 12, intensity 2);
+// by day the light is full and white (the picture as drawn) and the point light off. The map loader sets the map's mode, the stage's
 // start hands over the player's light. Missing lights are skipped.
 
 #include "core/Singleton.h"
+#include "engine/base/Color.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ public:
     engine::Ref<engine::DirectionalLight> DirectionalLight;
     engine::Ref<engine::PointLight> MainPointLight;
     bool Night = false;
+    // the scene light's colour at night (set on the template)
+    engine::Color NightColor = engine::Color::white();
 
     void Set(bool night);
     // The new light follows the current mode at once.

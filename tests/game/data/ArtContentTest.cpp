@@ -29,6 +29,11 @@
 #include "engine/sprites/SpriteCollectionData.h"
 #include "engine/sprites/SpriteSheet.h"
 #include "DataTestSupport.h"
+#include "../world/MapStageSupport.h"
+#include "core/Pool_World.h"
+#include "world/BgManager.h"
+#include "world/BgTile.h"
+#include "world/PoolTemplates.h"
 #include "support/RuntimeFixture.h"
 #include "world/DecorationTemplates.h"
 #include "world/EffectAnimation.h"
@@ -259,13 +264,13 @@ protected:
     engine::Vector2 centre_;
 };
 
-// The top-left corner of the first map of every style as the stage camera shows it: the
-// decoration above the field, ground tiles of the style's presets, its decals, standing
-// objects and border walls (no top wall where the map opens its top), with a fight's shots,
-// a hit, a coin and dropped boxes over it. The ground colour covers much of the view, the
-// left wall is drawn and the decoration fills the room above the field.
+// The top-left corner of the first map of every style, built by the game's map loader, as
+// the stage camera shows it by day and dry: the decoration above the field, ground tiles of the
+// style's presets, its decals, standing objects and border walls (no top wall where the map
+// opens its top), with a fight's shots, a hit, a coin and dropped boxes over it. The ground
+// colour covers much of the view, the left wall is drawn and the decoration fills the room
+// above the field.
 TEST_F(ArtScene, AStageFrameOfEveryMapStyleShowsItsGroundFrameDecorationAndItems) {
-    constexpr float kTile = 3.0f, kTileScale = 3.0f / 2.56f;  // tiles are drawn 2.56 units wide at 1x
     struct Style {
         std::string key, file;
         engine::Color32 ground;
@@ -276,14 +281,7 @@ TEST_F(ArtScene, AStageFrameOfEveryMapStyleShowsItsGroundFrameDecorationAndItems
         {"STYLE_FROST", "art-stage-frost.png", {0xe8, 0xf0, 0xf9, 255}},  {"STYLE_SCRAP", "art-stage-scrap.png", {0x85, 0x7d, 0x72, 255}},
         {"STYLE_GRAVE", "art-stage-grave.png", {0x4d, 0x6a, 0x55, 255}},  {"STYLE_CRATER", "art-stage-crater.png", {0x4c, 0x3c, 0x3c, 255}},
     };
-    const std::vector<Row> maps = Rows("MapInfo.txt"), extras = Rows("MapSubInfo.txt"), presets = Rows("MapPresetInfo.txt"),
-                           slots = Rows("MapItemPresetInfo.txt"), items = Rows("MapItemInfo.txt"), keys = Rows("MapKeyInfo.txt");
-    const auto find = [](const std::vector<Row>& rows, size_t column, const std::string& value) -> const Row* {
-        for (const Row& row : rows) {
-            if (row.cell(column) == value) return &row;
-        }
-        return nullptr;
-    };
+    const std::vector<Row> maps = Rows("MapInfo.txt"), items = Rows("MapItemInfo.txt"), presets = Rows("MapPresetInfo.txt");
     std::optional<data_test::ShippedTables> tables;
     for (const Style& style : styles) {
         SCOPED_TRACE(style.key);
@@ -291,91 +289,66 @@ TEST_F(ArtScene, AStageFrameOfEveryMapStyleShowsItsGroundFrameDecorationAndItems
         engine::Runtime::ResetForTests();
         SetUp();
         tables.emplace();
-        RegisterDecorationTemplates();
-        const Row* map = find(maps, 2, style.key);
-        ASSERT_NE(map, nullptr);
-        const Row* extra = find(extras, 0, map->cell(1));
-        const Row* key = find(keys, 0, style.key);
-        ASSERT_TRUE(extra && key);
-        std::vector<const Row*> own;
-        for (const Row& row : presets) {
-            if (row.cell(1) == style.key) own.push_back(&row);
+        map_test::RegisterStageTemplates();
+        RegisterPoolTemplates();
+        ASSERT_NE(Pool_World::Inst(), nullptr);
+        const Row* map = nullptr;
+        for (const Row& row : maps) {
+            if (!map && row.cell(2) == style.key) map = &row;
         }
-        ASSERT_EQ(own.size(), 3u);
+        ASSERT_NE(map, nullptr);
+        BgManager* loader = BgManager::Inst();
+        ASSERT_NE(loader, nullptr);
+        loader->LoadMap(map->cell(1));
+        ASSERT_FALSE(loader->BgTiles.empty());
+        // the art by day, dry
+        DayNightEffects::Inst()->Set(false);
+        WeatherEffects::Inst()->Set(eWeatherType::None, false);
 
-        // the map's field, centred at the origin as every shipped map is; the view is the
-        // top-left corner of the camera's room, which reaches AddMaxY above the field
-        const int across = std::stoi(map->cell(3)), high = std::stoi(map->cell(4));
-        const float fieldW = across * kTile, fieldH = high * kTile, xMin = -fieldW * 0.5f, yMin = -fieldH * 0.5f,
-                    yMax = -yMin, room = std::stof(extra->cell(4));
-        const bool openTop = extra->cell(2) == "True";
-        Look({xMin, yMax + room}, 10.8f);
-        auto* decoration = engine::Resources::Load<engine::Template>("Objects/" + extra->cell(3));
-        ASSERT_NE(decoration, nullptr) << extra->cell(3);
-        engine::Instantiate(decoration);
-        // an animated ground item is a skeleton wearing the item's skin, as the map shows it
-        const auto placeAnim = [](const Row& item, engine::Vector2 pos) {
-            engine::SkeletonAnimation* anim =
-                GameUtil::LoadAnim(item.cell(5) + "_SkeletonData", item.cell(4), nullptr, {pos.x, pos.y, 0.0f}, 2.0f, {});
+        // the view is the top-left corner of the camera's room, which reaches AddMaxY above
+        // the field
+        const engine::Rect field = loader->BgRect, room = loader->BgCamRect;
+        const float xMin = field.xMin(), yMax = field.yMax();
+        Look({room.xMin(), room.yMax()}, 10.8f);
+        // a moment of the fight, over the standing objects
+        const auto fight = [this](const char* set, const char* sprite, engine::Vector2 at, int order) {
+            Place(set, sprite, at, order)->SetSorting("ObjectOver", order);
+        };
+        const engine::Vector2 from{xMin + 3.0f, yMax - 5.5f};
+        fight("Game", "shadow", {from.x + 0.2f, from.y - 0.35f}, 1500);
+        fight("Projectile", "muzzle_flash_2", {from.x + 0.5f, from.y}, 1501);
+        fight("Projectile", "bullet_medium", {from.x + 1.4f, from.y}, 1501);
+        fight("Projectile", "bullet_medium", {from.x + 2.4f, from.y + 0.05f}, 1501);
+        fight("Projectile", "bullet_enemy_large", {from.x + 5.2f, from.y + 0.8f}, 1501);
+        fight("Effect", "hit_bullet_2", {from.x + 4.2f, from.y + 0.1f}, 1502);
+        fight("Effect", "explosion_3", {from.x + 7.5f, from.y + 1.5f}, 1502);
+        fight("Game", "gold", {from.x + 1.0f, from.y - 1.4f}, 1400);
+        fight("Game", "food_01", {from.x + 2.0f, from.y - 1.6f}, 1400);
+        fight("Game", "ammo_box", {from.x + 3.2f, from.y - 1.3f}, 1400);
+        fight("Game", "radio", {from.x + 6.2f, from.y - 2.3f}, 1400);
+        // the style's animated ground by the fight, each a rig wearing the item's skin
+        std::string collection;
+        for (const Row& preset : presets) {
+            if (collection.empty() && preset.cell(1) == style.key) collection = preset.cell(2);
+        }
+        float animX = from.x + 1.5f;
+        for (const Row& item : items) {
+            if (item.cell(3) != "Anim" || item.cell(4) != collection) continue;
+            engine::SkeletonAnimation* anim = GameUtil::LoadAnim(item.cell(5) + "_SkeletonData", item.cell(4), nullptr,
+                                                                 {animX += 2.2f, from.y - 3.2f, 0.0f}, 2.0f, {});
             ASSERT_NE(anim, nullptr) << item.cell(0);
             EXPECT_TRUE(anim->skeleton().SetSkin(item.cell(0))) << item.cell(0);
             EXPECT_NE(anim->state().SetAnimation(0, "idle", true), nullptr) << item.cell(0);
-            anim->gameObject()->GetComponent<engine::MeshRenderer>()->SetSortingOrder(10 + std::stoi(item.cell(8)));
-        };
-        for (int i = 0; i < high; ++i) {
-            for (int j = 0; j < across; ++j) {
-                const Row& preset = *own[static_cast<size_t>(i * 2 + j) % own.size()];
-                const std::vector<std::string> tiles = Split(preset.cell(3), '&');
-                const engine::Vector2 centre{xMin + kTile * j + 1.5f, yMin + kTile * i + 1.5f};
-                Place(preset.cell(2), tiles[static_cast<size_t>(i + j * 2) % tiles.size()], centre, 0)->SetScale({kTileScale, kTileScale});
-                int slotIndex = 0;
-                for (const Row& slot : slots) {
-                    if (slot.cell(1) != preset.cell(0) || (i * 7 + j * 3 + slotIndex++) % 10 >= std::stoi(slot.cell(3))) continue;
-                    const std::vector<std::string> ids = Split(slot.cell(5), '&');
-                    const Row* item = find(items, 0, ids[static_cast<size_t>(i + j) % ids.size()]);
-                    if (!item) continue;
-                    const auto at = Split(slot.cell(4).substr(1, slot.cell(4).size() - 2), ',');
-                    const engine::Vector2 pos{centre.x + std::stof(at[0]), centre.y + std::stof(at[1])};
-                    const bool standing = slot.cell(2) == "Object";
-                    if (item->cell(3) == "Anim") {
-                        placeAnim(*item, pos);
-                        continue;
-                    }
-                    Place(item->cell(4), item->cell(0), pos, standing ? 1000 - static_cast<int>(pos.y * 10.0f) : 10 + std::stoi(item->cell(8)));
-                }
-            }
-        }
-        // the border: side walls reach the room above the field; the top wall is turned on its side
-        const float wall = std::stof(key->cell(2));
-        Place("SC_Map_Frame", key->cell(1), {xMin, room * 0.5f}, 2000)->SetTiled({wall, fieldH + room});
-        if (!openTop) {
-            auto* top = Place("SC_Map_Frame", key->cell(1), {0.0f, yMax}, 2000);
-            top->transform()->SetEulerAngles({0.0f, 0.0f, 90.0f});
-            top->SetTiled({wall, fieldW});
-        }
-        // a moment of the fight
-        const engine::Vector2 from{xMin + 3.0f, yMax - 5.5f};
-        Place("Game", "shadow", {from.x + 0.2f, from.y - 0.35f}, 1500);
-        Place("Projectile", "muzzle_flash_2", {from.x + 0.5f, from.y}, 1501);
-        Place("Projectile", "bullet_medium", {from.x + 1.4f, from.y}, 1501);
-        Place("Projectile", "bullet_medium", {from.x + 2.4f, from.y + 0.05f}, 1501);
-        Place("Projectile", "bullet_enemy_large", {from.x + 5.2f, from.y + 0.8f}, 1501);
-        Place("Effect", "hit_bullet_2", {from.x + 4.2f, from.y + 0.1f}, 1502);
-        Place("Effect", "explosion_3", {from.x + 7.5f, from.y + 1.5f}, 1502);
-        Place("Game", "gold", {from.x + 1.0f, from.y - 1.4f}, 1400);
-        Place("Game", "food_01", {from.x + 2.0f, from.y - 1.6f}, 1400);
-        Place("Game", "ammo_box", {from.x + 3.2f, from.y - 1.3f}, 1400);
-        Place("Game", "radio", {from.x + 6.2f, from.y - 2.3f}, 1400);
-        float animX = from.x + 1.5f;  // the style's burning ground by the fight
-        for (const Row& item : items) {
-            if (item.cell(3) == "Anim" && item.cell(4) == own[0]->cell(2)) placeAnim(item, {animX += 2.2f, from.y - 3.2f});
+            auto* drawn = anim->gameObject()->GetComponent<engine::MeshRenderer>();
+            drawn->SetSortingLayerName("BG");
+            drawn->SetSortingOrder(10 + std::stoi(item.cell(8)));
         }
         engine::Headless::StepFrames(20);  // the animated ground items move on from their first pose
         Shoot(style.file);
 
         const auto drawn = [](engine::Color32 c) { return !(c.r == 0 && c.g == 0 && c.b == 0); };
         EXPECT_TRUE(drawn(At({xMin + 0.1f, yMax - 7.0f}))) << "the left wall is drawn";
-        EXPECT_TRUE(drawn(At({xMin + 6.0f, yMax + room - 0.05f}))) << "the decoration fills the room above the field";
+        EXPECT_TRUE(drawn(At({xMin + 6.0f, room.yMax() - 0.05f}))) << "the decoration fills the room above the field";
         int ground = 0;
         for (const engine::Color32& pixel : frame_.rowsTopDown()) {
             ground += pixel.r == style.ground.r && pixel.g == style.ground.g && pixel.b == style.ground.b;

@@ -57,6 +57,17 @@ TEST_F(DayNightEffectsTest, NightDimsTheSceneAndLightsThePlayerDayUndoesIt) {
     EXPECT_FALSE(next->enabled());
 }
 
+// The moonlight colour shows at night only: by day the scene light is white at full
+// intensity, which leaves the picture as drawn.
+TEST_F(DayNightEffectsTest, TheMoonlightColourTintsTheNightOnly) {
+    effects->NightColor = engine::Color(0.7f, 0.8f, 1.0f, 1.0f);
+    effects->Set(true);
+    EXPECT_EQ(sun->color(), engine::Color(0.7f, 0.8f, 1.0f, 1.0f));
+    effects->Set(false);
+    EXPECT_EQ(sun->color(), engine::Color::white());
+    EXPECT_FLOAT_EQ(sun->intensity(), 1.0f);
+}
+
 TEST_F(DayNightEffectsTest, MissingLightsAreSkipped) {
     effects->DirectionalLight = nullptr;
     effects->Set(true);
