@@ -1,6 +1,7 @@
 #include "core/ProjectLayers.h"
 
 #include "engine/object/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/SortingLayer.h"
 
 namespace ProjectLayers {
@@ -15,6 +16,8 @@ void Define() {
     engine::SortingLayer::Define(SortingLayerNames());
     engine::LayerMask::SetLayerName(kMainCharLayer, "MainChar");
     engine::LayerMask::SetLayerName(kCharUILayer, "CharUI");
+    engine::LayerMask::SetLayerName(kProjectileLayer, "Projectile");
+    engine::Physics::IgnoreLayerCollision(kProjectileLayer, kProjectileLayer);
 }
 
 }  // namespace ProjectLayers

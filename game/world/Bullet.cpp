@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "characters/BaseChar.h"
+#include "core/ProjectLayers.h"
 #include "core/UtilGeometry.h"
 #include "data/records/ProjectileInfo.h"
 #include "engine/base/Log.h"
@@ -167,6 +168,7 @@ void Bullet::Turn() {
 
 void Bullet::RegisterTemplate() {
     engine::Resources::RegisterTemplate("Bullet", [](engine::GameObject& root) {
+        root.SetLayer(ProjectLayers::kProjectileLayer);
         root.AddComponent<engine::SortingGroup>();
         root.AddComponent<Bullet>();
     });

@@ -36,7 +36,8 @@ public:
     // to the right or the left, none for a vertical one).
     static engine::Vector3 Lerp(const engine::Vector3& a, const engine::Vector3& b, float t, float p);
 
-    // the pool template "Bullet": a sorting group and a small trigger tagged "bullet"
+    // the pool template "Bullet": a sorting group on the "Projectile" layer; its trigger is
+    // its visual's (ShotTemplates)
     static void RegisterTemplate();
 
 protected:

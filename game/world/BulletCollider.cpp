@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/BaseChar.h"
+#include "core/ProjectLayers.h"
 #include "core/UtilRandom.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -22,7 +23,21 @@ void BulletCollider::Init(EventDamageDelegate eventDamage, BaseObject* owner) {
     Owner = owner;
 }
 
-bool BulletCollider::AcceptsTrigger(const engine::Collider& other) const { return IsBulletTag(*other.gameObject()); }
+BaseChar* BulletCollider::OwnerChar() const {
+    BaseObject* owner = Owner.get();
+    if (owner == nullptr) return nullptr;
+    if (castFor_.get() != owner) {
+        castFor_ = owner;
+        castChar_ = dynamic_cast<BaseChar*>(owner);
+    }
+    return castChar_;
+}
+
+// Shots are on their own layer; the tags are read only for objects of that layer.
+bool BulletCollider::AcceptsTrigger(const engine::Collider& other) const {
+    const engine::GameObject& go = *other.gameObject();
+    return go.layer() == ProjectLayers::kProjectileLayer && IsBulletTag(go);
+}
 
 void BulletCollider::OnTriggerEnter(engine::Collider* other) {
     if (!Valid() || other == nullptr) return;
@@ -44,7 +59,7 @@ void BulletCollider::OnTrigger(Projectile* p) {
         return;
     }
     BlastVictims victims(p);
-    if (auto* c = dynamic_cast<BaseChar*>(self)) victims.Add(c);
+    victims.Add(OwnerChar());
     bool hit = false;
     const int kills = victims.Resolve(p, hit);
     BaseChar* owner = p->Owner();
@@ -62,7 +77,7 @@ bool BulletCollider::OnEnter(Projectile* p) {
     const BaseChar* shooter = p->Owner();
     if (shooter == nullptr || shooter->TeamID() == self->TeamID() || p->IsDamaged(self)) return false;
     if (!self->CompareTag("char") && !self->CompareTag("main") && !self->CompareTag("barrier")) return false;
-    const std::optional<Result> r = OnDamage(p, dynamic_cast<BaseChar*>(self));
+    const std::optional<Result> r = OnDamage(p, OwnerChar());
     if (!r) return false;
     Damage(p, r->Damage, r->Crit);
     return true;

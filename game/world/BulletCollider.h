@@ -43,6 +43,8 @@ public:
     engine::PoolRef<BaseObject> Owner;
 
     bool Valid() const { return static_cast<bool>(Owner); }
+    // the owner as a battle character; none when it is none or not one
+    BaseChar* OwnerChar() const;
     void Init(EventDamageDelegate eventDamage, BaseObject* owner);
 
     // passes one resolved hit on to the owner's callback (nothing without one)
@@ -87,4 +89,9 @@ public:
 
     bool AcceptsTrigger(const engine::Collider& other) const override;
     void OnTriggerEnter(engine::Collider* other) override;
+
+private:
+    // the owner last looked up as a battle character, so a contact casts once per owner
+    mutable engine::PoolRef<BaseObject> castFor_;
+    mutable BaseChar* castChar_ = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "characters/BaseChar.h"
 #include "characters/CharHooks.h"
+#include "core/ProjectLayers.h"
 #include "core/SpriteCollectionExtension.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider.h"
@@ -43,6 +44,7 @@ constexpr std::array kVisuals{
 
 void BuildVisual(engine::GameObject& root, const Visual& look) {
     root.SetTag("bullet_child");
+    root.SetLayer(ProjectLayers::kProjectileLayer);
     root.AddComponent<engine::CircleCollider>()->SetRadius(look.radius);
     if (look.sprite.empty()) return;
     auto* sprite = root.AddComponent<engine::CollectionSprite>();
