@@ -4,6 +4,8 @@
 // conversion here is guarded against infinities and not-a-number, which give 0.
 
 #include <cstdint>
+#include <limits>
+#include <type_traits>
 
 namespace engine {
 
@@ -39,6 +41,15 @@ float Clamp01(float value);
 bool Approximately(float a, float b);
 // 1 for zero and positive values, -1 for negative ones.
 float Sign(float value);
+// Whole-number sums that stop at the ends of their type instead of overflowing: a counter
+// that has reached the end stays there.
+template <typename T>
+constexpr T AddClamped(T a, T b) {
+    static_assert(std::is_integral_v<T> && std::is_signed_v<T>);
+    T sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
 
 // interpolation
 float Lerp(float a, float b, float t);

@@ -176,6 +176,7 @@ void PreferenceStore::Load() {
 }
 
 void PreferenceStore::SetAside(std::string_view reason) {
+    damagedFile_ = true;
     const std::string stamp = UtcStamp();
     std::filesystem::path target;
     std::error_code ec;

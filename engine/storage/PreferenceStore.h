@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 
@@ -43,6 +44,9 @@ public:
     bool Flush();
     bool HasUnflushedChanges() const { return dirty_; }
     const std::filesystem::path& FilePath() const { return file_; }
+    // True once after the store file was found unreadable at open (kept aside, or left in
+    // place when it could not be moved): the owner of the data tells the player.
+    bool TakeDamagedFileReport() { return std::exchange(damagedFile_, false); }
 
     // Called after the temporary file is complete and synced, just before the rename; tests
     // end the process here to show what a crash at that moment leaves. Empty by default.
@@ -63,6 +67,7 @@ private:
     std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> values_;
     bool dirty_ = false;
     bool writable_ = true;  // false while an unreadable store file could not be moved aside
+    bool damagedFile_ = false;
 };
 
 }  // namespace engine

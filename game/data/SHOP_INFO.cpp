@@ -6,6 +6,7 @@
 #include "data/TableAccess.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/Mathf.h"
 #include "profile/USER.h"
 #include "screens/UIWindowUnlockItem.h"
 #include "ui/UIWindowManager.h"
@@ -203,12 +204,12 @@ UnlockRestoreData SHOP_INFO::GetRestorePurchase() {
 std::string SHOP_INFO::GetGachaID(const ShopInfo& data) {
     if (data.GachaID() != kPityGacha) return data.GachaID();
     UserData& user = USER::Data();
-    user.Val1 -= 1;
+    user.Val1 = engine::Mathf::AddClamped(user.Val1, -1);
     if (user.Val1 == 0 || user.Val1 == 10000) {
         user.InitVal1(false);
         return std::string(kEpicGacha);
     }
-    user.Val2 -= 1;
+    user.Val2 = engine::Mathf::AddClamped(user.Val2, -1);
     if (user.Val2 == 0 || user.Val2 == 10000) {
         user.InitVal2(false);
         return std::string(kLegendaryGacha);

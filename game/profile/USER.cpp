@@ -5,6 +5,7 @@
 
 #include "core/EnumUtil.h"
 #include "core/UtilTime.h"
+#include "engine/base/Mathf.h"
 #include "profile/CollectionManager.h"
 #include "data/CHALLENGE_INFO.h"
 #include "data/CHAR_INFO.h"
@@ -46,10 +47,7 @@ void USER::SetWornItemShown(WornItemShown shown) { WornShown() = std::move(shown
 // ---- currencies ----
 
 std::int64_t USER::Clamped(std::int64_t balance, int add) {
-    if (add > 0 && balance > std::numeric_limits<std::int64_t>::max() - add) {
-        return std::numeric_limits<std::int64_t>::max();
-    }
-    return std::max<std::int64_t>(0, balance + add);
+    return std::max<std::int64_t>(0, engine::Mathf::AddClamped<std::int64_t>(balance, add));
 }
 
 void USER::AddGold(int add, bool updateUI) {
@@ -96,8 +94,8 @@ void USER::UpdateShopLimitTime() {
 namespace {
 
 int RemainAds(const std::optional<eProductType>& productType) {
-    int max = 0;
-    int count = 0;
+    std::int64_t max = 0;
+    std::int64_t count = 0;
     for (const UserShopLimit& limit : USER::Data().ShopLimits) {
         const ShopInfo* row = SHOP_INFO::Get(limit.Key);
         if (!row || row->PriceType != ePriceType::AD) continue;
@@ -105,7 +103,8 @@ int RemainAds(const std::optional<eProductType>& productType) {
         max += limit.Max;
         count += limit.Count;
     }
-    return max - count;
+    return static_cast<int>(std::clamp<std::int64_t>(max - count, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -46,6 +46,14 @@ std::optional<std::string> OpenEnvelope(const std::string& stored, std::string& 
     return engine::Utf::ToUtf8(units);
 }
 
+// The text envelope of a profile's JSON; none when it cannot be sealed.
+std::optional<std::string> Seal(std::string_view json) {
+    const DataSecurity& keys = SaveSecurity();
+    const auto sealed = Util::EncryptString(json, keys.Key(), keys.IV());
+    if (sealed.Failed() || !sealed.text || sealed.text->empty()) return std::nullopt;
+    return *sealed.text;
+}
+
 }  // namespace
 
 
@@ -85,10 +93,19 @@ std::string TakeCloudCopy() {
 }  // namespace
 
 bool User::LoadJson() {
+    // A store file that could not be read was kept aside by the store: the profile starts
+    // anew, and the player is told as for a damaged value.
+    if (Store().TakeDamagedFileReport()) {
+        engine::Log::Error("User: the preference file could not be read; it was kept aside and the profile starts anew");
+        RaiseNotice();
+    }
     std::string cloud = TakeCloudCopy();
     if (!cloud.empty()) {
+        const eLanguage device = Data.Option.Language;
         if (LoadJson(cloud)) {
             Data.ServerLoadedTime = Util::DateTimeToTicks(engine::DateTime::UtcNow());
+            // The cloud copy is plain JSON a player can write: it gets the local save's repair.
+            if (Data.Repair(device)) KeepDamaged(Seal(cloud).value_or(std::string()), "the cloud copy held values no build writes");
             return true;
         }
         engine::Log::Error("User: the cloud copy is not a readable profile; the local save is kept");
@@ -127,12 +144,16 @@ bool User::LoadJson(std::string_view value) {
 bool User::KeepDamaged(const std::string& stored, std::string_view reason) {
     engine::Log::Error("User: the stored save cannot be read (" + std::string(reason) + "); it is kept under " +
                        BackupKey(1) + " and the profile starts anew");
-    if (Store().GetString(BackupKey(1)) != stored) {
+    if (!stored.empty() && Store().GetString(BackupKey(1)) != stored) {
         for (int i = kBackupCount; i > 1; --i) {
             if (Store().HasKey(BackupKey(i - 1))) Store().SetString(BackupKey(i), Store().GetString(BackupKey(i - 1)));
         }
         Store().SetString(BackupKey(1), stored);
     }
+    return RaiseNotice();
+}
+
+bool User::RaiseNotice() {
     Store().SetString(kNoticeKey, "1");
     backupSafe_ = Store().Flush();
     return backupSafe_;
@@ -144,14 +165,13 @@ std::string User::SaveJson(bool isLocal, bool force) {
     copy.Decrypt(Data);
     std::string json = engine::JsonRecord::ToText(copy);
     if (!isLocal) return json;
-    const DataSecurity& keys = SaveSecurity();
-    const auto sealed = Util::EncryptString(json, keys.Key(), keys.IV());
-    if (sealed.Failed() || !sealed.text || sealed.text->empty()) {
+    const std::optional<std::string> sealed = Seal(json);
+    if (!sealed) {
         engine::Log::Error("User: the profile could not be sealed; the previous save stays");
         lastSaveOk_ = false;
         return {};
     }
-    lastSaveOk_ = Store().SetString(kSaveKey, *sealed.text) && (!force || Store().Flush());
+    lastSaveOk_ = Store().SetString(kSaveKey, *sealed) && (!force || Store().Flush());
     if (!lastSaveOk_) engine::Log::Error("User: the profile could not be written; the previous save stays on disk");
     return {};
 }

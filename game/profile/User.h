@@ -8,7 +8,9 @@
 // is never lost: before anything is saved over it, it is copied unchanged to the newest of
 // a few numbered backup preferences, the player is told once (see DamagedSaveNotice), and
 // the profile starts from the defaults. A cloud text that cannot be read changes nothing
-// and the local save is used instead.
+// and the local save is used instead; a readable one gets the same repair as the local save
+// (values no build writes put back in range, the player told). A preference file that
+// cannot be read at all (kept aside by the store) raises the same notice.
 
 #include <string>
 #include <string_view>
@@ -57,8 +59,10 @@ protected:
 
 private:
     bool LoadLocal();
-    // Copies the stored value to the backups and raises the notice; true once flushed.
+    // Copies the stored value (when there is one) to the backups and raises the notice;
+    // true once flushed.
     bool KeepDamaged(const std::string& stored, std::string_view reason);
+    bool RaiseNotice();
     void SaveOnLeave();
 
     // false while a damaged save's backup is not safely on disk: the start-up save waits

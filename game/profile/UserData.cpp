@@ -1,6 +1,7 @@
 #include "profile/UserData.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 #include <unordered_set>
 
@@ -98,6 +99,13 @@ void UserData::MigrateTraining() {
     }
 }
 
+namespace {
+
+constexpr int kHighestVal1 = 10020;
+constexpr int kHighestVal2 = 10200;
+
+}  // namespace
+
 bool UserData::Repair(eLanguage languageFallback) {
     bool changed = false;
     auto note = [&changed](const std::string& what) {
@@ -123,6 +131,34 @@ bool UserData::Repair(eLanguage languageFallback) {
     if (std::erase_if(ShopLimits, [](const UserShopLimit& l) { return !EnumIsDefined(l.LimitedType); }) > 0) {
         note("a shop limit of an unknown kind");
     }
+    bool limitOutOfRange = false;
+    for (UserShopLimit& limit : ShopLimits) {
+        // a negative count or limit would sell more than the row allows
+        const int count = std::max(limit.Count, 0);
+        const int max = std::max(limit.Max, 0);
+        limitOutOfRange = limitOutOfRange || count != limit.Count || max != limit.Max;
+        limit.Count = count;
+        limit.Max = max;
+    }
+    if (limitOutOfRange) note("a shop limit count out of range");
+    bool liveOutOfRange = false;
+    for (UserLiveCount& entry : LiveCounter.List) {
+        const int count = std::max(entry.Count, 0);
+        liveOutOfRange = liveOutOfRange || count != entry.Count;
+        entry.Count = count;
+    }
+    if (liveOutOfRange) note("a live counter out of range");
+    // The pity counters count down from at most 10020 and 10200; -1 arms them again. Below -1
+    // a counter never reaches its threshold, so the pity would stop for good.
+    if (Val1 < -1 || Val1 > kHighestVal1) {
+        note("an epic pity counter out of range");
+        Val1 = Val1 < -1 ? -1 : kHighestVal1;
+    }
+    if (Val2 < -1 || Val2 > kHighestVal2) {
+        note("a legendary pity counter out of range");
+        Val2 = Val2 < -1 ? -1 : kHighestVal2;
+    }
+    if (Inventory.RepairKeys()) note("an item key counter that would give a key again");
     auto unknownMission = [](const UserMission& m) { return !EnumIsDefined(m.Type); };
     bool droppedMission = std::erase_if(MissionCounter.AllMissions, unknownMission) > 0;
     for (UserCharMission& c : MissionCounter.CharMissions) {
@@ -136,7 +172,7 @@ void UserData::InitVal1(bool force) {
     if (Val1 == -1) {
         Val1 = engine::Random::Range(1, 21);
     } else if (force || Val1 == 0 || Val1 == 10000) {
-        Val1 = 10020;
+        Val1 = kHighestVal1;
     }
 }
 
@@ -144,7 +180,7 @@ void UserData::InitVal2(bool force) {
     if (Val2 == -1) {
         Val2 = engine::Random::Range(51, 81);
     } else if (force || Val2 == 0 || Val2 == 10000) {
-        Val2 = 10200;
+        Val2 = kHighestVal2;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "profile/UserInventory.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/ITEM_INFO.h"
 #include "engine/base/Log.h"
@@ -83,10 +84,37 @@ int UserInventory::GetCollectionCount() const {
 
 UserItem* UserInventory::AddItem(const std::string& itemID) {
     if (ITEM_INFO::Get(itemID) == nullptr) return nullptr;
-    Items.emplace_back(itemID, LastItemKey);
-    ++LastItemKey;
-    keyIndex_.emplace(Items.back().Key, Items.size() - 1);
+    const std::int64_t key = NextKey();
+    Items.emplace_back(itemID, key);
+    keyIndex_.emplace(key, Items.size() - 1);
     return &Items.back();
+}
+
+std::int64_t UserInventory::NextKey() {
+    constexpr std::int64_t kLast = std::numeric_limits<std::int64_t>::max();
+    std::int64_t key = LastItemKey;
+    if (key < 0 || keyIndex_.contains(key)) {
+        // Only a repaired or exhausted counter gets here: the lowest key no item has.
+        std::vector<std::int64_t> used;
+        used.reserve(Items.size());
+        for (const UserItem& item : Items) used.push_back(item.Key);
+        std::sort(used.begin(), used.end());
+        key = 0;
+        for (std::int64_t k : used) {
+            if (k == key) ++key;
+            if (k > key) break;
+        }
+    }
+    LastItemKey = key < kLast ? key + 1 : kLast;
+    return key;
+}
+
+bool UserInventory::RepairKeys() {
+    std::int64_t highest = -1;
+    for (const UserItem& item : Items) highest = std::max(highest, item.Key);
+    if (LastItemKey > highest && LastItemKey < std::numeric_limits<std::int64_t>::max()) return false;
+    LastItemKey = highest < std::numeric_limits<std::int64_t>::max() - 1 ? highest + 1 : 0;
+    return true;
 }
 
 bool UserInventory::DelItem(std::int64_t itemKey) {

@@ -47,8 +47,12 @@ public:
     // owned items
     // A new item under the next key; null when the item table has no row itemID. It does
     // not check whether the player has the item already. The pointer is valid until the
-    // next change of Items.
+    // next change of Items. No key is given twice: past the last key it takes the lowest
+    // free one.
     UserItem* AddItem(const std::string& itemID);
+    // A stored LastItemKey at or below an item's key (which would give that key again) or at
+    // the end of its range goes just past the highest key; true when it changed.
+    bool RepairKeys();
     bool DelItem(std::int64_t itemKey);
     UserItem* GetItem(std::int64_t itemKey);
     const UserItem* GetItem(std::int64_t itemKey) const;
@@ -68,6 +72,7 @@ public:
     ONAIR_JSON_FIELDS(Items, LastItemKey)
 
 private:
+    std::int64_t NextKey();
     void RebuildIndex();
     UserItem* FirstOfType(eItemType itemType, std::string_view owner);
 

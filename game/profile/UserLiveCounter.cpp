@@ -1,9 +1,11 @@
 #include "profile/UserLiveCounter.h"
 
+#include "engine/base/Mathf.h"
+
 void UserLiveCounter::Add(std::string_view liveID, int count) {
     for (UserLiveCount& entry : List) {
         if (entry.LiveID == liveID) {
-            entry.Count += count;
+            entry.Count = engine::Mathf::AddClamped(entry.Count, count);
             return;
         }
     }

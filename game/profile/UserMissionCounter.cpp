@@ -1,15 +1,12 @@
 #include "profile/UserMissionCounter.h"
 
+#include "engine/base/Mathf.h"
+
 #include <limits>
 
-// Counts add in 64 bits and stop at the int range: a counter that has reached it stays there.
+// Counts stop at the int range: a counter that has reached it stays there.
 namespace {
-int Sum(int count, int add) {
-    const long long sum = static_cast<long long>(count) + add;
-    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(sum);
-}
+int Sum(int count, int add) { return engine::Mathf::AddClamped(count, add); }
 }  // namespace
 
 int UserMissionCounter::GetCount(eMissionType type, std::string_view value) const {

@@ -1,6 +1,7 @@
 #include "profile/UserShopLimit.h"
 
 #include "core/UtilTime.h"
+#include "engine/base/Mathf.h"
 #include "profile/Server.h"
 
 void UserShopLimit::UpdateTime() {
@@ -19,7 +20,7 @@ bool UserShopLimit::CountUp() {
             if (Count >= Max) return false;
             ++Count;
             break;
-        case eLimitedType::None: ++Count; break;
+        case eLimitedType::None: Count = engine::Mathf::AddClamped(Count, 1); break;
         case eLimitedType::Limit: return false;
     }
     LastUpdateTime = Util::DateTimeToTicks(SERVER::Now());

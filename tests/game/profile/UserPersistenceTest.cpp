@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/profile/ProfileFixture.h"
 #include "core/EnumUtil.h"
 #include "profile/FirebaseManager.h"
+#include "profile/USER.h"
 #include "engine/runtime/Runtime.h"
 #include "support/ScriptedRandom.h"
 
@@ -134,6 +136,110 @@ TEST_F(UserPersistence, MigrationAppendsWhatTheTablesGainedAndKeepsWhatThePlayer
         c.check(Stored());
         EXPECT_FALSE(User::DamagedSaveNotice());
     }
+}
+
+// Values no build writes, each of which used to overflow on the next step: the load puts
+// them back in range (and tells the player), and the steps after it stop at the ends.
+TEST_F(UserPersistence, ImpossibleCountersAreRepairedAtLoadAndCountOnWithoutOverflow) {
+    static constexpr int kMaxInt = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        std::string json;
+        void (*check)(User&);
+    };
+    const Case cases[] = {
+        {"an item key counter at the 64-bit maximum",
+         R"({"Inventory":{"Items":[{"Id":"10002","Key":7}],"LastItemKey":9223372036854775807}})",
+         [](User& user) {
+             EXPECT_EQ(user.Data.Inventory.LastItemKey, 8);
+             ASSERT_NE(user.Data.Inventory.AddItem("20001"), nullptr);
+             EXPECT_EQ(user.Data.Inventory.Items.back().Key, 8);
+         }},
+        {"an item key counter at a stored key, which would give that key again",
+         R"({"Inventory":{"Items":[{"Id":"10002","Key":5},{"Id":"20001","Key":9}],"LastItemKey":5}})",
+         [](User& user) {
+             ASSERT_NE(user.Data.Inventory.AddItem("50001"), nullptr);
+             EXPECT_EQ(user.Data.Inventory.Items.back().Key, 10);
+         }},
+        {"a limit record's count and a live counter at the int maximum",
+         R"({"ShopLimits":[{"Key":"3003","LimitedType":0,"Count":2147483647,"Max":0},)"
+         R"({"Key":"3001","LimitedType":1,"Count":-4,"Max":3}],)"
+         R"("LiveCounter":{"List":[{"LiveID":"l1","Count":2147483647},{"LiveID":"l2","Count":-9}]}})",
+         [](User& user) {
+             UserShopLimit* none = USER::GetShopLimit("3003");
+             ASSERT_NE(none, nullptr);
+             EXPECT_TRUE(none->CountUp());
+             EXPECT_EQ(none->Count, kMaxInt) << "stays at the end";
+             EXPECT_EQ(USER::GetShopLimit("3001")->Count, 0) << "a negative count would sell more";
+             user.Data.LiveCounter.Add("l1", 5);
+             EXPECT_EQ(user.Data.LiveCounter.Get("l1"), kMaxInt);
+             EXPECT_EQ(user.Data.LiveCounter.Get("l2"), 0);
+         }},
+        {"the epic pity counter at the int minimum", R"({"Val1":-2147483648,"Val2":-3})",
+         [](User& user) {
+             EXPECT_GE(user.Data.Val1, 1) << "armed again";
+             EXPECT_LE(user.Data.Val1, 20);
+             EXPECT_GE(user.Data.Val2, 51);
+         }},
+        {"pity counters above their highest", R"({"Val1":2147483647,"Val2":99999})",
+         [](User& user) {
+             EXPECT_EQ(user.Data.Val1, 10020);
+             EXPECT_EQ(user.Data.Val2, 10200);
+         }},
+        {"gold at the 64-bit minimum, then spent", R"({"Gold":-9223372036854775808})",
+         [](User& user) {
+             EXPECT_EQ(user.Data.GetGold(), 0);
+             USER::AddGold(-100, false);
+             EXPECT_EQ(user.Data.GetGold(), 0);
+             user.Data.SetGold(std::numeric_limits<std::int64_t>::min());  // as an unrepaired load left it
+             USER::AddGold(-100, false);
+             EXPECT_EQ(user.Data.GetGold(), 0);
+             user.Data.SetGold(std::numeric_limits<std::int64_t>::max());
+             USER::AddGold(100, false);
+             EXPECT_EQ(user.Data.GetGold(), std::numeric_limits<std::int64_t>::max());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs().DeleteKey(User::kNoticeKey);
+        Prefs().SetString(User::kSaveKey, Seal(std::string_view(c.json)));
+        User* user = Restart();
+        EXPECT_TRUE(User::DamagedSaveNotice());
+        c.check(*user);
+    }
+}
+
+// The cloud copy is plain JSON a player can write: it is read as strictly as the local save
+// and gets the same repair and notice, its text kept among the backups.
+TEST_F(UserPersistence, ACloudCopyWithImpossibleValuesIsRepairedAsALocalSaveIs) {
+    const std::string cloud = R"({"Gold":-500,"TutorialID":3,"Option":{"Language":99},"Val1":-40})";
+    FirebaseManager::LoadedData = CloudSnapshot{cloud};
+    User* user = Restart();
+    EXPECT_EQ(user->Data.TutorialID, 3) << "the copy is taken over";
+    EXPECT_EQ(user->Data.GetGold(), 0);
+    EXPECT_EQ(user->Data.Option.Language, eLanguage::ENG) << "the device's";
+    EXPECT_GE(user->Data.Val1, 1);
+    EXPECT_TRUE(User::DamagedSaveNotice());
+    EXPECT_EQ(Open(Prefs().GetString(std::string(User::kBackupKey) + "1")), cloud);
+    EXPECT_EQ(Stored().Gold, 0);
+}
+
+// A preference file that cannot be read at all is kept aside by the store; the player is
+// told as for a damaged value, once, until told.
+TEST_F(UserPersistence, AnUnreadablePreferenceFileRaisesTheDamagedSaveNotice) {
+    User::Inst()->Data.TutorialID = 5;
+    ASSERT_TRUE(User::Inst()->SaveData(true));
+    std::ofstream(PrefsFile(), std::ios::trunc) << "{ cut off";
+    engine::PreferenceStore::ResetShared(PrefsFile());
+    User* user = Restart();
+    EXPECT_EQ(user->Data.TutorialID, 0) << "the profile starts anew";
+    EXPECT_TRUE(User::DamagedSaveNotice());
+    EXPECT_TRUE(engine::PreferenceStore(PrefsFile()).HasKey(User::kNoticeKey)) << "on disk";
+
+    User::ClearDamagedSaveNotice();
+    engine::PreferenceStore::ResetShared(PrefsFile());
+    Restart();
+    EXPECT_FALSE(User::DamagedSaveNotice()) << "the file kept aside is not reported again";
 }
 
 TEST_F(UserPersistence, ABrokenTableNeverPrunesTheProfile) {
