@@ -61,7 +61,7 @@ std::optional<std::string> ITEM_INFO::GetName(const ItemInfo* data) {
     if (data == nullptr) {
         return std::nullopt;
     }
-    return STRING::Get(data->Name());
+    return STRING::Get(table_access::Cell(data->Name()));
 }
 
 std::optional<std::string> ITEM_INFO::GetDesc(std::string_view id) {
@@ -72,7 +72,7 @@ std::optional<std::string> ITEM_INFO::GetDesc(const ItemInfo* data) {
     if (data == nullptr) {
         return std::nullopt;
     }
-    return STRING::Get(data->Description());
+    return STRING::Get(table_access::Cell(data->Description()));
 }
 
 std::vector<std::string> ITEM_INFO::GetDefaultItems() {

@@ -35,7 +35,7 @@ public:
     static eItemGrade GetItemGrade(std::string_view id);
     static bool IsOpen(std::string_view id);
 
-    // texts in the current language; absent when there is no row
+    // texts in the current language; absent when there is no row or its cell is empty
     static std::optional<std::string> GetName(std::string_view id);
     static std::optional<std::string> GetName(const ItemInfo* data);
     static std::optional<std::string> GetDesc(std::string_view id);

@@ -16,6 +16,10 @@ int STAGE_INFO::Total() {
 }
 
 std::map<int, const StageInfo*> STAGE_INFO::Get(std::string_view stageID) {
+    // An empty cell names no stage, as for maps.
+    if (stageID.empty()) {
+        return {};
+    }
     std::vector<const StageInfo*> rows =
         table_access::Where<StageInfoTable>([stageID](const StageInfo& row) { return row.StageID() == stageID; });
     std::ranges::stable_sort(rows, {}, [](const StageInfo* row) { return row->SpawnOrder(); });

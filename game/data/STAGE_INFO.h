@@ -15,7 +15,8 @@ public:
     static int Total();
 
     // The waves of a stage by wave number, in ascending order, in a new map; of two rows
-    // with one wave number the later in the file stays. Empty for a stage without rows.
+    // with one wave number the later in the file stays. Empty for a stage without rows and
+    // for an empty id (a wave whose stage cell is empty belongs to no stage).
     static std::map<int, const StageInfo*> Get(std::string_view stageID);
     // The monsters of a wave's slots 1 to 10, in slot order, leaving out slots that give
     // none. Random groups are drawn anew on every call.

@@ -264,10 +264,47 @@ void CheckWaves(const Content& content, std::vector<std::string>& errors) {
     }
 }
 
-// Every step of a difficulty has a candidate that some run can reach: a known stage whose
-// play-count window is not empty and whose previous stage, when it names one, is a
-// reachable candidate of the step before. Every difficulty has steps.
-void CheckStageSequences(const Content& content, std::vector<std::string>& errors) {
+// A stage a step may offer: its slot, the play-count window and the stage it must follow.
+struct Candidate {
+    std::string Slot;  // "Stage<n>"
+    std::string Stage;
+    long long MinPlay = 0;
+    long long MaxPlay = 0;  // kNoMaxPlay: no upper end
+    std::string Previous;   // a known stage, or empty: follows any
+    int Chance = 0;
+};
+
+constexpr long long kNoMaxPlay = 9999999;
+
+long long ToLong(const std::string& cell) {
+    return engine::ParseInt64(cell, engine::NumberStyles::Integer).value_or(0);
+}
+
+// The stages of a step that a run with that play count, coming from `before` (empty at
+// the first step), may be given: those it may draw, and of them the ones a draw can pick
+// (a zero chance beside a positive one is never drawn; all zero draw alike).
+std::vector<const Candidate*> Offered(const std::vector<Candidate>& step, long long plays, const std::string& before) {
+    std::vector<const Candidate*> valid;
+    for (const Candidate& c : step) {
+        if (!c.Previous.empty() && c.Previous != before) continue;
+        if (plays < c.MinPlay) continue;
+        if (c.MaxPlay != kNoMaxPlay && plays >= c.MaxPlay) continue;
+        valid.push_back(&c);
+    }
+    if (std::any_of(valid.begin(), valid.end(), [](const Candidate* c) { return c->Chance > 0; })) {
+        std::erase_if(valid, [](const Candidate* c) { return c->Chance <= 0; });
+    }
+    return valid;
+}
+
+// Every step of a difficulty offers a stage in every state a run can be in there: for
+// every play count (the play count of the difficulty does not change during a run) and
+// every stage the step before may have given. Play counts are walked at 0 and at every
+// window edge, where what a step offers can change. Every difficulty has steps. The
+// stages some run reaches are returned, each with the row and slot that first offers it.
+std::map<std::string, std::pair<const SourceRow*, std::string>> CheckStageSequences(const Content& content,
+                                                                                   std::vector<std::string>& errors) {
+    std::map<std::string, std::pair<const SourceRow*, std::string>> reached;
     const auto difficultyId = IndexOf("DifficultyStageInfo", "DifficultyID");
     const auto order = IndexOf("DifficultyStageInfo", "SpawnOrder");
     std::map<std::string, std::map<int, const SourceRow*>> steps;
@@ -282,43 +319,156 @@ void CheckStageSequences(const Content& content, std::vector<std::string>& error
                              " has no stage sequence in DifficultyStageInfo");
         }
     }
+    const Column known{"StageKeyInfo", ""};
     for (const auto& [difficulty, ordered] : steps) {
-        std::set<std::string> previous;
-        bool first = true;
+        // the candidates of each step, and the play counts to walk
+        std::vector<std::pair<const SourceRow*, std::vector<Candidate>>> sequence;
+        std::set<long long> plays = {0};
         for (const auto& [number, row] : ordered) {
-            std::set<std::string> reachable;
+            std::vector<Candidate> step;
             for (int n = 1; n <= kSlots; ++n) {
                 const std::string slot = "Stage" + std::to_string(n);
-                const std::string& stage = Content::Cell(*row, IndexOf("DifficultyStageInfo", slot + "ID"));
-                if (stage.empty() || !content.Has({"StageKeyInfo", ""}, stage)) {
+                Candidate c;
+                c.Slot = slot;
+                c.Stage = Content::Cell(*row, IndexOf("DifficultyStageInfo", slot + "ID"));
+                if (c.Stage.empty() || !content.Has(known, c.Stage)) {
+                    continue;  // no candidate (a missing stage is reported as a broken reference)
+                }
+                c.MinPlay = ToLong(Content::Cell(*row, IndexOf("DifficultyStageInfo", slot + "MInPlay")));
+                c.MaxPlay = ToLong(Content::Cell(*row, IndexOf("DifficultyStageInfo", slot + "MaxPlay")));
+                const std::string& before = Content::Cell(*row, IndexOf("DifficultyStageInfo", slot + "PreviousID"));
+                c.Previous = content.Has(known, before) ? before : std::string();
+                c.Chance = ToInt(Content::Cell(*row, IndexOf("DifficultyStageInfo", slot + "Chance")));
+                if (c.MaxPlay != kNoMaxPlay && c.MinPlay >= c.MaxPlay) {
+                    errors.push_back(content.Where("DifficultyStageInfo", *row) + slot + "MInPlay \"" +
+                                     std::to_string(c.MinPlay) + "\": stage " + c.Stage + " needs at least " +
+                                     std::to_string(c.MinPlay) + " and fewer than " + std::to_string(c.MaxPlay) +
+                                     " plays, which no play count is");
                     continue;
                 }
-                const int minPlay = ToInt(Content::Cell(*row, IndexOf("DifficultyStageInfo", slot + "MInPlay")));
-                const int maxPlay = ToInt(Content::Cell(*row, IndexOf("DifficultyStageInfo", slot + "MaxPlay")));
-                const std::string& before =
-                    Content::Cell(*row, IndexOf("DifficultyStageInfo", slot + "PreviousID"));
-                const std::string where = content.Where("DifficultyStageInfo", *row);
-                if (minPlay >= maxPlay) {
-                    errors.push_back(where + slot + "MInPlay \"" + std::to_string(minPlay) + "\": stage " + stage +
-                                     " needs at least " + std::to_string(minPlay) + " and fewer than " +
-                                     std::to_string(maxPlay) + " plays, which no play count is");
-                    continue;
+                for (const long long edge : {c.MinPlay, c.MaxPlay}) {
+                    if (edge > 0 && edge != kNoMaxPlay) plays.insert(edge);
                 }
-                if (!before.empty() && content.Has({"StageKeyInfo", ""}, before) && !previous.count(before)) {
-                    errors.push_back(where + slot + "PreviousID \"" + before + "\": stage " + stage +
+                step.push_back(std::move(c));
+            }
+            sequence.emplace_back(row, std::move(step));
+        }
+        // followed[i]: the stages some run has after step i
+        std::vector<std::set<std::string>> followed(sequence.size());
+        std::vector<bool> reported(sequence.size(), false);
+        for (const long long count : plays) {
+            std::set<std::string> before = {std::string()};
+            for (std::size_t i = 0; i < sequence.size() && !before.empty(); ++i) {
+                const auto& [row, step] = sequence[i];
+                std::set<std::string> after;
+                for (const std::string& from : before) {
+                    const std::vector<const Candidate*> offered = Offered(step, count, from);
+                    if (offered.empty() && !reported[i]) {
+                        reported[i] = true;
+                        errors.push_back(content.Where("DifficultyStageInfo", *row) + "SpawnOrder \"" +
+                                         Content::Cell(*row, order) + "\": step " + Content::Cell(*row, order) +
+                                         " of difficulty " + difficulty + " offers no stage at play count " +
+                                         std::to_string(count) + (from.empty() ? "" : " after stage " + from));
+                    }
+                    for (const Candidate* c : offered) {
+                        after.insert(c->Stage);
+                        reached.try_emplace(c->Stage, row, c->Slot);
+                    }
+                }
+                followed[i].insert(after.begin(), after.end());
+                before = std::move(after);
+            }
+        }
+        // a candidate that follows a stage no run has at the step before is never offered
+        for (std::size_t i = 0; i < sequence.size(); ++i) {
+            const auto& [row, step] = sequence[i];
+            for (const Candidate& c : step) {
+                const bool reachable = i == 0 ? c.Previous.empty() : (c.Previous.empty() || followed[i - 1].count(c.Previous));
+                if (!reachable) {
+                    errors.push_back(content.Where("DifficultyStageInfo", *row) + c.Slot + "PreviousID \"" +
+                                     c.Previous + "\": stage " + c.Stage +
                                      " follows a stage no run reaches at the step before");
-                    continue;
                 }
-                reachable.insert(stage);
             }
-            if (reachable.empty()) {
-                errors.push_back(content.Where("DifficultyStageInfo", *row) + "step " + std::to_string(number) +
-                                 " of difficulty " + difficulty + " has no stage a run can reach");
+        }
+    }
+    return reached;
+}
+
+// A stage some run reaches has waves: the spawner would wait on an empty stage for ever.
+void CheckReachedStagesHaveWaves(const Content& content,
+                                 const std::map<std::string, std::pair<const SourceRow*, std::string>>& reached,
+                                 std::vector<std::string>& errors) {
+    const std::unordered_set<std::string>& staged = content.Values({"StageInfo", "StageID"});
+    for (const auto& [stage, offer] : reached) {
+        if (!staged.count(stage)) {
+            errors.push_back(content.Where("DifficultyStageInfo", *offer.first) + offer.second + "ID \"" + stage +
+                             "\": a run reaches stage " + stage + ", which has no wave in StageInfo");
+        }
+    }
+}
+
+// Monsters the game can make and fight: a monster's look names a class the monster
+// factory creates, an enemy that fights in a wave has a weapon, and a random group can
+// draw (weights all zero would draw any slot alike, empty ones too).
+void CheckMonsters(const Content& content, std::vector<std::string>& errors) {
+    static const std::set<std::string, std::less<>> kCreated = {"EnemyChar", "ObjectChar", "BoxChar", "PetChar",
+                                                                "BarrierChar"};
+    const auto subId = IndexOf("CharSubInfo", "CharID");
+    const auto subClass = IndexOf("CharSubInfo", "CharClass");
+    std::unordered_map<std::string, const SourceRow*> looks;
+    for (const SourceRow& row : content.Rows("CharSubInfo")) looks.try_emplace(Content::Cell(row, subId), &row);
+    const auto monsterId = IndexOf("MonsterInfo", "MonsterID");
+    const auto weapon = IndexOf("MonsterInfo", "WeaponID");
+    std::unordered_map<std::string, const SourceRow*> monsters;
+    for (const SourceRow& row : content.Rows("MonsterInfo")) {
+        const std::string& id = Content::Cell(row, monsterId);
+        monsters.try_emplace(id, &row);
+        const auto look = looks.find(id);
+        if (look == looks.end()) continue;  // reported as a missing look
+        const std::string& made = Content::Cell(*look->second, subClass);
+        if (!kCreated.count(made)) {
+            errors.push_back(content.Where("CharSubInfo", *look->second) + "CharClass \"" + made + "\": monster " +
+                             id + " has a class the monster factory creates nothing for");
+        }
+    }
+
+    const auto groupId = IndexOf("RandMobInfo", "RandMonsterID");
+    std::unordered_map<std::string, std::vector<std::string>> groups;
+    for (const SourceRow& row : content.Rows("RandMobInfo")) {
+        bool weighted = false;
+        for (int n = 1; n <= kSlots; ++n) {
+            const std::string slot = "Monster" + std::to_string(n);
+            if (const std::string& id = Content::Cell(row, IndexOf("RandMobInfo", slot + "ID")); !id.empty()) {
+                groups[Content::Cell(row, groupId)].push_back(id);
             }
-            if (first || !reachable.empty()) {
-                previous = reachable;
+            weighted = weighted || ToInt(Content::Cell(row, IndexOf("RandMobInfo", slot + "Chance"))) > 0;
+        }
+        if (!weighted) {
+            errors.push_back(content.Where("RandMobInfo", row) + "Monster1Chance \"" +
+                             Content::Cell(row, IndexOf("RandMobInfo", "Monster1Chance")) + "\": group " +
+                             Content::Cell(row, groupId) + " weighs every slot 0 and would draw empty slots too");
+        }
+    }
+
+    std::set<std::string> reported;
+    const auto stageId = IndexOf("StageInfo", "StageID");
+    for (const SourceRow& wave : content.Rows("StageInfo")) {
+        for (int n = 1; n <= kSlots; ++n) {
+            const std::string& id = Content::Cell(wave, IndexOf("StageInfo", "Monster" + std::to_string(n) + "ID"));
+            if (id.empty()) continue;
+            const auto group = groups.find(id);
+            for (const std::string& member : group == groups.end() ? std::vector{id} : group->second) {
+                const auto monster = monsters.find(member);
+                const auto look = looks.find(member);
+                if (monster == monsters.end() || look == looks.end()) continue;  // reported elsewhere
+                if (Content::Cell(*look->second, subClass) != "EnemyChar") continue;  // boxes and objects do not fight
+                if (Content::Cell(*monster->second, weapon).empty() && reported.insert(member).second) {
+                    errors.push_back(content.Where("MonsterInfo", *monster->second) + "WeaponID \"\": monster " +
+                                     member + " fights in stage " + Content::Cell(wave, stageId) +
+                                     " but has no weapon");
+                }
             }
-            first = false;
         }
     }
 }
@@ -348,7 +498,8 @@ void CheckWorldReferences(const std::vector<PackedTable>& tables, std::vector<st
         CheckReference(content, reference, errors);
     }
     CheckWaves(content, errors);
-    CheckStageSequences(content, errors);
+    CheckReachedStagesHaveWaves(content, CheckStageSequences(content, errors), errors);
+    CheckMonsters(content, errors);
     CheckCharacterSkins(content, errors);
 }
 

@@ -270,6 +270,13 @@ PackedTable PackTable(const std::string& record, const std::string& sourceText, 
 
         if (record == "TextData" && drops.empty() && cells.size() > kLanguageColumns) {
             for (int language = 1; language <= kLanguageColumns; ++language) {
+                if (cells[language].empty()) {
+                    errors.push_back(where + "text " + std::string(cells[0]) + ": column " +
+                                     std::string(schema->Columns[language].Name) +
+                                     " is empty, so players of that language would see no text");
+                }
+            }
+            for (int language = 1; language <= kLanguageColumns; ++language) {
                 const std::set<std::size_t> found = Placeholders(cells[language]);
                 if (!found.empty() && *found.rbegin() > engine::kMaxFormatIndex) {
                     errors.push_back(where + "text " + std::string(cells[0]) + ": column " +

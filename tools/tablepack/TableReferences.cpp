@@ -198,6 +198,25 @@ void CheckPatternNumbering(const Tables& tables, std::vector<std::string>& error
     }
 }
 
+// A shot row fires a projectile or brings out a monster; with neither it fires nothing.
+void CheckFireRows(const Tables& tables, std::vector<std::string>& errors) {
+    const PackedTable* fire = tables.Find("FireInfo");
+    if (fire == nullptr) {
+        return;
+    }
+    const int fireID = Tables::ColumnIndex("FireInfo", "FireID");
+    const int projectileID = Tables::ColumnIndex("FireInfo", "ProjectileID");
+    const int monsterID = Tables::ColumnIndex("FireInfo", "MonsterID");
+    for (const SourceRow& row : fire->KeptRows) {
+        if (row.Cells[static_cast<std::size_t>(projectileID)].empty() &&
+            row.Cells[static_cast<std::size_t>(monsterID)].empty()) {
+            errors.push_back(fire->Origin + ":" + std::to_string(row.Line) + ": ProjectileID \"\": a shot of fire pattern " +
+                             row.Cells[static_cast<std::size_t>(fireID)] +
+                             " names neither a projectile nor a monster, so it fires nothing");
+        }
+    }
+}
+
 }  // namespace
 
 std::span<const TableReference> TableReferences() {
@@ -248,6 +267,7 @@ void CheckReferences(const std::vector<PackedTable>& packed, std::vector<std::st
     CheckWeaponItems(tables, errors);
     CheckPatternCycles(tables, errors);
     CheckPatternNumbering(tables, errors);
+    CheckFireRows(tables, errors);
 }
 
 }  // namespace tablepack

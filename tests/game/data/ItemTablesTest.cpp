@@ -64,6 +64,14 @@ TEST_F(ItemTablesTest, EachQueryHasItsOwnDefaultForAMissingRow) {
     EXPECT_EQ(ITEM_INFO::GetDesc("gun"), "desc_gun") << "a text key without a row shows as itself";
 }
 
+TEST_F(ItemTablesTest, AnEmptyNameOrDescriptionCellIsNoText) {
+    data_test::ScopedTables tables(data_test::Tables(data_test::TableFromRows<ItemInfoTable>(
+        Row(kItemColumns, {{0, "plain"}, {2, "Normal"}, {3, "Body"}, {4, "Body"}, {5, "True"}}))));
+    ASSERT_NE(ITEM_INFO::Get("plain"), nullptr);
+    EXPECT_EQ(ITEM_INFO::GetName("plain"), std::nullopt);
+    EXPECT_EQ(ITEM_INFO::GetDesc("plain"), std::nullopt);
+}
+
 TEST_F(ItemTablesTest, OptionsRefuseEmptyAndNonPositiveSlotsAndSumsCountEverySlot) {
     data_test::ScopedTables tables(data_test::Tables(data_test::TableFromRows<ItemInfoTable>(
         Item("helmet", "Rare", "Helmet", "Helmet", true,

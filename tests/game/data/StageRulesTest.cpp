@@ -164,7 +164,7 @@ TEST_F(StageRulesTest, WavesKeepTheLastRowOfAWaveAndDrawRandomGroupsAnewInSlotOr
                                                    "\n" + Row(21, {{0, "g_nested"}, {1, "g_pack"}, {2, "1"}})),
         data_test::TableFromRows<StageInfoTable>(
             Wave(1, "st", 2, {{"boss", 9}}) + "\n" + Wave(2, "st", 1, {{"orc", 1}}) + "\n" +
-            Wave(3, "other", 1, {{"bat", 1}}) + "\n" +
+            Wave(3, "other", 1, {{"bat", 1}}) + "\n" + Wave(5, "", 1, {{"bat", 1}}) + "\n" +
             Wave(4, "st", 2, {{"orc", 3}, {"", 0}, {"g_pack", 4}, {"nobody", 1}, {"g_nested", 1}, {"crate", 2}}))));
 
     const std::map<int, const StageInfo*> waves = STAGE_INFO::Get("st");
@@ -172,6 +172,7 @@ TEST_F(StageRulesTest, WavesKeepTheLastRowOfAWaveAndDrawRandomGroupsAnewInSlotOr
     EXPECT_EQ(waves.at(1)->Index, 2);
     EXPECT_EQ(waves.at(2)->Index, 4) << "the later row of wave 2 stays";
     EXPECT_TRUE(STAGE_INFO::Get("none").empty());
+    EXPECT_TRUE(STAGE_INFO::Get("").empty()) << "no stage has an empty id, not even a wave whose cell is empty";
 
     ScriptedRandom draws;
     // g_pack (weights 1, 1, 1 over [0, 3]) then g_nested (one weight over [0, 1]), twice
