@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/GameScenes.h"
+#include "app/GameMap.h"
 #include "core/ProjectLayers.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Graphics.h"
@@ -217,7 +217,7 @@ int RunHeadless(const Options& options) {
         }
         engine::Graphics::SetBackend(std::move(backend));
     }
-    GameScenes::Register();
+    GameMap::Register();
     engine::SceneManager::LoadScene("Load");
     if (options.frames >= 0) {
         RunFrames(options.frames);
@@ -243,7 +243,7 @@ int RunWindowed(std::unique_ptr<engine::Window> window, const Options& options) 
     engine::Audio::OpenDevice();
     engine::Graphics::SetBackend(std::move(backend));
     sdl->SetKeepFrames(!options.screenshot.empty());
-    GameScenes::Register();
+    GameMap::Register();
     // a player in the window answers the consent question and watches the ads on screen
     engine::Services::SetAdPresenter(std::make_shared<UIAdPresenter>());
     engine::SceneManager::LoadScene("Load");

@@ -17,7 +17,10 @@ namespace Extension {
 
 const engine::Animation* GetAnim(engine::SkeletonAnimation* anim, std::string_view clip) {
     if (!anim || !anim->valid() || clip.empty()) return nullptr;
-    return anim->skeleton().data().FindAnimation(clip);
+    if (const engine::Animation* exact = anim->skeleton().data().FindAnimation(clip)) return exact;
+    const std::size_t folder = clip.rfind('/');
+    if (folder == std::string_view::npos || folder + 1 == clip.size()) return nullptr;
+    return anim->skeleton().data().FindAnimation(clip.substr(folder + 1));
 }
 
 bool IsValidClip(engine::SkeletonAnimation* anim, std::string_view clip) { return GetAnim(anim, clip) != nullptr; }

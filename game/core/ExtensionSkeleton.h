@@ -18,7 +18,9 @@ namespace Extension {
 
 using SkeletonEntry = engine::AnimationState::Entry;
 
-// the rig's clip of that exact name; null for a null anim or an empty name
+// The rig's clip of that name; a clip path (folder/clip, as the clip sets give them) finds
+// the rig's clip named by its last part when the rig has none of the whole path. Null for a
+// null anim or an empty name.
 const engine::Animation* GetAnim(engine::SkeletonAnimation* anim, std::string_view clip);
 bool IsValidClip(engine::SkeletonAnimation* anim, std::string_view clip);
 // seconds; 0 for a clip that is not valid

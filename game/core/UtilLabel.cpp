@@ -131,6 +131,21 @@ std::array<std::string, 2> WrapTextBy(const TextMeasure& width, bool perCharacte
 
 int GetLabelLine(engine::Label* label) { return label ? label->lineCount() : 1; }
 
+std::vector<std::string> GetLabelLines(engine::Label* label) {
+    std::vector<std::string> lines;
+    if (!label) return lines;
+    const std::string& text = label->text();
+    const std::vector<engine::LabelLine>& laid = label->lines();
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        const std::size_t from = static_cast<std::size_t>(laid[i].firstCharIndex);
+        const std::size_t to = i + 1 < laid.size() ? static_cast<std::size_t>(laid[i + 1].firstCharIndex) : text.size();
+        std::string line = text.substr(from, to > from ? to - from : 0);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 void ResizeFreely(engine::Label* label) {
     engine::RectTransform* rect = RectOf(label);
     if (!rect) return;

@@ -34,6 +34,9 @@ std::array<std::string, 2> WrapTextBy(const TextMeasure& width, bool perCharacte
 
 // lines of the label's last layout; 1 for no label
 int GetLabelLine(engine::Label* label);
+// The text of each line of the label's layout, without the line breaks between them; none
+// for no label.
+std::vector<std::string> GetLabelLines(engine::Label* label);
 
 // label sizing; null labels are ignored
 void ResizeFreely(engine::Label* label);

@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 using engine::Screen;
 using engine::Vector2;
@@ -74,6 +75,25 @@ Vector3 ScreenToWorldPoint(const Vector3& screenPos) {
 Vector3 ScreenToWorldPoint(const engine::RectTransform* rect) {
     if (!rect) return Vector3::zero();
     return ScreenToWorldPoint(rect->transform()->position());
+}
+
+void PlaceOverScreenPoint(engine::RectTransform* rect, const engine::Vector3& screenPos) {
+    if (!rect) return;
+    const auto* canvas = rect->GetComponentInParent<engine::Canvas>();
+    if (!canvas) return;
+    float w = 0.0f, h = 0.0f;
+    GetScreenSize(w, h);
+    if (!(w > 0.0f) || !(h > 0.0f)) return;
+    // the canvas' root rectangle covers the whole screen
+    engine::Rect root;
+    if (const auto* canvasRect = canvas->GetComponent<engine::RectTransform>()) {
+        root = canvasRect->rect();
+    } else {
+        const engine::Vector2 size = canvas->SizeFor({w, h});
+        root = engine::Rect(size * -0.5f, size);
+    }
+    const Vector3 local(root.x + screenPos.x / w * root.width, root.y + screenPos.y / h * root.height, 0.0f);
+    rect->transform()->SetPosition(canvas->transform()->TransformPoint(local));
 }
 
 engine::Rect GetCameraRect(const engine::Camera* camera) {

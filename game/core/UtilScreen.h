@@ -39,6 +39,9 @@ engine::Vector3 WorldToScreenPoint(const engine::Vector3& worldPos);  // z 0
 engine::Vector3 ScreenToWorldPoint(const engine::Vector3& screenPos);
 // the rect transform's world position taken as a screen position
 engine::Vector3 ScreenToWorldPoint(const engine::RectTransform* rect);
+// Moves a UI rectangle so that its pivot lies over the screen point (pixels from the
+// bottom-left) on its canvas; nothing for a rectangle outside a canvas.
+void PlaceOverScreenPoint(engine::RectTransform* rect, const engine::Vector3& screenPos);
 
 // x, y: the camera's position (its centre); width: aspect x 2 x size; height: 2 x size.
 // Zero for a null camera.

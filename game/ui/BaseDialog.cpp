@@ -1,6 +1,9 @@
 #include "ui/BaseDialog.h"
 
+#include "core/UtilScreen.h"
+#include "engine/object/Transform.h"
+
 void BaseDialog::UpdatePos() {
-    // Placing needs the main camera's projection, which comes with the dialog kinds; until
-    // then a dialog stays where it was put.
+    if (!Owner) return;
+    Util::PlaceOverScreenPoint(MyRect(), Util::WorldToScreenPoint(Owner->position() + Offset));
 }

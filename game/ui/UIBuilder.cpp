@@ -86,6 +86,12 @@ void ShowSprite(engine::Image* image, const std::string& sprite, bool nativeSize
     if (known) SPRITE_INFO::SetSprite(image, sprite, nativeSize);
 }
 
+engine::Image* AddTableImage(engine::RectTransform* rect, const std::string& sprite, const engine::Color& color, bool sliced) {
+    engine::Image* image = AddImage(rect, {}, color, sliced);
+    ShowSprite(image, sprite, false);
+    return image;
+}
+
 engine::ScrollRect* ScrollList(engine::GameObject& parent, const char* name, engine::Vector2 anchor, engine::Vector2 size,
                                engine::Vector2 offset, bool vertical, float spacing) {
     engine::RectTransform* view = Rect(parent, name, anchor, size, offset);

@@ -32,6 +32,8 @@ void SetText(engine::Label* label, const std::string& text);
 // The image shows the table sprite (SPRITE_INFO), at its native size when asked. An empty
 // name, or one without a sprite row (logged once), hides the image. Nothing for no image.
 void ShowSprite(engine::Image* image, const std::string& sprite, bool nativeSize);
+// A new image showing a sprite of the sprite table (ShowSprite, not at native size).
+engine::Image* AddTableImage(engine::RectTransform* rect, const std::string& sprite, const engine::Color& color, bool sliced);
 // A scrolling list placed like Rect: a clipped viewport `name` (it takes the drags) with its
 // ScrollRect, and its content "Content", a layout group that places the cells one after
 // another, spacing apart (vertical: top to bottom across the full width; horizontal: left to

@@ -1,6 +1,5 @@
 #include "ui/UIWindowLoadingMain.h"
 
-#include "core/STRING.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
@@ -11,8 +10,7 @@ void UIWindowLoadingMain::Show() {
 }
 
 void UIWindowLoadingMain::SetFill(float value) {
-    if (Bar) Bar->SetFillAmount(value);
-    if (Label) Label->SetText(STRING::GetFormat("txt_loadingbar", value * 100.0f));
+    FillBar(Bar.get(), Label.get(), value);
 }
 
 void UIWindowLoadingMain::RegisterTemplate() {

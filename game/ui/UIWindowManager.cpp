@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "core/ExtensionObjects.h"
 #include "core/GameCtrl.h"
 #include "core/UtilPlatform.h"
 #include "core/UtilResources.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/LayerMask.h"
 #include "engine/object/Objects.h"
 #include "engine/physics/PhysicsSync.h"
 #include "engine/resources/Resources.h"
@@ -68,7 +70,14 @@ void UIWindowManager::CreateData() {
 }
 
 engine::GameObject* UIWindowManager::CreateWindow(std::string_view path) {
-    return Util::LoadResource(path, transform(), false, true);
+    engine::GameObject* made = Util::LoadResource(path, transform(), false, true);
+    // windows lie on the "UI" layer, which the world's tap picking looks through
+    if (made) {
+        const int ui = engine::LayerMask::NameToLayer("UI");
+        made->SetLayer(ui);
+        Extension::SetChildLayer(made->transform(), ui);
+    }
+    return made;
 }
 
 UIWindow* UIWindowManager::FindWindow(std::string_view windowName) {
@@ -80,7 +89,10 @@ UIWindow* UIWindowManager::FindWindow(std::string_view windowName) {
     UIWindowData& data = DataList[entry->second];
     if (!data.Instance) {
         data.Instance = CreateWindow("UI/Windows/" + data.WindowName);
-        if (data.Instance) {
+        if (!data.Instance) {
+            engine::Log::Once(engine::LogLevel::Warning, "window-template:" + data.WindowName,
+                              "no template for the window " + data.WindowName + "; it cannot open");
+        } else {
             if (UIWindow* window = data.Instance->GetComponent<UIWindow>()) {
                 PlaceBySortingOrder(*window);
                 window->InitCreate();
@@ -117,6 +129,12 @@ void UIWindowManager::CloseWindow(std::string_view windowName) {
 UIWindow* UIWindowManager::Find(std::string_view windowName) {
     UIWindowManager* manager = Inst();
     return manager ? manager->FindWindow(windowName) : nullptr;
+}
+
+UIWindow* UIWindowManager::Show(std::string_view windowName) {
+    UIWindow* window = Find(windowName);
+    if (window) window->Show();
+    return window;
 }
 
 void UIWindowManager::CloseAllPopupWin(Action callback) {

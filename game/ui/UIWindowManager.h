@@ -62,6 +62,8 @@ public:
 
     // static forms on the one manager
     static UIWindow* Find(std::string_view windowName);
+    // Shows the window of that name; a window without a template is logged once.
+    static UIWindow* Show(std::string_view windowName);
     template <typename T>
     static T* Find();
     template <typename T>

@@ -42,6 +42,8 @@ void UseFont(engine::Label* label) {
 
 void UIWindowMessage::ShowMsg(eMessageType type, const std::string& title, const std::string& text,
                               CallbackDelegate callback) {
+    // a box replaced while open still answers its caller, so no one waits for it for ever
+    if (IsShow()) Answer(eMessageResultType::Cancel);
     SetTitle(title);
     if (Content) {
         UseFont(Content.get());

@@ -5,7 +5,8 @@
 //
 // Every shown box answers exactly once, after it has closed: OK from an OK button, Cancel from
 // everything else that closes it (close button, Cancel buttons, the back key). Showing it
-// again while open replaces text, buttons and callback; the replaced callback is never called.
+// again while open replaces text, buttons and callback; the replaced callback first gets
+// its answer, Cancel.
 
 #include <functional>
 #include <string>

@@ -49,7 +49,11 @@ std::span<const PoolEntry> WorldPoolEntries() {
     return entries;
 }
 
-std::span<const PoolEntry> LobbyPoolEntries() { return {}; }
+std::span<const PoolEntry> LobbyPoolEntries() {
+    static const std::vector<PoolEntry> entries{
+        {"char", "LobbyChar", 7}, {"char", "LobbyPet", 2}, {"dialog", "StringDialog", 7}};
+    return entries;
+}
 
 void RegisterPoolTemplates(std::span<const PoolEntry> world, std::span<const PoolEntry> lobby) {
     RegisterHolder<Pool_World>("Prefab/Pool_World", {world.begin(), world.end()});

@@ -228,7 +228,7 @@ Clip Gesture(const std::string& kind) {
 }
 
 const char* kClips[] = {
-    "lobby_idle", "lobby_run_start", "lobby_run_loop", "lobby_run_end", "fall_loop", "fall_end", "eat",
+    "lobby_idle", "lobby_walk", "lobby_run_start", "lobby_run_loop", "lobby_run_end", "fall_loop", "fall_end", "eat",
     "walkie_talkie", "knock_back", "stun", "throw", "back_roll", "front_roll", "weaponswap",
     "gun_aim", "gun_run", "gun_walk", "gun_idle", "gun_shoot", "gun_dmg01", "gun_dmg02", "gun_die01",
     "gun_die02", "gun_die03", "gun_to_pistol", "gun_to_swd", "gun_reload", "gun_reloadend",

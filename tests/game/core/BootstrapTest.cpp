@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/GameCtrl.h"
-#include "core/GameScenes.h"
+#include "app/GameMap.h"
 #include "core/Loading.h"
 #include "core/LoadingMain.h"
 #include "data/DataManager.h"
@@ -24,6 +24,9 @@
 #include "profile/VideoAdsHelper.h"
 #include "data/TUTORIAL_INFO.h"
 #include "screens/TutorialManager.h"
+#include "screens/UIWindowIntroMain.h"
+#include "screens/UIWindowSpec.h"
+#include "profile/USER.h"
 #include "support/RuntimeFixture.h"
 #include "support/TempFolder.h"
 #include "ui/UIWindowLoadingMain.h"
@@ -41,7 +44,7 @@ protected:
         GameCtrl::Reset();
         DataParserError::ResetForTests();
         engine::PreferenceStore::ResetShared(folder_ / "prefs.json");
-        GameScenes::Register();
+        GameMap::Register();
     }
     void TearDown() override {
         engine::PreferenceStore::ResetShared();
@@ -56,6 +59,22 @@ protected:
     static bool RunUntil(const std::string& scene) {
         for (int i = 0; i < 600 && Active() != scene; ++i) Frames(1);
         return Active() == scene;
+    }
+
+    // Runs on to the lobby as a player would: the quality choice when it is asked, then the
+    // title's tap once its start-up steps have ended (with the prologue already seen).
+    static bool RunToLobby() {
+        for (int i = 0; i < 3000 && Active() != "Lobby"; ++i) {
+            Frames(1);
+            if (!UIWindowManager::IsValid() || Active() != "Intro") continue;
+            if (UIWindowManager::IsShow<UIWindowSpec>()) UIWindowManager::Find<UIWindowSpec>()->OnHight();
+            UIWindowIntroMain* title = UIWindowManager::IsShow<UIWindowIntroMain>() ? UIWindowManager::Find<UIWindowIntroMain>() : nullptr;
+            if (title && title->TouchBtn && title->TouchBtn->interactable()) {
+                USER::Data().Opening = true;
+                title->OnStartGame();
+            }
+        }
+        return Active() == "Lobby";
     }
 
     template <typename T>
@@ -92,13 +111,13 @@ TEST_F(Bootstrap, TheGameStartsThroughLoadAndIntoTheLobby) {
     EXPECT_TRUE(SoundManager::IsValid());
     EXPECT_EQ(Loading<UIWindowLoadingMain>::CurScene, eScene::Intro);
     ASSERT_TRUE(RunUntil("Intro"));
-    ASSERT_TRUE(RunUntil("Lobby"));
+    ASSERT_TRUE(RunToLobby());
     ExpectOneOfEachManager();
 }
 
 TEST_F(Bootstrap, RestartsRebuildTablesAndProfileAndKeepEverythingElse) {
     engine::SceneManager::LoadScene("Load");
-    ASSERT_TRUE(RunUntil("Lobby"));
+    ASSERT_TRUE(RunToLobby());
     const engine::Ref<Server> server(Server::Inst());
     const engine::Ref<SoundManager> sound(SoundManager::Inst());
     const engine::Ref<CollectionManager> collections(CollectionManager::Inst());
@@ -125,7 +144,7 @@ TEST_F(Bootstrap, RestartsRebuildTablesAndProfileAndKeepEverythingElse) {
         EXPECT_FALSE(ObjectPool::IsValid());
         ASSERT_TRUE(RunUntil("Load"));
         EXPECT_FALSE(window);
-        ASSERT_TRUE(RunUntil("Lobby"));
+        ASSERT_TRUE(RunToLobby());
 
         EXPECT_FALSE(tables);
         EXPECT_FALSE(profile);
@@ -143,7 +162,7 @@ TEST_F(Bootstrap, ADamagedTableStillReachesTheLobbyWithTheStartError) {
     data_test::FixtureFiles files;
     files.Write("TextData", "txt_a|가|a|a|a|a|a|a|a|a|a|a|a\n", false);
     engine::SceneManager::LoadScene("Load");
-    ASSERT_TRUE(RunUntil("Lobby"));
+    ASSERT_TRUE(RunToLobby());
     EXPECT_TRUE(DataParserError::Value);
     EXPECT_TRUE(User::IsValid());
     EXPECT_EQ(User::Inst()->Data.CharList.size(), 0u);
@@ -173,7 +192,7 @@ TEST_F(Bootstrap, TheLoadingRouteFillsItsWindowOnGameTimeThenActivatesTheScene) 
     EXPECT_TRUE(UIWindowManager::IsShow<UIWindowLoadingMain>());
     Frames(30);  // half of the minimum time
     EXPECT_EQ(Active(), "Loading");
-    ASSERT_TRUE(RunUntil("Lobby"));
+    ASSERT_TRUE(RunToLobby());
     EXPECT_FALSE(window);
     EXPECT_EQ(Loading<UIWindowLoadingMain>::CurScene, eScene::Lobby);
 }

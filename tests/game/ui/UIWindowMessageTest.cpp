@@ -108,12 +108,17 @@ TEST_F(UIWindowMessageTest, EveryLayoutShowsItsButtonsAndAnswersOnceAfterClosing
     }
 }
 
-TEST_F(UIWindowMessageTest, BackKeyAnswersCancelAReplacedCallbackIsNeverCalledAndHeightFollowsTheText) {
+TEST_F(UIWindowMessageTest, BackKeyAnswersCancelAReplacedBoxAnswersCancelAndHeightFollowsTheText) {
     std::vector<std::string> answers;
-    MESSAGE::Show(eMessageType::YesNo, "first", [&](eMessageResultType) { answers.push_back("first"); });
+    MESSAGE::Show(eMessageType::YesNo, "first", [&](eMessageResultType r) {
+        answers.push_back(r == eMessageResultType::Cancel ? "first cancel" : "first ok");
+    });
     EXPECT_FLOAT_EQ(box_->Bg->sizeDelta().y, box_->BgMin);
-    // a box grown to its text shows every line of it
+    // a box grown to its text shows every line of it; the box it replaced answered Cancel
     MESSAGE::Show(eMessageType::YesNo, "one\ntwo\nthree\nfour\nfive", nullptr);
+    EXPECT_EQ(answers, (std::vector<std::string>{"first cancel"}));
+    EXPECT_TRUE(MESSAGE::IsShow());
+    answers.clear();
     EXPECT_GT(box_->Bg->sizeDelta().y, box_->BgMin);
     EXPECT_EQ(box_->Content->lineCount(), 5);
     EXPECT_EQ(box_->Content->glyphs().back().character, U'e') << "no ellipsis";

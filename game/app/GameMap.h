@@ -1,0 +1,23 @@
+#pragma once
+// The game's map of scenes: which builder makes each scene and which main object drives
+// it, and the templates the scenes and their managers are made from.
+//
+//   "Load"    LoadMain      the start-up: tables, profile, persistent managers
+//   "Intro"   IntroMain     the title, the quality choice and the prologue
+//   "Lobby"   LobbyMain     the lobby diorama and its hub
+//   "World"   (none yet)    the stage; it starts empty until the stage scene arrives
+//   "Loading" LoadingMain   the background switch with its loading bar
+
+#include <array>
+#include <string_view>
+
+namespace GameMap {
+
+inline constexpr std::array<std::string_view, 4> kScenes = {"Load", "Intro", "Lobby", "World"};
+inline constexpr std::string_view kLoading = "Loading";
+
+// Registers every scene of the game and the templates its scenes are made from
+// (registering again replaces the builders).
+void Register();
+
+}  // namespace GameMap
