@@ -20,7 +20,7 @@
 
 namespace char_test {
 
-// clips: idle and run loop; atk 0.5 s with its shot at 0.05 s; atk_short 0.1 s; two damage
+// clips: idle and run loop; atk 0.5 s with its shot at 0.05 s; atk_short 0.1 s, atk_long 0.6 s; two damage
 // clips; die 0.8 s; the rolls 0.5 s
 inline constexpr const char* kRig = R"({
   "bones": [
@@ -39,6 +39,7 @@ inline constexpr const char* kRig = R"({
     "run": {"duration": 0.6},
     "atk": {"duration": 0.5, "events": [{"time": 0.05, "name": "shoot"}]},
     "atk_short": {"duration": 0.1},
+    "atk_long": {"duration": 0.6},
     "dmg1": {"duration": 0.4},
     "dmg2": {"duration": 0.3},
     "die": {"duration": 0.8},
