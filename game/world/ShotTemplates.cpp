@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/sprites/CollectionSprite.h"
 #include "world/Bullet.h"
+#include "world/BulletRemover.h"
 #include "world/BulletShell.h"
 #include "world/GameUtil.h"
 #include "world/ObjectManager.h"
@@ -66,6 +67,7 @@ std::span<const std::string_view> ShotVisualNames() {
 void RegisterShotTemplates() {
     if (!engine::Resources::HasTemplate("Bullet")) Bullet::RegisterTemplate();
     if (!engine::Resources::HasTemplate("BulletShell")) BulletShell::RegisterTemplate();
+    if (!engine::Resources::HasTemplate("BulletRemover")) BulletRemover::RegisterTemplate();
     for (const Visual& look : kVisuals) {
         engine::Resources::RegisterTemplate(std::string(look.name),
                                             [&look](engine::GameObject& root) { BuildVisual(root, look); });

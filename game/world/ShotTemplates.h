@@ -1,5 +1,5 @@
 #pragma once
-// The pool templates of the shots: "Bullet", "BulletShell" and one visual per projectile
+// The pool templates of the shots: "Bullet", "BulletShell", "BulletRemover" and one visual per projectile
 // picture (the row's Image in upper case: a sprite of the "Projectile" collection with a
 // trigger tagged "bullet_child", "NONE" an unseen strike area for melee rows). Registering
 // them also plugs the shots into the character core (CharHooks: a character's shots, its

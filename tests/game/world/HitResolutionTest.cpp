@@ -11,6 +11,7 @@
 #include "ShotTestSupport.h"
 #include "data/FIRE_INFO.h"
 #include "data/WEAPON_INFO.h"
+#include "world/BulletRemover.h"
 #include "world/GameUtil.h"
 
 namespace {
@@ -218,6 +219,21 @@ TEST_F(HitResolutionTest, CriticalHitsMultiplyAndKnockbackIsCancelledByResistanc
         target->gameObject()->SetActive(false);
         fighters_.pop_back();
     }
+}
+
+TEST_F(HitResolutionTest, ARemoverOfThePlayersSideWipesOutTheMonstersShotsAndSparesItsOwn) {
+    BulletRemover::RegisterTemplate();
+    Fighter* player = Spawn("player", 1, {-10, 5, 0});
+    Fighter* monster = Spawn("monster", 0, {10, 5, 0});
+    Bullet* theirs = Shoot(monster, "F_SHOT", {0.8f, 0, 0}, 10, "gun", {0, 1, 0});
+    Bullet* ours = Shoot(player, "F_SHOT", {-0.8f, 0, 0}, 10, "gun", {0, 1, 0});
+    BulletRemover::Create({0, 0, 0}, 1, 4.0f, 0.25f);  // grows to a circle of 4 units
+    Steps(8);
+    EXPECT_TRUE(Gone(theirs));
+    EXPECT_FALSE(Gone(ours));
+    EXPECT_EQ(ObjectPool::Inst()->IdleCount("BulletRemover"), 0);
+    Steps(10);
+    EXPECT_EQ(ObjectPool::Inst()->IdleCount("BulletRemover"), 1) << "back to the pool once grown";
 }
 
 }  // namespace

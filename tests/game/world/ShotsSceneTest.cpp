@@ -3,7 +3,7 @@
 // assault rifle's homing missile and rounds, and a grenade; a monster squad answers with
 // bullets, a rocket and a bomb. Muzzle flashes, hits, blasts and shells show; moments are
 // kept as build/shots-1.png (every kind in flight), shots-2.png (the grenade's blast) and
-// shots-3.png (the shells lying on the ground as the bomb comes down).
+// shots-3.png (the shells lying on the ground, the player's shockwave wiping out the bomb).
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,7 @@
 #include "support/WorldScene.h"
 #include "world/Bullet.h"
 #include "world/BulletCollider.h"
+#include "world/BulletRemover.h"
 #include "world/BulletShell.h"
 #include "world/CameraEffector.h"
 #include "world/FireData.h"
@@ -150,6 +151,14 @@ protected:
         EXPECT_TRUE(ObjectManager::Fire(c, data));
     }
 
+    // the shots of that shooter still flying
+    static int CountOf(const BaseChar* shooter) {
+        int n = 0;
+        for (Bullet* b : engine::FindObjectsOfType<Bullet>()) {
+            if (b->gameObject()->activeInHierarchy() && b->Owner() == shooter) ++n;
+        }
+        return n;
+    }
     template <typename T>
     static int Count() {
         int n = 0;
@@ -223,6 +232,7 @@ TEST_F(ShotsSceneTest, EveryKindOfShotFliesHitsAndBlastsWithFlashesAndShells) {
     int mostShots = 0;
     int mostShells = 0;
     bool blasted = false;
+    int bombsLeft = -1;
     const int goblinStart = goblin->HP, boarStart = boar->HP, gunnerStart = gunner->HP;
     for (int frame = 0; frame < 150; ++frame) {
         switch (frame) {
@@ -239,6 +249,7 @@ TEST_F(ShotsSceneTest, EveryKindOfShotFliesHitsAndBlastsWithFlashesAndShells) {
             case 14: FireAt(player_, *rifle, goblin->Center()); break;
             case 15: FireAt(bomber, *bomb, player_->Trans->position()); break;
             case 16: FireAt(rocketeer, *rocket, player_->Center()); break;
+            case 66: BulletRemover::Create(player_, 6.0f, 0.5f); break;  // a shockwave that clears the bomb
             default: break;
         }
         engine::Headless::StepFrames(1);
@@ -251,7 +262,10 @@ TEST_F(ShotsSceneTest, EveryKindOfShotFliesHitsAndBlastsWithFlashesAndShells) {
             engine::Headless::StepFrames(3);
             testing_support::SaveShot("shots-2.png", second);
         }
-        if (frame == 75) testing_support::SaveShot("shots-3.png", third);
+        if (frame == 75) {
+            testing_support::SaveShot("shots-3.png", third);
+            bombsLeft = CountOf(bomber);
+        }
     }
 
     EXPECT_GE(mostShots, 8) << "rail, sparks, slug, pellets, missile, rounds, grenade and the monsters' shots";
@@ -262,6 +276,7 @@ TEST_F(ShotsSceneTest, EveryKindOfShotFliesHitsAndBlastsWithFlashesAndShells) {
     EXPECT_LT(gunner->HP, gunnerStart) << "the missile found the gunner";
     EXPECT_LT(player_->HP, 5000) << "the gunner's shot reached the player";
     EXPECT_EQ(Count<Bullet>(), 0) << "every shot ended within the scene";
+    EXPECT_EQ(bombsLeft, 0) << "the player's shockwave wiped out the bomb in the air";
 }
 
 }  // namespace
