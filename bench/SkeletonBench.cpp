@@ -5,8 +5,9 @@
 //   Skeletons100PoseMesh the same and the mesh rebuild the renderer draws
 //   Skeletons100Pictures the mesh rebuild with the regions' sprites from a two-page collection
 //   Skeletons100Draw     the pictured rigs as whole frames drawn off-screen at 1280 x 720
-//   ShippedRigs100Draw   100 of the game's own monster rigs walking, with their own pictures,
-//                        drawn off-screen in software at 1280 x 720 (the goal: 60 fps or more)
+//   ShippedRigs100Draw   100 of the game's own monster rigs walking, with their own pictures
+//                        at the game's placement and camera, drawn off-screen in software at
+//                        1280 x 720 (the goal: 60 fps or more)
 // Growth with the count: the same at 25, 50, 100 and 200 rigs. allocs_per_frame counts what
 // a steady frame allocates (the crowd's clip changes make new track entries: 5 a frame).
 
@@ -231,8 +232,10 @@ void ShippedRigs100Draw(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         auto* anim = GameObject::Create("rig")->AddComponent<SkeletonAnimation>();
-        // ten rows of ten over the frame, feet on the row's line, every other one facing left
+        // ten rows of ten over the frame, feet on the row's line, every other one facing left,
+        // at the half size every shipped rig is placed at (its SpineInfo row)
         anim->transform()->SetPosition({static_cast<float>(i % 10) * 1.2f - 5.4f, static_cast<float>(i / 10 % 10) * 0.7f - 3.4f, 0.0f});
+        anim->transform()->SetLocalScale({0.5f, 0.5f, 1.0f});
         anim->Initialize(rigs[static_cast<std::size_t>(i) % rigs.size()]);
         anim->skeleton().SetFlipX(i % 2 == 1);
         anim->state().SetAnimation(0, "walk", true)->trackTime = 0.05f * static_cast<float>(i);

@@ -13,32 +13,39 @@ inline std::uint32_t Mul255(std::uint32_t a, std::uint32_t b) { return ((a * b +
 
 // SDL's blend modes: blend, add (colour times alpha onto the target, its alpha kept) and
 // multiply (target times colour, plus the target times what alpha leaves, its alpha kept).
+template <RasterBlend Mode>
+[[gnu::always_inline]] inline void Put(Color32& out, std::uint32_t sr, std::uint32_t sg, std::uint32_t sb, std::uint32_t sa) {
+    if constexpr (Mode == RasterBlend::Blend) {
+        if (sa == 0) return;
+        if (sa == 255) {
+            out = Color32(static_cast<std::uint8_t>(sr), static_cast<std::uint8_t>(sg), static_cast<std::uint8_t>(sb), 255);
+            return;
+        }
+        out.r = static_cast<std::uint8_t>(Mul255(sr, sa) + Mul255(out.r, 255 - sa));
+        out.g = static_cast<std::uint8_t>(Mul255(sg, sa) + Mul255(out.g, 255 - sa));
+        out.b = static_cast<std::uint8_t>(Mul255(sb, sa) + Mul255(out.b, 255 - sa));
+        out.a = static_cast<std::uint8_t>(sa + Mul255(out.a, 255 - sa));
+    } else if constexpr (Mode == RasterBlend::Add) {
+        if (sa == 0) return;
+        out.r = static_cast<std::uint8_t>(std::min(255u, out.r + Mul255(sr, sa)));
+        out.g = static_cast<std::uint8_t>(std::min(255u, out.g + Mul255(sg, sa)));
+        out.b = static_cast<std::uint8_t>(std::min(255u, out.b + Mul255(sb, sa)));
+    } else {
+        const std::uint32_t inv = 255 - sa;
+        out.r = static_cast<std::uint8_t>(std::min(255u, Mul255(sr, out.r) + Mul255(out.r, inv)));
+        out.g = static_cast<std::uint8_t>(std::min(255u, Mul255(sg, out.g) + Mul255(out.g, inv)));
+        out.b = static_cast<std::uint8_t>(std::min(255u, Mul255(sb, out.b) + Mul255(out.b, inv)));
+    }
+}
+
 inline void Put(Color32& out, std::uint32_t sr, std::uint32_t sg, std::uint32_t sb, std::uint32_t sa, RasterBlend blend) {
     switch (blend) {
         case RasterBlend::Blend:
-            if (sa == 0) return;
-            if (sa == 255) {
-                out = Color32(static_cast<std::uint8_t>(sr), static_cast<std::uint8_t>(sg), static_cast<std::uint8_t>(sb), 255);
-                return;
-            }
-            out.r = static_cast<std::uint8_t>(Mul255(sr, sa) + Mul255(out.r, 255 - sa));
-            out.g = static_cast<std::uint8_t>(Mul255(sg, sa) + Mul255(out.g, 255 - sa));
-            out.b = static_cast<std::uint8_t>(Mul255(sb, sa) + Mul255(out.b, 255 - sa));
-            out.a = static_cast<std::uint8_t>(sa + Mul255(out.a, 255 - sa));
-            return;
+            return Put<RasterBlend::Blend>(out, sr, sg, sb, sa);
         case RasterBlend::Add:
-            if (sa == 0) return;
-            out.r = static_cast<std::uint8_t>(std::min(255u, out.r + Mul255(sr, sa)));
-            out.g = static_cast<std::uint8_t>(std::min(255u, out.g + Mul255(sg, sa)));
-            out.b = static_cast<std::uint8_t>(std::min(255u, out.b + Mul255(sb, sa)));
-            return;
-        case RasterBlend::Multiply: {
-            const std::uint32_t inv = 255 - sa;
-            out.r = static_cast<std::uint8_t>(std::min(255u, Mul255(sr, out.r) + Mul255(out.r, inv)));
-            out.g = static_cast<std::uint8_t>(std::min(255u, Mul255(sg, out.g) + Mul255(out.g, inv)));
-            out.b = static_cast<std::uint8_t>(std::min(255u, Mul255(sb, out.b) + Mul255(out.b, inv)));
-            return;
-        }
+            return Put<RasterBlend::Add>(out, sr, sg, sb, sa);
+        case RasterBlend::Multiply:
+            return Put<RasterBlend::Multiply>(out, sr, sg, sb, sa);
     }
 }
 
@@ -85,11 +92,9 @@ struct Edge {
 // the attributes interpolated across a triangle: texel column and row, then r, g, b, a
 constexpr int kAttributes = 6;
 
-}  // namespace
-
-template <bool Textured, bool OneTint>
-void SoftwareRaster::Span(Color32* out, int count, const float* start, const float* step, const RasterTexture& texture,
-                          RasterBlend blend) const {
+// A row of a triangle: attributes from start, stepping by step a pixel.
+template <bool Textured, bool OneTint, RasterBlend Mode>
+void Span(Color32* out, int count, const float* start, const float* step, const RasterTexture& texture) {
     float u = start[0], v = start[1], r = start[2], g = start[3], b = start[4], a = start[5];
     const std::uint32_t cr = Channel(r), cg = Channel(g), cb = Channel(b), ca = Channel(a);
     for (int i = 0; i < count; ++i, ++out) {
@@ -105,7 +110,7 @@ void SoftwareRaster::Span(Color32* out, int count, const float* start, const flo
             u += step[0];
             v += step[1];
         }
-        Put(*out, sr, sg, sb, sa, blend);
+        Put<Mode>(*out, sr, sg, sb, sa);
         if constexpr (!OneTint) {
             r += step[2];
             g += step[3];
@@ -114,6 +119,72 @@ void SoftwareRaster::Span(Color32* out, int count, const float* start, const flo
         }
     }
 }
+
+// The common row, textured in one tint, with texel positions in 16.16 fixed point that stay
+// inside the texture along the whole row (no clamping); untinted normal drawing copies opaque
+// texels and skips clear ones.
+template <RasterBlend Mode, bool Tinted>
+void TexturedSpan(Color32* out, int count, std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv,
+                  const RasterTexture& texture, const std::uint32_t* tint) {
+    const Color32* texels = texture.texels;
+    const std::ptrdiff_t width = texture.width;
+    for (int i = 0; i < count; ++i, ++out, u += du, v += dv) {
+        const Color32 t = texels[static_cast<std::ptrdiff_t>(v >> 16) * width + (u >> 16)];
+        if constexpr (Mode == RasterBlend::Blend && !Tinted) {
+            if (t.a == 255) {
+                *out = t;
+                continue;
+            }
+            if (t.a == 0) continue;
+            Put<Mode>(*out, t.r, t.g, t.b, t.a);
+        } else if constexpr (Tinted) {
+            Put<Mode>(*out, Mul255(t.r, tint[0]), Mul255(t.g, tint[1]), Mul255(t.b, tint[2]), Mul255(t.a, tint[3]));
+        } else {
+            Put<Mode>(*out, t.r, t.g, t.b, t.a);
+        }
+    }
+}
+
+// The fixed-point row when its texel positions stay inside the texture; false otherwise.
+template <RasterBlend Mode>
+bool FixedSpan(Color32* out, int count, const float* start, const float* step, const RasterTexture& texture) {
+    constexpr float kOne = 65536.0f;
+    if (texture.width > 32767 || texture.height > 32767) return false;
+    const float last = static_cast<float>(count - 1);
+    const float u0 = start[0], v0 = start[1], u1 = start[0] + step[0] * last, v1 = start[1] + step[1] * last;
+    const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
+    if (!(u0 >= 0.0f && u1 >= 0.0f && v0 >= 0.0f && v1 >= 0.0f && u0 < tw && u1 < tw && v0 < th && v1 < th)) return false;
+    const auto u = static_cast<std::int32_t>(u0 * kOne), v = static_cast<std::int32_t>(v0 * kOne);
+    const auto du = static_cast<std::int32_t>(step[0] * kOne), dv = static_cast<std::int32_t>(step[1] * kOne);
+    // the fixed-point steps are what is read: check their last place exactly
+    const std::int64_t uEnd = u + static_cast<std::int64_t>(du) * (count - 1), vEnd = v + static_cast<std::int64_t>(dv) * (count - 1);
+    const std::int64_t uLimit = static_cast<std::int64_t>(texture.width) << 16, vLimit = static_cast<std::int64_t>(texture.height) << 16;
+    if (uEnd < 0 || vEnd < 0 || uEnd >= uLimit || vEnd >= vLimit) return false;
+    const std::uint32_t tint[4] = {Channel(start[2]), Channel(start[3]), Channel(start[4]), Channel(start[5])};
+    if (tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255) {
+        TexturedSpan<Mode, false>(out, count, u, v, du, dv, texture, tint);
+    } else {
+        TexturedSpan<Mode, true>(out, count, u, v, du, dv, texture, tint);
+    }
+    return true;
+}
+
+template <RasterBlend Mode>
+void AnySpan(Color32* out, int count, const float* start, const float* step, const RasterTexture& texture, bool oneTint) {
+    if (texture.texels) {
+        if (oneTint) {
+            if (!FixedSpan<Mode>(out, count, start, step, texture)) Span<true, true, Mode>(out, count, start, step, texture);
+        } else {
+            Span<true, false, Mode>(out, count, start, step, texture);
+        }
+    } else if (oneTint) {
+        Span<false, true, Mode>(out, count, start, step, texture);
+    } else {
+        Span<false, false, Mode>(out, count, start, step, texture);
+    }
+}
+
+}  // namespace
 
 void SoftwareRaster::FillTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
                                   const RasterTexture& texture, RasterBlend blend) {
@@ -124,7 +195,6 @@ void SoftwareRaster::FillTriangle(const DrawVertex& a, const DrawVertex& b, cons
     const int y1 = FirstPixel(std::max({a.y, b.y, c.y}), target_.clipY0, target_.clipY1);
     if (y0 >= y1) return;
 
-    const bool textured = texture.texels != nullptr;
     const bool oneTint = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b &&
                          a.a == b.a && a.a == c.a;
     const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
@@ -166,16 +236,16 @@ void SoftwareRaster::FillTriangle(const DrawVertex& a, const DrawVertex& b, cons
         const float px = static_cast<float>(x0) + 0.5f - a.x, py = cy - a.y;
         for (int k = 0; k < kAttributes; ++k) start[k] = fa[k] + dx[k] * px + dy[k] * py;
         Color32* out = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + x0;
-        if (textured) {
-            if (oneTint) {
-                Span<true, true>(out, x1 - x0, start, dx, texture, blend);
-            } else {
-                Span<true, false>(out, x1 - x0, start, dx, texture, blend);
-            }
-        } else if (oneTint) {
-            Span<false, true>(out, x1 - x0, start, dx, texture, blend);
-        } else {
-            Span<false, false>(out, x1 - x0, start, dx, texture, blend);
+        switch (blend) {
+            case RasterBlend::Blend:
+                AnySpan<RasterBlend::Blend>(out, x1 - x0, start, dx, texture, oneTint);
+                break;
+            case RasterBlend::Add:
+                AnySpan<RasterBlend::Add>(out, x1 - x0, start, dx, texture, oneTint);
+                break;
+            case RasterBlend::Multiply:
+                AnySpan<RasterBlend::Multiply>(out, x1 - x0, start, dx, texture, oneTint);
+                break;
         }
     }
 }

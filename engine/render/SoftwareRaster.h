@@ -53,10 +53,6 @@ public:
                       RasterBlend blend);
 
 private:
-    template <bool Textured, bool OneTint>
-    void Span(Color32* out, int count, const float* start, const float* step, const RasterTexture& texture,
-              RasterBlend blend) const;
-
     RasterTarget target_;
     std::vector<int> columns_;
 };
