@@ -1,17 +1,24 @@
 #include "core/TextureScale.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/Log.h"
 #include "engine/base/Mathf.h"
 
 namespace {
 
 using engine::Color;
+
+// The largest side a scaled texture may have, far above any texture the game draws: a size
+// beyond it (a scale that is not a number, infinite or absurd) is refused, not allocated.
+constexpr double kMaxSide = 8192.0;
+
+bool SizeAllowed(double width, double height) { return width >= 1.0 && height >= 1.0 && width <= kMaxSide && height <= kMaxSide; }
 
 struct Job {
     const std::vector<Color>* source;
@@ -87,9 +94,19 @@ std::unique_ptr<engine::Texture2D> TextureScale::Run(std::unique_ptr<engine::Tex
     copy->SetFilterMode(filterMode == ScaleFilterMode::Point ? engine::FilterMode::Point : engine::FilterMode::Bilinear);
     copy->SetPixels32(texture->GetPixels32());
     texture.reset();
-    const int width = std::max(1, static_cast<int>(std::nearbyint(static_cast<float>(copy->width()) * scale)));
-    const int height = std::max(1, static_cast<int>(std::nearbyint(static_cast<float>(copy->height()) * scale)));
-    ThreadedScale(*copy, width, height, filterMode);
+    if (!std::isfinite(scale) || scale <= 0.0f) {
+        engine::Log::Once(engine::LogLevel::Error, "TextureScale.scale:" + copy->name(),
+                          "TextureScale: '" + copy->name() + "' cannot be scaled by " + std::to_string(scale) + "; kept at its size");
+        return copy;
+    }
+    const double width = std::max(1.0, static_cast<double>(std::nearbyint(static_cast<float>(copy->width()) * scale)));
+    const double height = std::max(1.0, static_cast<double>(std::nearbyint(static_cast<float>(copy->height()) * scale)));
+    if (!SizeAllowed(width, height)) {
+        engine::Log::Once(engine::LogLevel::Error, "TextureScale.scale:" + copy->name(),
+                          "TextureScale: '" + copy->name() + "' scaled by " + std::to_string(scale) + " would be too large; kept at its size");
+        return copy;
+    }
+    ThreadedScale(*copy, static_cast<int>(width), static_cast<int>(height), filterMode);
     return copy;
 }
 
@@ -98,7 +115,12 @@ void TextureScale::Run(engine::Texture2D& texture, int newWidth, int newHeight, 
 }
 
 void TextureScale::ThreadedScale(engine::Texture2D& texture, int newWidth, int newHeight, ScaleFilterMode filterMode) {
-    assert(newWidth > 0 && newHeight > 0);
+    if (!SizeAllowed(newWidth, newHeight)) {
+        engine::Log::Once(engine::LogLevel::Error, "TextureScale.size:" + texture.name(),
+                          "TextureScale: '" + texture.name() + "' cannot be scaled to " + std::to_string(newWidth) + " x " +
+                              std::to_string(newHeight) + "; left as it is");
+        return;
+    }
     std::vector<Color> source;
     source.reserve(static_cast<std::size_t>(texture.width()) * texture.height());
     for (const engine::Color32& pixel : texture.GetPixels32()) source.push_back(Color(pixel));

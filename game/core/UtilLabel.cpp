@@ -1,5 +1,6 @@
 #include "core/UtilLabel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/STRING.h"
@@ -159,7 +160,9 @@ void UpdateResizeFreelyLabel(engine::Label* label, float width, bool flexibleHei
     if (!rect) return;
     ResizeFreely(label);
     if (rect->rect().width < width) return;
-    const float lineHeight = label->preferredHeight();
+    // one line's height: the text's own line breaks already make its preferred height that
+    // many lines tall, and the count below counts them again
+    const float lineHeight = label->preferredHeight() / static_cast<float>(std::max(1, GetLabelLine(label)));
     rect->SetSizeDelta({width, rect->sizeDelta().y});
     if (flexibleHeight) rect->SetSizeDelta({width, lineHeight * static_cast<float>(GetLabelLine(label))});
 }

@@ -1,5 +1,8 @@
 #include "world/GameUtil.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <iterator>
 
 #include "core/STRING.h"
@@ -184,7 +187,10 @@ void GameUtil::ShowMessage(const std::string& text) { MESSAGE::Show(eMessageType
 int GameUtil::CalSortingOrder(const engine::Vector3& groundPos) {
     float u = 2.0f * groundPos.x;
     float v = -1000.0f * groundPos.y;
-    return engine::Mathf::RoundToInt(u) + engine::Mathf::RoundToInt(v);
+    // each term saturates at the int range, and so does their sum: far points keep the
+    // order's sign and direction instead of wrapping round
+    const std::int64_t sum = static_cast<std::int64_t>(engine::Mathf::RoundToInt(u)) + engine::Mathf::RoundToInt(v);
+    return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
 }
 
 // ---- conversions and classifications ----

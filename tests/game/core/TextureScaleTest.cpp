@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "core/TextureScale.h"
 
 namespace {
@@ -63,6 +66,26 @@ TEST(TextureScaleTest, AOneRowTargetAndALargeTextureScaleTheSameOnAnyNumberOfThr
     EXPECT_EQ(half->height(), 256);
     EXPECT_EQ(half->GetPixel32(511, 255).r, 200);
     EXPECT_EQ(half->GetPixel32(0, 128).g, 100);
+}
+
+// Scales that are not a positive number, or would make a texture too large to hold, keep the
+// texture's size instead of converting an undefined value or allocating without bound.
+TEST(TextureScaleTest, ABadScaleOrSizeKeepsTheTexturesSize) {
+    for (float scale : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                        -std::numeric_limits<float>::infinity(), -0.5f, 0.0f, 1e9f}) {
+        SCOPED_TRACE(scale);
+        auto kept = TextureScale::Run(Gradient(8, 4), scale, ScaleFilterMode::Average);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->width(), 8);
+        EXPECT_EQ(kept->height(), 4);
+        EXPECT_EQ(kept->GetPixel32(3, 2).r, 60);
+    }
+    auto texture = Gradient(8, 4);
+    for (auto [w, h] : {std::pair{0, 4}, std::pair{4, -1}, std::pair{100000, 2}, std::pair{2, 1 << 30}}) {
+        TextureScale::Run(*texture, w, h, ScaleFilterMode::Point);
+        EXPECT_EQ(texture->width(), 8) << w << " x " << h;
+        EXPECT_EQ(texture->height(), 4);
+    }
 }
 
 }  // namespace

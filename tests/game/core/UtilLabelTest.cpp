@@ -148,6 +148,27 @@ TEST_F(LabelSizing, NoRoomLaysOutNothingAndResizeFreelyFitsTheText) {
     EXPECT_GE(rect->sizeDelta().y, label->textSize().y - 1.0f);
 }
 
+// A label grown to its text is as tall as its lines, whether they come from its own line
+// breaks, from wrapping at the width, or both.
+TEST_F(LabelSizing, AFreelyResizedLabelIsAsTallAsItsLinesWithExplicitBreaks) {
+    struct Case {
+        const char* text;
+        float width;
+    };
+    for (const Case& c : {Case{"one line", 40.0f}, Case{"one\ntwo\nthree", 30.0f}, Case{"first\nsecond\nthird\nfourth", 20.0f},
+                          Case{"Ready for the show?\nThe crowd is waiting for you.", 150.0f}}) {
+        SCOPED_TRACE(c.text);
+        engine::Label* label = MakeLabel("DejaVu Sans", 24, 400.0f);
+        Util::SetResizeFreelyLabel(label, c.text, static_cast<int>(c.width), true);
+        auto* rect = label->GetComponent<engine::RectTransform>();
+        ASSERT_FLOAT_EQ(rect->sizeDelta().x, c.width);
+        const int lines = Util::GetLabelLine(label);
+        const float lineHeight = label->lines().front().height;
+        EXPECT_NEAR(rect->sizeDelta().y, lineHeight * static_cast<float>(lines), 1.0f) << lines << " lines";
+        EXPECT_NEAR(rect->sizeDelta().y, label->textSize().y, lineHeight * 0.5f);
+    }
+}
+
 TEST_F(LabelSizing, AFitterFollowsTheTextAfterUpdate) {
     engine::Label* label = MakeLabel("DejaVu Sans", 24, 160.0f);
     auto* fitter = label->gameObject()->AddComponent<engine::ContentSizeFitter>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/ProjectLayers.h"
 #include "engine/render/SortingLayer.h"
 #include "support/RuntimeFixture.h"
@@ -28,7 +30,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, CalSortingOrder,
                                            OrderCase{-1.25f, 0.0f, -2},      // -2.5 rounds to -2
                                            OrderCase{0.0f, 1.0f, -1000},     // higher draws behind
                                            OrderCase{3.0f, -0.5f, 506},      // terms add
-                                           OrderCase{1.75f, 0.0f, 4}));      // 3.5 rounds to 4
+                                           OrderCase{1.75f, 0.0f, 4},        // 3.5 rounds to 4
+                                           // far points: the terms and their sum saturate
+                                           OrderCase{2e9f, -3e6f, INT_MAX}, OrderCase{-2e9f, 3e6f, INT_MIN},
+                                           OrderCase{2e9f, 3e6f, -1}));
 
 class SortingLayerUtilTest : public testing_support::RuntimeFixture {
 protected:
