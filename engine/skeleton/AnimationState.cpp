@@ -137,7 +137,16 @@ TrackEntry* AnimationState::GetCurrent(int track) const {
 
 void AnimationState::Update(float delta) {
     delta *= timeScale;
+    ++updating_;
     for (int track = 0; track < trackCount(); ++track) UpdateTrack(track, delta);
+    --updating_;
+}
+
+void AnimationState::Abandon() {
+    for (Entry& entry : tracks_) {
+        for (TrackEntry* ending = entry.get(); ending; ending = ending->next_.get()) ending->ended_ = true;
+        entry = nullptr;  // the track keeps its place: an Update under way still walks it
+    }
 }
 
 void AnimationState::UpdateTrack(int track, float delta) {

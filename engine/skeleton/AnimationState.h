@@ -92,6 +92,11 @@ public:
     void Update(float delta);
     // Poses the skeleton: bones from the set-up pose, then every track in order.
     void Apply(Skeleton& skeleton) const;
+    // inside Update (a listener is running)
+    bool updating() const { return updating_ > 0; }
+    // Ends every entry and empties the tracks without a notice: a state its owner replaces
+    // from one of its own notices delivers nothing more in the Update under way.
+    void Abandon();
 
     std::function<void(TrackEntry&, const EventData&)> onEvent;
     std::function<void(TrackEntry&)> onComplete;
@@ -112,6 +117,7 @@ private:
     const SkeletonData* data_;
     Animation empty_{"<empty>"};
     std::vector<Entry> tracks_;
+    int updating_ = 0;
 };
 
 }  // namespace engine

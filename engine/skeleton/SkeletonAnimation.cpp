@@ -24,9 +24,14 @@ void SkeletonAnimation::Awake() {
 void SkeletonAnimation::Initialize(std::string_view name) { Initialize(SkeletonDataAsset::Load(name)); }
 
 void SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data) {
+    std::erase_if(retired_, [](const Retired& retired) { return !retired.state->updating(); });
+    if (state_ && state_->updating()) {
+        state_->Abandon();
+        retired_.push_back({std::move(state_), data_});
+    }
     data_ = std::move(data);
     skeleton_.emplace(*data_);
-    state_.emplace(*data_);
+    state_ = std::make_unique<AnimationState>(*data_);
     images_.assign(data_->slots().size(), SlotImage{});
     if (!data_->collection().empty()) {
         LoadCollection(data_->collection());
@@ -50,6 +55,8 @@ void SkeletonAnimation::Update() { UpdateAnimation(Time::deltaTime()); }
 void SkeletonAnimation::UpdateAnimation(float delta) {
     if (!valid()) return;
     state_->Update(delta);
+    // a notice may have initialised the rig again: the new state poses it
+    if (!retired_.empty()) std::erase_if(retired_, [](const Retired& retired) { return !retired.state->updating(); });
     state_->Apply(*skeleton_);
     RefreshMesh();
 }

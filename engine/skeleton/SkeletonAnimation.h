@@ -36,7 +36,9 @@ struct SpriteDefinition;
 class SkeletonAnimation : public Behaviour {
 public:
     // Loads "Anims/{name}" (an empty skeleton when it cannot) and starts from its set-up pose,
-    // drawn with the collection the rig names.
+    // drawn with the collection the rig names. Allowed inside a notice of this rig's own
+    // state: the new skeleton and state take over at once, and the old state delivers
+    // nothing more.
     void Initialize(std::string_view name);
     void Initialize(std::shared_ptr<const SkeletonData> data);
     bool valid() const { return skeleton_.has_value(); }
@@ -84,7 +86,13 @@ private:
 
     std::shared_ptr<const SkeletonData> data_;
     std::optional<Skeleton> skeleton_;
-    std::optional<AnimationState> state_;
+    std::unique_ptr<AnimationState> state_;
+    // states replaced from inside their own Update, kept with their rig until it returns
+    struct Retired {
+        std::unique_ptr<AnimationState> state;
+        std::shared_ptr<const SkeletonData> data;
+    };
+    std::vector<Retired> retired_;
     MeshRenderer* renderer_ = nullptr;
     SkeletonMesh geometry_;
     std::shared_ptr<SpriteCollectionData> collection_;

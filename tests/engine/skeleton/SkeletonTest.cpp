@@ -152,6 +152,50 @@ TEST_F(SkeletonResources, EveryRequestGetsItsOwnSkeletonOverOnePrototype) {
     EXPECT_NEAR(b->skeleton().FindBone("upper")->rotation, 45.0f, 1e-3f);
 }
 
+// A listener of the rig's own state may initialise the rig again: the new state plays what the
+// listener sets on it at once, and the old one, still inside its Update (on track 1, which
+// the new state does not have), delivers nothing more.
+TEST_F(SkeletonResources, InitializingFromAnEventOrCompleteHandlerTakesOverAtOnce) {
+    struct Case {
+        const char* notice;
+        bool swings;  // the listener starts "swing" on the new state
+    };
+    for (const Case& c : {Case{"shoot", true}, Case{"complete", true}, Case{"shoot", false}, Case{"complete", false}}) {
+        SCOPED_TRACE(std::string(c.notice) + (c.swings ? " then swing" : " alone"));
+        auto* anim = engine::GameObject::Create("rig")->AddComponent<engine::SkeletonAnimation>();
+        anim->Initialize("rig");
+        std::vector<std::string> heard;
+        auto restart = [anim, c] {
+            anim->Initialize("rig");
+            if (c.swings) anim->state().SetAnimation(0, "swing", true);
+        };
+        anim->state().onEvent = [&](engine::TrackEntry&, const engine::EventData& event) {
+            heard.push_back(event.name);
+            if (event.name == c.notice) restart();
+        };
+        anim->state().onComplete = [&](engine::TrackEntry&) {
+            heard.push_back("complete");
+            if (std::string(c.notice) == "complete") restart();
+        };
+        anim->state().SetAnimation(1, "fire", false)->onEnd = [&](engine::TrackEntry&) { heard.push_back("ended"); };
+        anim->UpdateAnimation(0.7f);
+        anim->UpdateAnimation(0.7f);
+        const std::vector<std::string> expected = std::string(c.notice) == "shoot"
+                                                      ? std::vector<std::string>{"begin", "shoot"}
+                                                      : std::vector<std::string>{"begin", "shoot", "end", "complete"};
+        EXPECT_EQ(heard, expected) << "nothing from the old state after it was replaced";
+        EXPECT_EQ(anim->state().GetCurrent(1), nullptr);
+        if (c.swings) {
+            ASSERT_NE(anim->state().GetCurrent(0), nullptr);
+            EXPECT_EQ(anim->state().GetCurrent(0)->animation()->name(), "swing");
+        }
+        const float upper = c.swings ? 135.0f : 45.0f;  // swung, or the set-up pose
+        EXPECT_NEAR(anim->skeleton().FindBone("upper")->rotation, upper, 1e-3f) << "the new state poses the rig";
+        anim->UpdateAnimation(0.1f);
+        EXPECT_NEAR(anim->skeleton().FindBone("upper")->rotation, upper, 1e-3f);
+    }
+}
+
 TEST_F(SkeletonResources, AMissingOrBrokenFileGivesAnEmptySkeletonAndAnErrorNamingIt) {
     struct Case {
         const char* name;
