@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <unicode/brkiter.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,76 +9,14 @@
 #include "engine/base/Log.h"
 #include "engine/base/Utf.h"
 #include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/LineBreaking.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 namespace {
 
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
-
-// scripts written without blanks between words: a line may break before any of their characters
-bool BreaksPerCharacter(char32_t c) {
-    return (c >= 0x0E00 && c <= 0x0E7F) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
-}
-
-// closing marks and small kana, which never start a line, and opening marks, which never end one
-bool NoLineStart(char32_t c) {
-    static constexpr std::u32string_view kMarks =
-        U")]},.!?:;%\u00bb\u2019\u201d\u2026\u3001\u3002\u3005\u3009\u300b\u300d\u300f\u3011\u3015\u3017\u3019"
-        U"\u301c\u301f\u303b\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308e\u309d\u309e\u30a0"
-        U"\u30a1\u30a3\u30a5\u30a7\u30a9\u30c3\u30e3\u30e5\u30e7\u30ee\u30f5\u30f6\u30fb\u30fc\u30fd\u30fe"
-        U"\uff01\uff05\uff09\uff0c\uff0e\uff1a\uff1b\uff1f\uff3d\uff5d\uff5e\uff60";
-    return kMarks.find(c) != std::u32string_view::npos;
-}
-bool NoLineEnd(char32_t c) {
-    static constexpr std::u32string_view kMarks =
-        U"([{\u00ab\u2018\u201c\u3008\u300a\u300c\u300e\u3010\u3014\u3016\u3018\u301d\uff08\uff3b\uff5b\uff5f";
-    return kMarks.find(c) != std::u32string_view::npos;
-}
-
-bool IsThai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
-
-// Where a line may start inside runs of Thai, written without blanks between words: at each word
-// ICU's line breaking finds with its dictionary, and at a run's start. Without ICU's data, at
-// every character as before.
-void ThaiBreaks(const std::vector<LabelGlyph>& g, std::vector<char>& out) {
-    out.assign(g.size(), 0);
-    static std::unique_ptr<icu::BreakIterator> words;
-    static bool failed = false;
-    if (!words && !failed) {
-        UErrorCode status = U_ZERO_ERROR;
-        words.reset(icu::BreakIterator::createLineInstance(icu::Locale("th"), status));
-        failed = U_FAILURE(status) || !words;
-        if (failed) {
-            words.reset();
-            Log::Once(LogLevel::Warning, "Label.thai", "Label: no line breaking for Thai; Thai lines break at any character");
-        }
-    }
-    static icu::UnicodeString run;
-    const std::size_t count = g.size();
-    for (std::size_t i = 0; i < count;) {
-        if (!IsThai(g[i].character)) {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        run.remove();
-        // Thai lies in the basic plane: one UTF-16 unit per character, so offsets are glyph counts
-        for (; end < count && IsThai(g[end].character); ++end) run.append(static_cast<UChar>(g[end].character));
-        out[i] = 1;
-        if (words) {
-            words->setText(run);
-            for (int at = words->first(); at != icu::BreakIterator::DONE; at = words->next()) {
-                if (at > 0 && i + static_cast<std::size_t>(at) < end) out[i + static_cast<std::size_t>(at)] = 1;
-            }
-        } else {
-            std::fill(out.begin() + static_cast<std::ptrdiff_t>(i), out.begin() + static_cast<std::ptrdiff_t>(end), 1);
-        }
-        i = end;
-    }
-}
+using LineBreaking::IsBlank;
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -316,8 +252,12 @@ void Label::BreakLines(float width, bool wrap, Result& out) const {
         out.height = line.top + line.height;
         out.lines.push_back(line);
     };
-    static std::vector<char> thaiBreaks;  // reused: one label lays out at a time
-    ThaiBreaks(g, thaiBreaks);
+    // reused: one label lays out at a time
+    static std::vector<char32_t> characters;
+    static std::vector<char> chances;
+    characters.resize(g.size());
+    for (std::size_t i = 0; i < g.size(); ++i) characters[i] = g[i].character;
+    LineBreaking::Chances(characters, chances);
     int lineStart = 0;
     int breakAt = -1;  // where the next line would start when this one breaks at its last chance
     float x = 0.0f;
@@ -331,12 +271,7 @@ void Label::BreakLines(float width, bool wrap, Result& out) const {
             breakAt = -1;
             continue;
         }
-        const bool thai = IsThai(glyph.character);
-        if (i > lineStart && (thai ? thaiBreaks[static_cast<std::size_t>(i)] != 0
-                                   : BreaksPerCharacter(glyph.character) && !NoLineStart(glyph.character) &&
-                                         !NoLineEnd(g[i - 1].character))) {
-            breakAt = i;
-        }
+        if (i > lineStart && chances[static_cast<std::size_t>(i)] != 0) breakAt = i;
         if (wrap && i > lineStart && !IsBlank(glyph.character) && x + glyph.advance > width) {
             const int cut = breakAt > lineStart ? breakAt : i;
             close(lineStart, cut);
@@ -350,12 +285,6 @@ void Label::BreakLines(float width, bool wrap, Result& out) const {
         }
         glyph.x = x;
         x += glyph.advance;
-        if (IsBlank(glyph.character)) {
-            breakAt = i + 1;
-        } else if (BreaksPerCharacter(glyph.character) && !NoLineEnd(glyph.character) &&
-                   (i + 1 >= count || (!NoLineStart(g[i + 1].character) && !(thai && IsThai(g[i + 1].character))))) {
-            breakAt = i + 1;
-        }
     }
     if (lineStart < count || out.lines.empty() || g.back().character == U'\n') close(lineStart, count);
 }

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LineBreaking.h"
 #include "ui/UIFlexibleLabel.h"
 
 namespace Util {
@@ -42,40 +43,86 @@ std::array<std::string, 2> WrapTextBy(const TextMeasure& width, bool perCharacte
     float lineWidth = 0.0f;
     bool overflowing = false;
     if (perCharacter) {
+        // Tokens: a colour tag "[...]" (no width), or one character. Lines break where a label
+        // would break them: at the last chance on the line before a token that may not start
+        // one (a closing mark, the inside of a Thai word), else before the token itself.
+        struct Token {
+            std::string_view text;
+            int character;  // index among the characters; -1 for a tag
+        };
+        static std::vector<Token> tokens;  // reused: one text wraps at a time
+        static std::vector<char32_t> characters;
+        static std::vector<char> chances;
+        tokens.clear();
+        characters.clear();
         for (std::size_t pos = 0; pos < text.size();) {
-            std::string_view token;
             if (text[pos] == '[') {
                 const std::size_t close = text.find(']', pos);
                 if (close == std::string_view::npos) break;  // an unclosed tag swallows the rest
-                token = text.substr(pos, close - pos + 1);
+                tokens.push_back({text.substr(pos, close - pos + 1), -1});
                 pos = close + 1;
             } else {
                 const std::size_t start = pos;
-                engine::Utf::DecodeNext(text, pos);
-                token = text.substr(start, pos - start);
+                characters.push_back(engine::Utf::DecodeNext(text, pos));
+                tokens.push_back({text.substr(start, pos - start), static_cast<int>(characters.size()) - 1});
             }
+        }
+        engine::LineBreaking::Chances(characters, chances);
+        std::size_t lineStart = 0;                 // where the current line begins in fitting
+        std::size_t chanceAt = std::string::npos;  // its last chance to break, in fitting
+        float widthBeforeChance = 0.0f;
+        std::size_t tagsFrom = std::string::npos;  // the tags just before the next character
+        for (const Token& token : tokens) {
             if (overflowing) {
-                overflow += token;
+                overflow += token.text;
                 continue;
             }
-            const bool lineBreak = token == "\n";
-            const float w = token[0] == '[' ? 0.0f : width(token);
+            const bool lineBreak = token.text == "\n";
+            const bool tag = token.character < 0;
+            const float w = tag ? 0.0f : width(token.text);
             if (lineWidth + w < maxLineWidth && !lineBreak) {
-                fitting += token;
+                if (tag) {
+                    if (tagsFrom == std::string::npos) tagsFrom = fitting.size();
+                } else {
+                    if (chances[static_cast<std::size_t>(token.character)] != 0) {
+                        chanceAt = tagsFrom != std::string::npos ? tagsFrom : fitting.size();
+                        widthBeforeChance = lineWidth;
+                    }
+                    tagsFrom = std::string::npos;
+                }
+                fitting += token.text;
                 lineWidth += w;
                 continue;
             }
             ++lines;
+            // what goes down with the token: the line's end from its last chance, when the
+            // token may not start a line itself
+            std::string moved;
+            float movedWidth = 0.0f;
+            const bool mayStart = tag || chances[static_cast<std::size_t>(token.character)] != 0 ||
+                                  engine::LineBreaking::IsBlank(characters[static_cast<std::size_t>(token.character)]);
+            if (!lineBreak && !mayStart && chanceAt != std::string::npos && chanceAt > lineStart) {
+                moved = fitting.substr(chanceAt);
+                movedWidth = lineWidth - widthBeforeChance;
+                fitting.resize(chanceAt);
+            }
+            chanceAt = std::string::npos;
+            tagsFrom = std::string::npos;
             if (maxLine > 0 && lines > maxLine) {
                 overflowing = true;
-                if (!lineBreak) overflow += token;
+                overflow += moved;
+                if (!lineBreak) overflow += token.text;
             } else if (lineBreak) {
                 fitting += '\n';
+                lineStart = fitting.size();
                 lineWidth = 0.0f;
             } else {
                 fitting += '\n';
-                fitting += token;
-                lineWidth = w;
+                lineStart = fitting.size();
+                if (tag) tagsFrom = lineStart;
+                fitting += moved;
+                fitting += token.text;
+                lineWidth = movedWidth + w;
             }
         }
         return {fitting, overflow};

@@ -50,6 +50,16 @@ TEST(WrapText, BreaksPerWordOrPerCharacterWithStrictWidthsLineLimitsAndTags) {
         {"characters: an unclosed tag swallows the rest", true, "ab[cd", 100, 0, "ab", ""},
         {"characters: Japanese", true, "続けますか", 35, 0, "続けま\nすか", ""},
         {"characters: Thai", true, "ภาษาไทย", 45, 2, "ภาษา\nไทย", ""},
+        // where a label would break: never inside a Thai word (its leading vowel stays with it),
+        // before a closing mark or after an opening one; a run that cannot break goes down whole
+        {"characters: a Thai word goes down whole", true, "ภาษาไทย", 55, 0, "ภาษา\nไทย", ""},
+        {"characters: a closing mark takes its character down", true, "続けますか。", 55, 0, "続けます\nか。", ""},
+        {"characters: an opening mark goes down with what it opens", true, "はい「続け」", 35, 0, "はい\n「続\nけ」", ""},
+        {"characters: Chinese commas end their lines", true, "你好，世界", 25, 0, "你\n好，\n世界", ""},
+        {"characters: what goes down overflows past the line limit", true, "続けますか。", 55, 1, "続けます", "か。"},
+        {"characters: a tag before the moved character goes with it", true, "続けます[ff0000]か。", 55, 0,
+         "続けます\n[ff0000]か。", ""},
+        {"characters: Latin inside stays whole up to a blank", true, "続け OK", 45, 0, "続け \nOK", ""},
         {"words: Korean keeps its words", false, "계속 하시겠습니까", 60, 0, "계속 \n하시겠습니까 ", ""},
     };
     for (const Case& c : cases) {
