@@ -1,17 +1,21 @@
 // Start-up at shipped-game size, side by side with its floor, in one process and one run:
 //   a: every table of the full-size set loaded as the start-up loads it (read, check,
 //      envelope, rows);
-//   b: only OpenSSL's Base64 decode and AES-256-CBC decrypt of the same file bytes;
-//   c: b plus the UTF-16LE to UTF-8 conversion of the decrypted bytes.
+//   b: only OpenSSL's Base64 decode and AES-256-CBC decrypt of the same file bytes, with
+//      buffers and cipher context made once (the floor no loader can go below);
+//   c: b plus the UTF-16LE to UTF-8 conversion of the decrypted bytes into one kept text.
 // The counters a/b and a/c say how far the loader is from what the envelope itself costs.
 // The set is written and packed by tools/benchtables into the bench build's benchset folder.
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,24 +62,41 @@ std::vector<std::string> StoredFiles() {
     return files;
 }
 
-// OpenSSL alone: Base64 to bytes, then AES-256-CBC with PKCS#7 padding.
-std::vector<unsigned char> Decrypt(const std::string& stored, const DataSecurity& security) {
-    std::vector<unsigned char> cipher(stored.size() / 4 * 3);
-    const int decoded = EVP_DecodeBlock(cipher.data(), reinterpret_cast<const unsigned char*>(stored.data()),
-                                        static_cast<int>(stored.size()));
-    const std::size_t padding = stored.ends_with("==") ? 2 : stored.ends_with("=") ? 1 : 0;
-    cipher.resize(static_cast<std::size_t>(decoded) - padding);
-    std::vector<unsigned char> plain(cipher.size() + 16);
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    int written = 0;
-    int last = 0;
-    EVP_DecryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, security.Key().data(), security.IV().data());
-    EVP_DecryptUpdate(ctx, plain.data(), &written, cipher.data(), static_cast<int>(cipher.size()));
-    EVP_DecryptFinal_ex(ctx, plain.data() + written, &last);
-    EVP_CIPHER_CTX_free(ctx);
-    plain.resize(static_cast<std::size_t>(written + last));
-    return plain;
-}
+// OpenSSL alone: Base64 to bytes, then AES-256-CBC with PKCS#7 padding, as fast as OpenSSL
+// goes: the buffers, the cipher context and its key schedule are made once for every file
+// (only the initial vector is set again per file), and nothing is zero-filled.
+class DecryptionFloor {
+public:
+    DecryptionFloor(const std::vector<std::string>& files, const DataSecurity& security) : ctx_(EVP_CIPHER_CTX_new()) {
+        std::size_t largest = 0;
+        for (const std::string& file : files) largest = std::max(largest, file.size());
+        cipher_.reset(new unsigned char[largest / 4 * 3 + 3]);
+        plain_.reset(new unsigned char[largest / 4 * 3 + 3 + 16]);
+        iv_.assign(security.IV().begin(), security.IV().end());
+        EVP_DecryptInit_ex(ctx_, EVP_aes_256_cbc(), nullptr, security.Key().data(), iv_.data());
+    }
+    ~DecryptionFloor() { EVP_CIPHER_CTX_free(ctx_); }
+    DecryptionFloor(const DecryptionFloor&) = delete;
+    DecryptionFloor& operator=(const DecryptionFloor&) = delete;
+
+    // the plain bytes of one stored file, valid until the next call
+    std::span<const unsigned char> Decrypt(const std::string& stored) {
+        const int decoded = EVP_DecodeBlock(cipher_.get(), reinterpret_cast<const unsigned char*>(stored.data()),
+                                            static_cast<int>(stored.size()));
+        const int padding = stored.ends_with("==") ? 2 : stored.ends_with("=") ? 1 : 0;
+        int written = 0, last = 0;
+        EVP_DecryptInit_ex(ctx_, nullptr, nullptr, nullptr, iv_.data());
+        EVP_DecryptUpdate(ctx_, plain_.get(), &written, cipher_.get(), decoded - padding);
+        EVP_DecryptFinal_ex(ctx_, plain_.get() + written, &last);
+        return {plain_.get(), static_cast<std::size_t>(written + last)};
+    }
+
+private:
+    EVP_CIPHER_CTX* ctx_;
+    std::unique_ptr<unsigned char[]> cipher_;
+    std::unique_ptr<unsigned char[]> plain_;
+    std::vector<unsigned char> iv_;
+};
 
 double Milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -97,6 +118,8 @@ void BM_FullSizeLoadAgainstTheDecryptionFloor(benchmark::State& state) {
     DataParserError::ResetForTests();
     engine::Resources::SetRootFolder(kBenchSet / "resources");
     DataParserChecker::ScopedList list(codes);
+    DecryptionFloor floor(files, security);
+    std::string text;
     double a = 0, b = 0, c = 0;
     std::size_t loadedRows = 0;
     for (auto _ : state) {
@@ -110,13 +133,13 @@ void BM_FullSizeLoadAgainstTheDecryptionFloor(benchmark::State& state) {
         engine::Resources::UnloadUnusedAssets();
         const auto t1 = std::chrono::steady_clock::now();
         for (const std::string& file : files) {
-            auto plain = Decrypt(file, security);
+            const auto plain = floor.Decrypt(file);
             benchmark::DoNotOptimize(plain.data());
         }
         const auto t2 = std::chrono::steady_clock::now();
         for (const std::string& file : files) {
-            const auto plain = Decrypt(file, security);
-            std::string text;
+            const auto plain = floor.Decrypt(file);
+            text.clear();
             engine::Utf::AppendUtf16Le(text, plain.data(), plain.size());
             benchmark::DoNotOptimize(text.data());
         }
