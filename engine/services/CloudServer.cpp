@@ -294,8 +294,10 @@ void CloudServer::Routes() {
         if (!body) return;
         std::string credential = TextMember(*body, "credential");
         std::string displayName = TextMember(*body, "displayName");
-        std::optional<CloudStore::User> user = credential.empty() ? std::nullopt : store_.SignIn(credential, displayName);
-        if (!user) return Refuse(response, 401, "the credential was refused");
+        if (credential.empty()) return Refuse(response, 401, "the credential was refused");
+        // a credential that signs nobody in is the server's fault (its database or its random generator, logged)
+        std::optional<CloudStore::User> user = store_.SignIn(credential, displayName);
+        if (!user) return Refuse(response, 500, "the server could not sign you in");
         std::string token = store_.IssueToken(user->id, options_.tokenLifetimeSeconds);
         if (token.empty()) return Refuse(response, 500, "no token could be issued");
         Reply(response, 200, Json{{"token", token}, {"userId", user->id}, {"displayName", user->displayName}});
