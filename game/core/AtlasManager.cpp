@@ -59,7 +59,7 @@ void AtlasManager::LoadAtlas(const std::string& atlasName, const AtlasCallback& 
         if (info.Atlas) RegisterSprites(*info.Atlas);
         found = Infos.emplace(atlasName, info).first;
     }
-    if (callback) callback(found->second.Atlas);
+    if (callback) callback(found->second.Atlas.get());
 }
 
 void AtlasManager::LoadAtlases(std::vector<std::string> atlasNames, std::function<void()> callback) {
@@ -85,8 +85,9 @@ void AtlasManager::LoadSpriteAsync(const std::string& atlasName, const std::stri
 void AtlasManager::Release(LoadedAtlasInfo& info) {
     if (!info.Atlas) return;
     UnregisterSprites(*info.Atlas);
-    engine::Resources::UnloadAsset(info.Atlas);
+    engine::SpriteAtlas* atlas = info.Atlas.get();
     info.Atlas = nullptr;
+    engine::Resources::UnloadAsset(atlas);
 }
 
 void AtlasManager::Unload(const std::vector<std::string>& atlasNames) {

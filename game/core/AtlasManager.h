@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "core/DontDestroy.h"
+#include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "engine/sprites/SpriteAtlas.h"
 
 struct LoadedAtlasInfo {
     std::string Name;
-    engine::SpriteAtlas* Atlas = nullptr;  // none when the resource is missing
+    // none when the resource is missing; held, so the store's sweep of unused assets at the
+    // lobby's start leaves the cached atlas alone
+    engine::Ref<engine::SpriteAtlas> Atlas;
 };
 
 class AtlasManager final : public DontDestroy<AtlasManager> {

@@ -37,6 +37,7 @@
 #include "support/RuntimeFixture.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TempFolder.h"
+#include "support/WorldScene.h"
 #include "ui/UIWindowManager.h"
 #include "data/records/CharInfo.h"
 #include "world/PlayData.h"
@@ -84,10 +85,7 @@ protected:
     static void Shoot(const std::string& file) {
         Frames(1);
         engine::Texture2D frame(1, 1);
-        ASSERT_TRUE(engine::Graphics::ReadScreen(frame));
-        const auto png = frame.EncodeToPNG();
-        std::ofstream(std::string(ONAIR_RESOURCES_DIR) + "/../" + file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        testing_support::SaveShot(file, frame);
     }
 
     testing_support::TempFolder folder_{"frontend"};
