@@ -382,6 +382,10 @@ protected:
     virtual engine::Routine _MoveAI(engine::AnimationCurve curve, engine::Vector3 dir);
     virtual engine::Routine _Dash(engine::Vector3 dir);
 
+    // a subclass that builds its own points sets the aim point and the gun offset
+    void SetAimPoint(engine::Transform* aim) { aim_ = aim; }
+    void SetGunPos(const engine::Vector3& gunPos) { gunPos_ = gunPos; }
+
     std::unordered_map<eAnimClipType, std::string> AnimClipDic;
     std::unordered_map<eSlotType, const CharSlotInfo*> AnimSlotDic;
     std::unordered_map<std::string, std::function<void()>> EventDic;
