@@ -9,6 +9,7 @@
 #include "data/COMMON_INFO.h"
 #include "data/ITEM_INFO.h"
 #include "data/SKILL_INFO.h"
+#include "data/SOUND_INFO.h"
 #include "data/WEAPON_INFO.h"
 #include "data/records/BuffInfo.h"
 #include "data/records/CharSubInfo.h"
@@ -27,7 +28,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Time.h"
 #include "core/STRING.h"
-#include "profile/SoundManager.h"
 #include "profile/USER.h"
 #include "profile/UserInventory.h"
 #include "world/BulletCollider.h"
@@ -405,7 +405,7 @@ void MainChar::OnUpdate() {
 void MainChar::UpdateMoveFootSound() {
     const float now = engine::Time::time();
     if (!IsValid() || !IsMoving || MoveFootTime > now) return;
-    SoundManager::Inst()->PlaySound("CHAR_FOOT_1", Trans->position(), 1.0f);
+    SOUND_INFO::Play("CHAR_FOOT_1", Trans->position(), 1.0f);
     MoveFootTime = now + GetClipLength(AnimClip_Run()) * 0.5f;
 }
 
