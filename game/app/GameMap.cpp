@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "characters/CharManager.h"
+#include "characters/PickCollider.h"
+#include "characters/PlayLine.h"
+#include "characters/Shadow.h"
 #include "core/AtlasManager.h"
 #include "core/LoadMain.h"
 #include "core/LoadingMain.h"
@@ -93,6 +97,11 @@ void RegisterTemplates() {
     Once("UIPopupItemBox", &UIPopupItemBox::RegisterTemplate);
     RegisterEffectTemplates();
     RegisterShotTemplates();
+    // the character registry and the characters' props
+    Once("Prefab/CharManager", &CharManager::RegisterTemplate);
+    Once("Shadow", &Shadow::RegisterTemplate);
+    Once("PlayLine", &PlayLine::RegisterTemplate);
+    Once("PickCollider", &PickCollider::RegisterTemplate);
     Once("Prefab/WeatherEffects", &WeatherEffects::RegisterTemplate);
     Once("Prefab/DayNightEffects", &DayNightEffects::RegisterTemplate);
     RegisterDecorationTemplates();

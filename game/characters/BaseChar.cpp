@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "characters/CharHooks.h"
+#include "characters/Shadow.h"
 #include "core/ExtensionCells.h"
 #include "core/ExtensionSkeleton.h"
 #include "core/UtilFiles.h"
@@ -70,7 +71,7 @@ float BaseChar::Height() const { return charStatData_ ? charStatData_->Height : 
 engine::Bounds BaseChar::GetBounds() const { return CharCollider ? CharCollider->bounds() : BaseObject::GetBounds(); }
 
 void BaseChar::Remove() {
-    if (engine::Transform* shadow = MyShadow.get()) ObjectPool::Despawn(shadow);
+    if (Shadow* shadow = MyShadow.get()) shadow->Remove();
     MyShadow = nullptr;
     DestoryAttached();
     // The routines that would end these stop with the object: a layer or buff left behind
@@ -238,10 +239,8 @@ void BaseChar::LoadCollider() {
 }
 
 void BaseChar::LoadShadow() {
-    const auto& create = CharHooks::Get().CreateShadow;
-    if (!create) return;
     const float size = Radius() * Scale() * ShadowScale();
-    MyShadow = create(*this, {size, size, size});
+    MyShadow = Shadow::CreateFollow({size, size, size}, Trans->position(), Trans);
 }
 
 void BaseChar::SetByTool(std::shared_ptr<const engine::SkeletonData> asset) {

@@ -33,6 +33,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "characters/Shadow.h"
 #include "characters/eCharPointType.h"
 #include "core/EnumUtil.h"
 #include "core/SecureConverter.h"
@@ -182,6 +183,8 @@ public:
     engine::Transform* Aim() const { return aim_.get(); }
     engine::Transform* AimAxis() const { return aimAxis_.get(); }
     engine::Vector3 GunPos() const { return gunPos_; }
+    // the ground shadow following the character (none before LoadShadow or without a pool)
+    Shadow* GetShadow() const { return MyShadow.get(); }
 
     // ---- aim and direction ----
     void ResetAim();
@@ -390,7 +393,7 @@ protected:
     std::unordered_map<eSlotType, const CharSlotInfo*> AnimSlotDic;
     std::unordered_map<std::string, std::function<void()>> EventDic;
     std::unordered_map<eCharPointType, engine::Ref<engine::Transform>> PointDic;
-    engine::PoolRef<engine::Transform> MyShadow;
+    engine::PoolRef<Shadow> MyShadow;
     engine::Coroutine KnockbackCroutine;
     engine::Coroutine RotateAimRoutine;
 

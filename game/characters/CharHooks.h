@@ -1,9 +1,8 @@
 #pragma once
-// CharHooks: what a battle character asks of the stage systems that plug themselves in:
-// the shot launcher and the shell ejector of the shooting code, the object manager's effect
-// node and the shadow maker of the character props. Each system sets its hook once (when it
-// registers its templates, say); a hook that is not set gives the stated fallback, so
-// characters work in scenes and tests without those systems.
+// CharHooks: what a battle character asks of the stage systems that plug themselves in: the
+// shot launcher and the shell ejector of the shooting code and the object manager's effect
+// node. Each system sets its hook once (when it registers its templates, say); a hook that is
+// not set gives the stated fallback, so characters work in scenes and tests without them.
 
 #include <functional>
 
@@ -30,9 +29,6 @@ struct CharHooks {
     // The transform pooled effects of the stage are placed under (ObjectManager's node).
     // Unset or none: the scene root.
     std::function<engine::Transform*()> EffectNode;
-    // A pooled ground shadow of that size following the character (Shadow::CreateFollow);
-    // the character gives it back to the pool when it is removed. Unset: no shadow.
-    std::function<engine::Transform*(BaseChar& owner, const engine::Vector3& size)> CreateShadow;
 
     static CharHooks& Get();
     // every hook unset again (tests)

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/BaseChar.h"
 #include "core/Singleton.h"
 #include "data/EnumsMonster.h"
 #include "engine/base/Rect.h"
@@ -24,7 +25,6 @@
 #include "engine/base/Vector3.h"
 #include "engine/object/PoolRef.h"
 
-class BaseChar;
 class BaseObject;
 class UserChar;
 

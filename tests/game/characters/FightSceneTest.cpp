@@ -12,6 +12,7 @@
 
 #include "characters/BaseChar.h"
 #include "characters/CharHooks.h"
+#include "characters/Shadow.h"
 #include "core/GameCtrl.h"
 #include "core/SecureConverter.h"
 #include "core/Pool_World.h"
@@ -118,6 +119,7 @@ protected:
         testing_support::RegisterBattleTemplates();
         RegisterShotTemplates();
         ShotHooks::Reset();
+        Shadow::RegisterTemplate();
         Projectile::ClearArea();
     }
     void TearDown() override {
