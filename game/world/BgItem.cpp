@@ -21,8 +21,10 @@ void BgItem::Init(const MapItemInfo* data, const engine::Vector2& pos) {
     LoadData(data);
 }
 
+// An idle copy shows nothing: it must not keep its map's collection loaded (see BgManager).
 void BgItem::Remove() {
     ClearAttach();
+    if (Sprite) SpriteCollectionExtension::Reset(Sprite.get());
     BaseObject::Remove();
 }
 

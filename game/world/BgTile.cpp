@@ -69,7 +69,9 @@ void BgTile::ClearItems() {
     found_.clear();
 }
 
+// An idle tile shows nothing: it must not keep its map's collection loaded (see BgManager).
 void BgTile::Remove() {
     ClearItems();
+    if (Tile) SpriteCollectionExtension::Reset(Tile.get());
     BaseObject::Remove();
 }

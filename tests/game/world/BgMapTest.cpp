@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -517,14 +518,20 @@ TEST_F(BgMapTest, AMapOnANewGroundCollectionFreesThePreviousMapsGround) {
     ASSERT_NE(cache, nullptr);
     map->LoadMap("MAP_A");
     ASSERT_TRUE(cache->Contains("SC_Ground_Forest"));
-    const auto forest = cache->Get("SC_Ground_Forest")->scData;
+    std::shared_ptr<engine::SpriteCollectionData> forest = cache->Get("SC_Ground_Forest")->scData;
     map->LoadMap("MAP_B");
     ASSERT_TRUE(cache->Contains("SC_Ground_Forest"));
     EXPECT_EQ(cache->Get("SC_Ground_Forest")->scData, forest) << "the same collection, kept";
+    const std::weak_ptr<engine::SpriteCollectionData> held = forest;
+    forest.reset();
     map->LoadMap("MAP_DUNES");
     EXPECT_FALSE(cache->Contains("SC_Ground_Forest"));
     EXPECT_TRUE(cache->Contains("SC_Ground_Dunes"));
     EXPECT_EQ(map->BgTiles[0]->Tile->spriteName(), "dunes_tile_a1");
+    // nothing keeps the forest's pictures: neither the tiles and items idle in the pool nor
+    // the decoration (gone at the end of the frame)
+    Frames(1);
+    EXPECT_TRUE(held.expired());
 }
 
 // An object given hit points takes damage, tints red, and at 0 leaves the field; without
