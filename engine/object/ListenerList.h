@@ -14,6 +14,7 @@
 //   Call on.
 // Main thread only.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -47,7 +48,10 @@ public:
     // a listener until it is removed
     ListenerHandle Add(Listener listener) { return Insert(std::move(listener), nullptr); }
     // a listener while owner lives (see above); owner must not be null
-    ListenerHandle Add(const Object* owner, Listener listener) { return Insert(std::move(listener), owner); }
+    ListenerHandle Add(const Object* owner, Listener listener) {
+        assert(owner != nullptr && "an owned listener needs its owner");
+        return Insert(std::move(listener), owner);
+    }
 
     // false when the handle names no listener of this list
     bool Remove(ListenerHandle handle) {
