@@ -7,9 +7,14 @@
 //   PooledBullets every unit is a pooled copy that gives itself back after a short life;
 //                 a spawner hands copies out again to keep the count
 // The goal: linear growth, and under 1 ms a frame at 2,000 units in every scenario.
+// BM_FrameGrowth measures the growth itself in one run: steady frames at 600 and at 10,000
+// units timed one after the other in the thread's CPU time, so a busy machine slows both
+// alike; growth is the cost of a 10,000-unit frame over a 600-unit one (linear: 16.7, the
+// goal: at most 20).
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <deque>
 #include <memory>
 #include <string>
@@ -151,6 +156,37 @@ void BM_FrameSteady(benchmark::State& state) { RunScenario(state, Scenario::Stea
 void BM_FramePartsEnd(benchmark::State& state) { RunScenario(state, Scenario::PartsEnd); }
 void BM_FrameChurn(benchmark::State& state) { RunScenario(state, Scenario::Churn); }
 void BM_FramePooledBullets(benchmark::State& state) { RunScenario(state, Scenario::PooledBullets); }
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// the thread CPU time of one steady frame at that many units, over frames frames
+double SteadyFrameSeconds(int units, int frames) {
+    std::deque<Ref<GameObject>> made;
+    Prepare(Scenario::Steady, units, made);
+    const double start = ThreadSeconds();
+    Headless::StepFrames(frames);
+    const double seconds = (ThreadSeconds() - start) / frames;
+    made.clear();
+    Runtime::ResetForTests();
+    return seconds;
+}
+
+void BM_FrameGrowth(benchmark::State& state) {
+    double small = 0.0, large = 0.0;
+    for (auto _ : state) {
+        small += SteadyFrameSeconds(600, 2000);
+        large += SteadyFrameSeconds(10000, 120);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ms_600"] = small / n * 1000.0;
+    state.counters["ms_10000"] = large / n * 1000.0;
+    state.counters["growth"] = large / small;
+}
+BENCHMARK(BM_FrameGrowth)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 #define ONAIR_FRAME_BENCH(fn) BENCHMARK(fn)->Arg(600)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)
 ONAIR_FRAME_BENCH(BM_FrameSteady);
