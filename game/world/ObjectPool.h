@@ -21,6 +21,7 @@
 //   out reads as absent from then on, also once it is handed out again; a plain Ref still
 //   reads the (idle or reused) copy. Another copy of the pool parked under it keeps its life.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -171,6 +172,32 @@ private:
     std::size_t indexedCount_ = 0;
     // every copy the pool made and still knows, by object id
     std::unordered_map<int, Copy> copies_;
+    // First in, first out over one vector whose storage is kept: a steady flow of spawns and
+    // give-backs allocates nothing (a deque allocates a block every few hundred give-backs).
+    class IdleQueue {
+    public:
+        bool empty() const { return head_ == ids_.size(); }
+        int front() const { return ids_[head_]; }
+        void pop_front() {
+            if (++head_ == ids_.size()) {
+                ids_.clear();
+                head_ = 0;
+            }
+        }
+        void push_back(int id) {
+            if (head_ > 0 && ids_.size() == ids_.capacity()) {
+                ids_.erase(ids_.begin(), ids_.begin() + static_cast<std::ptrdiff_t>(head_));
+                head_ = 0;
+            }
+            ids_.push_back(id);
+        }
+        auto begin() const { return ids_.begin() + static_cast<std::ptrdiff_t>(head_); }
+        auto end() const { return ids_.end(); }
+
+    private:
+        std::vector<int> ids_;
+        std::size_t head_ = 0;
+    };
     // idle copies per template name, the one given back first at the front
-    std::unordered_map<std::string, std::deque<int>, engine::StringHash, std::equal_to<>> idle_;
+    std::unordered_map<std::string, IdleQueue, engine::StringHash, std::equal_to<>> idle_;
 };
