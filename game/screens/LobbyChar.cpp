@@ -19,6 +19,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Time.h"
 #include "profile/SoundManager.h"
@@ -32,6 +33,9 @@ constexpr const char* kBodyRig = "cha_body_spine_SkeletonData";
 constexpr const char* kHeadRig = "cha_head_spine_SkeletonData";
 constexpr const char* kCollection = "MainChar";
 const engine::Vector3 kSelectStep{0.0f, -1.0f, 0.0f};
+// the canopy over the head, in the character's own units
+constexpr const char* kParachuteRig = "Parachute_SkeletonData";
+const engine::Vector3 kParachuteAt{0.0f, 0.05f, 0.0f};
 
 }  // namespace
 
@@ -245,11 +249,20 @@ void LobbyChar::PlayRun(const engine::Vector3& to, Callback callback) {
         self->MoveAI(to + engine::Vector3(2.0f, 0.0f, 0.0f), Util::Curve, 6.0f, false, [self, to, callback]() mutable {
             if (!self) return;
             SOUND_INFO::Play("PARACHUTE_OPEN_SOUND", self->transform()->position());
+            self->OpenParachute();
             self->MoveAI(to + engine::Vector3(4.0f, -2.0f, 0.0f), Util::Curve, 4.0f, false, [callback] {
                 if (callback) callback();
             });
         });
     });
+}
+
+void LobbyChar::OpenParachute() {
+    engine::SkeletonAnimation* chute = GameUtil::LoadAnim(kParachuteRig, {}, transform(), kParachuteAt, kRigScale, {});
+    if (!chute) return;
+    Extension::Play(chute, "idle", 0, true);
+    // behind the character's four parts in its group
+    if (engine::MeshRenderer* renderer = chute->meshRenderer()) renderer->SetSortingOrder(-1);
 }
 
 void LobbyChar::MoveAI(const engine::Vector3& pos, const engine::AnimationCurve& curve, float speed, bool isFootSound,

@@ -69,6 +69,7 @@ public:
     // selection and the exit run
     void SetSelect(bool selected);
     void PlaySelect(bool select);
+    // The exit run: to the exit, a jump, then down under an opened parachute.
     void PlayRun(const engine::Vector3& to, Callback callback);
     std::string GetSelectText() const;
     // Starts a move, replacing a running one (whose callback then never comes).
@@ -103,6 +104,7 @@ protected:
                                     Callback callback);
 
 private:
+    void OpenParachute();
     void LoadAnimSlot();
     void LoadAnim();
     void ClearAnim();

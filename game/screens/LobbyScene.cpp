@@ -130,7 +130,7 @@ void BuildDiorama(engine::GameObject& root) {
     lobby->PointSelectYourChar = Point(points, "PointSelectYourChar", {-1.2f, 0.35f, 0.0f});
     lobby->PointDragon = Point(points, "PointDragon", {-4.9f, -2.6f, 0.0f});
     lobby->PointPet = Point(points, "PointPet", {-2.3f, -2.9f, 0.0f});
-    lobby->ToRun = Point(points, "ToRun", {6.9f, -2.6f, 0.0f});
+    lobby->ToRun = Point(points, "ToRun", {3.4f, -3.0f, 0.0f});
 
     lobby->TouchCtrl = root.AddComponent<TouchCtrl>();
 }

@@ -144,6 +144,10 @@ TEST_F(FrontEnd, FromTheFirstLaunchThroughTheTitleAndTheLobbyIntoTheStage) {
     ASSERT_TRUE(PlayData::Inst()->IsPlaying);
     ASSERT_NE(PlayData::Inst()->MainCharData.CharData, nullptr);
     EXPECT_EQ(PlayData::Inst()->MainCharData.CharData->CharID(), leo->UserCharData.CharID);
+    // the run off: to the exit, the jump, and down under the parachute
+    const float exitX = lobby->ToRun->position().x;
+    ASSERT_TRUE(WaitFor([leo, exitX] { return leo->transform()->position().x > exitX + 2.4f; }, 600));
+    Shoot("lobby-exit.png");
     ASSERT_TRUE(WaitFor([] { return Active() == "World"; }, 600));
     EXPECT_FALSE(LobbyManager::IsValid());
 }

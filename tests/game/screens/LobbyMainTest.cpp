@@ -9,6 +9,7 @@
 #include "core/STRING.h"
 #include "core/TouchCtrl.h"
 #include "data/DataParserError.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Time.h"
 #include "engine/resources/Settings.h"
@@ -191,6 +192,30 @@ TEST_F(LobbyMainTest, TheTitleBackgroundCoversEveryScreenShape) {
         EXPECT_NEAR(title->Bg->transform()->localScale().x, c.scale, 1e-5f) << c.w << "x" << c.h;
     }
     engine::Screen::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyMainTest, TheBackKeyAsksBeforeQuittingAndSavesOnYes) {
+    ASSERT_TRUE(EnterLobby());
+    Frames(5);
+    ASSERT_EQ(Box(), nullptr);
+    engine::Input::PostKeyPress(engine::KeyCode::Escape);
+    Frames(3);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->Content->text(), STRING::Get("txt_exit_game"));
+    Answer(false);
+    EXPECT_FALSE(engine::Application::IsQuitRequested());
+    USER::Data().TotalPlayCount = 41;
+    engine::Input::PostKeyPress(engine::KeyCode::Escape);
+    Frames(3);
+    Answer(true);
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    // the quit saved the profile first
+    User::Clear();
+    EXPECT_EQ(USER::Data().TotalPlayCount, 41);
 }
 
 }  // namespace
