@@ -81,6 +81,20 @@ engine::SkeletonAnimation* LoadPart(const char* rig, engine::Transform* parent, 
     return anim;
 }
 
+// Runs change on the slot's own attachment (the one the slot row names), showing it for the
+// change when the slot is empty: a clip that shows the attachment later then shows the new
+// picture, where a change made on an empty slot would go to a stand-in region and be lost.
+template <typename F>
+void OnSlotAttachment(engine::SkeletonAnimation* anim, const CharSlotInfo& row, F change) {
+    if (!anim || !anim->valid()) return;
+    engine::Slot* slot = anim->skeleton().FindSlot(row.Name());
+    if (!slot) return;
+    const engine::RegionAttachment* shown = slot->attachment;
+    if (!shown) AnimObject::SetSlot(&anim->skeleton(), row.Name(), row.Attachment());
+    change();
+    if (!shown) AnimObject::SetSlot(&anim->skeleton(), row.Name(), "");
+}
+
 void ToRigLayer(engine::SkeletonAnimation* anim) {
     anim->gameObject()->SetLayer(ProjectLayers::kMainCharLayer);
     Extension::SetChildLayer(anim->transform(), ProjectLayers::kMainCharLayer);
@@ -291,10 +305,12 @@ void MainChar::SetItemSprite(const std::string& itemId) {
     if (!item) return;
     const eSlotType type = ITEM_INFO::GetSlotType(itemId);
     if (type == eSlotType::None) return;
-    const std::optional<std::string> slot = GetSlotName(type);
+    const CharSlotInfo* slot = GetSlotData(type);
     if (!slot) return;
     engine::SkeletonAnimation* anim = type == eSlotType::Helmet ? AnimHead.get() : Anim;
-    Extension::ChangeAttachmentUV(anim, *slot, Util::ToLowerInvariant(item->Resource()), false);
+    OnSlotAttachment(anim, *slot, [&] {
+        Extension::ChangeAttachmentUV(anim, slot->Name(), Util::ToLowerInvariant(item->Resource()), false);
+    });
 }
 
 void MainChar::UpdateItemSprite() {
@@ -325,9 +341,12 @@ void MainChar::UpdateWeaponPart() {
     for (const Part& part : {Part{eSlotType::Grip, row->grip()}, Part{eSlotType::Mag, row->mag()},
                              Part{eSlotType::Muzzle, row->muzzle()}, Part{eSlotType::Optic, row->optic()},
                              Part{eSlotType::Stock, row->stock()}}) {
-        const std::optional<std::string> slot = GetSlotName(part.slot);
+        const CharSlotInfo* slot = GetSlotData(part.slot);
         if (!slot) continue;
-        Extension::ChangeAttachment(Anim, *slot, part.sprite.empty() ? std::string("Empty") : part.sprite, offset);
+        OnSlotAttachment(Anim, *slot, [&] {
+            Extension::ChangeAttachment(Anim, slot->Name(), part.sprite.empty() ? std::string("Empty") : part.sprite,
+                                        offset);
+        });
     }
     SetWeaponAccPos(row);
 }
