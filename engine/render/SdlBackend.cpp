@@ -279,9 +279,9 @@ bool SdlBackend::PixelsFor(const DrawState& state, RasterTexture& out) {
 void SdlBackend::FillRun(const DrawList& list, int first, int end, const RasterTexture& texture, RasterBlend blend) {
     const std::size_t count = list.vertices.size();
     for (int i = first; i + 3 <= end;) {
-        if (i + 6 <= end && IsQuadAt(list, i) &&
-            raster_.FillUprightQuad(&list.vertices[static_cast<std::size_t>(list.indices[static_cast<std::size_t>(i)])],
-                                    texture, blend)) {
+        if (i + 6 <= end && IsQuadAt(list, i)) {
+            const DrawVertex* quad = &list.vertices[static_cast<std::size_t>(list.indices[static_cast<std::size_t>(i)])];
+            if (!raster_.FillUprightQuad(quad, texture, blend)) raster_.FillQuad(quad, texture, blend);
             i += 6;
             continue;
         }

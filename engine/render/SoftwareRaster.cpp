@@ -52,10 +52,11 @@ inline void Put(Color32& out, std::uint32_t sr, std::uint32_t sg, std::uint32_t 
 // ceil(value - 0.5) (the first pixel whose centre is at or past value) within [lo, hi];
 // far or undefined values land on the bounds instead of overflowing the conversion
 inline int FirstPixel(float value, int lo, int hi) {
-    const float first = std::ceil(value - 0.5f);
-    if (!(first > static_cast<float>(lo))) return lo;
-    if (!(first < static_cast<float>(hi))) return hi;
-    return static_cast<int>(first);
+    const float at = value - 0.5f;
+    if (!(at > static_cast<float>(lo))) return lo;
+    if (!(at < static_cast<float>(hi))) return hi;
+    const int whole = static_cast<int>(at);  // towards zero: at or below at for positive at
+    return whole + (static_cast<float>(whole) < at ? 1 : 0);
 }
 
 inline int TexelIndex(float at, int size) {
@@ -188,15 +189,47 @@ void AnySpan(Color32* out, int count, const float* start, const float* step, con
 
 void SoftwareRaster::FillTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
                                   const RasterTexture& texture, RasterBlend blend) {
+    const DrawVertex* corners[3] = {&a, &b, &c};
+    FillConvex(corners, 3, texture, blend);
+}
+
+void SoftwareRaster::FillQuad(const DrawVertex* q, const RasterTexture& texture, RasterBlend blend) {
+    // A parallelogram whose texture coordinates and colours are one affine map (a sprite or a
+    // rig's region, turned or sheared) fills as one shape, a row at a time; any other quad as
+    // its two triangles.
+    constexpr float kPlaces = 1e-3f;  // pixels: the corners of a turned rectangle, each worked out alone
+    const bool parallelogram =
+        std::fabs(q[0].x + q[2].x - q[1].x - q[3].x) <= kPlaces && std::fabs(q[0].y + q[2].y - q[1].y - q[3].y) <= kPlaces &&
+        q[0].u + q[2].u == q[1].u + q[3].u && q[0].v + q[2].v == q[1].v + q[3].v && q[0].r + q[2].r == q[1].r + q[3].r &&
+        q[0].g + q[2].g == q[1].g + q[3].g && q[0].b + q[2].b == q[1].b + q[3].b && q[0].a + q[2].a == q[1].a + q[3].a;
+    if (parallelogram) {
+        const DrawVertex* corners[4] = {&q[0], &q[1], &q[2], &q[3]};
+        FillConvex(corners, 4, texture, blend);
+        return;
+    }
+    FillTriangle(q[0], q[1], q[2], texture, blend);
+    FillTriangle(q[0], q[2], q[3], texture, blend);
+}
+
+void SoftwareRaster::FillConvex(const DrawVertex* const* corners, int count, const RasterTexture& texture, RasterBlend blend) {
+    const DrawVertex& a = *corners[0];
+    const DrawVertex& b = *corners[1];
+    const DrawVertex& c = *corners[2];
     const float ebx = b.x - a.x, eby = b.y - a.y, ecx = c.x - a.x, ecy = c.y - a.y;
     const float area = ebx * ecy - ecx * eby;
     if (!std::isfinite(area) || area == 0.0f) return;  // a line, a point, or not a place at all
-    const int y0 = FirstPixel(std::min({a.y, b.y, c.y}), target_.clipY0, target_.clipY1);
-    const int y1 = FirstPixel(std::max({a.y, b.y, c.y}), target_.clipY0, target_.clipY1);
+    float top = a.y, bottom = a.y;
+    bool oneTint = true;
+    for (int i = 1; i < count; ++i) {
+        const DrawVertex& p = *corners[i];
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+        oneTint = oneTint && p.r == a.r && p.g == a.g && p.b == a.b && p.a == a.a;
+    }
+    const int y0 = FirstPixel(top, target_.clipY0, target_.clipY1);
+    const int y1 = FirstPixel(bottom, target_.clipY0, target_.clipY1);
     if (y0 >= y1) return;
 
-    const bool oneTint = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b &&
-                         a.a == b.a && a.a == c.a;
     const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
     auto attributes = [tw, th](const DrawVertex& p, float* out) {
         out[0] = p.u * tw;
@@ -216,14 +249,15 @@ void SoftwareRaster::FillTriangle(const DrawVertex& a, const DrawVertex& b, cons
         dx[k] = (db * ecy - dc * eby) / area;
         dy[k] = (dc * ebx - db * ecx) / area;
     }
-    const Edge edges[3] = {Edge::Between(a, b), Edge::Between(b, c), Edge::Between(c, a)};
+    Edge edges[4];
+    for (int i = 0; i < count; ++i) edges[i] = Edge::Between(*corners[i], *corners[(i + 1) % count]);
     for (int y = y0; y < y1; ++y) {
         const float cy = static_cast<float>(y) + 0.5f;
         float left = 0.0f, right = 0.0f;
         int crossings = 0;
-        for (const Edge& edge : edges) {
-            if (!edge.Crosses(cy)) continue;
-            const float x = edge.At(cy);
+        for (int e = 0; e < count; ++e) {
+            if (!edges[e].Crosses(cy)) continue;
+            const float x = edges[e].At(cy);
             left = crossings == 0 ? x : std::min(left, x);
             right = crossings == 0 ? x : std::max(right, x);
             ++crossings;

@@ -51,8 +51,14 @@ public:
     // Any triangle, its colours and texture coordinates interpolated across it.
     void FillTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const RasterTexture& texture,
                       RasterBlend blend);
+    // Any quad as DrawBuilder::AddQuad lays it down: the triangles a b c and a c d, filled as
+    // one shape when they make a parallelogram with one affine texture and colour map.
+    void FillQuad(const DrawVertex* quad, const RasterTexture& texture, RasterBlend blend);
 
 private:
+    // a convex shape of three or four corners; texture and colours from its first three
+    void FillConvex(const DrawVertex* const* corners, int count, const RasterTexture& texture, RasterBlend blend);
+
     RasterTarget target_;
     std::vector<int> columns_;
 };

@@ -136,6 +136,41 @@ TEST_F(SdlOffscreen, AMeshDrawsItsTrianglesWithVertexColours) {
     EXPECT_EQ(PixelAt(65, 30), engine::Color32(0, 0, 255, 255));    // above it: background
 }
 
+// Added up, every pixel a shape covers shows one layer: quads filled as one shape (a turned
+// parallelogram) and as two triangles (a trapezoid) leave no pixel twice along the diagonal
+// between their halves, and no gap.
+TEST_F(SdlOffscreen, AddedQuadsCoverEachPixelOnceTurnedOrNot) {
+    camera_->SetBackgroundColor(engine::Color::black());
+    auto additive = engine::Material::Create(engine::Shader::Find("Sprites/Additive"));
+    const engine::Color32 layer(100, 40, 0, 255);
+    auto mesh = engine::Mesh::Create();
+    mesh->SetVertices({{-7, -2, 0}, {-1, -2, 0}, {-2, 2, 0}, {-6, 2, 0}});  // a trapezoid on the left
+    mesh->SetColors32({layer, layer, layer, layer});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
+    auto* trapezoid = engine::GameObject::Create("trapezoid")->AddComponent<engine::MeshRenderer>();
+    trapezoid->SetMesh(mesh);
+    trapezoid->SetSharedMaterial(additive);
+    engine::SpriteRenderer* turned = MakeSprite("turned", SolidSprite({255, 255, 255, 255}, 30, 30), {4.0f, 0.0f, 0.0f});
+    turned->transform()->SetEulerAngles({0.0f, 0.0f, 20.0f});
+    turned->SetColor(engine::Color(100 / 255.0f, 40 / 255.0f, 0.0f, 1.0f));
+    turned->SetSharedMaterial(additive);
+    engine::Headless::StepFrames(1);
+    engine::Texture2D frame(1, 1);
+    ASSERT_TRUE(engine::Graphics::ReadScreen(frame));
+    int covered = 0, other = 0;
+    for (const engine::Color32& pixel : frame.rowsTopDown()) {
+        if (pixel == engine::Color32(0, 0, 0, 255)) continue;
+        if (std::abs(pixel.r - 100) <= 1 && std::abs(pixel.g - 40) <= 1 && pixel.b == 0) {
+            ++covered;
+        } else {
+            ++other;
+        }
+    }
+    EXPECT_EQ(other, 0) << "pixels covered twice or not at all inside";
+    EXPECT_NEAR(covered, (60 + 40) / 2 * 40 + 30 * 30, 40) << "the trapezoid's and the square's areas";
+    for (int x = 16; x < 64; ++x) EXPECT_NE(PixelAt(x, 45), engine::Color32(0, 0, 0, 255)) << "a row through the trapezoid";
+}
+
 TEST_F(SdlOffscreen, AScreenshotIsAPngOfTheLastFrame) {
     MakeSprite("red", SolidSprite({255, 0, 0, 255}, 20, 20), {0.0f, 0.0f, 0.0f});
     engine::Headless::StepFrames(1);
