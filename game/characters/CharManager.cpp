@@ -137,7 +137,7 @@ void CharManager::CreateMainPet() {
     for (eItemType kind : {eItemType::Dragon, eItemType::Pet}) {
         const UserItem* item = USER::Inventory().GetEquiped(kind, "ALL");
         if (!item || !MONSTER_INFO::Valid(item->Id)) continue;
-        auto* pet = dynamic_cast<BaseChar*>(GameUtil::CreateMob(item->Id, 1, start + Util::RandCirclePos(1.0f), true));
+        BaseChar* pet = GameUtil::CreateMob(item->Id, 1, start + Util::RandCirclePos(1.0f), true);
         if (!pet) continue;
         const auto& setOwner = GetHooks().SetPetOwner;
         if (setOwner && !setOwner(*pet, *owner)) continue;

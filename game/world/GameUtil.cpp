@@ -1,10 +1,15 @@
 #include "world/GameUtil.h"
 
+#include "characters/BaseChar.h"
+#include "characters/CharManager.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <iterator>
 
+#include "characters/BaseChar.h"
+#include "characters/CharManager.h"
 #include "core/STRING.h"
 #include "core/UtilRandom.h"
 #include "core/EnumUtil.h"
@@ -434,27 +439,36 @@ bool GameUtil::ExistsTexture(const std::string& textureName) {
 
 // ---- monsters ----
 
-BaseObject* GameUtil::CreateMob(const std::string& mobID, int level, const engine::Vector3& pos, bool isUpdate) {
+BaseChar* GameUtil::CreateMob(const std::string& mobID, int level, const engine::Vector3& pos, bool isUpdate) {
     const MonsterInfo* row = MONSTER_INFO::Get(mobID);
     if (!row) return nullptr;
     const CharSubInfo* sub = MONSTER_INFO::GetSub(row);
     const std::string charClass = sub ? sub->CharClass() : std::string();
-    const MobBuilders::Builder* builder = nullptr;
-    if (charClass == "EnemyChar" || charClass == "PetChar" || charClass == "BarrierChar") {
-        const std::string behaviour = EnumToString(row->MonterAI);
-        builder = MobBuilders::FindBehaviour(behaviour);
-        if (!builder) {
-            engine::Log::Once(engine::LogLevel::Error, "mob behaviour:" + behaviour,
-                              "no builder for the monster behaviour " + behaviour + " (monster " + mobID + ")");
-        }
+    BaseChar* c = nullptr;
+    if (charClass == "EnemyChar") {
+        c = CharManager::CreateEnemy(row->MonterAI, pos);
+    } else if (charClass == "PetChar") {
+        c = CharManager::CreatePet(row->MonterAI, pos);
+    } else if (charClass == "BarrierChar") {
+        c = CharManager::CreateBarrier(row->MonterAI, pos);
     } else if (charClass == "ObjectChar" || charClass == "BoxChar") {
-        builder = MobBuilders::FindClass(charClass);
-        if (!builder) {
-            engine::Log::Once(engine::LogLevel::Error, "mob class:" + charClass,
-                              "no builder for the character class " + charClass + " (monster " + mobID + ")");
-        }
+        c = CharManager::CreateFromTemplate(charClass, pos);
+    } else {
+        engine::Log::Once(engine::LogLevel::Error, "mob class:" + charClass,
+                          "no character class " + charClass + " to make (monster " + mobID + ")");
+        return nullptr;
     }
-    return builder ? (*builder)(*row, level, pos, isUpdate) : nullptr;
+    if (!c) return nullptr;
+    if (const MobBuilders::SetUp* setUp = MobBuilders::FindClass(charClass)) {
+        (*setUp)(*c, *row, level);
+    } else {
+        MobBuilders::SetUpFromRow(*c, *row, level);
+    }
+    if (const MobBuilders::SetUp* behaviour = MobBuilders::FindBehaviour(EnumToString(row->MonterAI))) {
+        (*behaviour)(*c, *row, level);
+    }
+    c->IsUpdate = isUpdate;
+    return c;
 }
 
 // ---- skeletons ----

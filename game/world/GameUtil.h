@@ -90,11 +90,12 @@ public:
     static std::string ConvertSymbolNumber(std::int64_t number);
 
     // ---- monsters ----
-    // A monster of the row mobID at pos and level, made by the builder of its character class
-    // (MobBuilders): "EnemyChar", "PetChar" and "BarrierChar" by the row's behaviour, with
-    // isUpdate; "ObjectChar" and "BoxChar" by their class. None for an unknown id, class or
-    // behaviour (the last two logged once) or when the builder makes none.
-    static BaseObject* CreateMob(const std::string& mobID, int level, const engine::Vector3& pos, bool isUpdate);
+    // A monster of the row mobID at pos and level, made through the character registry by the
+    // row's character class ("EnemyChar", "PetChar" and "BarrierChar" from the template of the
+    // row's behaviour, "ObjectChar" and "BoxChar" from the class's template) and set up once
+    // from its row (MobBuilders), with isUpdate. None for an unknown id or class (logged once)
+    // or when the registry makes none.
+    static BaseChar* CreateMob(const std::string& mobID, int level, const engine::Vector3& pos, bool isUpdate);
 
     // ---- shots ----
     // One shot of a fire row: the row's monster spawned at pos plus the row's offset, or a

@@ -1,10 +1,11 @@
 #pragma once
-// MobBuilders: how monsters are made from their rows. The character classes register a
-// builder per character class ("ObjectChar", "BoxChar") and the monster behaviours one per
-// behaviour name ("Monster_Melee"'s behaviour "Melee", the pets' and barriers' behaviours);
-// GameUtil::CreateMob picks the builder of a row. A builder places the character at pos, sets
-// it up from its row at the level and, for behaviour-driven characters, sets whether its
-// per-frame behaviour runs; it answers none when it cannot make one.
+// MobBuilders: how monsters are set up from their rows once the character registry has made
+// them. GameUtil::CreateMob makes the character of a row's class through the registry
+// (CharManager: "EnemyChar", "PetChar" and "BarrierChar" from the template "Monster_<behaviour>",
+// "ObjectChar" and "BoxChar" from the template of the class), then sets it up once: with the
+// set-up its class registered here, or the common one (SetUpFromRow) when the class registered
+// none; a set-up registered under the row's behaviour name runs after it, for what that
+// behaviour adds.
 
 #include <functional>
 #include <string>
@@ -12,24 +13,27 @@
 #include <unordered_map>
 
 #include "engine/base/StringHash.h"
-#include "engine/base/Vector3.h"
 
-class BaseObject;
+class BaseChar;
 class MonsterInfo;
 
 class MobBuilders {
 public:
-    using Builder = std::function<BaseObject*(const MonsterInfo& row, int level, const engine::Vector3& pos, bool isUpdate)>;
+    using SetUp = std::function<void(BaseChar& c, const MonsterInfo& row, int level)>;
 
-    static void RegisterClass(std::string charClass, Builder builder);
-    static void RegisterBehaviour(std::string behaviour, Builder builder);
+    static void RegisterClass(std::string charClass, SetUp setUp);
+    static void RegisterBehaviour(std::string behaviour, SetUp setUp);
     // none when nothing is registered under the name
-    static const Builder* FindClass(std::string_view charClass);
-    static const Builder* FindBehaviour(std::string_view behaviour);
+    static const SetUp* FindClass(std::string_view charClass);
+    static const SetUp* FindBehaviour(std::string_view behaviour);
     static void Clear();
 
+    // The common set-up: the stat block of the row at the level (its level row when the table
+    // has one), the look row, the level, SetByData, then the row's weapon.
+    static void SetUpFromRow(BaseChar& c, const MonsterInfo& row, int level);
+
 private:
-    using Map = std::unordered_map<std::string, Builder, engine::StringHash, std::equal_to<>>;
+    using Map = std::unordered_map<std::string, SetUp, engine::StringHash, std::equal_to<>>;
     static Map& Classes();
     static Map& Behaviours();
 };

@@ -1,55 +1,63 @@
-// Making monsters from their rows: the character class of the look row picks a class
-// builder or, for behaviour-driven characters, the builder of the row's behaviour.
+// Making monsters from their rows: the look row's character class picks the registry's
+// creation (the behaviour's template for behaviour-driven characters, the class's template for
+// objects and boxes), and the character is set up once, by its class's set-up or the common one.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "characters/CharManager.h"
+#include "core/Pool_World.h"
 #include "data/records/CharSubInfo.h"
 #include "data/records/MonsterInfo.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/resources/Resources.h"
+#include "game/characters/CharTestSupport.h"
 #include "game/data/DataTestSupport.h"
-#include "support/RuntimeFixture.h"
-#include "world/BaseObject.h"
 #include "world/GameUtil.h"
 #include "world/MobBuilders.h"
+#include "world/PoolTemplates.h"
 
 namespace {
 
 using data_test::Lines;
 using data_test::Row;
 
-class Mob final : public BaseObject {};
-
-struct Made {
-    std::string builder, id;
+struct SetUpCall {
+    std::string by, id;
     int level = 0;
-    engine::Vector3 pos;
-    bool isUpdate = false;
 };
 
-class CreateMobTest : public testing_support::RuntimeFixture {
+class CreateMobTest : public char_test::CharFixture {
 protected:
     void SetUp() override {
-        RuntimeFixture::SetUp();
+        CharFixture::SetUp();
         engine::Log::ResetOnce();
-        for (const char* name : {"ObjectChar", "BoxChar"}) MobBuilders::RegisterClass(name, Recorder(name));
-        for (const char* name : {"Battle_E_Goblin", "AI_Example"}) MobBuilders::RegisterBehaviour(name, Recorder(name));
-        MobBuilders::RegisterBehaviour("Battle_E_Gunner", [](const MonsterInfo&, int, const engine::Vector3&, bool) {
-            return static_cast<BaseObject*>(nullptr);  // a registry that refuses
-        });
+        for (const char* name : {"Monster_Battle_E_Goblin", "Monster_AI_Example", "ObjectChar", "BoxChar"}) {
+            engine::Resources::RegisterTemplate(name, [](engine::GameObject& root) {
+                root.AddComponent<engine::SortingGroup>();
+                root.AddComponent<char_test::TestChar>();
+            });
+        }
+        RegisterPoolTemplates({}, {});
+        ASSERT_NE(Pool_World::Inst(), nullptr);
+        CharManager::RegisterTemplate();
+        ASSERT_NE(CharManager::Inst(), nullptr);
+        for (const char* name : {"EnemyChar", "BoxChar"}) MobBuilders::RegisterClass(name, Recorder(name));
+        MobBuilders::RegisterBehaviour("Battle_E_Goblin", Recorder("Battle_E_Goblin"));
     }
     void TearDown() override {
         MobBuilders::Clear();
-        RuntimeFixture::TearDown();
+        CharFixture::TearDown();
     }
 
-    MobBuilders::Builder Recorder(std::string name) {
-        return [this, name](const MonsterInfo& row, int level, const engine::Vector3& pos, bool isUpdate) -> BaseObject* {
-            made.push_back({name, row.MonsterID(), level, pos, isUpdate});
-            return engine::GameObject::Create(name)->AddComponent<Mob>();
+    MobBuilders::SetUp Recorder(std::string name) {
+        return [this, name](BaseChar& c, const MonsterInfo& row, int level) {
+            calls.push_back({name, row.MonsterID(), level});
+            if (name != "Battle_E_Goblin") MobBuilders::SetUpFromRow(c, row, level);
         };
     }
 
@@ -60,57 +68,73 @@ protected:
         return Row(9, {{0, id}, {1, charClass}});
     }
 
-    std::vector<Made> made;
+    std::vector<SetUpCall> calls;
 };
 
-TEST_F(CreateMobTest, TheLookRowsClassPicksTheBuilder) {
+TEST_F(CreateMobTest, TheLookRowsClassPicksTheCreationAndTheSetUpRunsOnce) {
     data_test::ScopedTables tables(data_test::Tables(
         data_test::TableFromRows<MonsterInfoTable>(Lines({
             Monster("orc", "Battle_E_Goblin"), Monster("pet", "AI_Example"), Monster("wall", "AI_Example"),
             Monster("box", "Battle_E_Goblin"), Monster("rock", "None"), Monster("ghost", "Battle_E_Goblin"),
-            Monster("odd", "Battle_E_Goblin"), Monster("gunner", "Battle_E_Gunner"), Monster("bat", "Battle_E_Bazooka"),
+            Monster("odd", "Battle_E_Goblin"), Monster("bat", "Battle_E_Bazooka"),
         })),
         data_test::TableFromRows<CharSubInfoTable>(Lines({
             Look("orc", "EnemyChar"), Look("pet", "PetChar"), Look("wall", "BarrierChar"), Look("box", "BoxChar"),
-            Look("rock", "ObjectChar"), Look("odd", "Dragon"), Look("gunner", "EnemyChar"), Look("bat", "EnemyChar"),
+            Look("rock", "ObjectChar"), Look("odd", "Dragon"), Look("bat", "EnemyChar"),
         }))));
     struct Case {
         const char* id;
-        const char* builder;  // nullptr: none made
+        bool made;
+        std::vector<std::string> setUps;  // the registered set-ups that ran, in order
     };
     const Case cases[] = {
-        {"orc", "Battle_E_Goblin"}, {"pet", "AI_Example"}, {"wall", "AI_Example"}, {"box", "BoxChar"},
-        {"rock", "ObjectChar"},     {"ghost", nullptr},    {"odd", nullptr},       {"gunner", nullptr},
-        {"bat", nullptr},           {"missing", nullptr},
+        {"orc", true, {"EnemyChar", "Battle_E_Goblin"}},  // class, then behaviour
+        {"pet", true, {}},                                // the common set-up
+        {"wall", true, {}},
+        {"box", true, {"BoxChar", "Battle_E_Goblin"}},
+        {"rock", true, {}},
+        {"ghost", false, {}},    // no look row
+        {"odd", false, {}},      // no such class
+        {"bat", false, {}},      // no template for its behaviour
+        {"missing", false, {}},  // no monster row
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        made.clear();
-        BaseObject* mob = GameUtil::CreateMob(c.id, 7, {1, 2, 0}, true);
-        EXPECT_EQ(mob != nullptr, c.builder != nullptr);
-        if (c.builder == nullptr) continue;
-        ASSERT_EQ(made.size(), 1u);
-        EXPECT_EQ(made[0].builder, c.builder);
-        EXPECT_EQ(made[0].id, c.id);
-        EXPECT_EQ(made[0].level, 7);
-        EXPECT_EQ(made[0].pos, engine::Vector3(1, 2, 0));
-        EXPECT_TRUE(made[0].isUpdate);
+        calls.clear();
+        const std::int64_t nextId = CharManager::Inst()->PeekLastId();
+        BaseChar* mob = GameUtil::CreateMob(c.id, 7, {1, 2, 0}, true);
+        EXPECT_EQ(mob != nullptr, c.made);
+        std::vector<std::string> ran;
+        for (const SetUpCall& call : calls) {
+            ran.push_back(call.by);
+            EXPECT_EQ(call.id, c.id);
+            EXPECT_EQ(call.level, 7);
+        }
+        EXPECT_EQ(ran, c.setUps);
+        if (!mob) continue;
+        EXPECT_EQ(mob->Id, nextId) << "registered with the next id";
+        EXPECT_EQ(CharManager::Inst()->Get(mob->Id), mob);
+        EXPECT_EQ(mob->Trans->position(), engine::Vector3(1, 2, 0));
+        EXPECT_EQ(mob->Level(), 7);
+        ASSERT_NE(mob->CharStatData(), nullptr) << "set up from its row";
+        EXPECT_EQ(mob->CharStatData()->ID, c.id);
+        EXPECT_EQ(mob->HP, 100);
+        EXPECT_TRUE(mob->IsUpdate);
     }
-    made.clear();
-    GameUtil::CreateMob("pet", 1, {}, false);
-    ASSERT_EQ(made.size(), 1u);
-    EXPECT_FALSE(made[0].isUpdate) << "whether the behaviour runs is the caller's";
+    BaseChar* still = GameUtil::CreateMob("pet", 1, {}, false);
+    ASSERT_NE(still, nullptr);
+    EXPECT_FALSE(still->IsUpdate) << "whether the behaviour runs is the caller's";
 }
 
-TEST_F(CreateMobTest, ABehaviourWithoutABuilderIsLoggedOnce) {
+TEST_F(CreateMobTest, AnUnknownClassIsLoggedOnce) {
     data_test::ScopedTables tables(data_test::Tables(
-        data_test::TableFromRows<MonsterInfoTable>(Lines({Monster("bat", "Battle_E_Bazooka")})),
-        data_test::TableFromRows<CharSubInfoTable>(Lines({Look("bat", "EnemyChar")}))));
+        data_test::TableFromRows<MonsterInfoTable>(Lines({Monster("odd", "Battle_E_Goblin")})),
+        data_test::TableFromRows<CharSubInfoTable>(Lines({Look("odd", "Dragon")}))));
     engine::LogCapture log;
-    EXPECT_EQ(GameUtil::CreateMob("bat", 1, {}, true), nullptr);
-    EXPECT_EQ(GameUtil::CreateMob("bat", 1, {}, true), nullptr);
+    EXPECT_EQ(GameUtil::CreateMob("odd", 1, {}, true), nullptr);
+    EXPECT_EQ(GameUtil::CreateMob("odd", 1, {}, true), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains("Battle_E_Bazooka"));
+    EXPECT_TRUE(log.Contains("Dragon"));
 }
 
 }  // namespace
