@@ -23,7 +23,7 @@ using shot_test::Row;
 std::string Weapons() {
     return Row("WeaponInfo", {{"ItemID", "gun"}, {"WeaponType", "AR"}, {"AmmoType", "AR"}, {"Range", "150"},
                               {"Magazine", "10"}, {"FireRate", "0.1"}, {"FireID", "F_SHOT"}}) +
-           Row("WeaponInfo", {{"ItemID", "pusher"}, {"WeaponType", "SR"}, {"AmmoType", "SR"}, {"Magazine", "5"},
+           Row("WeaponInfo", {{"ItemID", "pusher"}, {"WeaponType", "SR"}, {"AmmoType", "SR"}, {"Range", "150"}, {"Magazine", "5"},
                               {"FireRate", "1"}, {"KnockBack_Power", "2"}, {"KnockBack_Time", "0.25"},
                               {"FireID", "F_SHOT"}});
 }
@@ -219,6 +219,14 @@ TEST_F(HitResolutionTest, CriticalHitsMultiplyAndKnockbackIsCancelledByResistanc
         target->gameObject()->SetActive(false);
         fighters_.pop_back();
     }
+
+    // A blast pushes outwards from its centre, whatever way the shot flew.
+    Fighter* west = Spawn("west", 0, {-1.0f, -6.0f, 0});
+    Fighter* east = Spawn("east", 0, {1.0f, -6.0f, 0});
+    Shoot(shooter, "F_BOOM", {-1.5f, -6.0f, 0}, 1, "pusher");  // a strike 1.5 ahead: the blast at (0, -6)
+    Steps(30);
+    EXPECT_LT(west->Trans->position().x, -1.01f) << "pushed west";
+    EXPECT_GT(east->Trans->position().x, 1.01f) << "pushed east";
 }
 
 TEST_F(HitResolutionTest, ARemoverOfThePlayersSideWipesOutTheMonstersShotsAndSparesItsOwn) {
