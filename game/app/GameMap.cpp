@@ -6,6 +6,9 @@
 #include "characters/PickCollider.h"
 #include "characters/PlayLine.h"
 #include "characters/Shadow.h"
+#include "characters/TargetGround.h"
+#include "characters/TargetManager.h"
+#include "characters/TargetRange.h"
 #include "core/AtlasManager.h"
 #include "core/LoadMain.h"
 #include "core/LoadingMain.h"
@@ -102,6 +105,9 @@ void RegisterTemplates() {
     Once("Shadow", &Shadow::RegisterTemplate);
     Once("PlayLine", &PlayLine::RegisterTemplate);
     Once("PickCollider", &PickCollider::RegisterTemplate);
+    Once("Prefab/TargetManager", &TargetManager::RegisterTemplate);
+    Once("TargetGround", &TargetGround::RegisterTemplate);
+    Once("TargetRange", &TargetRange::RegisterTemplate);
     Once("Prefab/WeatherEffects", &WeatherEffects::RegisterTemplate);
     Once("Prefab/DayNightEffects", &DayNightEffects::RegisterTemplate);
     RegisterDecorationTemplates();

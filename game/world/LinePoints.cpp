@@ -16,4 +16,13 @@ void SetColor(engine::LineRenderer* line, const engine::Color& c) {
     line->SetEndColor(c);
 }
 
+engine::LineRenderer* AddRingLine(engine::GameObject& go, float width, const engine::Color& c) {
+    auto* line = go.AddComponent<engine::LineRenderer>();
+    line->SetUseWorldSpace(false);
+    line->SetStartWidth(width);
+    line->SetEndWidth(width);
+    SetColor(line, c);
+    return line;
+}
+
 }  // namespace LinePoints

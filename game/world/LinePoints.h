@@ -14,5 +14,8 @@ namespace LinePoints {
 engine::LineRenderer* Copy(engine::GameObject* go, const std::vector<engine::Vector3>& points);
 // start and end colour; nothing without a line
 void SetColor(engine::LineRenderer* line, const engine::Color& c);
+// a new line renderer on go for a ring drawn round the object: points local to it, of one
+// width and colour
+engine::LineRenderer* AddRingLine(engine::GameObject& go, float width, const engine::Color& c);
 
 }  // namespace LinePoints
