@@ -296,9 +296,9 @@ void SdlBackend::FillRun(const DrawList& list, int first, int end, const RasterT
 namespace {
 
 // SDL's software rasteriser works out a triangle's texels from products of a texel
-// coordinate and eight times its area in 32-bit integers: it stays well clear of that
-// with half the room (untextured ones are held to a 256-texel texture's bound, as their
-// colours take the same products).
+// coordinate and eight times its area in 32-bit integers, which overflow once texels x twice
+// the area reaches 2^29: triangles are kept to a quarter of that (untextured ones as if their
+// texture were 256 texels, as their colours take the same products).
 constexpr float kSoftwareTriangleBound = static_cast<float>(1 << 27);
 constexpr int kMaxSplitDepth = 24;
 
