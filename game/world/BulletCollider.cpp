@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/BaseChar.h"
+#include "characters/MainChar.h"
 #include "core/ProjectLayers.h"
 #include "core/UtilRandom.h"
 #include "engine/object/GameObject.h"
@@ -85,7 +86,11 @@ bool BulletCollider::OnEnter(Projectile* p) {
 
 std::optional<BulletCollider::Result> BulletCollider::OnDamage(Projectile* p, BaseChar* c) const {
     if (c == nullptr || !c->IsLive()) return std::nullopt;
-    if (c->IsMain() && c->IsDash) return std::nullopt;
+    if (c->IsMain()) {
+        if (c->IsDash) return std::nullopt;
+        const auto* player = dynamic_cast<const MainChar*>(c);
+        if (player && player->EnabledBarrier) return std::nullopt;
+    }
     if (c->IsInvincible()) return std::nullopt;
     return CalDamage(c, p);
 }

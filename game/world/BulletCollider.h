@@ -8,8 +8,8 @@
 // Callers may rely on:
 // - Friendly fire never happens: a projectile of the receiver's own side, or one without a
 //   shooter (a removed shot seen by a later contact of the same step), is ignored.
-// - A character that is dead, dashing (on the player's side) or invincible takes nothing,
-//   and the projectile flies on.
+// - A character that is dead, dashing (on the player's side), invincible, or the player
+//   character behind its barrier takes nothing, and the projectile flies on.
 // - The victims of a blast are held by pool handles while the blast is resolved, so a
 //   character given back to the pool (and reused) during the blast is not hit again.
 // - Every accepted hit takes at least 1.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/BaseChar.h"
+#include "characters/PlayFireData.h"
 #include "data/SHELL_INFO.h"
 #include "data/SOUND_INFO.h"
 #include "data/WEAPON_INFO.h"
@@ -48,6 +49,13 @@ void ObjectManager::RegisterTemplate() {
 
 bool ObjectManager::LiveCheck(const engine::PoolRef<BaseChar>& c, bool checkLive) {
     return c && (!checkLive || c->IsLive());
+}
+
+void ObjectManager::PlayFire(const PlayFireData& data) {
+    const std::span<const float> events = data.EventTimes ? std::span<const float>(*data.EventTimes)
+                                                          : std::span<const float>();
+    PlayFire(data.Owner.get(), data.ClipType, data.AnimTime, data.UseAnimSpeed, data.FireData, events, data.CheckLive,
+             data.MoveCurve ? &*data.MoveCurve : nullptr, data.MoveDir);
 }
 
 void ObjectManager::PlayFire(BaseChar* c, eAnimClipType clipType, float animTime, bool useAnimSpeed,

@@ -27,6 +27,7 @@
 class BaseChar;
 class FireData;
 class FireProjectileData;
+class PlayFireData;
 class Projectile;
 
 class ObjectManager final : public Singleton<ObjectManager> {
@@ -36,6 +37,8 @@ public:
     static void RegisterTemplate();
 
     // ---- fire ----
+    // A monster's attack step: its owner, clip, time, pattern, event times, live check and move.
+    void PlayFire(const PlayFireData& data);
     // One attack step: the attack clip on the attack track (stretched to animTime with
     // useAnimSpeed), the attack effect, the curve move, the aim, then one fire of the
     // pattern at each event time. Nothing when the live check fails at the start.
