@@ -2,6 +2,7 @@
 // the shipped rows. The player's gun fires real bullets at a goblin until it flashes red and
 // dies after its death clip; a boar is knocked back; the player rolls aside; an adrenaline aura burns around the
 // player. Moments of it are kept as build/fight-1.png, fight-2.png and fight-3.png.
+// A second scene shows a goblin sighting the player (build/world-1.png).
 // (Only the player's rig has roll clips: a monster's dash roll ends at once, as a dash without
 // its roll clip does; monsters charge with their dash attack instead.)
 
@@ -12,7 +13,12 @@
 
 #include "characters/BaseChar.h"
 #include "characters/CharHooks.h"
+#include "characters/PlayLine.h"
 #include "characters/Shadow.h"
+#include "characters/TargetGround.h"
+#include "characters/TargetManager.h"
+#include "characters/TargetRange.h"
+#include "engine/object/LayerMask.h"
 #include "core/GameCtrl.h"
 #include "core/SecureConverter.h"
 #include "core/Pool_World.h"
@@ -261,6 +267,52 @@ TEST_F(FightSceneTest, AGoblinFlashesAndFallsABoarIsKnockedBackThePlayerRolls) {
     EXPECT_NEAR(Vector3::Distance(player->Trans->position(), playerBefore), 2.33f, 0.2f) << "a roll's length";
     EXPECT_EQ(player->Buffs.size(), 1u) << "the aura still burns";
     EXPECT_GT(RedPixels(first, 780, 180, 1060, 520), 400) << "the goblin shows red in the first moment";
+}
+
+// A monster sights the player: both stand on their shadows, the goblin's warning line runs to
+// the player's body, the player's target ring lies under the goblin and the player's attack
+// range circles the player. Kept as build/world-1.png.
+TEST_F(FightSceneTest, AGoblinSightsThePlayerOverItsWarningLineInsideThePlayersRange) {
+    data_test::ShippedTables tables;
+    std::string error;
+    auto backend = engine::SdlBackend::CreateOffscreen(1280, 720, &error);
+    ASSERT_NE(backend, nullptr) << error;
+    engine::Graphics::SetBackend(std::move(backend));
+    engine::Camera* camera = testing_support::MakeMainCamera(3.6f);
+    camera->transform()->SetPosition({1.6f, 0.4f, -10});
+    PlayLine::RegisterTemplate();
+    TargetGround::RegisterTemplate();
+    TargetRange::RegisterTemplate();
+    TargetManager::RegisterTemplate();
+
+    const engine::Rect field(-7.68f, -5.12f, 20.0f, 10.0f);
+    testing_support::LayForestTiles(field);
+    BaseChar::SetMoveRect(field);
+    testing_support::StandForest("forest_tree", {-3.8f, 2.1f, 0});
+    testing_support::StandForest("forest_rock", {0.6f, -2.7f, 0});
+
+    PlayerRig* player = Player({-1.6f, -0.5f, 0});
+    player->gameObject()->SetLayer(engine::LayerMask::NameToLayer("MainChar"));
+    Fighter* goblin = Monster("10003", 3, {4.2f, 0.4f, 0});
+    ASSERT_NE(goblin->GetShadow(), nullptr) << "the goblin stands on its shadow";
+    ASSERT_NE(player->GetShadow(), nullptr);
+    TargetRange* range = TargetRange::Create(player->Trans);
+    ASSERT_NE(range, nullptr);
+    range->Set(player->AtkRange(), player->LocalCenter);
+    player->SetTarget(goblin);
+    TargetManager::Inst()->Add(goblin, Vector3::zero());
+    goblin->SetTarget(player);
+    engine::Headless::StepFrames(20);  // the aim turns settle, the colliders are in the world
+    PlayLine* line = PlayLine::Create(goblin, 20.0f, 5.0f, true, 1 << engine::LayerMask::NameToLayer("MainChar"));
+    ASSERT_NE(line, nullptr);
+    engine::Headless::StepFrames(20);
+
+    engine::Texture2D shot(1, 1);
+    testing_support::SaveShot("world-1.png", shot);
+    EXPECT_GT(line->Length(), 3.0f);
+    EXPECT_LT(line->Length(), 20.0f) << "the line stops at the player's body";
+    ASSERT_EQ(TargetManager::Inst()->Datas.size(), 1u);
+    EXPECT_NEAR(TargetManager::Inst()->Datas[0].Ground->Add(), 0.0f, 1e-4f) << "the ring has closed on the goblin";
 }
 
 }  // namespace
