@@ -177,6 +177,24 @@ protected:
         c->StopMove();
         return c;
     }
+    // the off-screen frame, the camera and the forest field with a tree and a rock, walkable
+    // and inside the shots' area
+    static bool OpenField() {
+        std::string error;
+        auto backend = engine::SdlBackend::CreateOffscreen(1280, 720, &error);
+        EXPECT_NE(backend, nullptr) << error;
+        if (!backend) return false;
+        engine::Graphics::SetBackend(std::move(backend));
+        engine::Camera* camera = testing_support::MakeMainCamera(3.6f);
+        camera->transform()->SetPosition({1.6f, 0.4f, -10});
+        const engine::Rect field(-7.68f, -5.12f, 20.0f, 10.0f);
+        testing_support::LayForestTiles(field);
+        BaseChar::SetMoveRect(field);
+        Projectile::SetArea(field);
+        testing_support::StandForest("forest_tree", {-3.8f, 2.1f, 0});
+        testing_support::StandForest("forest_rock", {0.6f, -2.7f, 0});
+        return true;
+    }
     // pixels of the shot inside a screen box that are clearly red
     static int RedPixels(engine::Texture2D& shot, int x0, int y0, int x1, int y1) {
         int red = 0;
@@ -193,21 +211,8 @@ protected:
 
 TEST_F(FightSceneTest, AGoblinFlashesAndFallsABoarIsKnockedBackThePlayerRolls) {
     data_test::ShippedTables tables;
-    std::string error;
-    auto backend = engine::SdlBackend::CreateOffscreen(1280, 720, &error);
-    ASSERT_NE(backend, nullptr) << error;
-    engine::Graphics::SetBackend(std::move(backend));
-    engine::Camera* camera = testing_support::MakeMainCamera(3.6f);
-    camera->transform()->SetPosition({1.6f, 0.4f, -10});
-
-    // the field
-    const engine::Rect field(-7.68f, -5.12f, 20.0f, 10.0f);
-    testing_support::LayForestTiles(field);
-    BaseChar::SetMoveRect(field);
-    Projectile::SetArea(field);
-    testing_support::StandForest("forest_tree", {-3.8f, 2.1f, 0});
+    ASSERT_TRUE(OpenField());
     testing_support::StandForest("forest_tree", {6.9f, 2.4f, 0});
-    testing_support::StandForest("forest_rock", {0.6f, -2.7f, 0});
     testing_support::StandForest("forest_crate", {7.3f, -1.9f, 0});
 
     PlayerRig* player = Player({-1.6f, -0.5f, 0});
@@ -274,22 +279,11 @@ TEST_F(FightSceneTest, AGoblinFlashesAndFallsABoarIsKnockedBackThePlayerRolls) {
 // range circles the player. Kept as build/world-1.png.
 TEST_F(FightSceneTest, AGoblinSightsThePlayerOverItsWarningLineInsideThePlayersRange) {
     data_test::ShippedTables tables;
-    std::string error;
-    auto backend = engine::SdlBackend::CreateOffscreen(1280, 720, &error);
-    ASSERT_NE(backend, nullptr) << error;
-    engine::Graphics::SetBackend(std::move(backend));
-    engine::Camera* camera = testing_support::MakeMainCamera(3.6f);
-    camera->transform()->SetPosition({1.6f, 0.4f, -10});
+    ASSERT_TRUE(OpenField());
     PlayLine::RegisterTemplate();
     TargetGround::RegisterTemplate();
     TargetRange::RegisterTemplate();
     TargetManager::RegisterTemplate();
-
-    const engine::Rect field(-7.68f, -5.12f, 20.0f, 10.0f);
-    testing_support::LayForestTiles(field);
-    BaseChar::SetMoveRect(field);
-    testing_support::StandForest("forest_tree", {-3.8f, 2.1f, 0});
-    testing_support::StandForest("forest_rock", {0.6f, -2.7f, 0});
 
     PlayerRig* player = Player({-1.6f, -0.5f, 0});
     player->gameObject()->SetLayer(engine::LayerMask::NameToLayer("MainChar"));
