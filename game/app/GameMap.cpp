@@ -6,6 +6,7 @@
 #include "characters/PickCollider.h"
 #include "characters/PlayLine.h"
 #include "characters/Shadow.h"
+#include "characters/SpawnManager.h"
 #include "characters/TargetGround.h"
 #include "characters/TargetManager.h"
 #include "characters/TargetRange.h"
@@ -102,6 +103,7 @@ void RegisterTemplates() {
     RegisterShotTemplates();
     // the character registry and the characters' props
     Once("Prefab/CharManager", &CharManager::RegisterTemplate);
+    Once("Prefab/SpawnManager", &SpawnManager::RegisterTemplate);
     Once("Shadow", &Shadow::RegisterTemplate);
     Once("PlayLine", &PlayLine::RegisterTemplate);
     Once("PickCollider", &PickCollider::RegisterTemplate);

@@ -301,22 +301,25 @@ TEST_F(TablePackTest, BrokenReferencesBetweenTablesStopTheBuildWithTheirPlace) {
     std::map<std::string, std::string> world = {
         {"TextData", "txt_m|m|m|m|m|m|m|m|m|m|m|m|m\ntxt_s|s|s|s|s|s|s|s|s|s|s|s|s\ntxt_d|d|d|d|d|d|d|d|d|d|d|d|d\n"
                      "txt_c|c|c|c|c|c|c|c|c|c|c|c|c\n"},
-        {"MonsterInfo", Row(80, {{0, "m1"}, {1, "Nomal"}, {3, "txt_m"}, {8, "wm1"}}) + "\n"},
+        {"MonsterInfo", Row(80, {{0, "m1"}, {1, "Nomal"}, {3, "txt_m"}, {8, "wm1"}}) + "\n" +
+                            Row(80, {{0, "b1"}, {1, "Boss"}, {3, "txt_m"}, {8, "wm1"}}) + "\n"},
         {"WeaponInfo", Padded({"wm1", "AR", "AR", "", "", "", "", "", "", "", "", "", "0", "0", "10", "0.1", "1", "500", "0",
                                "0", "30", "30", "90", "None", "0", "0", "0", "1", "F1"},
                               42)},
         {"FireInfo", Padded({"1", "F1", "1", "False", "BoneGun1", "(0, 0, 0)", "False", "0", "0", "P1", "1"}, 12)},
         {"ProjectileInfo", Padded({"P1", "Normal", "img"}, 52)},
-        {"MonsterLvInfo", Row(22, {{0, "1"}, {1, "Nomal"}, {2, "1"}}) + "\n"},
+        {"MonsterLvInfo", Row(22, {{0, "1"}, {1, "Nomal"}, {2, "1"}}) + "\n" + Row(22, {{0, "2"}, {1, "Boss"}, {2, "1"}}) + "\n"},
         {"CharInfo", Row(45, {{0, "c1"}, {1, "txt_c"}}) + "\n"},
-        {"CharSubInfo", "m1|EnemyChar|A1|Anim/|S1|SP1|default||Gun\nc1|MainChar|A1|Anim/||SP1|sk1||Gun\n"},
+        {"CharSubInfo", "m1|EnemyChar|A1|Anim/|S1|SP1|default||Gun\nb1|EnemyChar|A1|Anim/|S1|SP1|default||Gun\nc1|MainChar|A1|Anim/||SP1|sk1||Gun\n"},
         {"CharAnimInfo", "1|A1|Idle|idle\n"},
         {"CharSlotInfo", "1|S1|Gun|slot_gun|gun\n"},
         {"SpineInfo", "SP1|Rig|SC|1|(0, 0, 0)|0.5|(0, 0, 0)||bone|(0, 0, 0)|bone|(0, 0, 0)\n"},
         {"SkinInfo", "sk1|helmet\n"},
         {"StageKeyInfo", "s1|txt_s|map1|5|(0, 0, 0)||\ns2|txt_s|map1|5|(0, 0, 0)||\ns3|txt_s|map1|5|(0, 0, 0)||\n"},
-        {"StageInfo", Row(30, {{0, "1"}, {1, "s1"}, {2, "1"}, {9, "1"}, {10, "m1"}, {11, "1"}}) + "\n" +
-                          Row(30, {{0, "2"}, {1, "s2"}, {2, "1"}, {9, "1"}, {10, "m1"}, {11, "1"}}) + "\n"},
+        {"StageInfo", Row(30, {{0, "1"}, {1, "s1"}, {2, "1"}, {9, "2"}, {10, "m1"}, {11, "1"}, {12, "b1"}, {13, "1"}}) + "\n" +
+                          Row(30, {{0, "2"}, {1, "s2"}, {2, "1"}, {9, "1"}, {10, "m1"}, {11, "1"}}) + "\n" +
+                          Row(30, {{0, "3"}, {1, "s2"}, {2, "2"}, {9, "2"}, {10, "m1"}, {11, "1"}, {12, "b1"}, {13, "1"}}) +
+                          "\n"},
         {"MapInfo", "1|map1|K1|10|6\n"},
         {"MapKeyInfo", "K1|frame|0.5|None|False|False|#00000000\n"},
         {"MapPresetInfo", "p1|K1|SC|t1\n"},
@@ -363,6 +366,10 @@ TEST_F(TablePackTest, BrokenReferencesBetweenTablesStopTheBuildWithTheirPlace) {
          {{"StageInfo", Row(30, {{0, "1"}, {1, "s1"}, {2, "1"}, {9, "1"}, {10, "m1"}, {11, "1"}}) + "\n" +
                             Row(30, {{0, "2"}, {1, "s1"}, {2, "3"}, {9, "1"}, {10, "m1"}, {11, "1"}})}},
          "StageInfo.txt:2: SpawnOrder \"3\": stage s1 never reaches this wave, it has no wave 2"},
+        {"stage whose last wave holds no boss or elite",
+         {{"StageInfo", Row(30, {{0, "1"}, {1, "s1"}, {2, "1"}, {9, "1"}, {10, "b1"}, {11, "1"}}) + "\n" +
+                            Row(30, {{0, "2"}, {1, "s1"}, {2, "2"}, {9, "1"}, {10, "m1"}, {11, "1"}})}},
+         "StageInfo.txt:2: stage s1 can never end: its last wave 2 holds no boss or elite"},
         {"stage naming a missing map", {{"StageKeyInfo", "s1|txt_s|map2|5|(0, 0, 0)||\n"}},
          "StageKeyInfo.txt:1: Stage \"map2\" names no row of MapInfo MapId"},
         {"missing text key", {{"MonsterInfo", Row(80, {{0, "m1"}, {1, "Nomal"}, {3, "txt_x"}})}},

@@ -264,6 +264,48 @@ void CheckWaves(const Content& content, std::vector<std::string>& errors) {
     }
 }
 
+// Every stage can end: the spawner holds a stage open until its boss falls, and the clear of
+// a stage rests on a closing fight, so the last wave of every stage holds a boss or an elite
+// (a random group counts when every monster it may draw is one).
+void CheckStagesEnd(const Content& content, std::vector<std::string>& errors) {
+    const auto monsterId = IndexOf("MonsterInfo", "MonsterID");
+    const auto monsterType = IndexOf("MonsterInfo", "MonsterType");
+    std::unordered_set<std::string> closing;
+    for (const SourceRow& row : content.Rows("MonsterInfo")) {
+        const std::string& type = Content::Cell(row, monsterType);
+        if (type == "Boss" || type == "Elite") closing.insert(Content::Cell(row, monsterId));
+    }
+    const auto groupId = IndexOf("RandMobInfo", "RandMonsterID");
+    std::unordered_map<std::string, bool> closingGroup;
+    for (const SourceRow& row : content.Rows("RandMobInfo")) {
+        auto [it, fresh] = closingGroup.try_emplace(Content::Cell(row, groupId), true);
+        for (const std::string& name : Expand("Monster#ID")) {
+            const std::string& cell = Content::Cell(row, IndexOf("RandMobInfo", name));
+            if (!cell.empty() && !closing.count(cell)) it->second = false;
+        }
+    }
+    const auto stageId = IndexOf("StageInfo", "StageID");
+    const auto order = IndexOf("StageInfo", "SpawnOrder");
+    std::map<std::string, std::pair<int, const SourceRow*>> last;
+    for (const SourceRow& row : content.Rows("StageInfo")) {
+        const int number = ToInt(Content::Cell(row, order));
+        auto [it, fresh] = last.try_emplace(Content::Cell(row, stageId), number, &row);
+        if (!fresh && number >= it->second.first) it->second = {number, &row};
+    }
+    for (const auto& [stage, wave] : last) {
+        bool ends = false;
+        for (int n = 1; n <= kSlots && !ends; ++n) {
+            const std::string& id = Content::Cell(*wave.second, IndexOf("StageInfo", "Monster" + std::to_string(n) + "ID"));
+            const auto group = closingGroup.find(id);
+            ends = closing.count(id) > 0 || (group != closingGroup.end() && group->second);
+        }
+        if (!ends) {
+            errors.push_back(content.Where("StageInfo", *wave.second) + "stage " + stage + " can never end: its last wave " +
+                             std::to_string(wave.first) + " holds no boss or elite");
+        }
+    }
+}
+
 // A stage a step may offer: its slot, the play-count window and the stage it must follow.
 struct Candidate {
     std::string Slot;  // "Stage<n>"
@@ -498,6 +540,7 @@ void CheckWorldReferences(const std::vector<PackedTable>& tables, std::vector<st
         CheckReference(content, reference, errors);
     }
     CheckWaves(content, errors);
+    CheckStagesEnd(content, errors);
     CheckReachedStagesHaveWaves(content, CheckStageSequences(content, errors), errors);
     CheckMonsters(content, errors);
     CheckCharacterSkins(content, errors);
