@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/MainCharHooks.h"
+#include "characters/TargetRange.h"
 #include "core/ProjectLayers.h"
 #include "core/UtilScreen.h"
 #include "data/CHAR_INFO.h"
@@ -169,10 +170,13 @@ void MainChar::LoadEvent() {
 
 void MainChar::LoadDialog() {
     if (const auto& load = MainCharHooks::Get().LoadDialog) load(*this);
+    if (!targetRange_) targetRange_ = TargetRange::Create(Trans);
 }
 
 void MainChar::DestoryAttached() {
     if (const auto& release = MainCharHooks::Get().ReleaseDialog) release(*this);
+    if (TargetRange* range = targetRange_.get()) range->Remove();
+    targetRange_ = nullptr;
 }
 
 void MainChar::Remove() {

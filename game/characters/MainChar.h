@@ -48,6 +48,7 @@ class SpriteRenderer;
 class CharInfo;
 class ItemInfo;
 class SkillInfo;
+class TargetRange;
 class UpgradeJobInfo;
 class WeaponMasteryInfo;
 
@@ -312,4 +313,6 @@ private:
     std::shared_ptr<engine::Material> rtMat_;
     std::unique_ptr<engine::Sprite> rtSprite_;
     engine::Transform* parachute_ = nullptr;
+    // the attack-range circle under the character; none without a pool
+    engine::PoolRef<TargetRange> targetRange_;
 };

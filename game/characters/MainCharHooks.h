@@ -41,8 +41,8 @@ struct MainCharHooks {
     std::function<void(const engine::Vector3& pos)> SpawnBomber;
 
     // ---- attached pieces ----
-    // the reload gauge, SP gauge and range circle made for the character (LoadDialog) and
-    // given back (DestoryAttached; called again when nothing is attached: must be harmless)
+    // the reload gauge and SP gauge made for the character (LoadDialog) and given back
+    // (DestoryAttached; called again when nothing is attached: must be harmless)
     std::function<void(MainChar& c)> LoadDialog;
     std::function<void(MainChar& c)> ReleaseDialog;
     // the reload gauge fills over reloadTime seconds (ReloadDialog::PlayReload) / stops
@@ -51,8 +51,6 @@ struct MainCharHooks {
     // the SP gauge counts playTime down with the item's icon (SPUseDialog::Play); the
     // character times the item itself, the gauge only shows it
     std::function<void(MainChar& c, const std::string& icon, float playTime)> PlaySPGauge;
-    // the attack-range circle under the character: radius at its local centre
-    std::function<void(MainChar& c, float radius, const engine::Vector3& localCentre)> SetTargetRange;
     // the pickup trigger that follows the character (PickCollider::Create)
     std::function<void(MainChar& c)> CreatePickCollider;
     // a parachute on the character for the drop-in (Parachute::Create), and its end

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "characters/MainChar.h"
-#include "characters/MainCharHooks.h"
+#include "characters/TargetRange.h"
 #include "data/CHAR_INFO.h"
 #include "data/COMMON_INFO.h"
 #include "data/ITEM_INFO.h"
@@ -152,5 +152,5 @@ void MainChar::UpdateJob() {
 }
 
 void MainChar::UpdateTargetRange() {
-    if (const auto& range = MainCharHooks::Get().SetTargetRange) range(*this, AtkRange(), LocalCenter);
+    if (TargetRange* range = targetRange_.get()) range->Set(AtkRange(), LocalCenter);
 }

@@ -12,6 +12,7 @@
 
 #include "characters/MainChar.h"
 #include "characters/MainCharHooks.h"
+#include "characters/TargetRange.h"
 #include "core/ExtensionSkeleton.h"
 #include "core/GameCtrl.h"
 #include "data/MONSTER_INFO.h"
@@ -106,6 +107,7 @@ protected:
         GameCtrl::Reset();
         testing_support::RegisterBattleTemplates();
         RegisterShotTemplates();
+        TargetRange::RegisterTemplate();
         ShotHooks::Reset();
         Projectile::ClearArea();
     }
