@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "profile/USER.h"
 #include "screens/IntroMain.h"
+#include "ui/TargetDialog.h"
 #include "screens/LobbyChar.h"
 #include "screens/LobbyMain.h"
 #include "screens/LobbyManager.h"
@@ -110,6 +111,7 @@ void RegisterTemplates() {
     Once("Prefab/TargetManager", &TargetManager::RegisterTemplate);
     Once("TargetGround", &TargetGround::RegisterTemplate);
     Once("TargetRange", &TargetRange::RegisterTemplate);
+    Once("TargetDialog", &TargetDialog::RegisterTemplate);
     Once("Prefab/WeatherEffects", &WeatherEffects::RegisterTemplate);
     Once("Prefab/DayNightEffects", &DayNightEffects::RegisterTemplate);
     RegisterDecorationTemplates();

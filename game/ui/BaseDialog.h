@@ -15,6 +15,8 @@ public:
     // added to the owner's world position before it is brought to the screen
     engine::Vector3 Offset;
 
+    // Init, then follows owner (none: stays where it is) at offset, placed there at once.
+    void SetDialog(engine::Transform* owner, const engine::Vector3& offset);
     // Moves the dialog to its owner's place on screen.
     virtual void UpdatePos();
 };
