@@ -63,60 +63,56 @@ void RegisterWithMain(std::string_view scene, const char* objectName) {
                                         [objectName] { engine::GameObject::Create(objectName)->AddComponent<TMain>(); });
 }
 
-// Registers a template only where none is registered yet (a test may have put its own).
-void Once(const char* path, void (*registerTemplate)()) {
-    if (!engine::Resources::HasTemplate(path)) registerTemplate();
-}
-
+// The game's own templates, replacing any registered under their names before.
 void RegisterTemplates() {
     // the persistent managers made by the start-up
-    Once("Prefab/UIWindowManager", &UIWindowManager::RegisterTemplate);
-    Once("Prefab/AtlasManager", &AtlasManager::RegisterTemplate);
-    Once("Prefab/SpriteCollectionManager", &SpriteCollectionManager::RegisterTemplate);
+    UIWindowManager::RegisterTemplate();
+    AtlasManager::RegisterTemplate();
+    SpriteCollectionManager::RegisterTemplate();
     // the common windows
-    Once("UI/Windows/UIWindowLoadingMain", &UIWindowLoadingMain::RegisterTemplate);
-    Once("UI/Windows/UIWindowMessage", &UIWindowMessage::RegisterTemplate);
-    Once("UI/Windows/UIWindowNotice", &UIWindowNotice::RegisterTemplate);
-    Once("UI/Windows/UIWindowWaiting", &UIWindowWaiting::RegisterTemplate);
-    Once("UI/Windows/UIWindowTooltip", &UIWindowTooltip::RegisterTemplate);
-    Once("UI/Windows/UIWindowAd", &UIWindowAd::RegisterTemplate);
-    Once("UI/Windows/UIWindowSpec", &UIWindowSpec::RegisterTemplate);
+    UIWindowLoadingMain::RegisterTemplate();
+    UIWindowMessage::RegisterTemplate();
+    UIWindowNotice::RegisterTemplate();
+    UIWindowWaiting::RegisterTemplate();
+    UIWindowTooltip::RegisterTemplate();
+    UIWindowAd::RegisterTemplate();
+    UIWindowSpec::RegisterTemplate();
     // the intro's windows
-    Once("UI/Windows/UIWindowIntroMain", &UIWindowIntroMain::RegisterTemplate);
-    Once("UI/Windows/UIWindowOpening", &UIWindowOpening::RegisterTemplate);
+    UIWindowIntroMain::RegisterTemplate();
+    UIWindowOpening::RegisterTemplate();
     // the lobby: its diorama, pooled pieces and windows
     LobbyScene::RegisterTemplates();
-    Once("Prefab/LobbyMain", &LobbyMain::RegisterTemplate);
-    Once("LobbyChar", &LobbyChar::RegisterTemplate);
-    Once("LobbyPet", &LobbyPet::RegisterTemplate);
-    Once("StringDialog", &StringDialog::RegisterTemplate);
-    Once("UI/Windows/UIWindowLobbyMain", &UIWindowLobbyMain::RegisterTemplate);
-    Once("UI/Windows/UIWindowLobbyHud", &UIWindowLobbyHud::RegisterTemplate);
+    LobbyMain::RegisterTemplate();
+    LobbyChar::RegisterTemplate();
+    LobbyPet::RegisterTemplate();
+    StringDialog::RegisterTemplate();
+    UIWindowLobbyMain::RegisterTemplate();
+    UIWindowLobbyHud::RegisterTemplate();
     // the battle's pooled texts and effects
-    Once("PlayEffect", &PlayEffect::RegisterTemplate);
-    Once("TM_TextEffect", &TM_TextEffect::RegisterTemplate);
-    Once("TextEffect", &TextEffect::RegisterTemplate);
+    PlayEffect::RegisterTemplate();
+    TM_TextEffect::RegisterTemplate();
+    TextEffect::RegisterTemplate();
     // the pooled UI pieces of lists and the item-box popup
-    Once("UIItemAbility", &UIItemAbility::RegisterTemplate);
-    Once("UIItemUnlockCollection", &UIItemUnlockCollection::RegisterTemplate);
-    Once("UIPopupItemBox", &UIPopupItemBox::RegisterTemplate);
+    UIItemAbility::RegisterTemplate();
+    UIItemUnlockCollection::RegisterTemplate();
+    UIPopupItemBox::RegisterTemplate();
     RegisterEffectTemplates();
     RegisterShotTemplates();
     // the character registry and the characters' props
-    Once("Prefab/CharManager", &CharManager::RegisterTemplate);
-    Once("Prefab/SpawnManager", &SpawnManager::RegisterTemplate);
-    Once("Shadow", &Shadow::RegisterTemplate);
-    Once("PlayLine", &PlayLine::RegisterTemplate);
-    Once("PickCollider", &PickCollider::RegisterTemplate);
-    Once("Prefab/TargetManager", &TargetManager::RegisterTemplate);
-    Once("TargetGround", &TargetGround::RegisterTemplate);
-    Once("TargetRange", &TargetRange::RegisterTemplate);
-    Once("TargetDialog", &TargetDialog::RegisterTemplate);
-    Once("Prefab/WeatherEffects", &WeatherEffects::RegisterTemplate);
-    Once("Prefab/DayNightEffects", &DayNightEffects::RegisterTemplate);
+    CharManager::RegisterTemplate();
+    SpawnManager::RegisterTemplate();
+    Shadow::RegisterTemplate();
+    PlayLine::RegisterTemplate();
+    PickCollider::RegisterTemplate();
+    TargetManager::RegisterTemplate();
+    TargetGround::RegisterTemplate();
+    TargetRange::RegisterTemplate();
+    TargetDialog::RegisterTemplate();
+    WeatherEffects::RegisterTemplate();
+    DayNightEffects::RegisterTemplate();
     RegisterDecorationTemplates();
     RegisterMapTemplates();
-    if (!engine::Resources::HasTemplate("Prefab/Pool_Lobby")) RegisterPoolTemplates();
+    RegisterPoolTemplates();
 }
 
 // The profile's refreshes of the screens that show it.

@@ -16,8 +16,8 @@ namespace GameMap {
 inline constexpr std::array<std::string_view, 4> kScenes = {"Load", "Intro", "Lobby", "World"};
 inline constexpr std::string_view kLoading = "Loading";
 
-// Registers every scene of the game and the templates its scenes are made from
-// (registering again replaces the builders).
+// Registers every scene of the game and the templates its scenes are made from; both
+// replace whatever was registered under their names before.
 void Register();
 
 }  // namespace GameMap
