@@ -5,6 +5,7 @@
 
 #include "characters/CharHooks.h"
 #include "characters/MainChar.h"
+#include "characters/HelmetSlots.h"
 #include "core/ExtensionObjects.h"
 #include "core/ExtensionSkeleton.h"
 #include "core/ProjectLayers.h"
@@ -268,12 +269,7 @@ void MainChar::EnableSlot(eSlotType type, bool enabled) {
 }
 
 void MainChar::EnableHelmet(bool enabled) {
-    EnableSlot(eSlotType::Helmet, enabled);
-    EnableSlot(eSlotType::Head_Helmet, enabled);
-    EnableSlot(eSlotType::Head_Normal, !enabled);
-    EnableSlot(eSlotType::Hair_Front, !enabled);
-    EnableSlot(eSlotType::L_Ear, false);
-    EnableSlot(eSlotType::R_Ear, false);
+    ShowHelmetSlots(enabled, [this](eSlotType type, bool shown) { EnableSlot(type, shown); });
 }
 
 void MainChar::UpdateSkin() {

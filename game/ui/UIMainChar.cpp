@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "characters/HelmetSlots.h"
 #include "core/ExtensionObjects.h"
 #include "core/ExtensionSkeleton.h"
 #include "core/ProjectLayers.h"
@@ -145,12 +146,7 @@ void UIMainChar::PlayOnce(int track, const std::string& anim) {
 }
 
 void UIMainChar::EnableHelmet(bool enabled) {
-    EnableSlot(eSlotType::Helmet, enabled);
-    EnableSlot(eSlotType::Head_Helmet, enabled);
-    EnableSlot(eSlotType::Head_Normal, !enabled);
-    EnableSlot(eSlotType::Hair_Front, !enabled);
-    EnableSlot(eSlotType::L_Ear, false);
-    EnableSlot(eSlotType::R_Ear, false);
+    ShowHelmetSlots(enabled, [this](eSlotType type, bool shown) { EnableSlot(type, shown); });
 }
 
 void UIMainChar::EnableSlot(eSlotType type, bool enabled) {

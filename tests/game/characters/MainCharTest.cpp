@@ -280,3 +280,44 @@ TEST_F(MainCharTest, TheRigIsDrawnThroughItsOwnTextureWhichRemoveReleases) {
 }
 
 }  // namespace
+
+namespace {
+
+class MainCharRigTest : public main_char_test::MainCharFixture {};
+
+TEST_F(MainCharRigTest, BuffVisualsTintTheWeaponSlotsAndOutlineThePictureForTheirTime) {
+    MainChar* c = MakePlayer();
+    engine::Skeleton& body = c->AnimBody()->skeleton();
+    const auto gunColor = [&body] { return body.FindSlot("slot_gun")->color; };
+    c->PlayBuffEffect("BUFF_CRITCHANCE", 0.2f);
+    EXPECT_EQ(gunColor(), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(body.FindSlot("slot_mag")->color, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    c->PlayBuffEffect("BUFF_DEFENCE", 0.2f);
+    ASSERT_NE(c->RT_Mat(), nullptr);
+    EXPECT_EQ(c->RT_Mat()->shader(), c->ShaderOutline);
+    EXPECT_FLOAT_EQ(c->RT_Mat()->GetFloat("_OutlineWidth"), 8.0f);
+    Frames(15);
+    EXPECT_EQ(gunColor(), engine::Color::white());
+    EXPECT_EQ(c->RT_Mat()->shader(), c->ShaderDef);
+}
+
+TEST_F(MainCharRigTest, TheHeadAimsWhereTheBodyAimsAndMovesWithIt) {
+    MainChar* c = MakePlayer();
+    ASSERT_TRUE(c->AimHead);
+    ASSERT_NE(c->Aim(), nullptr);
+    c->SetAim({1.0f, 0.5f, 0.0f});
+    Frames(2);
+    EXPECT_EQ(c->AimHead->position(), c->Aim()->position());
+    c->SetFlip(false);
+    EXPECT_LT(c->AnimHead->skeleton().scaleX, 0.0f) << "the head faces as the body does";
+    EXPECT_LT(c->AnimBody()->skeleton().scaleX, 0.0f);
+    c->SetColor(engine::Color(0.5f, 0.25f, 1.0f, 1.0f));
+    EXPECT_EQ(c->AnimHead->skeleton().color.r, 0.5f);
+    EXPECT_EQ(c->AnimHead->skeleton().color.g, 0.25f);
+    c->PlayOnce(std::string("gun_dmg01"), c->AnimTrackPlay1(), 0.1f, 0.0f);
+    const engine::TrackEntry* head = c->AnimHead->state().GetCurrent(c->AnimTrackPlay1());
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->animation()->name(), "gun_dmg01");
+}
+
+}  // namespace
