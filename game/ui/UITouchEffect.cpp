@@ -32,6 +32,6 @@ void UITouchEffect::RegisterTemplate() {
         auto* rect = root.AddComponent<engine::RectTransform>();
         rect->SetSizeDelta({48.0f, 48.0f});
         root.AddComponent<UITouchEffect>();
-        UIBuilder::AddImage(rect, "tutorial_mask_circle", engine::Color(1.0f, 1.0f, 1.0f, 0.6f), false);
+        UIBuilder::AddTableImage(rect, "tutorial_mask_circle", engine::Color(1.0f, 1.0f, 1.0f, 0.6f), false);
     });
 }
