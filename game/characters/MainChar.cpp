@@ -181,6 +181,9 @@ void MainChar::DestoryAttached() {
 
 void MainChar::Remove() {
     BaseChar::Remove();
+    // the base destroys the body's rig; the head goes with it
+    if (AnimHead) engine::Destroy(AnimHead->gameObject());
+    AnimHead = nullptr;
     ResetRT();
 }
 

@@ -276,6 +276,7 @@ TEST_F(MainCharTest, TheRigIsDrawnThroughItsOwnTextureWhichRemoveReleases) {
     EXPECT_EQ(c->Img->sortingOrder(), 77);
     c->Remove();
     EXPECT_EQ(c->RT(), nullptr);
+    EXPECT_FALSE(c->AnimHead) << "the head rig goes with the body's";
     EXPECT_FALSE(c->Cam->enabled()) << "no camera draws onto the screen without its texture";
 }
 
