@@ -74,6 +74,7 @@ private:
     std::size_t slot_ = 0; // place in the world's list
     bool shapeDirty_ = true;
     bool awaitingPairs_ = false;  // re-inserted into the broad phase, new pairs not yet sought
+    int layer_ = 0;               // its object's layer when its pairs were last sought
 };
 
 }  // namespace engine

@@ -140,6 +140,13 @@ void PhysicsWorld::Forget(Collider* collider) {
 // the step
 
 void PhysicsWorld::SyncOne(Collider* collider) {
+    // Pairs of layers that do not meet are never sought, so a collider whose object changed
+    // its layer seeks its pairs again.
+    const int layer = collider->gameObject()->layer();
+    if (layer != collider->layer_) {
+        collider->layer_ = layer;
+        if (collider->proxy_ >= 0) MarkMoved(collider);
+    }
     Transform* t = collider->transform();
     const Vector3 origin = t->position();
     const Vector3 xAxis = t->TransformPoint(Vector3::right()) - origin;
@@ -225,6 +232,9 @@ bool PhysicsWorld::QueryCallback(int32 proxyId) {
             Collider* self = queryCollider_;
             // an object never meets itself
             if (other == self || other->gameObject() == self->gameObject()) return true;
+            // layers that do not meet make no candidates (SyncOne and SetLayersCollide seek
+            // again when that changes)
+            if (!LayersCollide(self->layer_, other->layer_)) return true;
             const bool selfLow = self->serial_ < other->serial_;
             newCandidates_.push_back(
                 {Key(self->serial_, other->serial_), selfLow ? self : other, selfLow ? other : self});
@@ -332,6 +342,12 @@ void PhysicsWorld::SetLayersCollide(int layer1, int layer2, bool collide) {
         return;
     }
     const std::uint32_t bit1 = 1u << layer1, bit2 = 1u << layer2;
+    if (collide && !LayersCollide(layer1, layer2)) {
+        // pairs of these layers were never sought: every collider of them seeks its pairs again
+        for (Collider* collider : colliders_) {
+            if (collider->layer_ == layer1 || collider->layer_ == layer2) MarkMoved(collider);
+        }
+    }
     if (collide) {
         collides_[layer1] |= bit2;
         collides_[layer2] |= bit1;

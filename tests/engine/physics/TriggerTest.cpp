@@ -154,6 +154,30 @@ TEST_F(TriggerTest, TheCollisionMatrixDecidesWhichLayersMeet) {
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(0, 0));
 }
 
+// Pairs of layers that do not meet are not even sought; opening the matrix or moving an
+// object to a layer that meets finds them at the next step, with nothing moving.
+TEST_F(TriggerTest, PairsNeverSoughtAreFoundOnceTheirLayersMeet) {
+    Physics::IgnoreLayerCollision(3, 4);
+    GameObject* a = Circle("a", 0.0f, 0.0f);
+    GameObject* b = Circle("b", 0.5f, 0.0f);
+    GameObject* c = Circle("c", -0.6f, 0.0f);  // touches a only
+    a->SetLayer(3);
+    b->SetLayer(4);
+    c->SetLayer(4);
+    EXPECT_TRUE(StepAndTake().empty());
+    EXPECT_EQ(StepAndTake(), Lines{}) << "still nothing a step later";
+
+    Physics::IgnoreLayerCollision(3, 4, false);
+    EXPECT_EQ(StepAndTake(), (Lines{"a.Enter(b)", "b.Enter(a)", "a.Enter(c)", "c.Enter(a)"}));
+
+    Physics::IgnoreLayerCollision(3, 5);
+    b->SetLayer(5);
+    c->SetLayer(5);
+    EXPECT_EQ(StepAndTake(), (Lines{"a.Exit(b)", "b.Exit(a)", "a.Exit(c)", "c.Exit(a)"}));
+    c->SetLayer(3);
+    EXPECT_EQ(StepAndTake(), (Lines{"a.Enter(c)", "c.Enter(a)"})) << "a layer change alone seeks the pairs again";
+}
+
 TEST_F(TriggerTest, CollidersFollowTheirTransformsThroughTheHierarchy) {
     GameObject* probe = Circle("probe", 3.0f, 1.0f, 0.05f);
     GameObject* parent = GameObject::Create("parent");
