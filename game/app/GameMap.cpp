@@ -10,6 +10,7 @@
 #include "characters/TargetGround.h"
 #include "characters/TargetManager.h"
 #include "characters/TargetRange.h"
+#include "characters/monsters/MonsterBehaviours.h"
 #include "core/AtlasManager.h"
 #include "core/LoadMain.h"
 #include "core/LoadingMain.h"
@@ -108,6 +109,7 @@ void RegisterTemplates() {
     TargetGround::RegisterTemplate();
     TargetRange::RegisterTemplate();
     TargetDialog::RegisterTemplate();
+    MonsterBehaviours::Register();
     WeatherEffects::RegisterTemplate();
     DayNightEffects::RegisterTemplate();
     RegisterDecorationTemplates();

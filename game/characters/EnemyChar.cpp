@@ -5,6 +5,7 @@
 
 #include "characters/CharHooks.h"
 #include "characters/CharManager.h"
+#include "characters/TargetManager.h"
 #include "core/EnumUtil.h"
 #include "core/ExtensionGeometry.h"
 #include "core/UtilGeometry.h"
@@ -206,13 +207,12 @@ bool EnemyChar::OnDamage(BaseObject* attacker, int damage, bool crit, bool grena
 }
 
 void EnemyChar::OnTarget() {
-    if (const auto& add = GetHooks().AddTarget) {
-        add(*this, HasEliteDialog() ? Vector3(0.0f, 0.35f, 0.0f) : Vector3::zero());
-    }
+    // over the elite's buff icon, when it has one
+    if (TargetManager::IsValid()) TargetManager::Inst()->Add(this, HasEliteDialog() ? Vector3(0.0f, 0.35f, 0.0f) : Vector3::zero());
 }
 
 void EnemyChar::OffTarget() {
-    if (const auto& del = GetHooks().DelTarget) del(*this);
+    if (TargetManager::IsValid()) TargetManager::Inst()->Del(this);
 }
 
 void EnemyChar::OnEvent(engine::TrackEntry& entry, const engine::EventData& event) {

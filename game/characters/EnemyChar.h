@@ -15,8 +15,8 @@
 // order it cannot walk ends at once; a walking step never carries past the goal.
 //
 // What belongs to systems that come with their own issues (the live chat, the drops, the wave
-// spawner, the dialogs over a monster's head, the parachute, the cargo plane, the pets, the
-// target markers) is reached through Hooks; an unset hook does nothing.
+// spawner, the dialogs over a monster's head, the parachute, the cargo plane, the pets) is
+// reached through Hooks; an unset hook does nothing.
 //
 // Life: a pooled object, set up again by SetByData for each life. The reset clears the
 // decision state, the queue and the move order; a behaviour's own counters are cleared by
@@ -94,9 +94,6 @@ public:
         std::function<void(int kind)> SpawnCargoOrc;
         // the owner of an attacker that is a pet; none for anything else (PetChar::Owner)
         std::function<BaseObject*(BaseObject* attacker)> PetOwner;
-        // the target markers (TargetManager::Add / Del)
-        std::function<void(BaseChar& c, const engine::Vector3& offset)> AddTarget;
-        std::function<void(BaseChar& c)> DelTarget;
     };
     static Hooks& GetHooks();
     static void ResetHooks();

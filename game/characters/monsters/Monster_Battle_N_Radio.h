@@ -1,0 +1,27 @@
+#pragma once
+// Monster_Battle_N_Radio: a radio goblin: it throws grenades, and twice in its life radios for
+// reinforcements, which arrive while a cargo plane crosses the view.
+
+#include <memory>
+
+#include "characters/EnemyChar.h"
+#include "characters/monsters/MonsterTactics.h"
+
+class Monster_Battle_N_Radio : public EnemyChar {
+public:
+    void UpdateBattle(float d, const engine::Vector3& targetPos, const engine::Vector3& targetDir) override;
+
+    // plays its demonstration sequence instead of fighting (set on the template)
+    bool TestMode = false;
+
+    void InitChar() override;
+    void DestoryAttached() override;
+    void PlayCasting(float duration);
+    void ResetBehaviour() override;
+
+    int Summon_Count = 0;
+    bool CaroPlay = false;
+    int Rand_1 = 0;
+    int MainFire_Count = 1;
+    std::unique_ptr<CastGauge> CastingDialog;
+};
