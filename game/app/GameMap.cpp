@@ -53,6 +53,10 @@
 #include "world/TM_TextEffect.h"
 #include "world/TextEffect.h"
 #include "world/WeatherEffects.h"
+#include "world/WorldMain.h"
+#include "world/GameData.h"
+#include "world/ObjectManager.h"
+#include "characters/MainChar.h"
 
 namespace GameMap {
 
@@ -102,6 +106,9 @@ void RegisterTemplates() {
     // the character registry and the characters' props
     CharManager::RegisterTemplate();
     SpawnManager::RegisterTemplate();
+    ObjectManager::RegisterTemplate();
+    GameData::RegisterTemplate();
+    MainChar::RegisterTemplate();
     Shadow::RegisterTemplate();
     PlayLine::RegisterTemplate();
     PickCollider::RegisterTemplate();
@@ -141,8 +148,7 @@ void Register() {
     RegisterWithMain<LoadMain>("Load", "LoadMain");
     engine::SceneManager::RegisterScene("Intro", BuildIntro);
     engine::SceneManager::RegisterScene("Lobby", LobbyScene::Build);
-    // the stage scene arrives with the stage: until then "World" starts empty
-    engine::SceneManager::RegisterScene("World", [] {});
+    engine::SceneManager::RegisterScene("World", WorldMain::BuildScene);
     RegisterWithMain<LoadingMain>(kLoading, "Loading");
 }
 

@@ -5,7 +5,7 @@
 //   "Load"    LoadMain      the start-up: tables, profile, persistent managers
 //   "Intro"   IntroMain     the title, the quality choice and the prologue
 //   "Lobby"   LobbyMain     the lobby diorama and its hub
-//   "World"   (none yet)    the stage; it starts empty until the stage scene arrives
+//   "World"   WorldMain     the stage: drop-in, waves, boss, clear and the run's end
 //   "Loading" LoadingMain   the background switch with its loading bar
 
 #include <array>

@@ -1,0 +1,202 @@
+// The stage scene's flow on the game's own start-up and the shipped tables: the set-up and
+// drop-in, the stage banner's orders, a one-stage run straight to the clear and the ending,
+// death with its one revival, giving up, the back-key block and the pause hook. The windows of
+// the run's end are plain stand-ins registered under their names, so the flow is seen opening
+// them by name.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "characters/CharManager.h"
+#include "characters/SpawnManager.h"
+#include "core/GameCtrl.h"
+#include "engine/object/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "game/screens/ScreensFixture.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowManager.h"
+#include "world/BgManager.h"
+#include "world/PlayData.h"
+#include "world/WorldMain.h"
+
+namespace {
+
+class StandIn final : public UIWindow {};
+
+constexpr const char* kStandIns[] = {"UIWindowGameOver", "UIWindowGameResult", "UIWindowEndingScene", "UIWindowPause"};
+
+class WorldMainTest : public screens_test::ScreensFixture {
+protected:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        WorldMain::ResetHooks();
+        for (const char* name : kStandIns) {
+            engine::Resources::RegisterTemplate(std::string("UI/Windows/") + name, [](engine::GameObject& root) {
+                root.AddComponent<engine::RectTransform>();
+                root.AddComponent<StandIn>();
+            });
+        }
+        WorldMain::GetHooks().ChatAddRequest = [this](std::string_view kind, std::string_view value) {
+            requests.push_back(std::string(kind) + " " + std::string(value));
+        };
+        WorldMain::GetHooks().ShowStageBanner = [this](const std::string& msg) { banners.push_back(msg); };
+        WorldMain::GetHooks().InitMinimap = [this](const engine::Rect&, int order) { minimaps.push_back(order); };
+        // the shipped monsters come with their behaviours: until then a stage's waves make
+        // nothing and it clears at once, so its clear banner holds here
+        SpawnManager::ResetHooks();
+        SpawnManager::GetHooks().ShowClear = [this](std::function<void()>) { ++clears; };
+    }
+    void TearDown() override {
+        SpawnManager::ResetHooks();
+        WorldMain::ResetHooks();
+        ScreensFixture::TearDown();
+    }
+
+    // the lobby's Play: a run of character 1 on difficulty 1, then the stage scene; orders
+    // replaces the run's queue of stage orders when given
+    void Play(std::vector<int> orders = {}) {
+        StartGame();
+        ASSERT_TRUE(RunUntil([] { return Active() == "Intro" && UIWindowManager::IsShow<UIWindowIntroMain>(); }));
+        PlayData* run = PlayData::Inst();
+        run->ResetData();
+        run->SetChar("1");
+        run->SetDifficulty("1");
+        run->IsPlaying = true;
+        if (!orders.empty()) {
+            run->StageOrders = {};
+            for (int order : orders) run->StageOrders.push(order);
+        }
+        Loading<UIWindowLoadingMain>::NowLoading(eScene::World);
+        Frames(1);
+        ASSERT_TRUE(WorldMain::IsValid());
+    }
+    static WorldMain& World() { return *WorldMain::Inst(); }
+    static bool Shown(const char* window) {
+        UIWindow* w = UIWindowManager::Find(window);
+        return w && w->IsShow();
+    }
+    bool Started() { return RunUntil([] { return WorldMain::IsValid() && World().IsStart; }, 2400); }
+
+    std::vector<std::string> requests;
+    std::vector<std::string> banners;
+    std::vector<int> minimaps;
+    int clears = 0;
+};
+
+TEST_F(WorldMainTest, TheSceneSetsUpDropsThePlayerInAndStartsTheWaves) {
+    Play();
+    EXPECT_EQ(World().StageOrder, 1);
+    EXPECT_FALSE(World().IsStart);
+    ASSERT_NE(PlayData::Inst()->StageKeyData, nullptr);
+    const BgManager* map = BgManager::Inst();
+    EXPECT_GT(map->BgRect.width, 0.0f) << "the stage's map is built";
+    EXPECT_EQ(SpawnManager::Inst()->Area.width, map->BgRect.width - 3.0f);
+    EXPECT_TRUE(World().BlockEsc()) << "no player yet";
+
+    ASSERT_TRUE(Started());
+    BaseChar* main = CharManager::MainCharInst();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->gameObject()->activeSelf()) << "dropped in";
+    EXPECT_FALSE(main->IsSpawning);
+    EXPECT_TRUE(SpawnManager::Inst()->IsUpdate || SpawnManager::Inst()->CurState == SpawnManager::eState::End);
+    EXPECT_EQ(banners.size(), 1u);
+    EXPECT_EQ(requests, (std::vector<std::string>{"StageStart Normal", "StageStart ALL"}));
+    EXPECT_EQ(minimaps, (std::vector<int>{1}));
+    EXPECT_FALSE(World().BlockEsc());
+    EXPECT_EQ(USER::Data().TotalPlayCount, 1);
+}
+
+TEST_F(WorldMainTest, OrdersSixAndNineStartWithoutTheBannerOrTheNormalRequest) {
+    for (int order : {6, 9, 2}) {
+        SCOPED_TRACE(order);
+        requests.clear();
+        banners.clear();
+        minimaps.clear();
+        Play({order});
+        ASSERT_TRUE(Started());
+        const bool quiet = order == 6 || order == 9;
+        EXPECT_EQ(banners.size(), quiet ? 0u : 1u);
+        const std::vector<std::string> expected =
+            quiet ? std::vector<std::string>{"StageStart ALL"} : std::vector<std::string>{"StageStart Normal", "StageStart ALL"};
+        EXPECT_EQ(requests, expected);
+        EXPECT_EQ(minimaps, (std::vector<int>{order}));
+    }
+}
+
+TEST_F(WorldMainTest, AOneStageRunGoesStraightToTheClearThenTheEndingFreePlayAndTheResult) {
+    Play({1});
+    ASSERT_TRUE(Started());
+    bool countdown = false;
+    SpawnManager::GetHooks().ShowNextStage = [&countdown](float, std::function<void()>) { countdown = true; };
+    const float report = engine::Time::time();
+    World().GameClear();
+    EXPECT_TRUE(World().IsClear);
+    EXPECT_TRUE(World().BlockEsc()) << "no back key after a clear";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), WorldMain::kSlowTimeScale);
+    ASSERT_TRUE(RunUntil([] { return Shown("UIWindowEndingScene"); }));
+    EXPECT_GE(engine::Time::time() - report, WorldMain::kClearResultDelay - 0.05f);
+    EXPECT_FALSE(Shown("UIWindowGameResult"));
+    UIWindowManager::Find("UIWindowEndingScene")->Close();
+    const float ended = engine::Time::time();
+    ASSERT_TRUE(RunUntil([] { return Shown("UIWindowGameResult"); }));
+    EXPECT_GE(engine::Time::time() - ended, WorldMain::kFreePlayTime - 0.05f) << "five seconds of free play";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(countdown);
+}
+
+TEST_F(WorldMainTest, TheFirstDeathOffersTheRevivalAndTheSecondGoesStraightToTheResult) {
+    Play({1});
+    ASSERT_TRUE(Started());
+    World().GameOver(1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), WorldMain::kSlowTimeScale);
+    ASSERT_TRUE(RunUntil([] { return Shown("UIWindowGameOver"); }));
+    World().OnApplicationPause(true);
+    EXPECT_FALSE(Shown("UIWindowPause")) << "no pause window over the game-over window";
+    UIWindowManager::Find("UIWindowGameOver")->Close();
+    World().RevivalMainChar();
+    EXPECT_TRUE(World().IsRevival);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    BaseChar* main = CharManager::MainCharInst();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->IsMaxHP());
+
+    World().GameOver(1.0f);
+    ASSERT_TRUE(RunUntil([] { return Shown("UIWindowGameResult"); }));
+    EXPECT_FALSE(Shown("UIWindowGameOver")) << "the revival is used: no game-over window";
+    EXPECT_FALSE(Shown("UIWindowEndingScene"));
+}
+
+TEST_F(WorldMainTest, GivingUpShowsTheResultAtOnceWithoutTheEnding) {
+    Play({1});
+    ASSERT_TRUE(Started());
+    World().GameResult(0.0f);
+    EXPECT_TRUE(Shown("UIWindowGameResult"));
+    EXPECT_FALSE(Shown("UIWindowEndingScene"));
+}
+
+TEST_F(WorldMainTest, TheBackKeyIsBlockedWhileDeadOrChangingStageAndOtherwisePauses) {
+    Play({1, 2});
+    ASSERT_TRUE(Started());
+    EXPECT_FALSE(World().BlockEsc());
+    World().OnEsc();
+    EXPECT_TRUE(Shown("UIWindowPause"));
+    UIWindowManager::Find("UIWindowPause")->Close();
+
+    World().ReloadStage();
+    EXPECT_TRUE(World().IsLoadStage);
+    EXPECT_TRUE(World().BlockEsc());
+    ASSERT_TRUE(RunUntil([] { return !World().IsLoadStage; }));
+    EXPECT_EQ(World().StageOrder, 2);
+    EXPECT_FALSE(World().BlockEsc());
+    World().ReloadStage();
+    EXPECT_FALSE(World().IsLoadStage) << "no order remains";
+
+    CharManager::MainCharInst()->HP = 0;
+    EXPECT_TRUE(World().BlockEsc()) << "dead";
+}
+
+}  // namespace
