@@ -98,7 +98,7 @@ void TargetDialog::RegisterTemplate() {
         rect->SetSizeDelta({48.0f, 48.0f});
         auto* dialog = root.AddComponent<TargetDialog>();
         engine::RectTransform* icon = UIBuilder::Rect(root, "Icon", {0.5f, 0.0f}, {40.0f, 40.0f});
-        dialog->Icon = UIBuilder::AddTableImage(icon, "lobby_pointer", engine::Color::white(), false);
+        dialog->Icon = UIBuilder::AddTableImage(icon, "HUD_TARGET_MARKER", engine::Color::white(), false);
     });
     TargetManager::Hooks& hooks = TargetManager::GetHooks();
     hooks.SpawnDialog = [](BaseObject& target, float duration, const engine::Vector3& offset) -> engine::Component* {
