@@ -19,6 +19,8 @@
 #include "support/MainCamera.h"
 #include "world/DropItemBoxData.h"
 #include "world/GameColor.h"
+#include "world/Projectile.h"
+#include "data/records/FireInfo.h"
 
 namespace {
 
@@ -319,6 +321,35 @@ TEST_F(MainCharRigTest, TheHeadAimsWhereTheBodyAimsAndMovesWithIt) {
     const engine::TrackEntry* head = c->AnimHead->state().GetCurrent(c->AnimTrackPlay1());
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->animation()->name(), "gun_dmg01");
+}
+
+}  // namespace
+
+namespace {
+
+class MainCharGrenadeTest : public main_char_test::MainCharFixture {};
+
+TEST_F(MainCharGrenadeTest, AGrenadeThatKillsTellsTheChatAndCountsTheRequest) {
+    MainChar* c = MakePlayer();
+    ASSERT_FALSE(c->GrenadeFireData.FireDic().empty());
+    const FireInfo* grenadeRow = c->GrenadeFireData.FireDic().begin()->second.front();
+    ASSERT_FALSE(c->MainFireData.FireDic().empty());
+    const FireInfo* bulletRow = c->MainFireData.FireDic().begin()->second.front();
+    const auto shot = [c](const FireInfo* row, const WeaponInfo* weapon) {
+        Projectile* p = engine::GameObject::Create("shot")->AddComponent<Projectile>();
+        p->Init(c, c->Trans->position(), {1.0f, 0.0f, 0.0f}, 10, 0.0f, weapon, row, nullptr);
+        return p;
+    };
+    Projectile* grenade = shot(grenadeRow, c->GrenadeFireData.Data());
+    Projectile* bullet = shot(bulletRow, c->MainFireData.Data());
+    ASSERT_TRUE(grenade->IsGrenade());
+    ASSERT_FALSE(bullet->IsGrenade());
+    c->OnAttackExplosion(grenade, 0);
+    c->OnAttackExplosion(bullet, 3);
+    EXPECT_TRUE(told.chat.empty()) << "no kill, or not a grenade: nothing";
+    c->OnAttackExplosion(grenade, 2);
+    EXPECT_EQ(told.chat, (std::vector<std::string>{"GrenadeKill:1,2"}));
+    EXPECT_EQ(told.requests, (std::vector<std::string>{"count:GrenadeKill:0:2"}));
 }
 
 }  // namespace
