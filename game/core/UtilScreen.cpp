@@ -77,6 +77,17 @@ Vector3 ScreenToWorldPoint(const engine::RectTransform* rect) {
     return ScreenToWorldPoint(rect->transform()->position());
 }
 
+namespace {
+
+// the canvas' root rectangle, which covers the whole screen of w x h pixels
+engine::Rect CanvasRoot(const engine::Canvas* canvas, float w, float h) {
+    if (const auto* canvasRect = canvas->GetComponent<engine::RectTransform>()) return canvasRect->rect();
+    const engine::Vector2 size = canvas->SizeFor({w, h});
+    return engine::Rect(size * -0.5f, size);
+}
+
+}  // namespace
+
 void PlaceOverScreenPoint(engine::RectTransform* rect, const engine::Vector3& screenPos) {
     if (!rect) return;
     const auto* canvas = rect->GetComponentInParent<engine::Canvas>();
@@ -84,16 +95,21 @@ void PlaceOverScreenPoint(engine::RectTransform* rect, const engine::Vector3& sc
     float w = 0.0f, h = 0.0f;
     GetScreenSize(w, h);
     if (!(w > 0.0f) || !(h > 0.0f)) return;
-    // the canvas' root rectangle covers the whole screen
-    engine::Rect root;
-    if (const auto* canvasRect = canvas->GetComponent<engine::RectTransform>()) {
-        root = canvasRect->rect();
-    } else {
-        const engine::Vector2 size = canvas->SizeFor({w, h});
-        root = engine::Rect(size * -0.5f, size);
-    }
+    const engine::Rect root = CanvasRoot(canvas, w, h);
     const Vector3 local(root.x + screenPos.x / w * root.width, root.y + screenPos.y / h * root.height, 0.0f);
     rect->transform()->SetPosition(canvas->transform()->TransformPoint(local));
+}
+
+Vector3 ScreenPointOf(const engine::RectTransform* rect) {
+    if (!rect) return Vector3::zero();
+    const auto* canvas = rect->GetComponentInParent<engine::Canvas>();
+    if (!canvas) return Vector3::zero();
+    float w = 0.0f, h = 0.0f;
+    GetScreenSize(w, h);
+    const engine::Rect root = CanvasRoot(canvas, w, h);
+    if (!(root.width > 0.0f) || !(root.height > 0.0f)) return Vector3::zero();
+    const Vector3 local = canvas->transform()->InverseTransformPoint(rect->transform()->position());
+    return {(local.x - root.x) / root.width * w, (local.y - root.y) / root.height * h, 0.0f};
 }
 
 engine::Rect GetCameraRect(const engine::Camera* camera) {

@@ -42,6 +42,9 @@ engine::Vector3 ScreenToWorldPoint(const engine::RectTransform* rect);
 // Moves a UI rectangle so that its pivot lies over the screen point (pixels from the
 // bottom-left) on its canvas; nothing for a rectangle outside a canvas.
 void PlaceOverScreenPoint(engine::RectTransform* rect, const engine::Vector3& screenPos);
+// The screen point (pixels from the bottom-left, z 0) under a UI rectangle's pivot: the
+// inverse of PlaceOverScreenPoint; zero outside a canvas.
+engine::Vector3 ScreenPointOf(const engine::RectTransform* rect);
 
 // x, y: the camera's position (its centre); width: aspect x 2 x size; height: 2 x size.
 // Zero for a null camera.
