@@ -213,6 +213,10 @@ fs::path Resources::FindFolder(std::string_view relative) {
     return {};
 }
 
+Resources::TemplateSet Resources::TemplatesForTests() { return TheStore().templates; }
+
+void Resources::RestoreTemplatesForTests(TemplateSet saved) { TheStore().templates = std::move(saved); }
+
 void Resources::ResetForTests() {
     Store& store = TheStore();
     store.assets.clear();

@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/object/Object.h"
@@ -69,6 +70,11 @@ public:
 
     // Releases every asset and drops the folder setting; registrations stay.
     static void ResetForTests();
+    // The template registrations as they stand, and putting them back: a test that registers
+    // templates of its own under the game's names leaves the game's builders to the next test.
+    using TemplateSet = std::unordered_map<std::string, Template::Builder>;
+    static TemplateSet TemplatesForTests();
+    static void RestoreTemplatesForTests(TemplateSet saved);
 
 private:
     static Object* LoadAs(std::type_index type, std::string_view path);
