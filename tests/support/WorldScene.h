@@ -8,7 +8,12 @@
 #include <fstream>
 #include <string>
 
+#include "characters/BaseChar.h"
 #include "core/Pool_World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SdlBackend.h"
+#include "support/MainCamera.h"
+#include "world/Projectile.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "support/PlaceSprite.h"
@@ -61,6 +66,25 @@ inline void LayForestTiles(const engine::Rect& area) {
             PlaceSprite("SC_Ground_Forest", tiles[tile++ % 8], {x, y, 0}, 0);
         }
     }
+}
+
+// The off-screen frame, the camera and the forest field with a tree and a rock, walkable and
+// inside the shots' area (the fight scenes' stage); false without a frame.
+inline bool OpenForestField() {
+    std::string error;
+    auto backend = engine::SdlBackend::CreateOffscreen(1280, 720, &error);
+    EXPECT_NE(backend, nullptr) << error;
+    if (!backend) return false;
+    engine::Graphics::SetBackend(std::move(backend));
+    engine::Camera* camera = MakeMainCamera(3.6f);
+    camera->transform()->SetPosition({1.6f, 0.4f, -10});
+    const engine::Rect field(-7.68f, -5.12f, 20.0f, 10.0f);
+    LayForestTiles(field);
+    BaseChar::SetMoveRect(field);
+    Projectile::SetArea(field);
+    StandForest("forest_tree", {-3.8f, 2.1f, 0});
+    StandForest("forest_rock", {0.6f, -2.7f, 0});
+    return true;
 }
 
 }  // namespace testing_support

@@ -421,6 +421,11 @@ TEST_F(TablePackTest, BrokenReferencesBetweenTablesStopTheBuildWithTheirPlace) {
         {"monster fighting in a wave without a weapon",
          {{"MonsterInfo", Row(80, {{0, "m1"}, {1, "Nomal"}, {3, "txt_m"}})}},
          "MonsterInfo.txt:1: WeaponID \"\": monster m1 fights in stage s1 but has no weapon"},
+        {"monster whose behaviour fires a weapon without a row",
+         {{"MonsterInfo", Row(80, {{0, "m1"}, {1, "Nomal"}, {3, "txt_m"}, {5, "BattleRange_Sniper"}, {8, "wm1"}}) + "\n" +
+                              Row(80, {{0, "b1"}, {1, "Boss"}, {3, "txt_m"}, {8, "wm1"}})}},
+         "MonsterInfo.txt:1: MonterAI \"BattleRange_Sniper\": the behaviour fires weapon M10014A, which has no row in "
+         "WeaponInfo"},
         {"monster whose class the factory does not make",
          {{"CharSubInfo", "m1|EnemyCahr|A1|Anim/|S1|SP1|default||Gun\nc1|MainChar|A1|Anim/||SP1|sk1||Gun\n"}},
          "CharSubInfo.txt:1: CharClass \"EnemyCahr\": monster m1 has a class the monster factory creates nothing for"},

@@ -179,22 +179,7 @@ protected:
     }
     // the off-screen frame, the camera and the forest field with a tree and a rock, walkable
     // and inside the shots' area
-    static bool OpenField() {
-        std::string error;
-        auto backend = engine::SdlBackend::CreateOffscreen(1280, 720, &error);
-        EXPECT_NE(backend, nullptr) << error;
-        if (!backend) return false;
-        engine::Graphics::SetBackend(std::move(backend));
-        engine::Camera* camera = testing_support::MakeMainCamera(3.6f);
-        camera->transform()->SetPosition({1.6f, 0.4f, -10});
-        const engine::Rect field(-7.68f, -5.12f, 20.0f, 10.0f);
-        testing_support::LayForestTiles(field);
-        BaseChar::SetMoveRect(field);
-        Projectile::SetArea(field);
-        testing_support::StandForest("forest_tree", {-3.8f, 2.1f, 0});
-        testing_support::StandForest("forest_rock", {0.6f, -2.7f, 0});
-        return true;
-    }
+    static bool OpenField() { return testing_support::OpenForestField(); }
     // pixels of the shot inside a screen box that are clearly red
     static int RedPixels(engine::Texture2D& shot, int x0, int y0, int x1, int y1) {
         int red = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "characters/monsters/MonsterBehaviours.h"
+#include "characters/monsters/MonsterWeaponIds.h"
 #include "characters/monsters/Monster_AI_Example.h"
 #include "characters/monsters/Monster_BattleMelee.h"
 #include "characters/monsters/Monster_BattleMelee_DashAtk.h"
@@ -92,6 +93,19 @@ protected:
         return std::abs(std::atan2(e->MovePos.y, e->MovePos.x)) * 57.29578f;
     }
     static float Length(const EnemyChar* e) { return e->MovePos.magnitude(); }
+    // every step fires the main pattern, nothing, or an id listed for the behaviour
+    static bool AllListed(EnemyChar* e, std::string_view behaviour) {
+        for (const PlayFireData& step : e->PlayFireDatas) {
+            if (!step.FireData || step.FireData == &e->MainFireData || step.FireData == e->Pattern("NONE")) continue;
+            bool listed = false;
+            for (const MonsterWeaponIds& entry : kMonsterWeaponIds) {
+                if (entry.Behaviour != behaviour) continue;
+                for (std::string_view id : entry.Ids) listed = listed || step.FireData == e->Pattern(id);
+            }
+            if (!listed) return false;
+        }
+        return true;
+    }
 
     void SetUp() override {
         EnemyFixture::SetUp();
@@ -310,9 +324,12 @@ TEST_F(MonsterBehavioursTest, EveryBehaviourFiresItsSpecialWithItsOwnPattern) {
         if (special.patterns.empty()) continue;
         EnemyChar* e = special.make();
         bool seen = false;
+        const std::string name(special.name);
+        const std::string behaviour = name.substr(0, name.find(' '));
         for (int i = 0; i < 300 && !seen; ++i) {
             Ask(e, special.d);
             seen = HasStep(e, special.clip, special.patterns);
+            ASSERT_TRUE(AllListed(e, behaviour)) << special.name << " fires a pattern MonsterWeaponIds does not list";
         }
         EXPECT_TRUE(seen) << special.name;
     }

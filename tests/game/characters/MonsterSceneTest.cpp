@@ -1,0 +1,192 @@
+// Monsters fighting the player on the forest field, drawn off-screen from the shipped rows and
+// made as the game makes them (GameUtil::CreateMob through the registry and their behaviour's
+// template). Each scene waits for its group's special in action and keeps that moment in
+// build/: monsters-melee.png (a boar's charge and an ogre's slam), monsters-ranged.png
+// (volleys and a supply soldier's grenades), monsters-sniper.png (the warning line before the
+// heavy shot), monsters-radio.png (the radio call and its reinforcements) and
+// monsters-elite.png (the elites with their buff effects, a tank's stomps and barrage).
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "characters/BaseChar.h"
+#include "characters/CharManager.h"
+#include "characters/EnemyChar.h"
+#include "characters/Shadow.h"
+#include "characters/PlayLine.h"
+#include "characters/monsters/MonsterBehaviours.h"
+#include "core/GameCtrl.h"
+#include "core/SecureConverter.h"
+#include "data/CHAR_INFO.h"
+#include "data/records/CharInfo.h"
+#include "engine/base/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Headless.h"
+#include "engine/runtime/Time.h"
+#include "game/characters/CharTestSupport.h"
+#include "game/data/DataTestSupport.h"
+#include "support/MainCamera.h"
+#include "support/WorldScene.h"
+#include "world/BulletCollider.h"
+#include "world/GameUtil.h"
+#include "world/ObjectManager.h"
+#include "world/Projectile.h"
+#include "world/ShotHooks.h"
+#include "world/ShotTemplates.h"
+
+namespace {
+
+using engine::Vector3;
+
+// the player: its body rig from the rows, standing its ground and never falling
+class Player final : public BaseChar {
+public:
+    int TeamID() const override { return 1; }
+    eAnimClipType AnimClip_Idle() const override { return eAnimClipType::Gun_Idle; }
+    bool IsInvincible() const override { return true; }
+};
+
+class MonsterSceneTest : public char_test::CharFixture {
+protected:
+    void SetUp() override {
+        CharFixture::SetUp();
+        engine::Resources::SetRootFolder(ONAIR_RESOURCES_DIR);
+        engine::Random::InitState(35);
+        SecureConverter::XorCode();
+        GameCtrl::Reset();
+        testing_support::RegisterBattleTemplates();
+        RegisterShotTemplates();
+        ShotHooks::Reset();
+        EnemyChar::ResetHooks();
+        CharManager::ResetHooks();
+        Shadow::RegisterTemplate();
+        PlayLine::RegisterTemplate();
+        Projectile::ClearArea();
+        CharManager::RegisterTemplate();
+        ObjectManager::RegisterTemplate();
+        MonsterBehaviours::Register();
+    }
+    void TearDown() override {
+        PlayFireData::CreateLine = nullptr;
+        ShotHooks::Reset();
+        EnemyChar::ResetHooks();
+        CharManager::ResetHooks();
+        Projectile::ClearArea();
+        CharFixture::TearDown();
+    }
+
+    Player* AddPlayer(const Vector3& at) {
+        engine::GameObject* go = engine::GameObject::Create("player");
+        go->AddComponent<engine::SortingGroup>();
+        go->SetTag("main");
+        go->AddComponent<BulletCollider>();
+        auto* c = go->AddComponent<Player>();
+        c->Trans->SetPosition(at);
+        const CharInfo* row = CHAR_INFO::Get("1");
+        EXPECT_NE(row, nullptr);
+        c->SetCharStatData(CharStatData(*row));
+        c->SetCharSubData(CHAR_INFO::GetSub(row));
+        c->SetByData();
+        c->SetWeapon("10001", true);
+        c->SetFlip(true);
+        c->StopMove();
+        CharManager::Inst()->SetMain(c);
+        return c;
+    }
+    static EnemyChar* AddMonster(const std::string& id, const Vector3& at) {
+        auto* e = dynamic_cast<EnemyChar*>(GameUtil::CreateMob(id, 3, at, true));
+        EXPECT_NE(e, nullptr) << id;
+        if (e) e->SetFlip(false);
+        return e;
+    }
+    static bool OpenField() { return testing_support::OpenForestField(); }
+    // whether a monster's step of that clip has started and run for a moment
+    static bool Playing(const EnemyChar* e, eAnimClipType clip, float after = 0.2f) {
+        if (!e || e->PlayFireDatas.empty()) return false;
+        const PlayFireData& step = e->PlayFireDatas.front();
+        return step.ClipType == clip && step.IsStart && engine::Time::time() - (step.EndTime - step.Length()) >= after;
+    }
+    // runs the scene until moment holds (then a few frames more), keeping the shot; false when
+    // it never came
+    static bool Capture(const char* file, const std::function<bool()>& moment, int frames = 900, int extra = 6) {
+        engine::Texture2D shot(1, 1);
+        for (int frame = 0; frame < frames; ++frame) {
+            engine::Headless::StepFrames(1);
+            if (moment()) {
+                engine::Headless::StepFrames(extra);
+                testing_support::SaveShot(file, shot);
+                return true;
+            }
+        }
+        testing_support::SaveShot(file, shot);
+        return false;
+    }
+};
+
+TEST_F(MonsterSceneTest, MeleeMonstersChargeAndSlam) {
+    data_test::ShippedTables tables;
+    ASSERT_TRUE(OpenField());
+    AddPlayer({-1.0f, -0.4f, 0});
+    EnemyChar* boar = AddMonster("10001", {2.2f, 0.9f, 0});
+    EnemyChar* ogre = AddMonster("10016", {2.6f, -1.6f, 0});
+    AddMonster("10013", {4.6f, 0.0f, 0});
+    EXPECT_TRUE(Capture("monsters-melee.png", [&] {
+        return Playing(boar, eAnimClipType::Action_1) || Playing(ogre, eAnimClipType::Action_4) ||
+               Playing(ogre, eAnimClipType::Atk_2, 1.0f);
+    }, 2400));
+}
+
+TEST_F(MonsterSceneTest, RangedMonstersKeepTheirBandAndFireVolleys) {
+    data_test::ShippedTables tables;
+    ASSERT_TRUE(OpenField());
+    AddPlayer({-2.0f, -0.4f, 0});
+    AddMonster("10006", {3.4f, 1.2f, 0});
+    AddMonster("10014", {4.0f, -1.2f, 0});
+    EnemyChar* supply = AddMonster("10011", {5.2f, 0.2f, 0});
+    EXPECT_TRUE(Capture("monsters-ranged.png", [&] { return Playing(supply, eAnimClipType::Action_1, 0.3f); }, 2400));
+}
+
+TEST_F(MonsterSceneTest, ASniperWarnsBeforeItsHeavyShot) {
+    data_test::ShippedTables tables;
+    ASSERT_TRUE(OpenField());
+    AddPlayer({-2.0f, -0.4f, 0});
+    EnemyChar* sniper = AddMonster("10015", {4.2f, 0.8f, 0});
+    AddMonster("10021", {4.6f, -1.4f, 0});
+    EXPECT_TRUE(Capture("monsters-sniper.png", [&] {
+        return sniper && !sniper->PlayFireDatas.empty() && sniper->PlayFireDatas.front().ClipType == eAnimClipType::None &&
+               sniper->PlayFireDatas.front().LineDuration > 0.0f && sniper->PlayFireDatas.front().IsStart;
+    }, 1200, 20));
+}
+
+TEST_F(MonsterSceneTest, ARadioCallsInReinforcements) {
+    data_test::ShippedTables tables;
+    ASSERT_TRUE(OpenField());
+    AddPlayer({-2.0f, -0.4f, 0});
+    EnemyChar* radio = AddMonster("10012", {3.6f, 0.4f, 0});
+    const int before = CharManager::Inst()->Count();
+    EXPECT_TRUE(Capture("monsters-radio.png", [&] { return CharManager::Inst()->Count() > before; }, 3600, 20));
+    EXPECT_TRUE(radio && radio->IsLive());
+}
+
+TEST_F(MonsterSceneTest, ElitesWearTheirBuffAndFightWithTheirSpecials) {
+    data_test::ShippedTables tables;
+    ASSERT_TRUE(OpenField());
+    AddPlayer({-2.0f, -0.4f, 0});
+    EnemyChar* tank = AddMonster("30061", {3.2f, 1.0f, 0});
+    AddMonster("30001", {4.4f, -1.4f, 0});
+    AddMonster("30051", {1.4f, -2.0f, 0});
+    ASSERT_NE(tank, nullptr);
+    EXPECT_NE(tank->EliteEffect(), nullptr) << "the elite's buff effect";
+    EXPECT_TRUE(Capture("monsters-elite.png", [&] { return Playing(tank, eAnimClipType::Fall_End, 0.1f); }, 2400, 4));
+}
+
+}  // namespace
