@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "data/MONSTER_INFO.h"
 #include "data/records/MonsterInfo.h"
 #include "game/characters/EnemyTestSupport.h"
+#include "world/PlayEffect.h"
 
 namespace {
 
@@ -221,6 +223,29 @@ TEST_F(EnemyCharTest, AReusedEnemyStartsAFreshLife) {
     EXPECT_TRUE(e->PlayFireDatas.empty());
     EXPECT_FALSE(e->IsCameraIn) << "it reports its camera entry again";
     EXPECT_EQ(e->resets, resets + 1) << "the behaviour's counters start again";
+}
+
+TEST_F(EnemyCharTest, AnEliteWearsItsBuffIconAndEffectAndGivesThemBackOnce) {
+    std::vector<std::string> icons;
+    int released = 0;
+    EnemyChar::GetHooks().ShowEliteDialog = [&](EnemyChar&, const std::string& icon) -> std::function<void()> {
+        icons.push_back(icon);
+        return [&] { ++released; };
+    };
+    PlayEffect::RegisterTemplate();
+    auto* e = MakeEnemy<Testee<Planner>>({0, 0, 0});
+    const MonsterInfo* row = MONSTER_INFO::Get("e1");
+    ASSERT_NE(row, nullptr);
+    e->SetMonsterData(row);
+    e->InitChar();
+    EXPECT_EQ(icons, std::vector<std::string>{"icon_e"});
+    EXPECT_TRUE(e->HasEliteDialog());
+    EXPECT_NE(e->EliteEffect(), nullptr);
+    e->DestoryAttached();
+    e->DestoryAttached();
+    EXPECT_EQ(released, 1) << "released once, however often it is removed";
+    EXPECT_FALSE(e->HasEliteDialog());
+    EXPECT_EQ(e->EliteEffect(), nullptr);
 }
 
 TEST_F(EnemyCharTest, TimersRunWhenDueAndMayRemoveThemselves) {

@@ -12,7 +12,9 @@
 #include "characters/CharManager.h"
 #include "characters/EnemyChar.h"
 #include "core/Pool_World.h"
+#include "data/records/BuffInfo.h"
 #include "data/records/FireInfo.h"
+#include "data/records/MonsterInfo.h"
 #include "data/records/WeaponInfo.h"
 #include "engine/base/Random.h"
 #include "engine/object/GameObject.h"
@@ -66,7 +68,10 @@ protected:
         tables = std::make_unique<data_test::ScopedTables>(data_test::Tables(
             data_test::TableFromRows<WeaponInfoTable>(Row(42, {{0, "W1"}, {1, "AR"}, {15, "0.2"}, {21, "3"}, {28, "F1"}}) +
                                                       "\n" + Row(42, {{0, "W2"}, {1, "AR"}, {15, "0.5"}, {21, "2"}, {28, "F1"}})),
-            data_test::TableFromRows<FireInfoTable>(Row(12, {{0, "1"}, {1, "F1"}, {2, "1"}, {4, "Center"}}))));
+            data_test::TableFromRows<FireInfoTable>(Row(12, {{0, "1"}, {1, "F1"}, {2, "1"}, {4, "Center"}})),
+            data_test::TableFromRows<BuffInfoTable>(Row(6, {{0, "BUFF_E"}, {2, "True"}, {3, "icon_e"}, {4, "FX_E"}})),
+            data_test::TableFromRows<MonsterInfoTable>(
+                Row(80, {{0, "e1"}, {1, "Elite"}, {3, "txt_e"}, {5, "Idle"}, {9, "1"}, {12, "BUFF_E"}, {23, "100"}}))));
         RegisterPoolTemplates({}, {});
         ASSERT_NE(Pool_World::Inst(), nullptr);
         ObjectManager::RegisterTemplate();

@@ -53,6 +53,11 @@ TEST_F(ShippedItemsTest, EveryWeaponFiresAPatternOfExistingProjectilesAndEjectsE
             const FIRE_INFO::Pattern& rows = FIRE_INFO::Get(pattern);
             EXPECT_FALSE(rows.empty()) << "pattern " << pattern;
             for (const FireInfo* row : rows) {
+                if (!row->MonsterID().empty()) {
+                    // a summon: the row brings out a monster instead of a projectile
+                    EXPECT_TRUE(MONSTER_INFO::Valid(row->MonsterID())) << "pattern " << pattern << " row " << row->Index;
+                    continue;
+                }
                 const ProjectileInfo* projectile = FIRE_INFO::GetProjectile(row);
                 ASSERT_NE(projectile, nullptr) << "pattern " << pattern << " row " << row->Index;
                 moves.insert(projectile->MoveType);
