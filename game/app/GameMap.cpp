@@ -54,6 +54,7 @@
 #include "world/TextEffect.h"
 #include "world/WeatherEffects.h"
 #include "world/WorldMain.h"
+#include "ui/UIPopupBanner.h"
 #include "world/GameData.h"
 #include "world/ObjectManager.h"
 #include "characters/MainChar.h"
@@ -106,6 +107,7 @@ void RegisterTemplates() {
     // the character registry and the characters' props
     CharManager::RegisterTemplate();
     SpawnManager::RegisterTemplate();
+    RegisterBattleHudTemplates();
     ObjectManager::RegisterTemplate();
     GameData::RegisterTemplate();
     MainChar::RegisterTemplate();

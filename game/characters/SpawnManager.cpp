@@ -22,6 +22,11 @@
 #include "world/PlayData.h"
 #include "world/PlayEffect.h"
 #include "world/ShotHooks.h"
+#include "ui/UIPopupBossHP.h"
+#include "ui/UIPopupClearStage.h"
+#include "ui/UIPopupMonsterCount.h"
+#include "ui/UIPopupNextStage.h"
+#include "ui/UIPopupSpawnBoss.h"
 
 namespace {
 
@@ -174,7 +179,11 @@ void SpawnManager::DespawnMob(std::int64_t id) {
     --SpawnedMobCount;
     counted_.erase(it);
     const Hooks& hooks = GetHooks();
-    if (hooks.ShakeCounter) hooks.ShakeCounter();
+    if (hooks.ShakeCounter) {
+        hooks.ShakeCounter();
+    } else {
+        UIPopupMonsterCount::Shake();
+    }
 }
 
 void SpawnManager::PruneCounted() {
@@ -191,8 +200,13 @@ void SpawnManager::PruneCounted() {
 
 void SpawnManager::EnterBoss(BaseChar& boss) {
     const Hooks& hooks = GetHooks();
-    if (hooks.CloseCounter) hooks.CloseCounter(nullptr);
-    if (hooks.ShowBossArrival) hooks.ShowBossArrival(boss);
+    CloseCounter();
+    if (hooks.ShowBossArrival) {
+        hooks.ShowBossArrival(boss);
+    } else {
+        const engine::PoolRef<BaseChar> arrived(&boss);
+        UIPopupSpawnBoss::Show([arrived] { UIPopupBossHP::Show(arrived.get()); });
+    }
     Boss = &boss;
     sawBoss_ = true;
     CurState = eState::Boss;
@@ -200,6 +214,14 @@ void SpawnManager::EnterBoss(BaseChar& boss) {
     if (hooks.ClearArrows) hooks.ClearArrows();
     BaseChar* main = CharManager::MainCharInst();
     if (main && hooks.CreateArrow) hooks.CreateArrow(*main, boss, true);
+}
+
+void SpawnManager::CloseCounter() {
+    if (const auto& close = GetHooks().CloseCounter) {
+        close(nullptr);
+    } else {
+        UIPopupMonsterCount::Close(nullptr);
+    }
 }
 
 void SpawnManager::PlayStageMusic(bool boss) {
@@ -255,13 +277,14 @@ void SpawnManager::EnterEnd() {
     CurState = eState::End;
     IsUpdate = false;
     const Hooks& hooks = GetHooks();
-    if (hooks.CloseCounter) hooks.CloseCounter(nullptr);
+    CloseCounter();
+    auto shown = [] {
+        if (IsValid()) Inst()->OnClearShown();
+    };
     if (hooks.ShowClear) {
-        hooks.ShowClear([] {
-            if (IsValid()) Inst()->OnClearShown();
-        });
+        hooks.ShowClear(shown);
     } else {
-        OnClearShown();
+        UIPopupClearStage::Show(shown);
     }
 }
 
@@ -278,7 +301,7 @@ void SpawnManager::OnClearShown() {
     if (hooks.ShowNextStage) {
         hooks.ShowNextStage(kNextStageTime, reload);
     } else {
-        reload();
+        UIPopupNextStage::Show(kNextStageTime, reload);
     }
 }
 

@@ -16,8 +16,7 @@
 //   DespawnMob is uncounted all the same;
 // - TotalMobCount counts the monster records the waves will still spawn plus the counted
 //   fighting monsters alive, from the records actually drawn: it never drifts or goes below 0;
-// - every banner step hands over through a hook whose unset form runs its callback at once,
-//   so the stage never waits for a banner that cannot show.
+// - the banners call back even when they cannot show, so the stage never waits on one.
 
 #include <cstdint>
 #include <functional>
@@ -56,7 +55,8 @@ public:
         // them cleared. Unset: no arrow shows.
         std::function<void(BaseChar& from, BaseChar& to, bool isBoss)> CreateArrow;
         std::function<void()> ClearArrows;
-        // the banners (each unset form runs its callback at once)
+        // the banners (unset: the monster counter, the boss banner then the boss bar, the
+        // clear banner and the next-stage countdown; a banner that cannot show calls back at once)
         std::function<void(std::function<void()> done)> CloseCounter;
         std::function<void()> ShakeCounter;
         std::function<void(BaseChar& boss)> ShowBossArrival;
@@ -133,6 +133,7 @@ private:
     bool IsWaveDue() const;
     void EnterBoss(BaseChar& boss);
     void EnterEnd();
+    static void CloseCounter();
     // the stage key row's battle or boss music
     static void PlayStageMusic(bool boss);
     void OnClearShown();

@@ -25,7 +25,11 @@
 #include "engine/runtime/Time.h"
 #include "profile/SoundManager.h"
 #include "profile/USER.h"
+#include "ui/UIMinimap.h"
 #include "ui/UIPopupItemBox.h"
+#include "ui/UIPopupMonsterCount.h"
+#include "ui/UIPopupStartStage.h"
+#include "ui/UISystem.h"
 #include "ui/UIWindowLoadingMain.h"
 #include "ui/UIWindowManager.h"
 #include "world/BgManager.h"
@@ -107,6 +111,7 @@ void WorldMain::OnAwake() {
     CharManager::Inst();
     BgManager::Inst();
     SpawnManager::Inst();
+    PlaceStatusPieces();
     InstallSpawnerHooks();
     StartStage();
     StartCoroutine(_StartWorld());
@@ -117,6 +122,19 @@ void WorldMain::OnDestroyed() {
     SpawnManager::GetHooks().ReloadStage = nullptr;
     if (UIWindowManager::IsValid()) UIWindowManager::Inst()->ResetEscFunc();
     Singleton::OnDestroyed();
+}
+
+void WorldMain::PlaceStatusPieces() {
+    // the feed and the minimap belong to the battle status window; until it carries them they
+    // stand on the window layer themselves
+    UIWindowManager* windows = UIWindowManager::IsValid() ? UIWindowManager::Inst() : nullptr;
+    engine::Transform* layer = windows ? windows->UINode.get() : nullptr;
+    if (UISystem* feed = UISystem::Inst(); feed && layer && !feed->transform()->parent()) {
+        feed->transform()->SetParent(layer, false);
+    }
+    if (UIMinimap* map = UIMinimap::Inst(); map && layer && !map->transform()->parent()) {
+        map->transform()->SetParent(layer, false);
+    }
 }
 
 void WorldMain::InstallSpawnerHooks() {
@@ -201,12 +219,20 @@ void WorldMain::LoadStageAfter(std::string msg) {
     if (msg.empty() && key) msg = STRING::Get(key->StageName());
     if (StageOrder == 1) SOUND_INFO::Play("GAMESTART_SOUND", 1.0f);
     if (StageOrder != 6 && StageOrder != 9) {
-        if (const auto& banner = GetHooks().ShowStageBanner) banner(msg);
+        if (const auto& banner = GetHooks().ShowStageBanner) {
+            banner(msg);
+        } else {
+            UIPopupStartStage::Show(msg, [] { UIPopupMonsterCount::Show(); });
+        }
         ChatRequest("StageStart", "Normal");
     }
     ChatRequest("StageStart", "ALL");
     BgManager* map = BgManager::Inst();
-    if (const auto& minimap = GetHooks().InitMinimap) minimap(map->BgRect, StageOrder);
+    if (const auto& minimap = GetHooks().InitMinimap) {
+        minimap(map->BgRect, StageOrder);
+    } else if (UIMinimap* shown = UIMinimap::Inst()) {
+        shown->Init(map->BgRect, StageOrder);
+    }
     if (MainChar* main = Player(); main && GetHooks().SetSlide) GetHooks().SetSlide(*main, map->EanbleSlide);
 }
 

@@ -28,7 +28,7 @@ class MainChar;
 class WorldMain final : public Singleton<WorldMain> {
 public:
     // What the stage flow asks of the systems that come with their own issues; an unset hook
-    // does nothing (a fade is then only its wait).
+    // does nothing (a fade is then only its wait) unless it says otherwise.
     struct Hooks {
         // the battle controls (UIWindowControl::SetEnable)
         std::function<void(bool enable)> SetControl;
@@ -49,8 +49,8 @@ public:
         std::function<void(MainChar& main, bool enable)> SetSlide;
         // the player's dragon or pet jumps next to it (PetChar::MoveNearOwner(true, false))
         std::function<void(BaseChar& pet)> MoveNearOwner;
-        // the stage banner with msg, whose end shows the monster counter
-        // (UIPopupStartStage::Show), and the minimap of the stage (UIMinimap::Init)
+        // the stage banner with msg, and the minimap of the stage (unset: UIPopupStartStage,
+        // whose end shows the monster counter, and UIMinimap::Init)
         std::function<void(const std::string& msg)> ShowStageBanner;
         std::function<void(const engine::Rect& mapRect, int stageOrder)> InitMinimap;
         // the tutorial is on and its window shows
@@ -119,6 +119,7 @@ private:
     engine::Routine _PopupGameOver(float delay);
     engine::Routine _PopupGameResult(float delay);
     void InstallSpawnerHooks();
+    void PlaceStatusPieces();
 
     bool starting_ = false;
 };
