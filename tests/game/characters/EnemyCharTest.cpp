@@ -8,6 +8,7 @@
 #include "data/MONSTER_INFO.h"
 #include "data/records/MonsterInfo.h"
 #include "game/characters/EnemyTestSupport.h"
+#include "world/PlayData.h"
 #include "world/PlayEffect.h"
 
 namespace {
@@ -177,7 +178,11 @@ TEST_F(EnemyCharTest, DeathPaysItsChatDropsAndCountOnce) {
     row.MonsterScale = 1.0f;
     e->SetMonsterData(&row);
     e->PlayDelay(3.0f, false);
+    PlayData* run = PlayData::Inst();
+    ASSERT_NE(run, nullptr);
+    const int kills = run->MainCharData.Kill();
     EXPECT_TRUE(e->OnDamage(player, 1000, false, false));
+    EXPECT_EQ(run->MainCharData.Kill(), kills + 1) << "the kill's experience paid once";
     EXPECT_FALSE(e->IsLive());
     EXPECT_FALSE(e->OnDamage(player, 10, false, false)) << "a dead monster takes no more hits";
     EXPECT_EQ(drops, 1);
