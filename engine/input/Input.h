@@ -27,7 +27,8 @@
 //   Began (went down this frame), Moved (moved this frame), Stationary, Ended (lifted this
 //   frame, at its lift position), Canceled. Ended and Canceled touches are gone next frame.
 //   GetKey / GetKeyDown / GetKeyUp: held, went down this frame, released this frame.
-//   Escape is the back key; the arrow keys and W, A, S, D move, Space fires on a desktop.
+//   Escape is the back key; the arrow keys and W, A, S, D move, Space fires on a desktop;
+//   R, Q, E, G, left Shift, 1 and 2 are the desktop's battle buttons.
 //
 // Main thread only.
 
@@ -50,6 +51,13 @@ enum class KeyCode {
     S,
     D,
     Space,
+    R,
+    Q,
+    E,
+    G,
+    LeftShift,
+    Alpha1,
+    Alpha2,
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -95,7 +103,7 @@ public:
     static void Reset();
 
 private:
-    static constexpr std::size_t KeyCount = static_cast<std::size_t>(KeyCode::Space) + 1;
+    static constexpr std::size_t KeyCount = static_cast<std::size_t>(KeyCode::Alpha2) + 1;
 
     struct KeyEvent {
         KeyCode key;

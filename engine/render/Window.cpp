@@ -40,6 +40,20 @@ std::optional<KeyCode> KeyFor(SDL_Keycode key) {
             return KeyCode::D;
         case SDLK_SPACE:
             return KeyCode::Space;
+        case SDLK_r:
+            return KeyCode::R;
+        case SDLK_q:
+            return KeyCode::Q;
+        case SDLK_e:
+            return KeyCode::E;
+        case SDLK_g:
+            return KeyCode::G;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_1:
+            return KeyCode::Alpha1;
+        case SDLK_2:
+            return KeyCode::Alpha2;
         default:
             return std::nullopt;
     }

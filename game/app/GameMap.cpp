@@ -29,6 +29,7 @@
 #include "screens/LobbyScene.h"
 #include "screens/UIWindowIntroMain.h"
 #include "screens/UIWindowLobbyHud.h"
+#include "ui/UIWindowGameHud.h"
 #include "screens/UIWindowLobbyMain.h"
 #include "screens/UIWindowOpening.h"
 #include "screens/UIWindowSpec.h"
@@ -128,7 +129,10 @@ void RegisterTemplates() {
 
 // The profile's refreshes of the screens that show it.
 void RegisterProfileViews() {
-    USER::SetHudRefresh([] { UIWindowLobbyHud::UpdateHud(); });
+    USER::SetHudRefresh([] {
+        UIWindowLobbyHud::UpdateHud();
+        UIWindowGameHud::UpdateHud();
+    });
     USER::SetWornItemShown([](eItemType type) {
         if (LobbyManager::IsValid()) LobbyManager::Inst()->UpdateInventory(type);
     });

@@ -1,0 +1,111 @@
+#pragma once
+// UIWindowControl: the battle's control surface. Every frame while enabled it drives the
+// player character from the joystick and the shoot button, in this order: move (and the
+// target search at most ten times a second), shoot, ammunition counts, the use button.
+// The reload, swap, grenade and dash buttons run their cool-downs through UIFillButton and
+// refuse a press while it fills. The keyboard presses the same buttons on a desktop.
+//
+// What a caller may rely on:
+// - SetEnable(false) releases the shoot button and the joystick at once; a second call with
+//   the same value does nothing. Hiding the window also releases the joystick.
+// - Holding shoot with no ammunition at all warns once per press, on the press's first frame.
+// - While a reload of this window runs, holding shoot does not attack; the press counts as
+//   new when the reload ends.
+// - At most two special-use items are held; using one moves the later one up.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/SingletoneWindow.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+class Button;
+class Label;
+class RectTransform;
+}  // namespace engine
+class ItemInfo;
+class MainChar;
+class MobileJoystick_UI;
+class UIFillButton;
+
+class UIWindowControl : public SingletoneWindow<UIWindowControl> {
+public:
+    // What the window asks of systems that come with their own issues (the item-box popup,
+    // supply boxes, the quick slots' use). Unset: nothing is up, nothing in reach, a use fails.
+    struct Hooks {
+        std::function<bool()> IsItemBoxPopupUp;
+        std::function<void()> ItemBoxTakeItem;  // the popup's OnGetItem
+        std::function<bool()> ItemBoxHoldsWeapon;
+        std::function<bool()> IsSupplyBoxInReach;
+        std::function<void()> OpenSupplyBox;
+        std::function<bool(const ItemInfo& item)> UseSPItem;
+        // a toast and a sound of the window; unset: NOTICE::Show and the sound manager
+        std::function<void(const std::string& text)> Toast;
+        std::function<void(const std::string& sound)> Sound;
+    };
+    static Hooks& GetHooks();
+    static void ResetHooks();
+
+    static constexpr float kFindTargetPeriod = 0.1f;
+    static constexpr float kSwapCoolTime = 0.5f;
+    static constexpr float kDashCoolTime = 2.0f;
+    static constexpr int kSPUseSlots = 2;
+
+    engine::Ref<engine::RectTransform> CompShoot;
+    engine::Ref<engine::RectTransform> CompFunc;
+    engine::Ref<engine::Label> AmmoCount;
+    engine::Ref<engine::Label> AmmoTotal;
+    engine::Ref<engine::Label> GrenadeCount;
+    engine::Ref<UIFillButton> ReloadBtn, DashBtn, GrenadeBtn, SwapBtn;
+    engine::Ref<engine::Button> ShootBtn, FuncBtn;
+    engine::Ref<MobileJoystick_UI> Joystick;
+    std::vector<engine::Ref<engine::Label>> KeyHints;  // shown only in a windowed desktop run
+    engine::Ref<MainChar> MainCharInst;
+    bool IsReload = false;
+    float FindTargetTime = 0.0f;
+    bool ShootStart = true;
+    std::vector<const ItemInfo*> SPUseItemDatas;
+
+    static void RegisterTemplate();
+
+    static void SetEnable(bool value);
+    bool Enabled() const { return enabled_; }
+    bool IsPressShoot() const { return pressShoot_; }
+    void EnableBtns(bool enabled);
+
+    void Show() override;
+    void OnShoot(bool pressed);
+    void OnReload();
+    void Reload(bool force);
+    void StopReload();
+    void OnSwapWeapon();
+    void OnGrenade();
+    void OnDash();
+    void OnFunc();
+    bool AddSPUseItem(const std::string& itemID);
+    void OnSPUseItem(int index);
+    void FindTarget(MainChar& main);
+
+protected:
+    void OnDisabled() override;
+    void Update() override;
+
+private:
+    void UpdateMove();
+    void UpdateShoot();
+    void UpdateAmmo();
+    void UpdateFunc();
+    void UpdateSPUseItem();
+    void ReadKeys();
+    void CoolTimeToast(const UIFillButton& button) const;
+    static void FailNotice(const std::string& text);
+    static void Toast(const std::string& text);
+    static void Play(const std::string& sound);
+    void PlayAt(const std::string& sound) const;
+
+    bool enabled_ = false;
+    bool pressShoot_ = false;
+    bool keyShoot_ = false;  // the fire key holds the shoot button like a finger
+};
