@@ -14,6 +14,10 @@
 #include "data/records/CharSubInfo.h"
 #include "data/records/ItemInfo.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Template.h"
+#include "engine/resources/Resources.h"
+#include "world/ObjectPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -32,6 +36,7 @@ namespace {
 
 using engine::Vector3;
 
+const char* const kTemplate = "UIMainChar";
 // the camera looks at the figure's middle
 constexpr float kCamHeight = 0.9f;
 
@@ -58,27 +63,36 @@ void SetSkin(engine::SkeletonAnimation* anim, const std::string& skin) {
 
 }  // namespace
 
+void UIMainChar::RegisterTemplate() {
+    if (engine::Resources::HasTemplate(kTemplate)) return;
+    engine::Resources::RegisterTemplate(kTemplate, [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        UIMainChar* preview = root.AddComponent<UIMainChar>();
+        engine::GameObject* node = engine::GameObject::Create("CharNode");
+        node->transform()->SetParent(root.transform(), false);
+        preview->CharNode = node->transform();
+        engine::GameObject* cam = engine::GameObject::Create("Cam");
+        cam->transform()->SetParent(node->transform(), false);
+        cam->transform()->SetLocalPosition({0.0f, kCamHeight, -10.0f});
+        preview->Cam = cam->AddComponent<engine::Camera>();
+        preview->Cam->SetCullingMask(1 << ProjectLayers::kCharUILayer);
+        preview->Cam->SetBackgroundColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+        preview->Cam->SetDepth(-10.0f);
+        preview->Cam->SetEnabled(false);
+        engine::GameObject* img = engine::GameObject::Create("Img");
+        img->AddComponent<engine::RectTransform>();
+        img->transform()->SetParent(root.transform(), false);
+        preview->Img = img->AddComponent<engine::Image>();
+        preview->Img->SetRaycastTarget(false);
+    });
+}
+
 UIMainChar* UIMainChar::Create(engine::Transform* parent, float width, float height) {
-    engine::GameObject* root = engine::GameObject::Create("UIMainChar");
-    if (parent) root->transform()->SetParent(parent, false);
-    UIMainChar* preview = root->AddComponent<UIMainChar>();
-    engine::GameObject* node = engine::GameObject::Create("CharNode");
-    node->transform()->SetParent(root->transform(), false);
-    preview->CharNode = node->transform();
-    engine::GameObject* cam = engine::GameObject::Create("Cam");
-    cam->transform()->SetParent(node->transform(), false);
-    cam->transform()->SetLocalPosition({0.0f, kCamHeight, -10.0f});
-    preview->Cam = cam->AddComponent<engine::Camera>();
-    preview->Cam->SetCullingMask(1 << ProjectLayers::kCharUILayer);
-    preview->Cam->SetBackgroundColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-    preview->Cam->SetDepth(-10.0f);
-    preview->Cam->SetEnabled(false);
-    engine::GameObject* img = engine::GameObject::Create("Img");
-    img->AddComponent<engine::RectTransform>();
-    img->transform()->SetParent(root->transform(), false);
-    preview->Img = img->AddComponent<engine::Image>();
-    preview->Img->SetRaycastTarget(false);
-    preview->SetSize(width, height);
+    RegisterTemplate();
+    UIMainChar* preview = ObjectPool::Spawn<UIMainChar>(parent, false);
+    // without the scene's pool: a copy of its own
+    if (!preview) preview = engine::Instantiate<UIMainChar>(engine::Resources::Load<engine::Template>(kTemplate), parent);
+    if (preview) preview->SetSize(width, height);
     return preview;
 }
 

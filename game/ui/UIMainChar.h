@@ -47,8 +47,11 @@ public:
     engine::Ref<engine::SkeletonAnimation> AnimHead;
     std::unordered_map<eSlotType, const CharSlotInfo*> AnimSlotDic;
 
-    // A preview under parent (a window node): its image sized width x height.
+    // A preview under parent (a window node) from the scene's pool (a copy of its own
+    // without one), its image sized width x height.
     static UIMainChar* Create(engine::Transform* parent, float width, float height);
+    // the pool template "UIMainChar"; idempotent
+    static void RegisterTemplate();
 
     // Shows the character (its skins, the idle clip, the equipped skin item) filmed at
     // camScale; an id without a row changes only the camera's size.

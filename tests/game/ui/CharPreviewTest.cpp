@@ -20,6 +20,7 @@
 #include "ui/UIMaterialUtil.h"
 #include "world/GameColor.h"
 #include "world/GunSprite.h"
+#include "support/WorldScene.h"
 
 namespace {
 
@@ -151,6 +152,29 @@ TEST_F(CharPreviewTest, TheBoxsGunSpritePlacesItsPartsInHundredths) {
     EXPECT_FALSE(gun->Mag->enabled());
     gun->Set("20001");
     EXPECT_TRUE(gun->Gun->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+class CharPreviewPoolTest : public main_char_test::MainCharFixture {};
+
+TEST_F(CharPreviewPoolTest, APreviewGoesBackToThePoolAndComesBackWithItsSkeletons) {
+    UseShipped();
+    testing_support::RegisterBattleTemplates();
+    UIMainChar* preview = UIMainChar::Create(nullptr, 300, 300);
+    ASSERT_NE(preview, nullptr);
+    preview->Set("3", 1.0f);
+    engine::SkeletonAnimation* body = preview->AnimBody.get();
+    ASSERT_NE(body, nullptr);
+    preview->Remove();
+    EXPECT_EQ(preview->RT(), nullptr);
+    UIMainChar* again = UIMainChar::Create(nullptr, 300, 300);
+    EXPECT_EQ(again, preview) << "the pool hands the same preview out again";
+    again->Set("4", 1.0f);
+    EXPECT_EQ(again->AnimBody.get(), body) << "its skeletons are kept";
+    EXPECT_EQ(body->skeleton().skin()->name(), "tia");
 }
 
 }  // namespace
