@@ -23,12 +23,6 @@
 
 namespace {
 
-std::optional<float> MainCharOption(eOptionType type) {
-    std::optional<float> total;
-    PlayDataHooks::MainCharOption.Call(type, total);
-    return total;
-}
-
 // The bonus factor of a chain at this kill: the tier moves at 10 and 20 kills.
 float ChainBonusFactor(int count) {
     if (count <= 9) return COMMON_INFO::GetValue<float>("CHAINKILL_BONUS_1");
@@ -45,7 +39,7 @@ const WeaponInfo* PlayData::MainCharInfo::WeaponData() const { return WEAPON_INF
 float PlayData::MainCharInfo::FindGoodItem() const {
     float total = CharData != nullptr ? CharData->FindGoodItem : 0.0f;
     if (CharLvData != nullptr) total += CharLvData->FindGoodItem;
-    return total + MainCharOption(eOptionType::FindGoodItem).value_or(0.0f);
+    return total + PlayDataHooks::MainCharTotal(eOptionType::FindGoodItem).value_or(0.0f);
 }
 
 void PlayData::MainCharInfo::Reset() {
@@ -168,7 +162,7 @@ int PlayData::GetHealCount(const std::string& id) const {
 // ---- experience, levels, gold and stats ----
 
 void PlayData::SetExp(int exp, bool isKill, bool crit, bool grenade) {
-    if (const std::optional<float> option = MainCharOption(eOptionType::EXP)) {
+    if (const std::optional<float> option = PlayDataHooks::MainCharTotal(eOptionType::EXP)) {
         exp = engine::Mathf::RoundToInt((1.0f + *option) * static_cast<float>(exp));
     }
     const int level = MainCharData.Level();

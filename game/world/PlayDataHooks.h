@@ -25,6 +25,12 @@ struct PlayDataHooks {
     // The player character's total of an option: each listener adds its part to total (which
     // holds a value once any listener answered); none while nobody answers.
     static inline engine::ListenerList<eOptionType, std::optional<float>&> MainCharOption;
+    // MainCharOption's total: none while no player character answers
+    static std::optional<float> MainCharTotal(eOptionType type) {
+        std::optional<float> total;
+        MainCharOption.Call(type, total);
+        return total;
+    }
     // a kill that reached the chain minimum: the system line and the live chat show it
     static inline engine::ListenerList<int /*count*/, bool /*crit*/, bool /*grenade*/> ChainKill;
     // the chain's bonus experience was paid

@@ -1,0 +1,8 @@
+#include "world/BaseDropItem.h"
+
+DropFactory& DropFactory::Get() {
+    static DropFactory factory;
+    return factory;
+}
+
+void DropFactory::Reset() { Get() = DropFactory{}; }
