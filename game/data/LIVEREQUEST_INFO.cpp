@@ -40,6 +40,6 @@ float LIVEREQUEST_INFO::GetDelay(const LiveRequestInfo& data) {
 
 std::optional<std::string> LIVEREQUEST_INFO::Reward(const LiveRequestInfo& data) {
     const std::string item = data.RewardItemID();
-    return PayLiveReward({item, data.RewardExpMin(), data.RewardExpMax(), data.RewardManaMin(), data.RewardManaMax(),
+    return PayLiveReward({item, data.RewardItemNum(), data.RewardExpMin(), data.RewardExpMax(), data.RewardManaMin(), data.RewardManaMax(),
                           data.RewardGoldMin(), data.RewardGoldMax()});
 }

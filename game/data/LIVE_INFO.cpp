@@ -71,6 +71,6 @@ std::optional<std::string> LIVE_INFO::RewardDonation(const LiveInfo& data) {
         return std::nullopt;
     }
     const std::string item = data.DonationItemID();
-    return PayLiveReward({item, data.DonationExpMin(), data.DonationExpMax(), data.DonationManaMin(),
+    return PayLiveReward({item, data.DonationItemNum(), data.DonationExpMin(), data.DonationExpMax(), data.DonationManaMin(),
                           data.DonationManaMax(), data.DonationGoldMin(), data.DonationGoldMax()});
 }

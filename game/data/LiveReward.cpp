@@ -1,5 +1,7 @@
 #include "data/LiveReward.h"
 
+#include <algorithm>
+
 #include "core/STRING.h"
 #include "core/UtilRandom.h"
 #include "data/ITEM_INFO.h"
@@ -7,10 +9,13 @@
 
 std::optional<std::string> PayLiveReward(const LiveRewardRanges& reward) {
     if (ITEM_INFO::Valid(reward.ItemID)) {
+        const int num = std::max(reward.ItemNum, 1);
         if (LiveRewardHooks::AddItem) {
-            LiveRewardHooks::AddItem(std::string(reward.ItemID));
+            LiveRewardHooks::AddItem(std::string(reward.ItemID), num);
         }
-        return ITEM_INFO::GetName(reward.ItemID);
+        const std::optional<std::string> name = ITEM_INFO::GetName(reward.ItemID);
+        if (!name) return std::nullopt;
+        return STRING::GetFormat("txt_item_count", *name, num);
     }
     const int exp = Util::RandRange(reward.ExpMin, reward.ExpMax);
     if (exp > 0) {

@@ -119,7 +119,14 @@ bool USER::CheckNowEquip(eItemType itemType) {
 }
 
 bool USER::AddItem(const std::string& itemID, int num) {
-    (void)num;
+    bool isNew = false;
+    for (int copy = 0; copy < std::max(num, 1); ++copy) {
+        if (AddOneItem(itemID)) isNew = true;
+    }
+    return isNew;
+}
+
+bool USER::AddOneItem(const std::string& itemID) {
     const ItemInfo* row = ITEM_INFO::Get(itemID);
     if (row == nullptr) return false;
     if (Inventory().HasItem(itemID)) {

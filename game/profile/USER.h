@@ -49,12 +49,18 @@ public:
     static int GetReaminAdCount(eProductType productType);
 
     // owned items
-    // Grants one item (num is not used); false for an unknown id and for an item the player
-    // has already, which refunds its ReturnMana as mana dust instead. The first dragon and
-    // the first pet are worn by every character at once, and that grant is saved.
+    // Grants num copies of an item (fewer than 1 grant one): the first copy the player lacks
+    // joins the inventory, every copy of an item already owned refunds its ReturnMana as mana
+    // dust instead. True when the item joined the inventory; false for an unknown id. The
+    // first dragon and the first pet are worn by every character at once, and that grant is saved.
     static bool AddItem(const std::string& itemID, int num);
     // Whether a granted item of this type is worn at once: the first dragon or pet.
     static bool CheckNowEquip(eItemType itemType);
+
+private:
+    static bool AddOneItem(const std::string& itemID);
+
+public:
 
     // characters and the keyed items (skins) they wear, one per item type
     static UserChar* GetChar(std::string_view id);

@@ -82,7 +82,7 @@ void PlayData::OnAwake() {
     // The hooks go through Inst so they never reach a destroyed run state.
     LiveRewardHooks::AddRunExp = [](int exp) { PlayData::Inst()->SetExp(exp, false, false, false); };
     LiveRewardHooks::AddRunGold = [](int gold) { PlayData::Inst()->AddGold(gold); };
-    LiveRewardHooks::AddItem = [](const std::string& itemID) { USER::AddItem(itemID, 1); };
+    LiveRewardHooks::AddItem = [](const std::string& itemID, int num) { USER::AddItem(itemID, num); };
     if (!LiveRewardHooks::AddManaDust) {
         LiveRewardHooks::AddManaDust = [](int mana) { USER::AddManaDust(mana, true); };
     }

@@ -37,6 +37,7 @@ std::string LiveRow(const std::string& id, const std::string& condition, const s
 constexpr const char* kRewardItemRow = "potion|txt_potion||||||||||||||||||||||||||||||||||";
 constexpr const char* kRewardTexts =
     "txt_potion|p|Potion|p|p|p|p|p|p|p|p|p|p\n"
+    "txt_item_count|i|{0} x{1}|i|i|i|i|i|i|i|i|i|i\n"
     "txt_num_exp|e|+{0} EXP|e|e|e|e|e|e|e|e|e|e\n"
     "txt_num_manadust|m|+{0} dust|m|m|m|m|m|m|m|m|m|m\n"
     "txt_num_gold|g|+{0} gold|g|g|g|g|g|g|g|g|g|g";
@@ -46,7 +47,7 @@ struct RewardPayments {
         LiveRewardHooks::AddManaDust = [this](int m) { mana += m; };
         LiveRewardHooks::AddRunGold = [this](int g) { gold += g; };
         LiveRewardHooks::AddRunExp = [this](int e) { exp += e; };
-        LiveRewardHooks::AddItem = [this](const std::string& id) { items += id; };
+        LiveRewardHooks::AddItem = [this](const std::string& id, int num) { items += id + "x" + std::to_string(num); };
     }
     ~RewardPayments() {
         LiveRewardHooks::AddManaDust = nullptr;
@@ -147,8 +148,8 @@ TEST_F(LiveTablesTest, DonationPaysTheFirstPositiveDrawOnly) {
     };
     const Case cases[] = {
         {"no donation chance, even with an item", "0|1|1|1|1|1|1|potion|1|d|0|0|0|0", {}, std::nullopt, 0, 0},
-        {"a valid item names the reward and is granted", "0.5|1|1|1|1|1|1|potion|1|d|0|0|0|0", {}, "Potion", 0, 0, 0,
-         "potion"},
+        {"a valid item names the reward and is granted with its count", "0.5|1|1|1|1|1|1|potion|3|d|0|0|0|0", {},
+         "Potion x3", 0, 0, 0, "potionx3"},
         {"experience goes to the run", "1|7|7|3|3|5|5|nothing|1|d|0|0|0|0", {3}, "+3 EXP", 0, 0, 3},
         {"mana dust 5..5 is paid", "1|7|7|0|0|5|5||1|d|0|0|0|0", {0, 5}, "+5 dust", 5, 0},
         {"gold goes to the run", "1|2|9|0|0|0|0||1|d|0|0|0|0", {0, 0, 4}, "+4 gold", 0, 4},
@@ -193,7 +194,9 @@ TEST_F(LiveTablesTest, RequestRewardHasNoChanceStepAndDrawsItsOwnColumns) {
         const char* items = "";
     };
     const Case cases[] = {
-        {"an item names the reward and is granted", "7|9|1|2|4|6|potion|1", {}, {}, "Potion", 0, 0, 0, "potion"},
+        {"an item names the reward and is granted with its count", "7|9|1|2|4|6|potion|2", {}, {}, "Potion x2", 0, 0, 0,
+         "potionx2"},
+        {"an item without a count is granted once", "7|9|1|2|4|6|potion|0", {}, {}, "Potion x1", 0, 0, 0, "potionx1"},
         {"experience over its own range", "7|9|1|2|4|6||1", {2}, {{1, 3}}, "+2 EXP", 0, 0, 2},
         {"mana dust after no experience", "7|9|0|0|4|6||1", {0, 6}, {{0, 1}, {4, 7}}, "+6 dust", 6, 0},
         {"gold last", "7|9|0|0|0|0||1", {0, 0, 7}, {{0, 1}, {0, 1}, {7, 10}}, "+7 gold", 0, 7},

@@ -45,7 +45,7 @@ TEST_F(Inventory, GrantsGiveANewItemOrTheManaReturn) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         const std::string before = StoredText();
-        EXPECT_EQ(USER::AddItem(s.itemID, 3), s.granted);
+        EXPECT_EQ(USER::AddItem(s.itemID, 1), s.granted);
         EXPECT_EQ(USER::Data().GetMana(), s.mana);
         EXPECT_EQ(USER::Inventory().LastItemKey, s.lastKey);
         const UserItem* dragon = USER::Inventory().GetItem(std::string_view("50001"));
@@ -56,6 +56,17 @@ TEST_F(Inventory, GrantsGiveANewItemOrTheManaReturn) {
     EXPECT_EQ(shown, std::vector<eItemType>{eItemType::Dragon});
     EXPECT_EQ(USER::Inventory().GetItem(0)->Id, "10002");
     USER::SetWornItemShown({});
+}
+
+TEST_F(Inventory, AGrantOfSeveralCopiesAddsTheItemOnceAndRefundsEveryOtherCopy) {
+    User::Inst();
+    // 10002 returns 40 mana dust a copy
+    EXPECT_TRUE(USER::AddItem("10002", 3));
+    EXPECT_EQ(USER::Data().GetMana(), 80);
+    EXPECT_EQ(USER::Inventory().LastItemKey, 1);
+    EXPECT_FALSE(USER::AddItem("10002", 2));
+    EXPECT_EQ(USER::Data().GetMana(), 160);
+    EXPECT_EQ(USER::Inventory().LastItemKey, 1) << "no second inventory entry";
 }
 
 TEST_F(Inventory, AGrantRebuildsTheCollectionsAndCountsTheUnlockByGrade) {

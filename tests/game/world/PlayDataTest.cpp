@@ -372,8 +372,8 @@ TEST_F(PlayDataTest, ChatRewardsPayIntoTheRunAndTheProfile) {
     EXPECT_EQ(USER::Data().GetGold(), goldBefore + 35);
 
     const std::size_t itemsBefore = USER::Inventory().Items.size();
-    LiveRewardHooks::AddItem("potion");
-    EXPECT_GT(USER::Inventory().Items.size(), itemsBefore);
+    LiveRewardHooks::AddItem("potion", 2);
+    EXPECT_EQ(USER::Inventory().Items.size(), itemsBefore + 1) << "one entry, however many copies";
 }
 
 }  // namespace
