@@ -29,7 +29,10 @@
 #include "screens/LobbyScene.h"
 #include "screens/UIWindowIntroMain.h"
 #include "screens/UIWindowLobbyHud.h"
+#include "ui/UIFade.h"
+#include "ui/UIWindowControl.h"
 #include "ui/UIWindowGameHud.h"
+#include "ui/UIWindowWorldMain.h"
 #include "screens/UIWindowLobbyMain.h"
 #include "screens/UIWindowOpening.h"
 #include "screens/UIWindowSpec.h"
@@ -95,6 +98,15 @@ void RegisterTemplates() {
     StringDialog::RegisterTemplate();
     UIWindowLobbyMain::RegisterTemplate();
     UIWindowLobbyHud::RegisterTemplate();
+    // the battle's windows and fade
+    UIWindowControl::RegisterTemplate();
+    UIWindowWorldMain::RegisterTemplate();
+    UIWindowGameHud::RegisterTemplate();
+    UIFade::RegisterTemplate();
+    WorldMain::Hooks& world = WorldMain::GetHooks();
+    world.SetControl = [](bool enable) { UIWindowControl::SetEnable(enable); };
+    world.Fade = [](bool out, float seconds) { UIFade::Set(out ? eFadeType::Out : eFadeType::In, seconds, "", nullptr); };
+    world.ClearFade = [] { UIFade::Set(0.0f); };
     // the battle's pooled texts and effects
     PlayEffect::RegisterTemplate();
     TM_TextEffect::RegisterTemplate();

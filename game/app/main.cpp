@@ -21,6 +21,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/Window.h"
+#include "ui/UIWindowControl.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Settings.h"
 #include "engine/services/Services.h"
@@ -243,6 +244,8 @@ int RunWindowed(std::unique_ptr<engine::Window> window, const Options& options) 
     engine::Audio::OpenDevice();
     engine::Graphics::SetBackend(std::move(backend));
     sdl->SetKeepFrames(!options.screenshot.empty());
+    // the desktop form of the touch controls names its keys on the buttons
+    UIWindowControl::ShowKeys = !engine::Screen::fullScreen();
     GameMap::Register();
     // a player in the window answers the consent question and watches the ads on screen
     engine::Services::SetAdPresenter(std::make_shared<UIAdPresenter>());

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "characters/CharManager.h"
+#include "core/STRING.h"
 #include "characters/EnemyChar.h"
 #include "characters/MainChar.h"
 #include "characters/MainCharHooks.h"
@@ -13,15 +14,20 @@
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "profile/SoundManager.h"
 #include "profile/USER.h"
+#include "screens/FrontArt.h"
+#include "ui/UIArt.h"
+#include "ui/UIBuilder.h"
 #include "ui/MobileJoystick_UI.h"
 #include "ui/UIFillButton.h"
 #include "ui/UIWindowNotice.h"
-#include "core/STRING.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -57,6 +63,9 @@ void UIWindowControl::Show() {
     MainCharInst = dynamic_cast<MainChar*>(CharManager::MainCharInst());
     UIWindow::Show();
     UpdateSPUseItem();
+    for (const auto& hint : KeyHints) {
+        if (hint) hint->transform()->parent()->gameObject()->SetActive(ShowKeys);
+    }
     if (Joystick) Joystick->FixedFunc = [] { return USER::Data().Option.IsFixJoystick; };
     MainCharHooks::Get().RequestReload = [](MainChar&) {
         if (This) This->Reload(false);
@@ -334,4 +343,128 @@ void UIWindowControl::PlayAt(const std::string& sound) const {
     } else if (SoundManager* s = SoundManager::Inst(); s && main) {
         s->PlaySound(sound, main->Center(), 1.0f);
     }
+}
+
+namespace {
+
+const engine::Color kKeyHint{0.96f, 0.95f, 0.91f, 0.9f};
+const engine::Color kFillShade{0.06f, 0.07f, 0.12f, 0.55f};
+
+engine::Image* HudImage(engine::RectTransform* rect, const char* sprite) {
+    engine::Image* image = UIBuilder::AddTableImage(rect, sprite, engine::Color::white(), false);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+// a small key name in the button's upper-left corner, for the desktop form
+engine::Label* KeyHint(engine::GameObject& button, const char* key, std::vector<engine::Ref<engine::Label>>& hints) {
+    engine::RectTransform* rect = UIBuilder::Rect(button, "Key", {0.0f, 1.0f}, {64.0f, 26.0f}, {8.0f, -2.0f});
+    UIBuilder::AddImage(rect, UIArt::Panel, {0.06f, 0.07f, 0.12f, 0.8f}, true)->SetRaycastTarget(false);
+    engine::RectTransform* text = UIBuilder::Fill(*rect->gameObject(), "Text");
+    engine::Label* label = UIBuilder::AddLabel(text, 16, kKeyHint, engine::TextAnchor::MiddleCenter);
+    label->SetText(key);
+    hints.emplace_back(label);
+    return label;
+}
+
+// A round battle button with its picture and cool-down shade, placed from the bottom-right.
+UIFillButton* FillButton(engine::GameObject& root, const char* name, const char* sprite, engine::Vector2 offset, float size,
+                         const char* key, std::vector<engine::Ref<engine::Label>>& hints) {
+    engine::RectTransform* rect = UIBuilder::Rect(root, name, {1.0f, 0.0f}, {size, size}, offset);
+    rect->SetPivot({0.5f, 0.5f});
+    engine::Image* face = UIBuilder::AddTableImage(rect, sprite, engine::Color::white(), false);
+    auto* button = rect->gameObject()->AddComponent<engine::Button>();
+    engine::RectTransform* shade = UIBuilder::Fill(*rect->gameObject(), "Fill");
+    engine::Image* fill = UIBuilder::AddTableImage(shade, sprite, kFillShade, false);
+    fill->SetRaycastTarget(false);
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Radial360);
+    fill->SetFillOrigin(1);
+    fill->SetFillAmount(1.0f);
+    auto* fillButton = rect->gameObject()->AddComponent<UIFillButton>();
+    fillButton->Btn = button;
+    fillButton->ImgFill = fill;
+    fillButton->ActiveFill = false;
+    fillButton->TargetGraphics.push_back({face});
+    KeyHint(*rect->gameObject(), key, hints);
+    return fillButton;
+}
+
+engine::Label* Count(engine::GameObject& parent, const char* name, engine::Vector2 anchor, engine::Vector2 offset, int size) {
+    engine::RectTransform* rect = UIBuilder::Rect(parent, name, anchor, {120.0f, 36.0f}, offset);
+    engine::Label* label = UIBuilder::AddLabel(rect, size, engine::Color::white(), engine::TextAnchor::MiddleCenter);
+    return label;
+}
+
+void BuildJoystick(engine::GameObject& root, UIWindowControl& window) {
+    engine::RectTransform* node = UIBuilder::Fill(root, "Joystick");
+    node->gameObject()->SetActive(false);
+    auto* stick = node->gameObject()->AddComponent<MobileJoystick_UI>();
+    MobileJoystick_UI::JoystickButton& b = stick->moveTouch;
+    engine::RectTransform* base = UIBuilder::Rect(*node->gameObject(), "Base", {0.0f, 0.0f}, {220.0f, 220.0f}, {210.0f, 200.0f});
+    base->SetPivot({0.5f, 0.5f});
+    b.backgroundCircle = HudImage(base, "HUD_JOYSTICK_BASE");
+    const struct {
+        const char* name;
+        engine::Vector2 at;
+        engine::Vector3 flip;
+    } quads[] = {{"TL", {-58, 58}, {1, 1, 1}}, {"TR", {58, 58}, {-1, 1, 1}}, {"BL", {-58, -58}, {1, -1, 1}}, {"BR", {58, -58}, {-1, -1, 1}}};
+    engine::Ref<engine::Image>* slots[] = {&b.TL, &b.TR, &b.BL, &b.BR};
+    for (int i = 0; i < 4; ++i) {
+        engine::RectTransform* q = UIBuilder::Rect(*base->gameObject(), quads[i].name, {0.5f, 0.5f}, {96.0f, 96.0f}, quads[i].at);
+        q->transform()->SetLocalScale(quads[i].flip);
+        *slots[i] = HudImage(q, "HUD_JOYSTICK_ARROW");
+    }
+    engine::RectTransform* knob = UIBuilder::Rect(*base->gameObject(), "Knob", {0.5f, 0.5f}, {100.0f, 100.0f});
+    b.mainButton = HudImage(knob, "HUD_JOYSTICK_KNOB");
+    b.mainButton->transform()->SetLocalPosition({0.0f, -2.0f, 0.0f});
+    engine::RectTransform* area = UIBuilder::Rect(*node->gameObject(), "TouchRect", {0.0f, 0.0f}, {640.0f, 720.0f});
+    area->SetPivot({0.0f, 0.0f});
+    b.touchRect = area;
+    node->gameObject()->SetActive(true);
+    window.Joystick = stick;
+}
+
+}  // namespace
+
+void UIWindowControl::RegisterTemplate() {
+    engine::Resources::RegisterTemplate("UI/Windows/UIWindowControl", [](engine::GameObject& root) {
+        FrontArt::StretchRoot(root);
+        auto* window = root.AddComponent<UIWindowControl>();
+        BuildJoystick(root, *window);
+        std::vector<engine::Ref<engine::Label>>& hints = window->KeyHints;
+        // the shoot group and the use group share the big button's place
+        engine::RectTransform* shoot = UIBuilder::Rect(root, "CompShoot", {1.0f, 0.0f}, {180.0f, 180.0f}, {-170.0f, 170.0f});
+        shoot->SetPivot({0.5f, 0.5f});
+        engine::Image* fire = UIBuilder::AddTableImage(shoot, "HUD_BUTTON_FIRE", engine::Color::white(), false);
+        (void)fire;
+        window->CompShoot = shoot;
+        window->ShootBtn = shoot->gameObject()->AddComponent<engine::Button>();
+        UIWindowControl* self = window;
+        auto* trigger = shoot->gameObject()->AddComponent<engine::EventTrigger>();
+        trigger->Add(engine::EventTriggerType::PointerDown, [self](const engine::PointerEventData&) { self->OnShoot(true); });
+        trigger->Add(engine::EventTriggerType::PointerUp, [self](const engine::PointerEventData&) { self->OnShoot(false); });
+        KeyHint(*shoot->gameObject(), "SPACE", hints);
+        window->AmmoCount = Count(*shoot->gameObject(), "AmmoCount", {0.5f, 0.0f}, {0.0f, 44.0f}, 30);
+        window->AmmoTotal = Count(*shoot->gameObject(), "AmmoTotal", {0.5f, 0.0f}, {0.0f, 14.0f}, 18);
+        engine::RectTransform* func = UIBuilder::Rect(root, "CompFunc", {1.0f, 0.0f}, {180.0f, 180.0f}, {-170.0f, 170.0f});
+        func->SetPivot({0.5f, 0.5f});
+        UIBuilder::AddTableImage(func, "HUD_BUTTON_USE", engine::Color::white(), false);
+        window->CompFunc = func;
+        window->FuncBtn = func->gameObject()->AddComponent<engine::Button>();
+        window->FuncBtn->SetOnClick([self] { self->OnFunc(); });
+        KeyHint(*func->gameObject(), "E", hints);
+        func->gameObject()->SetActive(false);
+
+        window->ReloadBtn = FillButton(root, "Reload", "HUD_BUTTON_RELOAD", {-350.0f, 96.0f}, 104.0f, "R", hints);
+        window->GrenadeBtn = FillButton(root, "Grenade", "HUD_BUTTON_GRENADE", {-345.0f, 250.0f}, 104.0f, "G", hints);
+        window->DashBtn = FillButton(root, "Dash", "HUD_BUTTON_DASH", {-225.0f, 365.0f}, 104.0f, "SHIFT", hints);
+        window->SwapBtn = FillButton(root, "Swap", "HUD_BUTTON_SWAP", {-80.0f, 365.0f}, 96.0f, "Q", hints);
+        window->ReloadBtn->Btn->SetOnClick([self] { self->OnReload(); });
+        window->GrenadeBtn->Btn->SetOnClick([self] { self->OnGrenade(); });
+        window->DashBtn->Btn->SetOnClick([self] { self->OnDash(); });
+        window->SwapBtn->Btn->SetOnClick([self] { self->OnSwapWeapon(); });
+        window->GrenadeCount = Count(*window->GrenadeBtn->gameObject(), "Count", {0.5f, 0.0f}, {0.0f, 6.0f}, 20);
+        root.SetActive(false);
+    });
 }

@@ -68,6 +68,10 @@ public:
     bool ShootStart = true;
     std::vector<const ItemInfo*> SPUseItemDatas;
 
+    // the keys on the buttons: set by a windowed desktop run
+    static inline bool ShowKeys = false;
+
+    // Registers the window's template under "UI/Windows/UIWindowControl".
     static void RegisterTemplate();
 
     static void SetEnable(bool value);

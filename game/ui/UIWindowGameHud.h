@@ -16,6 +16,8 @@ public:
     engine::Ref<engine::Label> Mana;
     static inline engine::Ref<UIWindowGameHud> Inst;
 
+    // Registers the window's template under "UI/Windows/UIWindowGameHud".
+    static void RegisterTemplate();
     static bool Valid() { return static_cast<bool>(Inst); }
     static void UpdateHud();
     void OnPause();

@@ -9,9 +9,12 @@
 #include "engine/base/Mathf.h"
 #include "engine/base/Random.h"
 #include "engine/object/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "screens/FrontArt.h"
+#include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
 #include "ui/UICountText.h"
 #include "world/GameUtil.h"
@@ -104,4 +107,75 @@ void UIWindowWorldMain::Update() {
         ButtonUpdateTime += kButtonPeriod;
         UpdateButton();
     }
+}
+
+namespace {
+
+const engine::Color kBarBack{0.06f, 0.07f, 0.12f, 0.75f};
+const engine::Color kHealth{0.94f, 0.29f, 0.29f, 1.0f};
+const engine::Color kExperience{0.25f, 0.84f, 1.0f, 1.0f};
+
+// a bar on a dark plate, filled from the left
+engine::Image* Bar(engine::GameObject& root, const char* name, engine::Vector2 offset, engine::Vector2 size, const engine::Color& fill) {
+    engine::RectTransform* back = UIBuilder::Rect(root, name, {0.0f, 1.0f}, size, offset);
+    back->SetPivot({0.0f, 1.0f});
+    UIBuilder::AddImage(back, UIArt::Panel, kBarBack, true)->SetRaycastTarget(false);
+    engine::RectTransform* inner = UIBuilder::Fill(*back->gameObject(), "Fill", 4.0f, 4.0f, 4.0f, 4.0f);
+    engine::Image* image = UIBuilder::AddImage(inner, UIArt::Square, fill, false);
+    image->SetRaycastTarget(false);
+    image->SetType(engine::Image::Type::Filled);
+    image->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    return image;
+}
+
+engine::Label* Text(engine::GameObject& parent, const char* name, engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 offset,
+                    int fontSize, engine::TextAnchor align) {
+    engine::RectTransform* rect = UIBuilder::Rect(parent, name, anchor, size, offset);
+    return UIBuilder::AddLabel(rect, fontSize, engine::Color::white(), align);
+}
+
+// a live counter: its picture and the counting number beside it
+UICountText* Counter(engine::GameObject& root, const char* name, const char* icon, engine::Vector2 offset) {
+    engine::RectTransform* plate = UIBuilder::Rect(root, name, {0.0f, 1.0f}, {150.0f, 44.0f}, offset);
+    plate->SetPivot({0.0f, 1.0f});
+    UIBuilder::AddImage(plate, UIArt::Panel, kBarBack, true)->SetRaycastTarget(false);
+    engine::RectTransform* picture = UIBuilder::Rect(*plate->gameObject(), "Icon", {0.0f, 0.5f}, {36.0f, 36.0f}, {24.0f, 0.0f});
+    UIBuilder::AddTableImage(picture, icon, engine::Color::white(), false)->SetRaycastTarget(false);
+    engine::Label* value = Text(*plate->gameObject(), "Value", {0.0f, 0.5f}, {96.0f, 40.0f}, {94.0f, 0.0f}, 24, engine::TextAnchor::MiddleLeft);
+    auto* count = value->gameObject()->AddComponent<UICountText>();
+    count->Value = value;
+    count->IsScaleEffect = true;
+    return count;
+}
+
+}  // namespace
+
+void UIWindowWorldMain::RegisterTemplate() {
+    engine::Resources::RegisterTemplate("UI/Windows/UIWindowWorldMain", [](engine::GameObject& root) {
+        FrontArt::StretchRoot(root);
+        root.SetActive(false);
+        auto* window = root.AddComponent<UIWindowWorldMain>();
+        // the level badge, then health over experience beside it
+        engine::RectTransform* badge = UIBuilder::Rect(root, "LevelBadge", {0.0f, 1.0f}, {76.0f, 76.0f}, {20.0f, -16.0f});
+        badge->SetPivot({0.0f, 1.0f});
+        UIBuilder::AddImage(badge, UIArt::Panel, {0.17f, 0.2f, 0.31f, 0.95f}, true)->SetRaycastTarget(false);
+        Text(*badge->gameObject(), "Lv", {0.5f, 1.0f}, {70.0f, 24.0f}, {0.0f, -14.0f}, 16, engine::TextAnchor::MiddleCenter)->SetText("LV");
+        window->Level = Text(*badge->gameObject(), "Level", {0.5f, 0.5f}, {70.0f, 40.0f}, {0.0f, -8.0f}, 32, engine::TextAnchor::MiddleCenter);
+        window->HP = Bar(root, "HP", {104.0f, -18.0f}, {300.0f, 34.0f}, kHealth);
+        window->HP_Text = Text(*window->HP->transform()->parent()->gameObject(), "Value", {0.5f, 0.5f}, {290.0f, 30.0f}, {}, 20,
+                               engine::TextAnchor::MiddleCenter);
+        window->Exp = Bar(root, "Exp", {104.0f, -58.0f}, {300.0f, 22.0f}, kExperience);
+        window->Exp_Text = Text(*window->Exp->transform()->parent()->gameObject(), "Value", {0.5f, 0.5f}, {290.0f, 20.0f}, {}, 15,
+                                engine::TextAnchor::MiddleCenter);
+        window->Viewers = Counter(root, "Viewers", "viewer_icon", {420.0f, -16.0f});
+        window->Like = Counter(root, "Like", "heart", {580.0f, -16.0f});
+        engine::RectTransform* trophy = UIBuilder::Rect(root, "Trophy", {0.0f, 1.0f}, {56.0f, 56.0f}, {740.0f, -10.0f});
+        trophy->SetPivot({0.0f, 1.0f});
+        window->Button = trophy;
+        window->ButtonImg = UIBuilder::AddTableImage(trophy, "", engine::Color::white(), false);
+        trophy->gameObject()->SetActive(false);
+        engine::RectTransform* buffs = UIBuilder::Rect(root, "Buffs", {0.0f, 1.0f}, {400.0f, 48.0f}, {20.0f, -100.0f});
+        buffs->SetPivot({0.0f, 1.0f});
+        window->RectBuff = buffs;
+    });
 }

@@ -33,6 +33,9 @@ public:
 
     static constexpr float kButtonPeriod = 5.0f;
 
+    // Registers the window's template under "UI/Windows/UIWindowWorldMain".
+    static void RegisterTemplate();
+
     void UpdateHP();
     void UpdateLevel();
     void UpdateViewer();

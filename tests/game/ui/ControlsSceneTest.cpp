@@ -1,0 +1,155 @@
+// The battle's controls and status windows over a fight on the forest field, drawn
+// off-screen: the player walks with the joystick held by a finger and fires at a goblin with
+// the shoot button held; then reloads under the reload button's cool-down, shown in the
+// desktop form with the keys on the buttons. Kept as build/controls-1.png (touch, firing)
+// and build/controls-2.png (desktop, reloading, the dash cooling down).
+
+#include <gtest/gtest.h>
+
+#include "characters/CharManager.h"
+#include "characters/MainChar.h"
+#include "core/GameCtrl.h"
+#include "data/MONSTER_INFO.h"
+#include "data/MONSTER_LV_INFO.h"
+#include "data/records/MonsterInfo.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Headless.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIRenderer.h"
+#include "core/AtlasManager.h"
+#include "game/characters/MainCharTestSupport.h"
+#include "support/MainCamera.h"
+#include "support/WorldScene.h"
+#include "ui/MobileJoystick_UI.h"
+#include "ui/UIFillButton.h"
+#include "ui/UIWindowControl.h"
+#include "ui/UIWindowGameHud.h"
+#include "ui/UIWindowManager.h"
+#include "ui/UIWindowWorldMain.h"
+#include "world/BulletCollider.h"
+#include "world/PlayData.h"
+#include "world/Projectile.h"
+#include "world/ShotHooks.h"
+#include "world/ShotTemplates.h"
+
+namespace {
+
+using engine::Vector3;
+
+class ControlsSceneTest : public main_char_test::MainCharFixture {
+protected:
+    void SetUp() override {
+        MainCharFixture::SetUp();
+        GameCtrl::Reset();
+        testing_support::RegisterBattleTemplates();
+        RegisterShotTemplates();
+        ShotHooks::Reset();
+        Projectile::ClearArea();
+        UIWindowControl::ResetHooks();
+        UIWindowManager::RegisterTemplate();
+        UIWindowControl::RegisterTemplate();
+        UIWindowWorldMain::RegisterTemplate();
+        UIWindowGameHud::RegisterTemplate();
+        CharManager::RegisterTemplate();
+    }
+    void TearDown() override {
+        UIWindowControl::ShowKeys = false;
+        UIWindowControl::ResetHooks();
+        ShotHooks::Reset();
+        Projectile::ClearArea();
+        MainCharFixture::TearDown();
+    }
+
+    static BaseChar* MakeGoblin(const Vector3& at) {
+        const MonsterInfo* row = MONSTER_INFO::Get("10003");
+        EXPECT_NE(row, nullptr);
+        engine::GameObject* go = engine::GameObject::Create("goblin");
+        go->AddComponent<engine::SortingGroup>();
+        go->SetTag("char");
+        go->AddComponent<BulletCollider>();
+        auto* c = go->AddComponent<BaseChar>();
+        c->Trans->SetPosition(at);
+        c->SetCharStatData(CharStatData(*row, MONSTER_LV_INFO::Get(row->MonsterType, 6)));
+        c->SetCharSubData(MONSTER_INFO::GetSub(row));
+        c->SetByData();
+        c->SetWeapon(row->WeaponID(), true);
+        c->SetFlip(true);
+        c->StopMove();
+        return c;
+    }
+};
+
+TEST_F(ControlsSceneTest, TheControlsAndStatusOverAFight) {
+    UseShipped();
+    std::string error;
+    auto backend = engine::SdlBackend::CreateOffscreen(1280, 720, &error);
+    ASSERT_NE(backend, nullptr) << error;
+    engine::Graphics::SetBackend(std::move(backend));
+    engine::EventSystem::Enable();
+    engine::UIRenderer::Install();
+    AtlasManager::RegisterTemplate();
+    ASSERT_NE(AtlasManager::Inst(), nullptr);
+    engine::Camera* camera = testing_support::MakeMainCamera(3.6f);
+    camera->transform()->SetPosition({1.2f, 0.6f, -10});
+    const engine::Rect field(-7.68f, -5.12f, 20.0f, 10.0f);
+    testing_support::LayForestTiles(field);
+    BaseChar::SetMoveRect(field);
+    Projectile::SetArea(field);
+    testing_support::StandForest("forest_tree", {-4.2f, 2.3f, 0});
+    testing_support::StandForest("forest_rock", {1.0f, -2.8f, 0});
+
+    MainChar* player = MakePlayer("1", "11003");
+    ASSERT_NE(player, nullptr);
+    player->Trans->SetPosition({-1.8f, -0.6f, 0.0f});
+    player->SetPos({-1.8f, -0.6f, 0.0f});
+    CharManager::Inst()->SetMain(player);
+    BaseChar* goblin = MakeGoblin({3.6f, 0.1f, 0.0f});
+    player->SetTarget(goblin);
+    PlayData::Inst()->SetViewer(1280);
+    PlayData::Inst()->SetLike(342);
+    player->HP = player->MaxHP * 3 / 4;
+
+    auto* status = UIWindowManager::Show<UIWindowWorldMain>();
+    ASSERT_NE(status, nullptr);
+    auto* hud = UIWindowManager::Show<UIWindowGameHud>();
+    ASSERT_NE(hud, nullptr);
+    auto* control = UIWindowManager::Show<UIWindowControl>();
+    ASSERT_NE(control, nullptr);
+    control->MainCharInst = player;
+    UIWindowControl::SetEnable(true);
+    Frames(2);
+    status->UpdateHP();
+
+    // a finger on the stick, pushed up and right; the shoot button held
+    engine::Input::PostTouchDown(1, {210.0f, 200.0f});
+    Frames(1);
+    engine::Input::PostTouchMove(1, {270.0f, 240.0f});
+    control->OnShoot(true);
+    engine::Texture2D shot(1, 1);
+    Frames(40);
+    EXPECT_TRUE(control->Joystick->moveTouch.isActive);
+    EXPECT_GT(control->Joystick->movePower, 0.0f);
+    testing_support::SaveShot("controls-1.png", shot);
+
+    // the desktop form: keys on the buttons, a reload and a dash cooling down
+    control->OnShoot(false);
+    engine::Input::PostTouchUp(1, {270.0f, 240.0f});
+    UIWindowControl::ShowKeys = true;
+    control->Show();
+    control->MainCharInst = player;
+    player->SetAmmo(60, 3);
+    engine::Input::PostKeyPress(engine::KeyCode::R);
+    engine::Input::PostKeyPress(engine::KeyCode::LeftShift);
+    Frames(30);
+    EXPECT_TRUE(control->IsReload);
+    EXPECT_TRUE(control->DashBtn->IsFilling());
+    testing_support::SaveShot("controls-2.png", shot);
+}
+
+}  // namespace
