@@ -30,6 +30,7 @@
 #include "support/TempFolder.h"
 #include "world/GameType.h"
 #include "world/PlayData.h"
+#include "world/LiveChatHost.h"
 #include "world/PlayDataHooks.h"
 
 namespace {
@@ -374,6 +375,25 @@ TEST_F(PlayDataTest, ChatRewardsPayIntoTheRunAndTheProfile) {
     const std::size_t itemsBefore = USER::Inventory().Items.size();
     LiveRewardHooks::AddItem("potion", 2);
     EXPECT_EQ(USER::Inventory().Items.size(), itemsBefore + 1) << "one entry, however many copies";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayDataTest, TheLiveChatsHostCountsIntoTheRunAndTheProfile) {
+    LiveChatHost host;
+    host.SetViewer(70);
+    host.SetLike(host.Like() + 5);
+    host.AddDonation();
+    host.AddRequest();
+    EXPECT_EQ(play_->Viewer(), 70);
+    EXPECT_EQ(play_->Like(), 5);
+    EXPECT_EQ(play_->Donation, 1);
+    EXPECT_EQ(play_->Request, 1);
+    host.LifetimeCounter().Add("row", 1);
+    EXPECT_EQ(USER::Data().LiveCounter.Get("row"), 1) << "lifetime counts are the profile's";
+    EXPECT_EQ(host.PlayCount(), USER::Data().TotalPlayCount);
 }
 
 }  // namespace
