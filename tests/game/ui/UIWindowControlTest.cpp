@@ -11,6 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/MainCharTestSupport.h"
+#include "ui/MobileJoystick_UI.h"
 #include "ui/UIFillButton.h"
 #include "ui/UIWindowControl.h"
 
@@ -203,6 +204,20 @@ TEST_F(UIWindowControlTest, KeysPressTheSameButtons) {
     Input::PostKeyPress(KeyCode::LeftShift);
     Frames(1);
     EXPECT_TRUE(window->DashBtn->IsFilling()) << "Shift dashes";
+}
+
+TEST_F(UIWindowControlTest, DirectionKeysMoveThePlayerThroughTheStick) {
+    engine::GameObject* node = engine::GameObject::Create("Joystick");
+    node->AddComponent<engine::RectTransform>();
+    window->Joystick = node->AddComponent<MobileJoystick_UI>();
+    Frames(1);
+    Input::PostKeyDown(KeyCode::D);
+    Frames(10);
+    EXPECT_TRUE(player->IsMoving) << "the stick's direction reached Move";
+    EXPECT_GT(player->LastMoveDir.x, 0.0f);
+    Input::PostKeyUp(KeyCode::D);
+    Frames(2);
+    EXPECT_FALSE(player->IsMoving) << "a released stick stops the player";
 }
 
 }  // namespace
