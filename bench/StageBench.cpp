@@ -1,0 +1,147 @@
+// A whole stage played headless: the game starts, the run enters the stage scene, and the
+// heaviest shipped stage (the most monsters over its waves) is spawned and fought at a fixed
+// step of 1/60 s without drawing, by a scripted player whose shots land twice a second on every
+// monster in view of the fight. Reports simulated seconds per wall second on this thread, and
+// the same with four times the monsters (each monster the waves bring comes with three more of
+// its kind), with the cost ratio of the two.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <queue>
+#include <set>
+#include <string>
+
+#include "app/GameMap.h"
+#include "characters/CharManager.h"
+#include "characters/SpawnManager.h"
+#include "core/GameCtrl.h"
+#include "core/Loading.h"
+#include "core/ProjectLayers.h"
+#include "data/DataManager.h"
+#include "data/STAGE_INFO.h"
+#include "data/TableAccess.h"
+#include "data/records/StageInfo.h"
+#include "engine/base/Random.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/NullBackend.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Headless.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "profile/USER.h"
+#include "ui/UIWindowLoadingMain.h"
+#include "world/PlayData.h"
+#include "world/WorldMain.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr float kPlaySeconds = 120.0f;
+
+std::string HeaviestStage() {
+    std::map<std::string, int> totals;
+    for (const StageInfo* row : table_access::Where<StageInfoTable>([](const StageInfo&) { return true; })) {
+        totals[row->StageID()] += row->SpawnNum();
+    }
+    std::string best;
+    int most = -1;
+    for (const auto& [stage, total] : totals) {
+        if (total > most) {
+            most = total;
+            best = stage;
+        }
+    }
+    return best;
+}
+
+// the stage scene of a one-stage run, started and past its drop-in
+bool EnterStage() {
+    engine::Runtime::ResetForTests();
+    engine::Graphics::SetBackend(std::make_unique<engine::NullBackend>(1280, 720));
+    GameCtrl::Reset();
+    ProjectLayers::Define();
+    GameMap::Register();
+    engine::Random::InitState(39);
+    engine::SceneManager::LoadScene("Load");
+    engine::Headless::StepFrames(1);
+    USER::Data().Option.ChooseSpec = true;
+    USER::Data().Opening = true;
+    for (int i = 0; i < 1200 && engine::SceneManager::GetActiveScene().name() != "Intro"; ++i) {
+        engine::Headless::StepFrames(1, kStep);
+    }
+    PlayData* run = PlayData::Inst();
+    run->ResetData();
+    run->SetChar("1");
+    run->SetDifficulty("1");
+    run->IsPlaying = true;
+    if (run->StageOrders.empty()) return false;
+    std::queue<int> first;
+    first.push(run->StageOrders.front());
+    run->StageOrders = first;
+    Loading<UIWindowLoadingMain>::NowLoading(eScene::World);
+    for (int i = 0; i < 2400 && !(WorldMain::IsValid() && WorldMain::Inst()->IsStart); ++i) {
+        engine::Headless::StepFrames(1, kStep);
+    }
+    return WorldMain::IsValid() && WorldMain::Inst()->IsStart;
+}
+
+// plays the heaviest stage for kPlaySeconds of game time; the wall seconds it took
+double PlayStage(int copies, int& spawned) {
+    SpawnManager* spawner = SpawnManager::Inst();
+    spawner->PlaySpawnOrder(HeaviestStage());
+    std::set<std::int64_t> seen;
+    spawned = 0;
+    const auto start = std::chrono::steady_clock::now();
+    float nextShot = 0.0f;
+    const float end = engine::Time::time() + kPlaySeconds;
+    while (engine::Time::time() < end) {
+        engine::Headless::StepFrames(1, kStep);
+        BaseChar* main = CharManager::MainCharInst();
+        if (!main || !CharManager::IsValid()) continue;
+        for (BaseChar* c : CharManager::Inst()->All()) {
+            if (c == main || !c->IsEnemy() || !seen.insert(c->Id).second) continue;
+            ++spawned;
+            if (copies <= 1 || !c->CharStatData()) continue;
+            const std::string id = c->CharStatData()->ID;
+            const engine::Vector3 at = c->transform()->position();
+            for (int k = 1; k < copies; ++k) {
+                spawner->SpawnMob(id, 1, at + engine::Vector3(0.4f * static_cast<float>(k), 0.0f, 0.0f), true,
+                                  eSpawnEffectType::None);
+            }
+        }
+        if (engine::Time::time() < nextShot) continue;
+        nextShot = engine::Time::time() + 0.5f;
+        for (BaseChar* c : CharManager::Inst()->All()) {
+            if (c != main && c->IsEnemy() && c->IsLive() && !c->IsSpawning) c->OnDamage(main, 60, false, false);
+        }
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_StagePlay(benchmark::State& state) {
+    const int copies = static_cast<int>(state.range(0));
+    double wall = 0.0;
+    int spawned = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!EnterStage()) {
+            state.SkipWithError("the stage scene did not start");
+            return;
+        }
+        state.ResumeTiming();
+        wall = PlayStage(copies, spawned);
+    }
+    state.counters["sim_s_per_wall_s"] = kPlaySeconds / wall;
+    state.counters["monsters"] = spawned;
+    state.counters["wall_s"] = wall;
+    engine::Runtime::ResetForTests();
+    engine::Graphics::Reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_StagePlay)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kSecond);
