@@ -109,8 +109,13 @@ double PlayStage(int copies, int& spawned) {
             const std::string id = c->CharStatData()->ID;
             const engine::Vector3 at = c->transform()->position();
             for (int k = 1; k < copies; ++k) {
-                spawner->SpawnMob(id, 1, at + engine::Vector3(0.4f * static_cast<float>(k), 0.0f, 0.0f), true,
-                                  eSpawnEffectType::None);
+                // a copy is marked seen at once, so copies bring no copies of their own
+                BaseObject* made = spawner->SpawnMob(id, 1, at + engine::Vector3(0.4f * static_cast<float>(k), 0.0f, 0.0f),
+                                                     true, eSpawnEffectType::None);
+                if (auto* copy = dynamic_cast<BaseChar*>(made)) {
+                    seen.insert(copy->Id);
+                    ++spawned;
+                }
             }
         }
         if (engine::Time::time() < nextShot) continue;
