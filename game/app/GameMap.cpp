@@ -124,6 +124,11 @@ void RegisterTemplates() {
     ObjectManager::RegisterTemplate();
     GameData::RegisterTemplate();
     MainChar::RegisterTemplate();
+    // the stage's player is set up from its saved record, as every screen shows it
+    CharManager::GetHooks().SetUpMainChar = [](BaseChar& main, const UserChar* saved) {
+        auto* player = dynamic_cast<MainChar*>(&main);
+        if (player && saved) player->SetByData(*saved);
+    };
     Shadow::RegisterTemplate();
     PlayLine::RegisterTemplate();
     PickCollider::RegisterTemplate();
