@@ -85,7 +85,7 @@ protected:
             drop->itemID = id;
             return drop;
         };
-        PlayDataHooks::MainCharOption.Add(nullptr, [this](eOptionType type, std::optional<float>& total) {
+        PlayDataHooks::MainCharOption.Add([this](eOptionType type, std::optional<float>& total) {
             if (const auto it = options_.find(type); it != options_.end()) total = total.value_or(0.0f) + it->second;
         });
     }
