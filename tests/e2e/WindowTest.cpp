@@ -9,13 +9,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "engine/render/Texture.h"
 #include "support/OwnDataFolder.h"
@@ -73,33 +71,38 @@ TEST(Window, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
     ExpectScreenshot(shot);
 }
 
-// A virtual X server on the first free display number from 90, stopped with the test.
+// A virtual X server, stopped with the test. The server picks its own free display number and
+// writes it once it accepts connections: tests running side by side never share or race for one.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
         const char* binary = "/usr/bin/Xvfb";
         if (!fs::exists(binary)) return;
-        for (int n = 90; n < 140; ++n) {
-            if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock") || fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) {
-                continue;
-            }
-            std::string display = ":" + std::to_string(n);
-            char* argv[] = {const_cast<char*>(binary), display.data(), const_cast<char*>("-screen"), const_cast<char*>("0"),
-                            const_cast<char*>("1280x720x24"), const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),
-                            nullptr};
-            posix_spawn_file_actions_t quiet;
-            posix_spawn_file_actions_init(&quiet);
-            posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-            posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-            int spawned = posix_spawn(&pid_, binary, &quiet, nullptr, argv, environ);
-            posix_spawn_file_actions_destroy(&quiet);
-            if (spawned != 0) return;
-            for (int wait = 0; wait < 100 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); ++wait) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) display_ = display;
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        std::string fd = std::to_string(ready[1]);
+        char* argv[] = {const_cast<char*>(binary), const_cast<char*>("-displayfd"), fd.data(),
+                        const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("1280x720x24"),
+                        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addclose(&quiet, ready[0]);
+        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        int spawned = posix_spawn(&pid_, binary, &quiet, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        close(ready[1]);
+        if (spawned != 0) {
+            pid_ = 0;
+            close(ready[0]);
             return;
         }
+        // Blocks until the server is ready or gone (end of file); no clock is raced.
+        std::string number;
+        char c = 0;
+        while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+        close(ready[0]);
+        if (!number.empty()) display_ = ":" + number;
     }
     ~VirtualDisplay() {
         if (pid_ <= 0) return;
