@@ -81,20 +81,23 @@ void UISystem::RemoveItem(UIItemSystem* row) {
     }
 }
 
+UISystem* UISystem::Build(engine::GameObject& root) {
+    auto* rect = root.GetComponent<engine::RectTransform>();
+    if (!rect) rect = root.AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.0f, 1.0f});
+    rect->SetAnchorMax({0.0f, 1.0f});
+    rect->SetPivot({0.0f, 1.0f});
+    rect->SetSizeDelta({420.0f, 150.0f});
+    rect->SetAnchoredPosition({20.0f, -150.0f});
+    auto* group = root.AddComponent<engine::LayoutGroup>();
+    group->SetKind(engine::LayoutGroup::Kind::Vertical);
+    group->SetSpacing({4.0f, 4.0f});
+    group->SetChildForceExpand(true, false);
+    return root.AddComponent<UISystem>();
+}
+
 void UISystem::RegisterTemplate() {
-    engine::Resources::RegisterTemplate("Prefab/UISystem", [](engine::GameObject& root) {
-        auto* rect = root.AddComponent<engine::RectTransform>();
-        rect->SetAnchorMin({0.0f, 1.0f});
-        rect->SetAnchorMax({0.0f, 1.0f});
-        rect->SetPivot({0.0f, 1.0f});
-        rect->SetSizeDelta({420.0f, 150.0f});
-        rect->SetAnchoredPosition({20.0f, -150.0f});
-        auto* group = root.AddComponent<engine::LayoutGroup>();
-        group->SetKind(engine::LayoutGroup::Kind::Vertical);
-        group->SetSpacing({4.0f, 4.0f});
-        group->SetChildForceExpand(true, false);
-        root.AddComponent<UISystem>();
-    });
+    engine::Resources::RegisterTemplate("Prefab/UISystem", [](engine::GameObject& root) { Build(root); });
 }
 
 // ---- a row ----
@@ -135,7 +138,7 @@ void UIItemSystem::RegisterTemplate() {
         UIBuilder::AddImage(rect, UIArt::Panel, kPanel, true)->SetRaycastTarget(false);
         auto* row = root.AddComponent<UIItemSystem>();
         row->MyRect = rect;
-        engine::RectTransform* icon = UIBuilder::Rect(root, "Icon", {0.0f, 0.5f}, {36.0f, 36.0f}, {26.0f, 0.0f});
+        engine::RectTransform* icon = UIBuilder::Rect(root, "Icon", {0.0f, 0.5f}, {36.0f, 36.0f}, {10.0f, 0.0f});
         row->Icon = UIBuilder::AddImage(icon, {}, engine::Color::white(), false);
         engine::RectTransform* text = UIBuilder::Fill(root, "Contents", 52.0f, 4.0f, 10.0f, 4.0f);
         row->Contents = UIBuilder::AddLabel(text, 24, kLight, engine::TextAnchor::MiddleLeft);

@@ -9,6 +9,9 @@
 #include "engine/object/Ref.h"
 
 class UIItemSystem;
+namespace engine {
+class GameObject;
+}
 
 class UISystem final : public Singleton<UISystem> {
 public:
@@ -22,6 +25,9 @@ public:
     void Add(const std::string& icon, const std::string& msg);
     void RemoveItem(UIItemSystem* row);
 
+    // Builds the feed on root (top-left, 420 wide, rows stacked downwards): the status
+    // window's template places one; "Prefab/UISystem" is the same feed on its own.
+    static UISystem* Build(engine::GameObject& root);
     static void RegisterTemplate();
 
 protected:

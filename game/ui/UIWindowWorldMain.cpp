@@ -13,10 +13,14 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "screens/FrontArt.h"
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
 #include "ui/UICountText.h"
+#include "ui/UIItemBuff.h"
+#include "ui/UISystem.h"
 #include "world/GameUtil.h"
 #include "world/PlayData.h"
 #include "world/PlayDataHooks.h"
@@ -30,6 +34,7 @@ constexpr int kDefaultRefreshFrames = 20;
 
 void UIWindowWorldMain::OnAwake() {
     UIWindow::OnAwake();
+    if (RectBuff) UIItemBuff::Area = RectBuff->transform();
     if (Viewers) Viewers->Init(0.0f, "{0:F0}").SetType(UICountText::Type::Symbol);
     if (Like) Like->Init(0.0f, "{0:F0}").SetType(UICountText::Type::Symbol);
     MainCharHooks::Get().UpdateHPBar = [self = engine::Ref<UIWindowWorldMain>(this)](MainChar&) {
@@ -47,6 +52,7 @@ void UIWindowWorldMain::OnAwake() {
 
 void UIWindowWorldMain::OnDestroy() {
     PlayDataHooks::RemoveOwner(this);
+    if (RectBuff && UIItemBuff::Area.get() == RectBuff->transform()) UIItemBuff::Area = nullptr;
 }
 
 float UIWindowWorldMain::Ratio(float value, float max) { return max > 0.0f ? engine::Mathf::Clamp01(value / max) : 0.0f; }
@@ -176,6 +182,26 @@ void UIWindowWorldMain::RegisterTemplate() {
         trophy->gameObject()->SetActive(false);
         engine::RectTransform* buffs = UIBuilder::Rect(root, "Buffs", {0.0f, 1.0f}, {400.0f, 48.0f}, {20.0f, -100.0f});
         buffs->SetPivot({0.0f, 1.0f});
+        auto* row = buffs->gameObject()->AddComponent<engine::LayoutGroup>();
+        row->SetKind(engine::LayoutGroup::Kind::Horizontal);
+        row->SetSpacing({6.0f, 6.0f});
+        row->SetChildForceExpand(false, false);
         window->RectBuff = buffs;
+        // the live chat's column under the buff row, above the joystick: request cards on
+        // top, the chat lines below them
+        engine::RectTransform* chat = UIBuilder::Rect(root, "Chat", {0.0f, 1.0f}, {360.0f, 250.0f}, {20.0f, -156.0f});
+        chat->SetPivot({0.0f, 1.0f});
+        engine::RectTransform* requests = UIBuilder::Rect(*chat->gameObject(), "NodeRequest", {0.0f, 1.0f}, {360.0f, 96.0f}, {});
+        requests->SetPivot({0.0f, 1.0f});
+        engine::RectTransform* lines = UIBuilder::Rect(*chat->gameObject(), "NodeChat", {0.0f, 1.0f}, {360.0f, 150.0f}, {0.0f, -100.0f});
+        lines->SetPivot({0.0f, 1.0f});
+        // the system messages at the right, under the minimap and above the dash button
+        engine::RectTransform* feed = UIBuilder::Rect(root, "System", {1.0f, 1.0f}, {380.0f, 150.0f}, {});
+        window->System = UISystem::Build(*feed->gameObject());
+        feed->SetAnchorMin({1.0f, 1.0f});
+        feed->SetAnchorMax({1.0f, 1.0f});
+        feed->SetPivot({1.0f, 1.0f});
+        feed->SetSizeDelta({380.0f, 150.0f});
+        feed->SetAnchoredPosition({-20.0f, -136.0f});
     });
 }

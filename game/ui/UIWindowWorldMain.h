@@ -6,6 +6,9 @@
 //
 // Ratios with nothing to divide by show an empty bar: maximum health 0 gives an empty bar,
 // and a level without an experience requirement an empty bar with "0%".
+//
+// It also carries the live chat's column (left, under the buff row), the system-message
+// feed (right, under the minimap) and the buff row, whose node it lends to UIItemBuff.
 
 #include "engine/object/Ref.h"
 #include "ui/UIWindow.h"
@@ -15,7 +18,9 @@ class Image;
 class Label;
 class RectTransform;
 }  // namespace engine
+class UIChat;
 class UICountText;
+class UISystem;
 
 class UIWindowWorldMain : public UIWindow {
 public:
@@ -29,6 +34,10 @@ public:
     engine::Ref<UICountText> Like;
     engine::Ref<engine::RectTransform> Button;
     engine::Ref<engine::Image> ButtonImg;
+    // the live chat sits on the template's "Chat" node (its "NodeRequest" above "NodeChat"),
+    // the system-message feed on "System"
+    engine::Ref<UIChat> Chat;
+    engine::Ref<UISystem> System;
     float ButtonUpdateTime = 0.0f;
 
     static constexpr float kButtonPeriod = 5.0f;

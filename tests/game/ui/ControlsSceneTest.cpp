@@ -21,6 +21,7 @@
 #include "engine/render/Texture.h"
 #include "engine/runtime/Headless.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRenderer.h"
 #include "core/AtlasManager.h"
 #include "game/characters/MainCharTestSupport.h"
@@ -28,6 +29,9 @@
 #include "support/WorldScene.h"
 #include "ui/MobileJoystick_UI.h"
 #include "ui/UIFillButton.h"
+#include "ui/UIItemBuff.h"
+#include "ui/UIItemSystem.h"
+#include "ui/UISystem.h"
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowGameHud.h"
 #include "ui/UIWindowManager.h"
@@ -56,6 +60,8 @@ protected:
         UIWindowControl::RegisterTemplate();
         UIWindowWorldMain::RegisterTemplate();
         UIWindowGameHud::RegisterTemplate();
+        UIItemSystem::RegisterTemplate();
+        UIItemBuff::RegisterTemplate();
         CharManager::RegisterTemplate();
     }
     void TearDown() override {
@@ -125,6 +131,14 @@ TEST_F(ControlsSceneTest, TheControlsAndStatusOverAFight) {
     UIWindowControl::SetEnable(true);
     Frames(2);
     status->UpdateHP();
+    // the status window's own feed and buff row
+    ASSERT_NE(status->System.get(), nullptr);
+    EXPECT_EQ(UISystem::Inst(), status->System.get());
+    status->System->AddChainKill(12, false, true);
+    status->System->AddBonusExp(40);
+    UIItemBuff* buff = UIItemBuff::Create("ICON_STAT_FIRERATE", 30.0f);
+    ASSERT_NE(buff, nullptr);
+    EXPECT_EQ(buff->transform()->parent(), status->RectBuff->transform());
 
     // a finger on the stick, pushed up and right; the shoot button held
     engine::Input::PostTouchDown(1, {210.0f, 200.0f});
