@@ -22,6 +22,10 @@
 #include "profile/USER.h"
 #include "screens/IntroMain.h"
 #include "ui/TargetDialog.h"
+#include "ui/CastingDialog.h"
+#include "ui/ReloadDialog.h"
+#include "ui/SPUseDialog.h"
+#include "ui/TargetFinderDialog.h"
 #include "screens/LobbyChar.h"
 #include "screens/LobbyMain.h"
 #include "screens/LobbyManager.h"
@@ -136,6 +140,10 @@ void RegisterTemplates() {
     TargetGround::RegisterTemplate();
     TargetRange::RegisterTemplate();
     TargetDialog::RegisterTemplate();
+    ReloadDialog::RegisterTemplate();
+    SPUseDialog::RegisterTemplate();
+    CastingDialog::RegisterTemplate();
+    TargetFinderDialog::RegisterTemplate();
     MonsterBehaviours::Register();
     WeatherEffects::RegisterTemplate();
     DayNightEffects::RegisterTemplate();

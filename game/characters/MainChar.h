@@ -49,6 +49,8 @@ class CharInfo;
 class ItemInfo;
 class SkillInfo;
 class TargetRange;
+class ReloadDialog;
+class SPUseDialog;
 class UpgradeJobInfo;
 class WeaponMasteryInfo;
 
@@ -110,6 +112,9 @@ public:
     bool IsGun = true;
     bool IsPistol = false;
     engine::Coroutine ReloadRoutine;
+    // the reload gauge and the special item's timer over the character (made by the gauges' hooks)
+    engine::PoolRef<::ReloadDialog> ReloadDialog;
+    engine::PoolRef<::SPUseDialog> SPUseDialog;
     eItemType CurWeaponType = eItemType::Weapon;
     float MoveFootTime = 0.0f;
 

@@ -7,8 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
-#include "ui/UIWindowManager.h"
-#include "world/ObjectPool.h"
 
 namespace {
 
@@ -18,9 +16,7 @@ const engine::Vector2 kPadding{40.0f, 42.0f};
 }  // namespace
 
 StringDialog* StringDialog::Create(engine::Transform* owner, const engine::Vector3& offset) {
-    UIWindowManager* windows = UIWindowManager::Inst();
-    if (!windows || !windows->UIDialog) return nullptr;
-    StringDialog* dialog = ObjectPool::Spawn<StringDialog>("StringDialog", windows->UIDialog.get());
+    StringDialog* dialog = Take<StringDialog>("StringDialog");
     if (!dialog) return nullptr;
     dialog->Init();
     dialog->Owner = owner;
@@ -29,8 +25,6 @@ StringDialog* StringDialog::Create(engine::Transform* owner, const engine::Vecto
     dialog->gameObject()->SetActive(false);
     return dialog;
 }
-
-bool StringDialog::IsShown() const { return gameObject()->activeSelf(); }
 
 void StringDialog::Play(const std::string& text) {
     UpdatePos();
@@ -54,8 +48,8 @@ void StringDialog::Close(float delay, bool force) {
     });
 }
 
-void StringDialog::Update() {
-    UpdatePos();
+void StringDialog::OnUpdate() {
+    BaseDialog::OnUpdate();
     if (!IsBuild) return;
     IsBuild = false;
     if (MyText) {

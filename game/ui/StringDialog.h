@@ -25,13 +25,12 @@ public:
     static StringDialog* Create(engine::Transform* owner, const engine::Vector3& offset = {});
     void Play(const std::string& text);
     void Close(float delay, bool force);
-    bool IsShown() const;
 
     // Registers the pooled template "StringDialog".
     static void RegisterTemplate();
 
 protected:
-    void Update() override;
+    void OnUpdate() override;
 
 private:
     engine::Tween tween_;

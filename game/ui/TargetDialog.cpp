@@ -12,9 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIBuilder.h"
-#include "ui/UIWindowManager.h"
 #include "world/BaseObject.h"
-#include "world/ObjectPool.h"
 
 namespace {
 
@@ -23,9 +21,7 @@ float EaseOut(float f) { return engine::Evaluate(engine::Ease::OutQuad, std::cla
 }  // namespace
 
 TargetDialog* TargetDialog::Create() {
-    UIWindowManager* windows = UIWindowManager::Inst();
-    if (!windows || !windows->UIDialog) return nullptr;
-    return ObjectPool::Spawn<TargetDialog>("TargetDialog", windows->UIDialog.get());
+    return Take<TargetDialog>("TargetDialog");
 }
 
 void TargetDialog::Set(BaseObject* target, const engine::Vector3& offset) {
