@@ -53,6 +53,8 @@
 #include "ui/UIWindowWaiting.h"
 #include "world/DayNightEffects.h"
 #include "world/DecorationTemplates.h"
+#include "world/DropGold.h"
+#include "world/DropItemBox.h"
 #include "world/EffectTemplates.h"
 #include "world/MapTemplates.h"
 #include "world/PlayEffect.h"
@@ -126,6 +128,10 @@ void RegisterTemplates() {
     SpawnManager::RegisterTemplate();
     RegisterBattleHudTemplates();
     ObjectManager::RegisterTemplate();
+    // the drops a kill scatters, and the manager's services the world reaches through hooks
+    DropGold::RegisterTemplate();
+    DropItemBox::RegisterTemplate();
+    ObjectManager::InstallHooks();
     GameData::RegisterTemplate();
     MainChar::RegisterTemplate();
     // the stage's player is set up from its saved record, as every screen shows it

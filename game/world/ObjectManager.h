@@ -14,6 +14,7 @@
 // the routines run to their end, guarded only by the live check where one was asked for.
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -25,8 +26,11 @@
 #include "engine/runtime/Routine.h"
 
 class BaseChar;
+class BaseDropItem;
 class FireData;
 class FireProjectileData;
+class MonsterInfo;
+class MonsterLvInfo;
 class PlayFireData;
 class Projectile;
 
@@ -61,7 +65,31 @@ public:
     // nothing. Static: a follow-up fires with or without a manager in the scene.
     static bool FireProjectile(Projectile* p, FireProjectileData* data);
 
+    // ---- drops (see ObjectManagerDrop.cpp) ----
+    // One drop flown from pos (the item-box popup's exchange).
+    void Drop(const engine::Vector3& pos, BaseDropItem* drop);
+    // A killed monster's gold, equipment, item and chest drops, in that order.
+    void Drop(const engine::Vector3& pos, const MonsterInfo& monsterData, const MonsterLvInfo* monsterLvData,
+              int goldNum);
+    // The drops leave one by one, 0.2 s apart, from pos moved into the walkable rectangle,
+    // each landing 0.2 to 1.2 units from it, inside the rectangle.
+    void Drop(const engine::Vector3& pos, const std::vector<BaseDropItem*>& drops);
+
+    // ---- the stage ----
+    // The stage change: every routine of the manager stops (pending fire events, bursts,
+    // drops, plane timers) and every drop, projectile and pooled prop under it goes back to
+    // the pool. Nothing without a manager.
+    static void ClearObj();
+    // the main camera's size for the current stage
+    void InitCam();
+    // The world's hooks into the manager (kills dropping, the popup's exchange box, the
+    // player's pick-up trigger, the stage flow's camera and clearing); each does nothing
+    // while the scene has no manager.
+    static void InstallHooks();
+
 private:
+    engine::Routine _Drop(engine::Vector3 pos, std::vector<engine::PoolRef<BaseDropItem>> drops);
+
     static bool LiveCheck(const engine::PoolRef<BaseChar>& c, bool checkLive);
     // muzzle flash, fire sound and shell of one fire, on the bone of its last row
     static void PlayFireFX(BaseChar* c, const FireData& data, eFireBone bone);

@@ -1,0 +1,128 @@
+// The object manager's drop scatter, its stage clearing and camera, and the hooks through
+// which the world reaches it.
+
+#include <vector>
+
+#include "characters/BaseChar.h"
+#include "characters/EnemyChar.h"
+#include "characters/MainChar.h"
+#include "characters/MainCharHooks.h"
+#include "characters/PickCollider.h"
+#include "core/UtilGeometry.h"
+#include "core/UtilRandom.h"
+#include "data/MONSTER_INFO.h"
+#include "data/records/StageKeyInfo.h"
+#include "engine/base/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "ui/UIPopupItemBoxHooks.h"
+#include "world/BaseDropItem.h"
+#include "world/DropGold.h"
+#include "world/DropItemBox.h"
+#include "world/ObjectManager.h"
+#include "world/PlayData.h"
+#include "world/Projectile.h"
+#include "world/SimplePoolObj.h"
+#include "world/WorldMain.h"
+
+namespace {
+
+constexpr float kDropInterval = 0.2f;
+constexpr float kDropRadiusMin = 0.2f;
+constexpr float kDropRadiusMax = 1.2f;
+
+void Append(std::vector<BaseDropItem*>& list, const std::vector<BaseDropItem*>& more) {
+    list.insert(list.end(), more.begin(), more.end());
+}
+
+}  // namespace
+
+// ---- drops ----
+
+void ObjectManager::Drop(const engine::Vector3& pos, BaseDropItem* drop) { Drop(pos, std::vector<BaseDropItem*>{drop}); }
+
+void ObjectManager::Drop(const engine::Vector3& pos, const MonsterInfo& monsterData,
+                         const MonsterLvInfo* monsterLvData, int goldNum) {
+    std::vector<BaseDropItem*> drops = MONSTER_INFO::MakeGoldDrop(monsterData, goldNum);
+    Append(drops, MONSTER_INFO::MakeEquipDrop(monsterData, monsterLvData));
+    Append(drops, MONSTER_INFO::MakeItemDrop(monsterData));
+    Append(drops, MONSTER_INFO::MakeGachaDrop(monsterData));
+    Drop(pos, drops);
+}
+
+void ObjectManager::Drop(const engine::Vector3& pos, const std::vector<BaseDropItem*>& drops) {
+    std::vector<engine::PoolRef<BaseDropItem>> held;
+    held.reserve(drops.size());
+    for (BaseDropItem* drop : drops) {
+        if (drop) held.emplace_back(drop);
+    }
+    if (!held.empty()) StartCoroutine(_Drop(pos, std::move(held)));
+}
+
+engine::Routine ObjectManager::_Drop(engine::Vector3 pos, std::vector<engine::PoolRef<BaseDropItem>> drops) {
+    const engine::Rect area = BaseChar::MoveRect;
+    const engine::Vector3 start = Util::AdjustPos(pos, area, true);
+    for (const engine::PoolRef<BaseDropItem>& held : drops) {
+        // a drop taken back meanwhile (the stage was cleared) is skipped without a pause
+        BaseDropItem* drop = held.get();
+        if (!drop) continue;
+        const float radius = engine::Random::Range(kDropRadiusMin, kDropRadiusMax);
+        const engine::Vector3 target = Util::AdjustPos(start + Util::RandCirclePos(radius), area, true);
+        drop->PlayDrop(start, target);
+        co_await engine::WaitForSeconds{kDropInterval};
+    }
+}
+
+// ---- the stage ----
+
+void ObjectManager::ClearObj() {
+    if (!IsValid()) return;
+    ObjectManager* manager = Inst();
+    manager->StopAllCoroutines();
+    engine::GameObject* node = manager->gameObject();
+    std::vector<BaseDropItem*> drops;
+    node->GetComponentsInChildren(drops, true);
+    for (BaseDropItem* drop : drops) {
+        if (!drop->Removed) drop->Remove();
+    }
+    std::vector<Projectile*> projectiles;
+    node->GetComponentsInChildren(projectiles, true);
+    for (Projectile* projectile : projectiles) {
+        if (!projectile->Removed) projectile->Remove();
+    }
+    std::vector<SimplePoolObj*> props;
+    node->GetComponentsInChildren(props, true);
+    for (SimplePoolObj* prop : props) prop->Remove();
+}
+
+void ObjectManager::InitCam() {
+    const StageKeyInfo* key = PlayData::IsValid() ? PlayData::Inst()->StageKeyData : nullptr;
+    engine::Camera* camera = engine::Camera::main();
+    if (key && camera && key->StageCamera > 0.0f) camera->SetOrthographicSize(key->StageCamera);
+}
+
+void ObjectManager::InstallHooks() {
+    DropFactory& factory = DropFactory::Get();
+    factory.CreateGold = [](int amount) -> BaseDropItem* { return DropGold::Create(amount); };
+    factory.CreateItemBox = [](const std::string& itemID) -> BaseDropItem* { return DropItemBox::Create(itemID); };
+    EnemyChar::GetHooks().Drop = [](const engine::Vector3& pos, const MonsterInfo& row, const MonsterLvInfo* lvRow,
+                                    int gold) {
+        if (IsValid()) Inst()->Drop(pos, row, lvRow, gold);
+    };
+    UIPopupItemBoxHooks::DropBox = [](const std::string& itemID, bool withAmmo, int ammo, int magazine,
+                                      const engine::Vector3& pos) {
+        DropItemBox* box = withAmmo ? DropItemBox::Create(itemID, ammo, magazine) : DropItemBox::Create(itemID);
+        if (!box) return;
+        if (IsValid()) {
+            Inst()->Drop(pos, box);
+        } else {
+            box->Remove();
+        }
+    };
+    MainCharHooks::Get().CreatePickCollider = [](MainChar& c) { PickCollider::Create(c.transform()); };
+    WorldMain::Hooks& world = WorldMain::GetHooks();
+    world.InitCam = [] {
+        if (IsValid()) Inst()->InitCam();
+    };
+    world.ClearObj = [] { ClearObj(); };
+}
