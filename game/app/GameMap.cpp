@@ -40,6 +40,7 @@
 #include "screens/UIWindowLobbyMain.h"
 #include "screens/UIWindowOpening.h"
 #include "screens/UIWindowSpec.h"
+#include "screens/RunWindows.h"
 #include "ui/StringDialog.h"
 #include "ui/UIItemAbility.h"
 #include "ui/UIItemUnlockCollection.h"
@@ -109,6 +110,7 @@ void RegisterTemplates() {
     UIWindowWorldMain::RegisterTemplate();
     UIWindowGameHud::RegisterTemplate();
     UIFade::RegisterTemplate();
+    RunWindows::RegisterTemplates();
     WorldMain::Hooks& world = WorldMain::GetHooks();
     world.SetControl = [](bool enable) { UIWindowControl::SetEnable(enable); };
     world.Fade = [](bool out, float seconds) { UIFade::Set(out ? eFadeType::Out : eFadeType::In, seconds, "", nullptr); };
