@@ -37,6 +37,7 @@
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowGameHud.h"
 #include "ui/UIWindowWorldMain.h"
+#include "ui/UIChat.h"
 #include "screens/UIWindowLobbyMain.h"
 #include "screens/UIWindowOpening.h"
 #include "screens/UIWindowSpec.h"
@@ -108,6 +109,8 @@ void RegisterTemplates() {
     // the battle's windows and fade
     UIWindowControl::RegisterTemplate();
     UIWindowWorldMain::RegisterTemplate();
+    UIChat::RegisterTemplate();
+    UIChat::InstallHooks();
     UIWindowGameHud::RegisterTemplate();
     UIFade::RegisterTemplate();
     RunWindows::RegisterTemplates();

@@ -18,6 +18,7 @@
 #include "screens/FrontArt.h"
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
+#include "ui/UIChat.h"
 #include "ui/UICountText.h"
 #include "ui/UIItemBuff.h"
 #include "ui/UISystem.h"
@@ -195,6 +196,7 @@ void UIWindowWorldMain::RegisterTemplate() {
         requests->SetPivot({0.0f, 1.0f});
         engine::RectTransform* lines = UIBuilder::Rect(*chat->gameObject(), "NodeChat", {0.0f, 1.0f}, {360.0f, 150.0f}, {0.0f, -100.0f});
         lines->SetPivot({0.0f, 1.0f});
+        window->Chat = UIChat::Build(*chat, *requests, *lines);
         // the system messages at the right, under the minimap and above the dash button
         engine::RectTransform* feed = UIBuilder::Rect(root, "System", {1.0f, 1.0f}, {380.0f, 150.0f}, {});
         window->System = UISystem::Build(*feed->gameObject());

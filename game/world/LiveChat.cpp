@@ -235,6 +235,7 @@ void LiveChat::PushLine(ChatLine line) {
     while (static_cast<int>(mLines.size()) >= MaxLines) {
         mLines.pop_back();
     }
+    line.Serial = ++mSerial;
     mLines.push_front(std::move(line));
 }
 
@@ -242,7 +243,7 @@ void LiveChat::ShowLine(const MsgInfo& msg, int index) {
     std::optional<ChatMsgData> line = MSG_INFO::GetMsgData(msg, index);
     if (!line) return;
     const float now = mHost.Now();
-    PushLine(ChatLine{std::move(*line), false, {}, now + LineLife});
+    PushLine(ChatLine{0, std::move(*line), false, {}, now + LineLife});
     if (std::optional<ChatMsgData> next = MSG_INFO::GetMsgData(msg, index + 1)) {
         mLineSteps.push_back(LineStep{&msg, index + 1, now + std::max(next->Delay, 0.0f)});
     }
@@ -253,7 +254,7 @@ void LiveChat::AddDonation(const LiveData& entry) {
     std::optional<ChatMsgData> line = MSG_INFO::GetMsgData(*entry.MsgData, 0);
     if (!line) return;
     const float now = mHost.Now();
-    PushLine(ChatLine{std::move(*line), true, LIVE_INFO::RewardDonation(*entry.Data).value_or(""), now + LineLife});
+    PushLine(ChatLine{0, std::move(*line), true, LIVE_INFO::RewardDonation(*entry.Data).value_or(""), now + LineLife});
     mHost.AddDonation();
     mHost.Announce("txt_received_donation", "LIVE_DONATION_SOUND");
 }
@@ -263,6 +264,7 @@ void LiveChat::OpenRequest(const LiveRequestData& entry) {
     if (!line) return;
     const LiveRequestInfo& data = *entry.Data;
     ChatRequestCard card;
+    card.Serial = ++mSerial;
     card.RequestData = &data;
     card.Msg = std::move(*line);
     card.TimeLimit = mHost.Now() + static_cast<float>(data.TimeLimit());

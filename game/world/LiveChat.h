@@ -108,6 +108,7 @@ private:
     std::vector<ChatRequestCard> mRequestItems;
     std::vector<LiveRequestCount> mLiveRequestCounter;
     std::deque<ChatLine> mLines;
+    int mSerial = 0;  // the last serial given to a line or card
     std::vector<LineStep> mLineSteps;
     // scratch lists for the entries due in a frame, kept to spare the allocations
     std::vector<LiveData> mDueLive;

@@ -55,6 +55,7 @@ struct LiveRequestCount {
 
 // A line standing in the chat column, newest first: a chatter's line or a donation.
 struct ChatLine {
+    int Serial = 0;  // unique in its chat, so a window can tell a new line from one it shows
     ChatMsgData Msg;
     bool IsDonation = false;
     std::string Reward;  // a donation's reward text; empty for none
@@ -65,6 +66,7 @@ struct ChatLine {
 struct ChatRequestCard {
     enum class eState { None = 0, Request, RequestTimer };
 
+    int Serial = 0;  // unique in its chat, as ChatLine's
     const LiveRequestInfo* RequestData = nullptr;
     ChatMsgData Msg;
     eState State = eState::None;
