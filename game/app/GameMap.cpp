@@ -10,6 +10,7 @@
 #include "characters/TargetGround.h"
 #include "characters/TargetManager.h"
 #include "characters/TargetRange.h"
+#include "characters/monsters/AllyBehaviours.h"
 #include "characters/monsters/MonsterBehaviours.h"
 #include "core/AtlasManager.h"
 #include "core/LoadMain.h"
@@ -156,6 +157,7 @@ void RegisterTemplates() {
     CastingDialog::RegisterTemplate();
     TargetFinderDialog::RegisterTemplate();
     MonsterBehaviours::Register();
+    AllyBehaviours::Register();
     WeatherEffects::RegisterTemplate();
     DayNightEffects::RegisterTemplate();
     RegisterDecorationTemplates();

@@ -42,6 +42,7 @@ struct Frames {
     int count = 0;
     float fps = 24.0f;
     float scaleX = 1.0f, scaleY = 1.0f;
+    bool loop = false;
 };
 
 struct Look {
@@ -119,6 +120,8 @@ const std::array kLooks{
     Look{"FX_BUFF_JOB_SR", 2.0f, {}, {Aura(kBlue, kBlueShade)}},
     Look{"FX_BUFF_JOB_MG", 2.0f, {}, {Aura(kOrange, kOrangeShade)}},
     Look{"FX_BUFF_JOB_SG", 2.0f, {}, {Aura(kGold, kGoldShade)}},
+    // the barrier's dome, standing while the barrier lasts
+    Look{"BUFF_BARRIER", 2.0f, {"Effect", "barrier_dome", 2, 3.0f, 1.0f, 1.0f, true}, {Aura(kGem, kWhite)}},
     // battle moments
     Look{"USE_HEAL", 1.2f, {}, {Rise(kGreen, kWhite, 14), Rise(kGreenShade, kGreen, 6)}},
     Look{"LVUP_PET", 1.2f, {}, {Rise(kGem, kWhite, 16), Sparks(8, 180.0f)}},
@@ -170,6 +173,7 @@ void Build(engine::GameObject& root, const Look& look) {
         animation->Collection = std::string(look.frames.collection);
         animation->Clip.name = std::string(look.name);
         animation->Clip.fps = look.frames.fps;
+        animation->Clip.loop = look.frames.loop;
         for (int i = 1; i <= look.frames.count; ++i) {
             animation->Clip.frames.push_back(engine::Format("{0}_{1}", look.frames.prefix, i));
         }

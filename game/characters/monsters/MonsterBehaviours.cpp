@@ -54,6 +54,8 @@ namespace {
 template <typename Behaviour>
 void Add(std::string_view behaviour) {
     engine::Resources::RegisterTemplate(EnemyChar::TemplateName(behaviour), [](engine::GameObject& root) {
+        // the tag the projectile receiver takes hits for, and kill credit goes by
+        root.SetTag("char");
         root.AddComponent<engine::SortingGroup>();
         root.AddComponent<BulletCollider>();
         root.AddComponent<Behaviour>();

@@ -1,0 +1,145 @@
+// The player's allies on the forest field, drawn off-screen from the shipped rows and made as
+// the game makes them (GameUtil::CreateMob through the registry): build/pets-1.png shows the
+// red dragon beside the player, both shooting at a goblin the player aims at; build/pets-2.png
+// the stronghold barrier's dome round the player while goblins shoot at it, their bullets
+// flying through without a hit.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "characters/BarrierChar.h"
+#include "characters/CharManager.h"
+#include "characters/PetChar.h"
+#include "characters/Shadow.h"
+#include "characters/monsters/AllyBehaviours.h"
+#include "characters/monsters/MonsterBehaviours.h"
+#include "core/GameCtrl.h"
+#include "engine/object/Objects.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Headless.h"
+#include "engine/runtime/Time.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "game/characters/MainCharTestSupport.h"
+#include "support/WorldScene.h"
+#include "world/Bullet.h"
+#include "world/MobBuilders.h"
+#include "world/ObjectManager.h"
+#include "world/ShotHooks.h"
+#include "world/ShotTemplates.h"
+#include "world/WorldMain.h"
+
+namespace {
+
+using engine::Vector3;
+
+class PetsSceneTest : public main_char_test::MainCharFixture {
+protected:
+    void SetUp() override {
+        MainCharFixture::SetUp();
+        UseShipped();
+        GameCtrl::Reset();
+        testing_support::RegisterBattleTemplates();
+        RegisterShotTemplates();
+        ShotHooks::Reset();
+        Projectile::ClearArea();
+        Shadow::RegisterTemplate();
+        ObjectManager::RegisterTemplate();
+        CharManager::RegisterTemplate();
+        MonsterBehaviours::Register();
+        AllyBehaviours::Register();
+    }
+    void TearDown() override {
+        ShotHooks::Reset();
+        EnemyChar::ResetHooks();
+        CharManager::ResetHooks();
+        WorldMain::ResetHooks();
+        MobBuilders::Clear();
+        Projectile::ClearArea();
+        MainCharFixture::TearDown();
+    }
+
+    // the player on the field at `at`, facing right, its fire button held
+    MainChar* Player(const Vector3& at) {
+        MainChar* c = MakePlayer("1", "10001");
+        EXPECT_NE(c, nullptr);
+        if (!c) return nullptr;
+        c->gameObject()->SetActive(true);
+        c->SetPos(at);
+        c->SetFlip(true);
+        c->StopMove();
+        c->SetAmmo(300, 30);
+        c->UnderAttack = [] { return true; };
+        CharManager::Inst()->SetMain(c);
+        return c;
+    }
+    static BaseChar* Mob(const char* id, const Vector3& at) {
+        BaseChar* c = GameUtil::CreateMob(id, 3, at, true);
+        EXPECT_NE(c, nullptr) << id;
+        return c;
+    }
+    // steps the scene (the player shooting its target) until moment holds, then keeps the shot
+    static bool Capture(const char* file, MainChar* player, const std::function<bool()>& moment, int frames) {
+        engine::Texture2D shot(1, 1);
+        bool came = false;
+        for (int frame = 0; frame < frames && !came; ++frame) {
+            player->Atk(false);
+            engine::Headless::StepFrames(1);
+            came = moment();
+        }
+        testing_support::SaveShot(file, shot);
+        return came;
+    }
+};
+
+TEST_F(PetsSceneTest, TheDragonFightsBesideThePlayer) {
+    ASSERT_TRUE(testing_support::OpenForestField());
+    MainChar* player = Player({-1.6f, -0.6f, 0});
+    ASSERT_NE(player, nullptr);
+    auto* dragon = PetChar::Of(Mob("31003", {-2.4f, 0.4f, 0}));
+    ASSERT_NE(dragon, nullptr);
+    dragon->SetOwner(player);
+    BaseChar* goblin = Mob("10003", {2.6f, 0.0f, 0});
+    Mob("10006", {4.6f, -1.6f, 0});
+    ASSERT_NE(goblin, nullptr);
+    goblin->HP = goblin->MaxHP = 100000;  // it stands through the whole scene
+    player->SetTarget(goblin);
+    int dragonShots = 0;
+    float lastAtk = dragon->StartAtk;
+    EXPECT_TRUE(Capture("pets-1.png", player, [&] {
+        if (dragon->StartAtk != lastAtk) {
+            lastAtk = dragon->StartAtk;
+            ++dragonShots;
+        }
+        // a moment the player shows (not a hidden phase of its blink after a hit)
+        return dragonShots >= 3 && engine::Time::time() - dragon->StartAtk > 0.2f && player->AnimBody()->skeleton().color.a == 1.0f;
+    }, 900));
+    EXPECT_EQ(dragon->Target.get(), goblin) << "the player's target";
+    EXPECT_TRUE(dragon->IsNearOwner() || dragon->IsMoving);
+    EXPECT_LT(goblin->HP, goblin->MaxHP);
+}
+
+TEST_F(PetsSceneTest, TheBarrierStandsRoundThePlayerAndTheGoblinsShotsPassThrough) {
+    ASSERT_TRUE(testing_support::OpenForestField());
+    MainChar* player = Player({-1.2f, -0.6f, 0});
+    ASSERT_NE(player, nullptr);
+    auto* barrier = dynamic_cast<BarrierChar*>(Mob("50011", {-1.2f, -0.6f, 0}));
+    ASSERT_NE(barrier, nullptr);
+    BaseChar* goblin = Mob("10006", {3.6f, 0.4f, 0});
+    Mob("10014", {4.4f, -1.8f, 0});
+    ASSERT_NE(goblin, nullptr);
+    goblin->HP = goblin->MaxHP = 100000;
+    player->SetTarget(goblin);
+    const int hp = player->HP;
+    EXPECT_TRUE(Capture("pets-2.png", player, [&] {
+        if (!player->EnabledBarrier || engine::Time::time() < 2.5f) return false;
+        // a goblin's bullet passing through the dome
+        for (Bullet* b : engine::FindObjectsOfType<Bullet>()) {
+            if (b->IsValid() && b->Owner() && b->Owner()->TeamID() == 0 && Vector3::Distance(b->Trans->position(), barrier->Center()) < 0.7f) return true;
+        }
+        return false;
+    }, 900));
+    EXPECT_EQ(player->HP, hp) << "behind the barrier";
+}
+
+}  // namespace
