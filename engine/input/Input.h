@@ -58,6 +58,9 @@ enum class KeyCode {
     LeftShift,
     Alpha1,
     Alpha2,
+    F,
+    C,
+    Tab,
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -103,7 +106,7 @@ public:
     static void Reset();
 
 private:
-    static constexpr std::size_t KeyCount = static_cast<std::size_t>(KeyCode::Alpha2) + 1;
+    static constexpr std::size_t KeyCount = static_cast<std::size_t>(KeyCode::Tab) + 1;
 
     struct KeyEvent {
         KeyCode key;

@@ -54,6 +54,12 @@ std::optional<KeyCode> KeyFor(SDL_Keycode key) {
             return KeyCode::Alpha1;
         case SDLK_2:
             return KeyCode::Alpha2;
+        case SDLK_f:
+            return KeyCode::F;
+        case SDLK_c:
+            return KeyCode::C;
+        case SDLK_TAB:
+            return KeyCode::Tab;
         default:
             return std::nullopt;
     }

@@ -1,7 +1,9 @@
 #include "ui/UIWindowControl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <memory>
 
 #include "characters/CharManager.h"
 #include "core/STRING.h"
@@ -9,12 +11,15 @@
 #include "characters/MainChar.h"
 #include "characters/MainCharHooks.h"
 #include "data/ITEM_INFO.h"
+#include "data/SKILL_INFO.h"
 #include "data/WEAPON_INFO.h"
 #include "engine/base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -27,7 +32,12 @@
 #include "ui/UIBuilder.h"
 #include "ui/MobileJoystick_UI.h"
 #include "ui/UIFillButton.h"
+#include "ui/UIItemCharStat.h"
+#include "ui/UIItemSPUse.h"
+#include "ui/UIWindowManager.h"
 #include "ui/UIWindowNotice.h"
+#include "world/PlayData.h"
+#include "world/PlayDataHooks.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -52,16 +62,37 @@ void UIWindowControl::SetEnable(bool value) {
 }
 
 void UIWindowControl::EnableBtns(bool enabled) {
-    for (UIFillButton* b : {ReloadBtn.get(), DashBtn.get(), GrenadeBtn.get(), SwapBtn.get()}) {
+    for (UIFillButton* b : {ReloadBtn.get(), DashBtn.get(), GrenadeBtn.get(), SwapBtn.get(), SkillBtn.get(), JobSkillBtn.get()}) {
         if (b) b->EnableBtn(enabled);
     }
     if (ShootBtn) ShootBtn->SetInteractable(enabled);
     if (FuncBtn) FuncBtn->SetInteractable(enabled);
 }
 
+void UIWindowControl::OnAwake() {
+    SingletoneWindow::OnAwake();
+    // the run's level-up slides the badge in; a job choice changes its face and the job skill
+    PlayDataHooks::LevelUp.Add(this, [this](int, int) {
+        UpdateJob();
+        OpenCharStatUp(true);
+    });
+    PlayDataHooks::JobUpgraded.Add(this, [this](const std::string&) { UpdateJob(); });
+    UIItemCharStat::OpenCharStatUp = [self = engine::Ref<UIWindowControl>(this)](bool open) {
+        if (self) self->OpenCharStatUp(open);
+    };
+}
+
+void UIWindowControl::OnDestroy() {
+    PlayDataHooks::RemoveOwner(this);
+    slide_.Kill();
+    blink_.Kill();
+}
+
 void UIWindowControl::Show() {
     MainCharInst = dynamic_cast<MainChar*>(CharManager::MainCharInst());
     UIWindow::Show();
+    UpdateSkill();
+    UpdateJob();
     UpdateSPUseItem();
     for (const auto& hint : KeyHints) {
         if (hint) hint->transform()->parent()->gameObject()->SetActive(ShowKeys);
@@ -86,6 +117,8 @@ void UIWindowControl::Update() {
     UpdateShoot();
     UpdateAmmo();
     UpdateFunc();
+    UpdateSkillCount();
+    UpdateJobSkillCount();
 }
 
 void UIWindowControl::ReadKeys() {
@@ -104,6 +137,9 @@ void UIWindowControl::ReadKeys() {
     if (Input::GetKeyDown(KeyCode::G)) OnGrenade();
     if (Input::GetKeyDown(KeyCode::LeftShift)) OnDash();
     if (Input::GetKeyDown(KeyCode::E)) OnFunc();
+    if (Input::GetKeyDown(KeyCode::F)) OnSKill();
+    if (Input::GetKeyDown(KeyCode::C)) OnJobSkill();
+    if (Input::GetKeyDown(KeyCode::Tab)) OnLevelUp();
     if (Input::GetKeyDown(KeyCode::Alpha1)) OnSPUseItem(0);
     if (Input::GetKeyDown(KeyCode::Alpha2)) OnSPUseItem(1);
 }
@@ -294,10 +330,10 @@ bool UIWindowControl::AddSPUseItem(const std::string& itemID) {
 }
 
 void UIWindowControl::OnSPUseItem(int index) {
-    if (index < 0 || index >= static_cast<int>(SPUseItemDatas.size())) return;
-    const Hooks& hooks = GetHooks();
-    const ItemInfo* item = SPUseItemDatas[static_cast<std::size_t>(index)];
-    if (!hooks.UseSPItem || !hooks.UseSPItem(*item)) {
+    // a slot without an item holds a stale row: it does nothing, like one outside the list
+    if (index < 0 || index >= static_cast<int>(SPUseItems.size()) || index >= static_cast<int>(SPUseItemDatas.size())) return;
+    UIItemSPUse* slot = SPUseItems[static_cast<std::size_t>(index)].get();
+    if (!slot || !slot->OnUse()) {
         Play("BT_FAIL_SOUND");
         return;
     }
@@ -306,8 +342,141 @@ void UIWindowControl::OnSPUseItem(int index) {
 }
 
 void UIWindowControl::UpdateSPUseItem() {
-    // the quick slots themselves (UIItemSPUse) belong to the HUD pieces; the list is the state
+    for (std::size_t i = 0; i < SPUseItems.size(); ++i) {
+        UIItemSPUse* slot = SPUseItems[i].get();
+        if (!slot) continue;
+        const bool held = i < SPUseItemDatas.size();
+        slot->gameObject()->SetActive(held);
+        if (held) slot->Set(SPUseItemDatas[i]);
+    }
 }
+
+// ---- skills ----
+
+int UIWindowControl::HealUsesLeft(const SkillInfo& skill) {
+    const PlayData* run = PlayData::Inst();
+    const int used = run ? run->GetHealCount(skill.SkillID()) : 0;
+    return std::max(0, kHealUsesPerStage - used);
+}
+
+namespace {
+
+// a heal skill's counter, "left/2"
+void ShowHealCount(engine::Label* counter, const SkillInfo* skill) {
+    if (!counter || !skill || !counter->gameObject()->activeInHierarchy()) return;
+    counter->SetText(engine::Format("{0}/{1}", UIWindowControl::HealUsesLeft(*skill), UIWindowControl::kHealUsesPerStage));
+}
+
+void ShowSkillIcon(engine::Image* icon, const SkillInfo& skill) { UIBuilder::ShowSprite(icon, skill.Icon(), false); }
+
+}  // namespace
+
+void UIWindowControl::UpdateSkillCount() { ShowHealCount(SkillCount.get(), SkillData); }
+
+void UIWindowControl::UpdateJobSkillCount() { ShowHealCount(JobSkillCount.get(), JobSkillData); }
+
+void UIWindowControl::UpdateSkill() {
+    if (SkillCount) SkillCount->gameObject()->SetActive(false);
+    const MainChar* main = MainCharInst.get();
+    SkillData = main ? main->SkillData : nullptr;
+    if (!SkillData) return;
+    ShowSkillIcon(SkillIcon.get(), *SkillData);
+    if (SKILL_INFO::IsHeal(*SkillData) && SkillCount) {
+        SkillCount->gameObject()->SetActive(true);
+        UpdateSkillCount();
+    }
+}
+
+void UIWindowControl::UpdateJob() {
+    const PlayData* run = PlayData::Inst();
+    const bool job = run && run->IsJobUpgrade();
+    if (LevelUp) LevelUp->gameObject()->SetActive(!job);
+    if (JobUpgrade) JobUpgrade->gameObject()->SetActive(job);
+    if (JobSkillBtn) JobSkillBtn->gameObject()->SetActive(false);
+    if (JobSkillCount) JobSkillCount->gameObject()->SetActive(false);
+    const MainChar* main = MainCharInst.get();
+    const SkillInfo* skill = main ? main->JobSkillData : nullptr;
+    if (!skill) return;
+    if (JobSkillBtn) JobSkillBtn->gameObject()->SetActive(true);
+    ShowSkillIcon(JobSkillIcon.get(), *skill);
+    JobSkillData = skill;
+    if (SKILL_INFO::IsHeal(*skill) && JobSkillCount) {
+        JobSkillCount->gameObject()->SetActive(true);
+        UpdateJobSkillCount();
+    }
+}
+
+void UIWindowControl::OnSKill() { UseSkill(SkillBtn.get(), SkillData); }
+
+void UIWindowControl::OnJobSkill() { UseSkill(JobSkillBtn.get(), JobSkillData); }
+
+void UIWindowControl::UseSkill(UIFillButton* button, const SkillInfo* skill) {
+    if (button && button->IsFilling()) {
+        CoolTimeToast(*button);
+        return;
+    }
+    MainChar* main = MainCharInst.get();
+    if (!skill || !main) return;
+    if (SKILL_INFO::IsHeal(*skill) && HealUsesLeft(*skill) <= 0) {
+        FailNotice("txt_fail_jobskill_heal");
+        return;
+    }
+    const auto& play = GetHooks().PlaySkill;
+    if (!play || !play(*main, skill->SkillID())) return;
+    if (button) {
+        button->StartFill(skill->CoolTime, [] {
+            Play("COOLTIME_END_SOUND");
+        });
+    }
+}
+
+// ---- the level-up badge ----
+
+void UIWindowControl::OpenCharStatUp(bool open) {
+    if (!CharStatUp) return;
+    if (open == IsOpenCharStatUp) {
+        if (open) PlayCharStatUpAlpha();
+        return;
+    }
+    IsOpenCharStatUp = open;
+    slide_.Kill();
+    engine::Transform* badge = CharStatUp->transform();
+    if (open) {
+        badge->SetLocalPosition({0.0f, kBadgeAwayY, 0.0f});
+        slide_ = engine::Tweens::LocalMove(badge, {0.0f, kBadgeInY, 0.0f}, kBadgeSlideTime).SetEase(engine::Ease::InSine);
+        slide_.OnComplete([this] {
+            IsCompleteOpenCharStatUp = true;
+            PlayCharStatUpAlpha();
+        });
+    } else {
+        IsCompleteOpenCharStatUp = false;
+        blink_.Kill();
+        if (CharStatUpGroup) CharStatUpGroup->SetAlpha(1.0f);
+        badge->SetLocalPosition({0.0f, kBadgeInY, 0.0f});
+        slide_ = engine::Tweens::LocalMove(badge, {0.0f, kBadgeAwayY, 0.0f}, kBadgeSlideTime).SetEase(engine::Ease::OutSine);
+    }
+}
+
+void UIWindowControl::PlayCharStatUpAlpha() {
+    engine::CanvasGroup* group = CharStatUpGroup.get();
+    if (!group) return;
+    blink_.Kill();
+    group->SetAlpha(1.0f);
+    // ten half-swings between 1 and 0.5, back and forth, ending where it began
+    auto phase = std::make_shared<float>(0.0f);
+    blink_ = engine::Tweens::Float(
+                 group, [phase] { return *phase; },
+                 [phase, group](float p) {
+                     *phase = p;
+                     const float swing = p - 2.0f * std::floor(p / 2.0f);
+                     const float toward = swing <= 1.0f ? swing : 2.0f - swing;
+                     group->SetAlpha(1.0f - (1.0f - kBlinkAlpha) * toward);
+                 },
+                 static_cast<float>(kBlinkLoops), kBlinkTime * static_cast<float>(kBlinkLoops))
+                 .SetEase(engine::Ease::Linear);
+}
+
+void UIWindowControl::OnLevelUp() { UIWindowManager::Show("UIWindowCharStatUp"); }
 
 void UIWindowControl::CoolTimeToast(const UIFillButton& button) const {
     const float remain = button.RemainTime();
@@ -343,128 +512,4 @@ void UIWindowControl::PlayAt(const std::string& sound) const {
     } else if (SoundManager* s = SoundManager::Inst(); s && main) {
         s->PlaySound(sound, main->Center(), 1.0f);
     }
-}
-
-namespace {
-
-const engine::Color kKeyHint{0.96f, 0.95f, 0.91f, 0.9f};
-const engine::Color kFillShade{0.06f, 0.07f, 0.12f, 0.55f};
-
-engine::Image* HudImage(engine::RectTransform* rect, const char* sprite) {
-    engine::Image* image = UIBuilder::AddTableImage(rect, sprite, engine::Color::white(), false);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-// a small key name in the button's upper-left corner, for the desktop form
-engine::Label* KeyHint(engine::GameObject& button, const char* key, std::vector<engine::Ref<engine::Label>>& hints) {
-    engine::RectTransform* rect = UIBuilder::Rect(button, "Key", {0.0f, 1.0f}, {64.0f, 26.0f}, {8.0f, -2.0f});
-    UIBuilder::AddImage(rect, UIArt::Panel, {0.06f, 0.07f, 0.12f, 0.8f}, true)->SetRaycastTarget(false);
-    engine::RectTransform* text = UIBuilder::Fill(*rect->gameObject(), "Text");
-    engine::Label* label = UIBuilder::AddLabel(text, 16, kKeyHint, engine::TextAnchor::MiddleCenter);
-    label->SetText(key);
-    hints.emplace_back(label);
-    return label;
-}
-
-// A round battle button with its picture and cool-down shade, placed from the bottom-right.
-UIFillButton* FillButton(engine::GameObject& root, const char* name, const char* sprite, engine::Vector2 offset, float size,
-                         const char* key, std::vector<engine::Ref<engine::Label>>& hints) {
-    engine::RectTransform* rect = UIBuilder::Rect(root, name, {1.0f, 0.0f}, {size, size}, offset);
-    rect->SetPivot({0.5f, 0.5f});
-    engine::Image* face = UIBuilder::AddTableImage(rect, sprite, engine::Color::white(), false);
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    engine::RectTransform* shade = UIBuilder::Fill(*rect->gameObject(), "Fill");
-    engine::Image* fill = UIBuilder::AddTableImage(shade, sprite, kFillShade, false);
-    fill->SetRaycastTarget(false);
-    fill->SetType(engine::Image::Type::Filled);
-    fill->SetFillMethod(engine::Image::FillMethod::Radial360);
-    fill->SetFillOrigin(1);
-    fill->SetFillAmount(1.0f);
-    auto* fillButton = rect->gameObject()->AddComponent<UIFillButton>();
-    fillButton->Btn = button;
-    fillButton->ImgFill = fill;
-    fillButton->ActiveFill = false;
-    fillButton->TargetGraphics.push_back({face});
-    KeyHint(*rect->gameObject(), key, hints);
-    return fillButton;
-}
-
-engine::Label* Count(engine::GameObject& parent, const char* name, engine::Vector2 anchor, engine::Vector2 offset, int size) {
-    engine::RectTransform* rect = UIBuilder::Rect(parent, name, anchor, {120.0f, 36.0f}, offset);
-    engine::Label* label = UIBuilder::AddLabel(rect, size, engine::Color::white(), engine::TextAnchor::MiddleCenter);
-    return label;
-}
-
-void BuildJoystick(engine::GameObject& root, UIWindowControl& window) {
-    engine::RectTransform* node = UIBuilder::Fill(root, "Joystick");
-    node->gameObject()->SetActive(false);
-    auto* stick = node->gameObject()->AddComponent<MobileJoystick_UI>();
-    MobileJoystick_UI::JoystickButton& b = stick->moveTouch;
-    engine::RectTransform* base = UIBuilder::Rect(*node->gameObject(), "Base", {0.0f, 0.0f}, {220.0f, 220.0f}, {210.0f, 200.0f});
-    base->SetPivot({0.5f, 0.5f});
-    b.backgroundCircle = HudImage(base, "HUD_JOYSTICK_BASE");
-    const struct {
-        const char* name;
-        engine::Vector2 at;
-        engine::Vector3 flip;
-    } quads[] = {{"TL", {-58, 58}, {1, 1, 1}}, {"TR", {58, 58}, {-1, 1, 1}}, {"BL", {-58, -58}, {1, -1, 1}}, {"BR", {58, -58}, {-1, -1, 1}}};
-    engine::Ref<engine::Image>* slots[] = {&b.TL, &b.TR, &b.BL, &b.BR};
-    for (int i = 0; i < 4; ++i) {
-        engine::RectTransform* q = UIBuilder::Rect(*base->gameObject(), quads[i].name, {0.5f, 0.5f}, {96.0f, 96.0f}, quads[i].at);
-        q->transform()->SetLocalScale(quads[i].flip);
-        *slots[i] = HudImage(q, "HUD_JOYSTICK_ARROW");
-    }
-    engine::RectTransform* knob = UIBuilder::Rect(*base->gameObject(), "Knob", {0.5f, 0.5f}, {100.0f, 100.0f});
-    b.mainButton = HudImage(knob, "HUD_JOYSTICK_KNOB");
-    b.mainButton->transform()->SetLocalPosition({0.0f, -2.0f, 0.0f});
-    engine::RectTransform* area = UIBuilder::Rect(*node->gameObject(), "TouchRect", {0.0f, 0.0f}, {640.0f, 720.0f});
-    area->SetPivot({0.0f, 0.0f});
-    b.touchRect = area;
-    node->gameObject()->SetActive(true);
-    window.Joystick = stick;
-}
-
-}  // namespace
-
-void UIWindowControl::RegisterTemplate() {
-    engine::Resources::RegisterTemplate("UI/Windows/UIWindowControl", [](engine::GameObject& root) {
-        FrontArt::StretchRoot(root);
-        auto* window = root.AddComponent<UIWindowControl>();
-        BuildJoystick(root, *window);
-        std::vector<engine::Ref<engine::Label>>& hints = window->KeyHints;
-        // the shoot group and the use group share the big button's place
-        engine::RectTransform* shoot = UIBuilder::Rect(root, "CompShoot", {1.0f, 0.0f}, {180.0f, 180.0f}, {-170.0f, 170.0f});
-        shoot->SetPivot({0.5f, 0.5f});
-        engine::Image* fire = UIBuilder::AddTableImage(shoot, "HUD_BUTTON_FIRE", engine::Color::white(), false);
-        (void)fire;
-        window->CompShoot = shoot;
-        window->ShootBtn = shoot->gameObject()->AddComponent<engine::Button>();
-        UIWindowControl* self = window;
-        auto* trigger = shoot->gameObject()->AddComponent<engine::EventTrigger>();
-        trigger->Add(engine::EventTriggerType::PointerDown, [self](const engine::PointerEventData&) { self->OnShoot(true); });
-        trigger->Add(engine::EventTriggerType::PointerUp, [self](const engine::PointerEventData&) { self->OnShoot(false); });
-        KeyHint(*shoot->gameObject(), "SPACE", hints);
-        window->AmmoCount = Count(*shoot->gameObject(), "AmmoCount", {0.5f, 0.0f}, {0.0f, 44.0f}, 30);
-        window->AmmoTotal = Count(*shoot->gameObject(), "AmmoTotal", {0.5f, 0.0f}, {0.0f, 14.0f}, 18);
-        engine::RectTransform* func = UIBuilder::Rect(root, "CompFunc", {1.0f, 0.0f}, {180.0f, 180.0f}, {-170.0f, 170.0f});
-        func->SetPivot({0.5f, 0.5f});
-        UIBuilder::AddTableImage(func, "HUD_BUTTON_USE", engine::Color::white(), false);
-        window->CompFunc = func;
-        window->FuncBtn = func->gameObject()->AddComponent<engine::Button>();
-        window->FuncBtn->SetOnClick([self] { self->OnFunc(); });
-        KeyHint(*func->gameObject(), "E", hints);
-        func->gameObject()->SetActive(false);
-
-        window->ReloadBtn = FillButton(root, "Reload", "HUD_BUTTON_RELOAD", {-350.0f, 96.0f}, 104.0f, "R", hints);
-        window->GrenadeBtn = FillButton(root, "Grenade", "HUD_BUTTON_GRENADE", {-345.0f, 250.0f}, 104.0f, "G", hints);
-        window->DashBtn = FillButton(root, "Dash", "HUD_BUTTON_DASH", {-225.0f, 365.0f}, 104.0f, "SHIFT", hints);
-        window->SwapBtn = FillButton(root, "Swap", "HUD_BUTTON_SWAP", {-80.0f, 365.0f}, 96.0f, "Q", hints);
-        window->ReloadBtn->Btn->SetOnClick([self] { self->OnReload(); });
-        window->GrenadeBtn->Btn->SetOnClick([self] { self->OnGrenade(); });
-        window->DashBtn->Btn->SetOnClick([self] { self->OnDash(); });
-        window->SwapBtn->Btn->SetOnClick([self] { self->OnSwapWeapon(); });
-        window->GrenadeCount = Count(*window->GrenadeBtn->gameObject(), "Count", {0.5f, 0.0f}, {0.0f, 6.0f}, 20);
-        root.SetActive(false);
-    });
 }

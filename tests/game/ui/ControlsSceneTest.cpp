@@ -128,7 +128,10 @@ TEST_F(ControlsSceneTest, TheControlsAndStatusOverAFight) {
     auto* control = UIWindowManager::Show<UIWindowControl>();
     ASSERT_NE(control, nullptr);
     control->MainCharInst = player;
+    control->UpdateSkill();
     UIWindowControl::SetEnable(true);
+    EXPECT_TRUE(control->AddSPUseItem("60002"));
+    EXPECT_TRUE(control->AddSPUseItem("60003"));
     Frames(2);
     status->UpdateHP();
     // the status window's own feed and buff row
@@ -155,14 +158,23 @@ TEST_F(ControlsSceneTest, TheControlsAndStatusOverAFight) {
     control->OnShoot(false);
     engine::Input::PostTouchUp(1, {270.0f, 240.0f});
     UIWindowControl::ShowKeys = true;
+    PlayData::Inst()->UpgradeJobID = "JOB_SG";
+    player->UpdateJob();
     control->Show();
     control->MainCharInst = player;
+    control->UpdateJob();
+    UIWindowControl::GetHooks().PlaySkill = [](MainChar&, const std::string&) { return true; };
+    control->OpenCharStatUp(true);
+    engine::Input::PostKeyPress(engine::KeyCode::F);
     player->SetAmmo(60, 3);
     engine::Input::PostKeyPress(engine::KeyCode::R);
     engine::Input::PostKeyPress(engine::KeyCode::LeftShift);
     Frames(30);
     EXPECT_TRUE(control->IsReload);
     EXPECT_TRUE(control->DashBtn->IsFilling());
+    EXPECT_TRUE(control->SkillBtn->IsFilling());
+    EXPECT_TRUE(control->IsCompleteOpenCharStatUp);
+    EXPECT_TRUE(control->JobSkillBtn->gameObject()->activeSelf());
     testing_support::SaveShot("controls-2.png", shot);
 }
 
