@@ -27,6 +27,8 @@
 #include "ui/ReloadDialog.h"
 #include "ui/SPUseDialog.h"
 #include "ui/TargetFinderDialog.h"
+#include "ui/LvUpDialog.h"
+#include "ui/MainCharDialogs.h"
 #include "screens/LobbyChar.h"
 #include "screens/LobbyMain.h"
 #include "screens/LobbyManager.h"
@@ -156,6 +158,8 @@ void RegisterTemplates() {
     SPUseDialog::RegisterTemplate();
     CastingDialog::RegisterTemplate();
     TargetFinderDialog::RegisterTemplate();
+    LvUpDialog::RegisterTemplate();
+    MainCharDialogs::Install();
     MonsterBehaviours::Register();
     AllyBehaviours::Register();
     WeatherEffects::RegisterTemplate();

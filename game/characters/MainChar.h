@@ -29,6 +29,7 @@
 #include "characters/BaseChar.h"
 #include "data/EnumsItem.h"
 #include "data/EnumsLive.h"
+#include "engine/object/ListenerList.h"
 #include "engine/object/Ref.h"
 #include "profile/UserChar.h"
 #include "ui/UIPopupItemBoxHooks.h"
@@ -115,6 +116,8 @@ public:
     // the reload gauge and the special item's timer over the character (made by the gauges' hooks)
     engine::PoolRef<::ReloadDialog> ReloadDialog;
     engine::PoolRef<::SPUseDialog> SPUseDialog;
+    // the level-up badges' listener of this life
+    engine::ListenerHandle LvUpListener;
     eItemType CurWeaponType = eItemType::Weapon;
     float MoveFootTime = 0.0f;
 

@@ -16,7 +16,6 @@ public:
     void Set(BaseChar* owner);
     void PlayReload(float time) { PlayGauge(time); }
 
-    // the pool template "ReloadDialog"; also the player character's gauges (this one and
-    // the special-item timer) made, played and given back with the character
+    // the pool template "ReloadDialog"
     static void RegisterTemplate();
 };
