@@ -33,7 +33,10 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "profile/USER.h"
+#include "screens/UIWindowSelectWeapon.h"
+#include "ui/UIItemSelectWeapon.h"
 #include "ui/UIWindowLoadingMain.h"
+#include "ui/UIWindowManager.h"
 #include "world/PlayData.h"
 #include "world/WorldMain.h"
 
@@ -84,6 +87,11 @@ bool EnterStage() {
     run->StageOrders = first;
     Loading<UIWindowLoadingMain>::NowLoading(eScene::World);
     for (int i = 0; i < 2400 && !(WorldMain::IsValid() && WorldMain::Inst()->IsStart); ++i) {
+        // the weapon choice is answered with its first card
+        if (auto* choice = WorldMain::IsValid() ? UIWindowManager::Find<UIWindowSelectWeapon>() : nullptr;
+            choice && choice->IsShow() && !choice->Items.empty() && choice->Items.front()) {
+            choice->Items.front()->OnSelectItem();
+        }
         engine::Headless::StepFrames(1, kStep);
     }
     return WorldMain::IsValid() && WorldMain::Inst()->IsStart;

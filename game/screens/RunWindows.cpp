@@ -3,10 +3,12 @@
 #include "screens/UIWindowEndingScene.h"
 #include "screens/UIWindowGameOver.h"
 #include "screens/UIWindowGameResult.h"
+#include "screens/UIWindowSelectWeapon.h"
 
 namespace RunWindows {
 
 void RegisterTemplates() {
+    UIWindowSelectWeapon::RegisterTemplate();
     UIWindowGameOver::RegisterTemplate();
     UIWindowEndingScene::RegisterTemplate();
     UIWindowGameResult::RegisterTemplate();

@@ -29,6 +29,7 @@
 #include "profile/USER.h"
 #include "screens/UIWindowIntroMain.h"
 #include "support/RuntimeFixture.h"
+#include "support/RunWindows.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TempFolder.h"
 #include "support/WorldScene.h"
@@ -110,8 +111,10 @@ TEST_F(StageRun, TwoStagesFromTheDropInThroughTheirWavesAndTheStageChangeToTheCl
     run->StageOrders.push(1);
     run->StageOrders.push(2);
     Loading<UIWindowLoadingMain>::NowLoading(eScene::World);
-    ASSERT_TRUE(WaitFor([] { return WorldMain::IsValid() && CharManager::MainCharInst() &&
-                                    CharManager::MainCharInst()->gameObject()->activeSelf(); }, 600));
+    ASSERT_TRUE(WaitFor([] {
+        testing_support::AnswerWeaponChoice();
+        return WorldMain::IsValid() && CharManager::MainCharInst() && CharManager::MainCharInst()->gameObject()->activeSelf();
+    }, 600));
     Frames(20);
     Shoot("stage-dropin.png");
     EXPECT_TRUE(CharManager::MainCharInst()->IsSpawning) << "under the parachute";

@@ -17,6 +17,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/ScreensFixture.h"
+#include "support/RunWindows.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowManager.h"
 #include "world/BgManager.h"
@@ -79,7 +80,12 @@ protected:
         UIWindow* w = UIWindowManager::Find(window);
         return w && w->IsShow();
     }
-    bool Started() { return RunUntil([] { return WorldMain::IsValid() && World().IsStart; }, 2400); }
+    bool Started() {
+        return RunUntil([] {
+            testing_support::AnswerWeaponChoice();
+            return WorldMain::IsValid() && World().IsStart;
+        }, 2400);
+    }
 
     std::vector<std::string> requests;
     std::vector<std::string> banners;
