@@ -10,6 +10,7 @@
 #include "characters/TargetGround.h"
 #include "characters/TargetManager.h"
 #include "characters/TargetRange.h"
+#include "characters/bosses/BossBehaviours.h"
 #include "characters/monsters/AllyBehaviours.h"
 #include "characters/monsters/MonsterBehaviours.h"
 #include "core/AtlasManager.h"
@@ -162,6 +163,7 @@ void RegisterTemplates() {
     MainCharDialogs::Install();
     MonsterBehaviours::Register();
     AllyBehaviours::Register();
+    BossBehaviours::Register();
     WeatherEffects::RegisterTemplate();
     DayNightEffects::RegisterTemplate();
     RegisterDecorationTemplates();

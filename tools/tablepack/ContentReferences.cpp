@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "PackedTables.h"
+#include "characters/bosses/BossWeaponIds.h"
 #include "characters/monsters/MonsterWeaponIds.h"
 #include "data/TableSchema.h"
 #include "engine/base/NumberParse.h"
@@ -533,22 +534,24 @@ void CheckCharacterSkins(const Content& content, std::vector<std::string>& error
     }
 }
 
-// A monster's behaviour fires the weapon ids its code names (MonsterWeaponIds): each has a
-// weapon row, or that attack of every monster with the behaviour fires nothing.
+// A monster's behaviour fires the weapon ids its code names (MonsterWeaponIds, BossWeaponIds):
+// each has a weapon row, or that attack of every monster with the behaviour fires nothing.
 void CheckBehaviourWeapons(const Content& content, std::vector<std::string>& errors) {
     const std::unordered_set<std::string>& weapons = content.Values({"WeaponInfo", "ItemID"});
     const auto ai = IndexOf("MonsterInfo", "MonterAI");
     std::set<std::string> reported;
     for (const SourceRow& row : content.Rows("MonsterInfo")) {
         const std::string& behaviour = Content::Cell(row, ai);
-        for (const MonsterWeaponIds& entry : kMonsterWeaponIds) {
-            if (entry.Behaviour != behaviour) continue;
+        auto check = [&](const MonsterWeaponIds& entry) {
+            if (entry.Behaviour != behaviour) return;
             for (std::string_view id : entry.Ids) {
                 if (weapons.count(std::string(id)) || !reported.insert(behaviour + ":" + std::string(id)).second) continue;
                 errors.push_back(content.Where("MonsterInfo", row) + "MonterAI \"" + behaviour +
                                  "\": the behaviour fires weapon " + std::string(id) + ", which has no row in WeaponInfo");
             }
-        }
+        };
+        for (const MonsterWeaponIds& entry : kMonsterWeaponIds) check(entry);
+        for (const MonsterWeaponIds& entry : kBossWeaponIds) check(entry);
     }
 }
 

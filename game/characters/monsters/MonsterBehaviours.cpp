@@ -49,20 +49,15 @@
 #include "world/BulletCollider.h"
 #include "world/MobBuilders.h"
 
-namespace {
-
-template <typename Behaviour>
-void Add(std::string_view behaviour) {
-    engine::Resources::RegisterTemplate(EnemyChar::TemplateName(behaviour), [](engine::GameObject& root) {
+void MonsterBehaviours::RegisterTemplate(std::string_view behaviour, void (*addClass)(engine::GameObject& root)) {
+    engine::Resources::RegisterTemplate(EnemyChar::TemplateName(behaviour), [addClass](engine::GameObject& root) {
         // the tag the projectile receiver takes hits for, and kill credit goes by
         root.SetTag("char");
         root.AddComponent<engine::SortingGroup>();
         root.AddComponent<BulletCollider>();
-        root.AddComponent<Behaviour>();
+        addClass(root);
     });
 }
-
-}  // namespace
 
 std::span<const std::string_view> MonsterBehaviours::Names() {
     static constexpr std::array<std::string_view, 39> kNames{

@@ -50,68 +50,14 @@
 #include "characters/monsters/Monster_Dummy.h"
 #include "characters/monsters/Monster_Idle.h"
 #include "engine/resources/Resources.h"
-#include "game/characters/EnemyTestSupport.h"
+#include "game/characters/BehaviourTestSupport.h"
 
 namespace {
 
 using engine::Vector3;
 using enemy_test::Testee;
 
-class MonsterBehavioursTest : public enemy_test::EnemyFixture {
-protected:
-    // the hook asked at distance d of a player straight to the right, standing, queue empty
-    void Ask(EnemyChar* e, float d) {
-        e->PlayFireDatas.clear();
-        e->StartAtk = engine::Time::time() - 100.0f;  // the fire-rate gate open
-        e->IsMoving = e->MoveWait = e->IsDash = false;
-        e->MoveDelay = 0.0f;
-        e->Trans->SetPosition(Vector3::zero());
-        e->MovePos = Vector3::zero();
-        player->Trans->SetPosition({d, 0, 0});
-        e->TargetPos = {d, 0, 0};
-        e->TargetDir = {1, 0, 0};
-        e->TargetLen = d;
-        e->UpdateBattle(d, e->TargetPos, e->TargetDir);
-    }
-    static std::vector<eAnimClipType> Clips(const EnemyChar* e) {
-        std::vector<eAnimClipType> clips;
-        for (const PlayFireData& step : e->PlayFireDatas) clips.push_back(step.ClipType);
-        return clips;
-    }
-    static bool HasStep(EnemyChar* e, eAnimClipType clip, const std::vector<std::string>& patterns) {
-        for (const PlayFireData& step : e->PlayFireDatas) {
-            if (step.ClipType != clip) continue;
-            for (const std::string& id : patterns) {
-                FireData* expected = id == "main" ? &e->MainFireData : e->Pattern(id);
-                if (step.FireData == expected) return true;
-            }
-        }
-        return false;
-    }
-    // the angle in degrees of the move order from the origin, and its length
-    static float Angle(const EnemyChar* e) {
-        return std::abs(std::atan2(e->MovePos.y, e->MovePos.x)) * 57.29578f;
-    }
-    static float Length(const EnemyChar* e) { return e->MovePos.magnitude(); }
-    // every step fires the main pattern, nothing, or an id listed for the behaviour
-    static bool AllListed(EnemyChar* e, std::string_view behaviour) {
-        for (const PlayFireData& step : e->PlayFireDatas) {
-            if (!step.FireData || step.FireData == &e->MainFireData || step.FireData == e->Pattern("NONE")) continue;
-            bool listed = false;
-            for (const MonsterWeaponIds& entry : kMonsterWeaponIds) {
-                if (entry.Behaviour != behaviour) continue;
-                for (std::string_view id : entry.Ids) listed = listed || step.FireData == e->Pattern(id);
-            }
-            if (!listed) return false;
-        }
-        return true;
-    }
-
-    void SetUp() override {
-        EnemyFixture::SetUp();
-        AddPlayer({5, 0, 0});
-    }
-};
+class MonsterBehavioursTest : public enemy_test::BehaviourFixture {};
 
 TEST_F(MonsterBehavioursTest, TheMeleePatternAttacksWalksAndApproachesByItsBands) {
     auto* e = MakeEnemy<Testee<Monster_BattleMelee>>({0, 0, 0});
@@ -329,7 +275,7 @@ TEST_F(MonsterBehavioursTest, EveryBehaviourFiresItsSpecialWithItsOwnPattern) {
         for (int i = 0; i < 300 && !seen; ++i) {
             Ask(e, special.d);
             seen = HasStep(e, special.clip, special.patterns);
-            ASSERT_TRUE(AllListed(e, behaviour)) << special.name << " fires a pattern MonsterWeaponIds does not list";
+            ASSERT_TRUE(AllListed(e, behaviour, kMonsterWeaponIds)) << special.name << " fires a pattern MonsterWeaponIds does not list";
         }
         EXPECT_TRUE(seen) << special.name;
     }
