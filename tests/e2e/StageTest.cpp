@@ -2,8 +2,8 @@
 // first two stages begins as the lobby's Play leaves it, the player drops in under the
 // parachute, the waves come, the player's shots (its own damage on each monster in turn) clear
 // them, the first stage ends, the next is built behind the fades, its last wave brings the boss
-// and the stage clears into the run's end. The drop-in, a wave, the boss banner (once the
-// bosses are made) and the clear are kept under build/ as stage-*.png.
+// and the stage clears into the run's end. The drop-in, a wave, the boss fighting under its
+// banner and the clear are kept under build/ as stage-*.png.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "app/GameMap.h"
 #include "characters/CharManager.h"
+#include "characters/EnemyChar.h"
 #include "characters/SpawnManager.h"
 #include "core/GameCtrl.h"
 #include "core/Loading.h"
@@ -134,13 +135,14 @@ TEST_F(StageRun, TwoStagesFromTheDropInThroughTheirWavesAndTheStageChangeToTheCl
     EXPECT_FALSE(WorldMain::Inst()->IsClear) << "a further stage: no clear yet";
     ASSERT_TRUE(WaitFor([] { return WorldMain::Inst()->StageOrder == 2 && !WorldMain::Inst()->IsLoadStage; }, 2400));
 
-    // the second stage to its end; its last wave brings the boss, whose arrival banner is kept
-    // (the bosses' own behaviours come with their issue: until then the boss's row makes no
-    // character, the wave brings only its guards and the stage clears without it)
+    // the second stage to its end; its last wave brings the boss: the player holds fire until it
+    // has landed and fights (that moment, its banner and its bar, is kept), then brings it down
     bool bossShot = false;
     ASSERT_TRUE(WaitFor([&bossShot] {
         if (Spawner().CurState == SpawnManager::eState::End) return true;
         if (Spawner().CurState == SpawnManager::eState::Boss && !bossShot) {
+            const auto* boss = dynamic_cast<const EnemyChar*>(Spawner().Boss.get());
+            if (!boss || boss->IsSpawning || boss->PlayFireDatas.empty()) return false;
             Frames(20);
             Shoot("stage-boss.png");
             bossShot = true;
@@ -148,6 +150,7 @@ TEST_F(StageRun, TwoStagesFromTheDropInThroughTheirWavesAndTheStageChangeToTheCl
         PlayerFires();
         return false;
     }, 20000)) << "wave " << Spawner().StageMobOrder << " of " << Spawner().StageMobDatas.size();
+    EXPECT_TRUE(bossShot) << "the boss came and fought";
     EXPECT_EQ(Spawner().TotalMobCount(), 0);
     Frames(20);
     Shoot("stage-clear.png");
