@@ -29,6 +29,8 @@
 #include "ui/SPUseDialog.h"
 #include "ui/TargetFinderDialog.h"
 #include "ui/LvUpDialog.h"
+#include "ui/BuffDialog.h"
+#include "ui/DropItemDialog.h"
 #include "ui/MainCharDialogs.h"
 #include "screens/LobbyChar.h"
 #include "screens/LobbyMain.h"
@@ -160,6 +162,8 @@ void RegisterTemplates() {
     CastingDialog::RegisterTemplate();
     TargetFinderDialog::RegisterTemplate();
     LvUpDialog::RegisterTemplate();
+    BuffDialog::RegisterTemplate();
+    DropItemDialog::RegisterTemplate();
     MainCharDialogs::Install();
     MonsterBehaviours::Register();
     AllyBehaviours::Register();
