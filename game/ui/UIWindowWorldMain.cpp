@@ -11,6 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
@@ -22,6 +23,7 @@
 #include "ui/UICountText.h"
 #include "ui/UIItemBuff.h"
 #include "ui/UISystem.h"
+#include "ui/UIWindowManager.h"
 #include "world/GameUtil.h"
 #include "world/PlayData.h"
 #include "world/PlayDataHooks.h"
@@ -74,6 +76,8 @@ void UIWindowWorldMain::UpdateLevel() {
     if (Exp) Exp->SetFillAmount(fill);
     UIBuilder::SetText(Exp_Text.get(), std::to_string(static_cast<int>(std::trunc(fill * 100.0f))) + "%");
 }
+
+void UIWindowWorldMain::OnCharStatUp() { UIWindowManager::Show("UIWindowCharStatUp"); }
 
 float UIWindowWorldMain::GetCountTextPlayTime(float prev, float next) {
     const float gap = std::fabs(next - prev);
@@ -165,7 +169,8 @@ void UIWindowWorldMain::RegisterTemplate() {
         // the level badge, then health over experience beside it
         engine::RectTransform* badge = UIBuilder::Rect(root, "LevelBadge", {0.0f, 1.0f}, {76.0f, 76.0f}, {20.0f, -16.0f});
         badge->SetPivot({0.0f, 1.0f});
-        UIBuilder::AddImage(badge, UIArt::Panel, {0.17f, 0.2f, 0.31f, 0.95f}, true)->SetRaycastTarget(false);
+        UIBuilder::AddImage(badge, UIArt::Panel, {0.17f, 0.2f, 0.31f, 0.95f}, true);
+        badge->gameObject()->AddComponent<engine::Button>()->SetOnClick([window] { window->OnCharStatUp(); });
         Text(*badge->gameObject(), "Lv", {0.5f, 1.0f}, {70.0f, 24.0f}, {0.0f, -14.0f}, 16, engine::TextAnchor::MiddleCenter)->SetText("LV");
         window->Level = Text(*badge->gameObject(), "Level", {0.5f, 0.5f}, {70.0f, 40.0f}, {0.0f, -8.0f}, 32, engine::TextAnchor::MiddleCenter);
         window->HP = Bar(root, "HP", {104.0f, -18.0f}, {300.0f, 34.0f}, kHealth);

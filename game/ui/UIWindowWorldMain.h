@@ -51,6 +51,8 @@ public:
     void UpdateLike();
     void UpdateButton();
     void Setup() {}
+    // the level badge's button: the stat-up window
+    void OnCharStatUp();
     // |next - prev| / 100 seconds below a gap of 1000, else a random 2 to 3 s
     static float GetCountTextPlayTime(float prev, float next);
     // the fill for value over max: 0 when max is not above 0 (never a NaN)

@@ -19,12 +19,14 @@
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/Headless.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRenderer.h"
 #include "core/AtlasManager.h"
 #include "game/characters/MainCharTestSupport.h"
+#include "screens/FrontArt.h"
 #include "support/MainCamera.h"
 #include "support/WorldScene.h"
 #include "ui/MobileJoystick_UI.h"
@@ -176,6 +178,30 @@ TEST_F(ControlsSceneTest, TheControlsAndStatusOverAFight) {
     EXPECT_TRUE(control->IsCompleteOpenCharStatUp);
     EXPECT_TRUE(control->JobSkillBtn->gameObject()->activeSelf());
     testing_support::SaveShot("controls-2.png", shot);
+}
+
+// Both level badges, the control window's and the status window's, open the stat-up window
+// by its name (a stand-in template here: the window is another screen's).
+TEST_F(ControlsSceneTest, TheLevelBadgesOpenTheStatUpWindow) {
+    UseShipped();
+    engine::Resources::RegisterTemplate("UI/Windows/UIWindowCharStatUp", [](engine::GameObject& root) {
+        FrontArt::StretchRoot(root);
+        root.AddComponent<UIWindow>();
+        root.SetActive(false);
+    });
+    auto* status = UIWindowManager::Show<UIWindowWorldMain>();
+    auto* control = UIWindowManager::Show<UIWindowControl>();
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(control, nullptr);
+    control->OnLevelUp();
+    UIWindow* statUp = UIWindowManager::Find("UIWindowCharStatUp");
+    ASSERT_NE(statUp, nullptr);
+    EXPECT_TRUE(statUp->IsShow());
+    statUp->Close();
+    Frames(2);
+    ASSERT_FALSE(statUp->IsShow());
+    status->OnCharStatUp();
+    EXPECT_TRUE(statUp->IsShow());
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "ui/UISizeFitter.h"
+
+#include "engine/ui/RectTransform.h"
+
+void UISizeFitter::Awake() { This = GetComponent<engine::RectTransform>(); }
