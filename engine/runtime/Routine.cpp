@@ -1,9 +1,16 @@
 #include "engine/runtime/Routine.h"
 
+#include "engine/runtime/RoutineFrameArena.h"
 #include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/Time.h"
 
 namespace engine {
+
+void* Routine::promise_type::operator new(std::size_t size) { return RoutineFrameArena::Allocate(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    RoutineFrameArena::Free(frame, size);
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {

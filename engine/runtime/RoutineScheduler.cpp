@@ -64,11 +64,11 @@ RoutineState* RoutineScheduler::Add(Behaviour* owner, Routine routine, RoutineSt
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
-        slot = slots_.size();
-        slots_.push_back(std::make_unique<RoutineState>());
+        slot = slotCount_++;
+        if (slot / kChunkSlots == chunks_.size()) chunks_.push_back(std::make_unique<RoutineState[]>(kChunkSlots));
         slotUses_.push_back(0);
     }
-    RoutineState* state = slots_[slot].get();
+    RoutineState* state = StateAt(slot);
     *state = RoutineState{};
     state->handle = routine.Release();
     state->owner = owner;
@@ -88,8 +88,8 @@ RoutineState* RoutineScheduler::Add(Behaviour* owner, Routine routine, RoutineSt
 
 RoutineState* RoutineScheduler::Find(std::uint64_t id) const {
     const std::size_t slot = static_cast<std::size_t>(id & kSlotMask);
-    if (slot >= slots_.size()) return nullptr;
-    RoutineState* state = slots_[slot].get();
+    if (slot >= slotCount_) return nullptr;
+    RoutineState* state = StateAt(slot);
     return state->id == id ? state : nullptr;
 }
 
@@ -540,16 +540,17 @@ void RoutineScheduler::Collect() {
 
 void RoutineScheduler::Reset() {
     freeSlots_.clear();
-    for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
-        RoutineState* state = slots_[slot].get();
+    for (std::size_t slot = 0; slot < slotCount_; ++slot) {
+        RoutineState* state = StateAt(slot);
         if (state->id != 0 && !state->ended && state->owner) {
             state->owner->firstRoutine_ = nullptr;
             state->owner->lastRoutine_ = nullptr;
         }
         if (state->handle) state->handle.destroy();
         *state = RoutineState{};
-        freeSlots_.push_back(slot);
     }
+    // taken from the back: the lowest slots first, so routines started next lie in order
+    for (std::size_t slot = slotCount_; slot-- > 0;) freeSlots_.push_back(slot);
     ended_.clear();
     for (auto* list : {&nextFrame_, &conditions_, &fixedStep_, &endOfFrame_, &seconds_, &realtime_, &due_, &deferred_,
                        &merged_}) {

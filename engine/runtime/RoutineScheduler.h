@@ -113,8 +113,14 @@ private:
     // Resumes the routines of due_ (in start order), each still due when its turn comes.
     void ResumeDue();
 
-    // records by slot, reused once freed; a slot's use count makes each id new
-    std::vector<std::unique_ptr<RoutineState>> slots_;
+    RoutineState* StateAt(std::size_t slot) const { return &chunks_[slot / kChunkSlots][slot % kChunkSlots]; }
+
+    // Records by slot, reused once freed; a slot's use count makes each id new. Records live
+    // in chunks so that routines started one after another sit side by side in memory and a
+    // phase's walk in start order reads forward instead of hopping between scattered records.
+    static constexpr std::size_t kChunkSlots = 256;
+    std::vector<std::unique_ptr<RoutineState[]>> chunks_;
+    std::size_t slotCount_ = 0;
     std::vector<std::uint32_t> slotUses_;
     std::vector<std::size_t> freeSlots_;
     std::vector<RoutineState*> ended_;  // freed by Collect
