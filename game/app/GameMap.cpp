@@ -60,7 +60,9 @@
 #include "ui/UIWindowTooltip.h"
 #include "ui/UIWindowWaiting.h"
 #include "world/DayNightEffects.h"
+#include "world/Cargo.h"
 #include "world/DecorationTemplates.h"
+#include "world/Dragon.h"
 #include "world/DropGold.h"
 #include "world/DropItemBox.h"
 #include "world/EffectTemplates.h"
@@ -75,6 +77,7 @@
 #include "ui/UIPopupBanner.h"
 #include "world/GameData.h"
 #include "world/ObjectManager.h"
+#include "world/Parachute.h"
 #include "characters/MainChar.h"
 
 namespace GameMap {
@@ -142,6 +145,9 @@ void RegisterTemplates() {
     // the drops a kill scatters, and the manager's services the world reaches through hooks
     DropGold::RegisterTemplate();
     DropItemBox::RegisterTemplate();
+    Cargo::RegisterTemplate();
+    Dragon::RegisterTemplate();
+    Parachute::RegisterTemplate();
     ObjectManager::InstallHooks();
     GameData::RegisterTemplate();
     MainChar::RegisterTemplate();

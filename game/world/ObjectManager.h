@@ -13,6 +13,7 @@
 // old step); the fire pattern it was given must live as long as the character. Beyond that
 // the routines run to their end, guarded only by the live check where one was asked for.
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 
 class BaseChar;
 class BaseDropItem;
+class Cargo;
 class FireData;
 class FireProjectileData;
 class MonsterInfo;
@@ -39,6 +41,7 @@ public:
     // The stage's instance, made from "Prefab/ObjectManager" (registered on first need).
     static ObjectManager* Inst();
     static void RegisterTemplate();
+    ~ObjectManager() override;
 
     // ---- fire ----
     // A monster's attack step: its owner, clip, time, pattern, event times, live check and move.
@@ -75,6 +78,19 @@ public:
     // each landing 0.2 to 1.2 units from it, inside the rectangle.
     void Drop(const engine::Vector3& pos, const std::vector<BaseDropItem*>& drops);
 
+    // ---- fly-overs (see ObjectManagerFlyOver.cpp); w is the camera's view width ----
+    // The player's plane: from (w/2, w/2) below-left of center to (w, w) above-right of it in 4 s.
+    Cargo* SpawnCargoPlayer(const engine::Vector3& center);
+    // An enemy plane after delay seconds, on a path fixed now: from (w, w) below-left of the
+    // view's centre to (2w, 2w) above-right of it in 4 s, its sound 1 s after it appears.
+    void SpawnCargoOrc(float delay);
+    // The bomber crosses the view 2 units above targetPos in 1.35 s; a quarter of the way
+    // across its bombs start falling on targetPos, a magazine of the bombing pattern at the
+    // owner's level's bombing damage.
+    void SpawnBoomberDragon(BaseChar* owner, const engine::Vector3& targetPos);
+    // the bomber's pattern, made on the first run
+    FireData* BoomberDragon() const { return boomberDragon_.get(); }
+
     // ---- the stage ----
     // The stage change: every routine of the manager stops (pending fire events, bursts,
     // drops, plane timers) and every drop, projectile and pooled prop under it goes back to
@@ -88,6 +104,7 @@ public:
     static void InstallHooks();
 
 private:
+    engine::Routine _SpawnCargo(std::string cargoName, float delay, engine::Vector3 from, engine::Vector3 to);
     engine::Routine _Drop(engine::Vector3 pos, std::vector<engine::PoolRef<BaseDropItem>> drops);
 
     static bool LiveCheck(const engine::PoolRef<BaseChar>& c, bool checkLive);
@@ -98,4 +115,6 @@ private:
                              float delay);
     engine::Routine _PlayFireAll(engine::PoolRef<BaseChar> c, eAnimClipType clipType, FireData* fireData,
                                  float eventTime, bool checkLive);
+
+    std::unique_ptr<FireData> boomberDragon_;
 };

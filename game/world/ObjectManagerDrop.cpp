@@ -1,9 +1,10 @@
 // The object manager's drop scatter, its stage clearing and camera, and the hooks through
-// which the world reaches it.
+// which the world reaches it and its fly-overs.
 
 #include <vector>
 
 #include "characters/BaseChar.h"
+#include "characters/CharManager.h"
 #include "characters/EnemyChar.h"
 #include "characters/MainChar.h"
 #include "characters/MainCharHooks.h"
@@ -20,6 +21,7 @@
 #include "world/DropGold.h"
 #include "world/DropItemBox.h"
 #include "world/ObjectManager.h"
+#include "world/Parachute.h"
 #include "world/PlayData.h"
 #include "world/Projectile.h"
 #include "world/SimplePoolObj.h"
@@ -119,10 +121,32 @@ void ObjectManager::InstallHooks() {
             box->Remove();
         }
     };
-    MainCharHooks::Get().CreatePickCollider = [](MainChar& c) { PickCollider::Create(c.transform()); };
+    EnemyChar::Hooks& enemy = EnemyChar::GetHooks();
+    enemy.SpawnCargoOrc = [](int) {
+        if (IsValid()) Inst()->SpawnCargoOrc(0.0f);
+    };
+    enemy.AttachParachute = [](EnemyChar& e) { Parachute::Create(&e); };
+    enemy.EndParachute = [](EnemyChar& e) {
+        if (Parachute* chute = Parachute::Find(&e)) chute->End();
+    };
+    MainCharHooks& main = MainCharHooks::Get();
+    main.CreatePickCollider = [](MainChar& c) { PickCollider::Create(c.transform()); };
+    main.CreateParachute = [](MainChar& c) -> engine::Transform* {
+        Parachute* chute = Parachute::Create(&c);
+        return chute ? chute->transform() : nullptr;
+    };
+    main.EndParachute = [](engine::Transform* t) {
+        if (Parachute* chute = t ? t->GetComponent<Parachute>() : nullptr) chute->End();
+    };
+    main.SpawnBomber = [](const engine::Vector3& pos) {
+        if (IsValid()) Inst()->SpawnBoomberDragon(CharManager::MainCharInst(), pos);
+    };
     WorldMain::Hooks& world = WorldMain::GetHooks();
     world.InitCam = [] {
         if (IsValid()) Inst()->InitCam();
     };
     world.ClearObj = [] { ClearObj(); };
+    world.SpawnCargoPlayer = [](const engine::Vector3& startPos) {
+        if (IsValid()) Inst()->SpawnCargoPlayer(startPos);
+    };
 }

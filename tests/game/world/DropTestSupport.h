@@ -1,5 +1,5 @@
 #pragma once
-// The drops' world in a test: the coin, box, shadow and pick-up templates, the character
+// The drops' world in a test: the coin, box, plane, dragon, parachute, shadow and pick-up templates, the character
 // registry and an object manager with its hooks installed; and everything they installed
 // taken away again.
 
@@ -11,9 +11,12 @@
 #include "characters/PickCollider.h"
 #include "characters/Shadow.h"
 #include "world/BaseDropItem.h"
+#include "world/Cargo.h"
+#include "world/Dragon.h"
 #include "world/DropGold.h"
 #include "world/DropItemBox.h"
 #include "world/ObjectManager.h"
+#include "world/Parachute.h"
 #include "world/WorldMain.h"
 
 namespace drop_test {
@@ -23,6 +26,9 @@ inline void OpenDropWorld() {
     PickCollider::RegisterTemplate();
     DropGold::RegisterTemplate();
     DropItemBox::RegisterTemplate();
+    Cargo::RegisterTemplate();
+    Dragon::RegisterTemplate();
+    Parachute::RegisterTemplate();
     CharManager::RegisterTemplate();
     ObjectManager::RegisterTemplate();
     ASSERT_NE(ObjectManager::Inst(), nullptr);

@@ -1,11 +1,16 @@
 // Drops on the forest field, drawn off-screen from the shipped rows: a killed monster scatters
 // its gold and boxes, the coins fly to the player, and the boxes lie where they landed. The
 // moments are kept in build/: drops-kill.png (the scatter in the air, coins on their way) and
-// drops-box.png (the boxes on the ground once the gold is picked up).
+// drops-box.png (the boxes on the ground once the gold is picked up). Over the same field an
+// enemy cargo plane crosses while its reinforcements drop in by parachute (drops-cargo.png),
+// and the bomber dragon crosses over a group of monsters as its blasts fall (drops-bomber.png).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+
 #include "engine/runtime/Time.h"
 #include <vector>
 
@@ -21,10 +26,13 @@
 #include "game/characters/MainCharTestSupport.h"
 #include "game/world/DropTestSupport.h"
 #include "support/WorldScene.h"
+#include "world/Cargo.h"
+#include "world/Dragon.h"
 #include "world/DropGold.h"
 #include "world/DropItemBox.h"
 #include "world/GameUtil.h"
 #include "world/ObjectManager.h"
+#include "world/Parachute.h"
 #include "world/Projectile.h"
 #include "world/ShotHooks.h"
 #include "world/ShotTemplates.h"
@@ -108,6 +116,48 @@ TEST_F(DropsSceneTest, AKillScattersGoldThatFliesToThePlayerAndBoxesThatStayOnTh
     EXPECT_TRUE(Capture("drops-box.png", [&] { return Count<DropGold>() == 0 && Count<DropItemBox>() >= 1; }, 600))
         << Count<DropGold>() << " coins left";
     EXPECT_GE(PlayData::Inst()->MainCharData.Gold(), goldBefore + 5 * 6);
+}
+
+TEST_F(DropsSceneTest, AnEnemyPlaneCrossesWhileItsReinforcementsDropInByParachute) {
+    UseShipped();
+    ASSERT_TRUE(testing_support::OpenForestField());
+    ASSERT_NE(Player({-2.4f, -0.6f, 0}), nullptr);
+    ObjectManager::Inst()->SpawnCargoOrc(0.0f);
+    std::vector<EnemyChar*> fallers;
+    for (const Vector3& at : {Vector3(2.4f, 0.8f, 0), Vector3(4.2f, -1.0f, 0)}) {
+        auto* e = dynamic_cast<EnemyChar*>(GameUtil::CreateMob("10004", 3, at, true));
+        ASSERT_NE(e, nullptr);
+        e->StartCoroutine(e->_MoveFall());
+        fallers.push_back(e);
+    }
+    EXPECT_TRUE(Capture("drops-cargo.png", [&] {
+        std::vector<Cargo*> planes;
+        ObjectManager::Inst()->gameObject()->GetComponentsInChildren(planes, false);
+        std::vector<Parachute*> chutes;
+        ObjectManager::Inst()->gameObject()->GetComponentsInChildren(chutes, false);
+        // the plane over the field and a canopy in the view (it hangs 1.7 to 3.2 above its owner's feet)
+        const bool planeShown = !planes.empty() && std::abs(planes.front()->Trans->position().x - 1.0f) < 3.0f;
+        const bool chuteShown = std::any_of(chutes.begin(), chutes.end(),
+                                            [](const Parachute* c) { return c->Trans->position().y < 1.2f; });
+        return planeShown && chuteShown;
+    }, 400));
+}
+
+TEST_F(DropsSceneTest, TheBomberDragonCrossesAboveAGroupOfMonstersAsItsBlastsFall) {
+    UseShipped();
+    ASSERT_TRUE(testing_support::OpenForestField());
+    MainChar* player = Player({-3.0f, -0.6f, 0});
+    ASSERT_NE(player, nullptr);
+    for (const Vector3& at : {Vector3(2.6f, -0.2f, 0), Vector3(3.6f, -1.2f, 0), Vector3(1.8f, -1.8f, 0)}) {
+        ASSERT_NE(GameUtil::CreateMob("10003", 3, at, true), nullptr);
+    }
+    engine::Headless::StepFrames(10);
+    ObjectManager::Inst()->SpawnBoomberDragon(player, {2.6f, -1.0f, 0});
+    std::vector<Dragon*> dragons;
+    ObjectManager::Inst()->gameObject()->GetComponentsInChildren(dragons, false);
+    ASSERT_EQ(dragons.size(), 1u);
+    Dragon* dragon = dragons.front();
+    EXPECT_TRUE(Capture("drops-bomber.png", [&] { return dragon->Trans->position().x > 2.2f; }, 200));
 }
 
 }  // namespace
