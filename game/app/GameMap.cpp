@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "characters/BoxChar.h"
 #include "characters/CharManager.h"
+#include "characters/ObjectChar.h"
 #include "characters/PickCollider.h"
 #include "characters/PlayLine.h"
 #include "characters/Shadow.h"
@@ -174,6 +176,8 @@ void RegisterTemplates() {
     MonsterBehaviours::Register();
     AllyBehaviours::Register();
     BossBehaviours::Register();
+    BoxChar::RegisterTemplate();
+    ObjectChar::RegisterTemplate();
     WeatherEffects::RegisterTemplate();
     DayNightEffects::RegisterTemplate();
     RegisterDecorationTemplates();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/BaseChar.h"
+#include "characters/BoxChar.h"
 #include "core/EnumUtil.h"
 #include "core/UtilGeometry.h"
 #include "core/UtilRandom.h"
@@ -289,6 +290,8 @@ void CharManager::RecordNearEnemy() {
 // ---- life ----
 
 void CharManager::OnAwake() {
+    // the boxes in reach of an earlier scene are gone
+    BoxChar::ClearList();
     ShotHooks& shots = ShotHooks::Get();
     shots.MainChar = [] { return MainCharInst(); };
     shots.FindEnemies = [](const Vector3& pos, float range, int notTeam, std::vector<BaseChar*>& out) {
@@ -302,6 +305,7 @@ void CharManager::OnAwake() {
 }
 
 void CharManager::OnDestroyed() {
+    BoxChar::ClearList();
     const std::vector<BaseChar*> all = All();
     charDic_.clear();
     // the characters still under the registry go with it; others go back to their pool

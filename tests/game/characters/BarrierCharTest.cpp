@@ -9,19 +9,14 @@
 #include "characters/BarrierChar.h"
 #include "characters/CharManager.h"
 #include "characters/monsters/AllyBehaviours.h"
-#include "core/GameCtrl.h"
-#include "core/Pool_World.h"
 #include "data/FIRE_INFO.h"
 #include "data/WEAPON_INFO.h"
 #include "engine/runtime/Headless.h"
 #include "game/characters/MainCharTestSupport.h"
+#include "game/characters/StageRegistrySupport.h"
 #include "world/Bullet.h"
-#include "world/EffectTemplates.h"
 #include "world/GameUtil.h"
 #include "world/MobBuilders.h"
-#include "world/ObjectManager.h"
-#include "world/PlayEffect.h"
-#include "world/PoolTemplates.h"
 #include "world/ShotHooks.h"
 #include "world/ShotTemplates.h"
 #include "world/WorldMain.h"
@@ -34,15 +29,9 @@ class BarrierCharTest : public main_char_test::MainCharFixture {
 protected:
     void SetUp() override {
         MainCharFixture::SetUp();
-        GameCtrl::Reset();
         RegisterShotTemplates();
-        PlayEffect::RegisterTemplate();
-        RegisterEffectTemplates();
-        RegisterPoolTemplates({}, {});
-        ASSERT_NE(Pool_World::Inst(), nullptr);
-        ObjectManager::RegisterTemplate();
-        CharManager::RegisterTemplate();
-        ASSERT_NE(CharManager::Inst(), nullptr);
+        stage_test::OpenStageRegistry();
+        if (HasFatalFailure()) return;
         AllyBehaviours::Register();
         ShotHooks::Reset();
         Projectile::ClearArea();

@@ -2,15 +2,19 @@
 // the game makes them (GameUtil::CreateMob through the registry): build/pets-1.png shows the
 // red dragon beside the player, both shooting at a goblin the player aims at; build/pets-2.png
 // the stronghold barrier's dome round the player while goblins shoot at it, their bullets
-// flying through without a hit.
+// flying through without a hit; build/pets-3.png the player walked up to two supply boxes,
+// opening the free one; build/pets-4.png an explosive barrel the player shot breaking.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "characters/BarrierChar.h"
+#include "characters/BoxChar.h"
 #include "characters/CharManager.h"
+#include "characters/ObjectChar.h"
 #include "characters/PetChar.h"
+#include "characters/PickCollider.h"
 #include "characters/Shadow.h"
 #include "characters/monsters/AllyBehaviours.h"
 #include "characters/monsters/MonsterBehaviours.h"
@@ -48,9 +52,14 @@ protected:
         CharManager::RegisterTemplate();
         MonsterBehaviours::Register();
         AllyBehaviours::Register();
+        BoxChar::RegisterTemplate();
+        ObjectChar::RegisterTemplate();
+        PickCollider::RegisterTemplate();
     }
     void TearDown() override {
         ShotHooks::Reset();
+        BoxChar::ResetHooks();
+        BoxChar::ClearList();
         EnemyChar::ResetHooks();
         CharManager::ResetHooks();
         WorldMain::ResetHooks();
@@ -140,6 +149,46 @@ TEST_F(PetsSceneTest, TheBarrierStandsRoundThePlayerAndTheGoblinsShotsPassThroug
         return false;
     }, 900));
     EXPECT_EQ(player->HP, hp) << "behind the barrier";
+}
+
+TEST_F(PetsSceneTest, ThePlayerWalksUpToTwoSupplyBoxesAndOpensTheFreeOne) {
+    ASSERT_TRUE(testing_support::OpenForestField());
+    MainChar* player = Player({-2.8f, -0.4f, 0});
+    ASSERT_NE(player, nullptr);
+    player->UnderAttack = nullptr;
+    ASSERT_NE(PickCollider::Create(player->Trans), nullptr);
+    auto* sponsor = dynamic_cast<BoxChar*>(Mob("40002", {1.8f, 0.6f, 0}));
+    auto* crate = dynamic_cast<BoxChar*>(Mob("40001", {1.2f, -0.9f, 0}));
+    ASSERT_TRUE(sponsor && crate);
+    // the player walks right up to the boxes
+    for (int frame = 0; frame < 300 && !(BoxChar::Valid() && BoxChar::Current() == crate); ++frame) {
+        player->Move({1.0f, -0.12f}, false);
+        engine::Headless::StepFrames(1);
+    }
+    player->StopMove();
+    ASSERT_EQ(BoxChar::Current(), crate) << "the crate entered last";
+    EXPECT_TRUE(crate->Use(*player));
+    engine::Texture2D shot(1, 1);
+    engine::Headless::StepFrames(9);
+    testing_support::SaveShot("pets-3.png", shot);
+    EXPECT_TRUE(crate->IsOpened());
+    EXPECT_FALSE(sponsor->IsOpened());
+}
+
+TEST_F(PetsSceneTest, AnExplosiveBarrelBreaksUnderThePlayersFire) {
+    ASSERT_TRUE(testing_support::OpenForestField());
+    MainChar* player = Player({-2.4f, -0.4f, 0});
+    ASSERT_NE(player, nullptr);
+    auto* barrel = dynamic_cast<ObjectChar*>(Mob("40003", {1.6f, -0.2f, 0}));
+    Mob("40003", {3.2f, 1.4f, 0});
+    ASSERT_NE(barrel, nullptr);
+    player->SetTarget(barrel);
+    float broke = -1.0f;
+    EXPECT_TRUE(Capture("pets-4.png", player, [&] {
+        if (broke < 0.0f && !barrel->IsLive()) broke = engine::Time::time();
+        return broke >= 0.0f && engine::Time::time() - broke > 0.06f;
+    }, 900));
+    EXPECT_FALSE(barrel->IsLive());
 }
 
 }  // namespace
