@@ -12,6 +12,7 @@
 #include "characters/MainCharHooks.h"
 #include "data/ITEM_INFO.h"
 #include "data/SKILL_INFO.h"
+#include "data/records/ItemInfo.h"
 #include "data/WEAPON_INFO.h"
 #include "engine/base/Format.h"
 #include "engine/input/Input.h"
@@ -34,6 +35,7 @@
 #include "ui/UIFillButton.h"
 #include "ui/UIItemCharStat.h"
 #include "ui/UIItemSPUse.h"
+#include "ui/UIPopupItemBox.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowNotice.h"
 #include "world/PlayData.h"
@@ -79,6 +81,10 @@ void UIWindowControl::OnAwake() {
     PlayDataHooks::JobUpgraded.Add(this, [this](const std::string&) { UpdateJob(); });
     UIItemCharStat::OpenCharStatUp = [self = engine::Ref<UIWindowControl>(this)](bool open) {
         if (self) self->OpenCharStatUp(open);
+    };
+    // a special-use item picked up from its box goes into a quick slot
+    UIPopupItemBoxHooks::AddSPUseItem = [self = engine::Ref<UIWindowControl>(this)](const std::string& itemID) {
+        return self && self->AddSPUseItem(itemID);
     };
 }
 
@@ -210,7 +216,7 @@ void UIWindowControl::UpdateAmmo() {
 
 void UIWindowControl::UpdateFunc() {
     const Hooks& hooks = GetHooks();
-    const bool popup = hooks.IsItemBoxPopupUp && hooks.IsItemBoxPopupUp();
+    const bool popup = UIPopupItemBox::IsValid();
     const bool box = hooks.IsSupplyBoxInReach && hooks.IsSupplyBoxInReach();
     const bool shoot = pressShoot_ || (!popup && !box);
     if (CompShoot && CompShoot->gameObject()->activeSelf() != shoot) CompShoot->gameObject()->SetActive(shoot);
@@ -308,13 +314,14 @@ void UIWindowControl::OnDash() {
 void UIWindowControl::OnFunc() {
     const Hooks& hooks = GetHooks();
     MainChar* main = MainCharInst.get();
-    if (hooks.IsItemBoxPopupUp && hooks.IsItemBoxPopupUp()) {
-        if (main && hooks.ItemBoxHoldsWeapon && hooks.ItemBoxHoldsWeapon() && IsReload &&
-            main->CurWeaponType == eItemType::Weapon) {
+    if (UIPopupItemBox* popup = UIPopupItemBox::Inst()) {
+        const bool weapon = popup->ItemData && popup->ItemData->ItemType == eItemType::Weapon;
+        // a new gun taken mid-reload: the old gun's reload ends on both sides
+        if (main && weapon && IsReload && main->CurWeaponType == eItemType::Weapon) {
             StopReload();
             main->StopReload();
         }
-        if (hooks.ItemBoxTakeItem) hooks.ItemBoxTakeItem();
+        popup->OnGetItem();
         return;
     }
     if (hooks.IsSupplyBoxInReach && hooks.IsSupplyBoxInReach() && hooks.OpenSupplyBox) hooks.OpenSupplyBox();

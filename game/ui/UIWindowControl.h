@@ -41,12 +41,9 @@ class UIItemSPUse;
 
 class UIWindowControl : public SingletoneWindow<UIWindowControl> {
 public:
-    // What the window asks of systems that come with their own issues (the item-box popup,
-    // supply boxes, the quick slots' use). Unset: nothing is up, nothing in reach, a use fails.
+    // What the window asks of systems that come with their own issues (supply boxes, the
+    // object manager's skills). Unset: nothing in reach, a skill refused.
     struct Hooks {
-        std::function<bool()> IsItemBoxPopupUp;
-        std::function<void()> ItemBoxTakeItem;  // the popup's OnGetItem
-        std::function<bool()> ItemBoxHoldsWeapon;
         std::function<bool()> IsSupplyBoxInReach;
         std::function<void()> OpenSupplyBox;
         // the stage object manager's use of a skill; unset: refused

@@ -8,6 +8,7 @@
 
 #include "characters/CharManager.h"
 #include "characters/MainChar.h"
+#include "data/records/ItemInfo.h"
 #include "core/GameCtrl.h"
 #include "data/MONSTER_INFO.h"
 #include "data/MONSTER_LV_INFO.h"
@@ -32,7 +33,10 @@
 #include "ui/MobileJoystick_UI.h"
 #include "ui/UIFillButton.h"
 #include "ui/UIItemBuff.h"
+#include "ui/UIItemSPUse.h"
 #include "ui/UIItemSystem.h"
+#include "ui/UIPopupItemBox.h"
+#include "world/DropItemBoxData.h"
 #include "ui/UISystem.h"
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowGameHud.h"
@@ -202,6 +206,63 @@ TEST_F(ControlsSceneTest, TheLevelBadgesOpenTheStatUpWindow) {
     ASSERT_FALSE(statUp->IsShow());
     status->OnCharStatUp();
     EXPECT_TRUE(statUp->IsShow());
+}
+
+// A dropped box under the player: the use button takes the shoot button's place and picks
+// the item up; a special item lands in the first free quick slot. A gun picked up mid-reload
+// ends the reload on both sides.
+class FloorBox final : public engine::Behaviour, public IItemBox {
+public:
+    std::unique_ptr<DropItemBoxData> data;
+    int removed = 0;
+    const DropItemBoxData& Data() const override { return *data; }
+    engine::GameObject* BoxObject() const override { return gameObject(); }
+    void Remove() override { ++removed; }
+};
+
+TEST_F(ControlsSceneTest, TheUseButtonPicksUpTheBoxThePopupDescribes) {
+    UseShipped();
+    UIPopupItemBox::RegisterTemplate();
+    MainChar* player = MakePlayer("1", "11003");
+    ASSERT_NE(player, nullptr);
+    CharManager::Inst()->SetMain(player);
+    auto* control = UIWindowManager::Show<UIWindowControl>();
+    ASSERT_NE(control, nullptr);
+    UIWindowControl::SetEnable(true);
+    Frames(1);
+    EXPECT_TRUE(control->CompShoot->gameObject()->activeSelf());
+    EXPECT_FALSE(control->CompFunc->gameObject()->activeSelf());
+
+    auto* box = engine::GameObject::Create("box")->AddComponent<FloorBox>();
+    box->data = std::make_unique<DropItemBoxData>("60001");
+    ASSERT_NE(UIPopupItemBox::Show(box), nullptr);
+    Frames(1);
+    EXPECT_FALSE(control->CompShoot->gameObject()->activeSelf()) << "the use button in its place";
+    EXPECT_TRUE(control->CompFunc->gameObject()->activeSelf());
+    control->OnShoot(true);
+    Frames(1);
+    EXPECT_TRUE(control->CompShoot->gameObject()->activeSelf()) << "a held shoot button keeps its place";
+    control->OnShoot(false);
+    engine::Input::PostKeyPress(engine::KeyCode::E);
+    Frames(1);
+    EXPECT_EQ(box->removed, 1) << "E pressed the use button";
+    ASSERT_EQ(control->SPUseItemDatas.size(), 1u);
+    EXPECT_EQ(control->SPUseItemDatas[0]->ItemID(), "60001");
+    EXPECT_TRUE(control->SPUseItems[0]->gameObject()->activeSelf());
+    Frames(1);
+    EXPECT_TRUE(control->CompShoot->gameObject()->activeSelf()) << "the box gone, the shoot button is back";
+
+    // a gun picked up while this window reloads
+    player->SetAmmo(60, 3);
+    control->OnReload();
+    ASSERT_TRUE(control->IsReload);
+    auto* gun = engine::GameObject::Create("gun")->AddComponent<FloorBox>();
+    gun->data = std::make_unique<DropItemBoxData>("11001");
+    ASSERT_NE(UIPopupItemBox::Show(gun), nullptr);
+    control->OnFunc();
+    EXPECT_FALSE(control->IsReload);
+    EXPECT_FALSE(control->ReloadBtn->IsFilling());
+    EXPECT_EQ(gun->removed, 1);
 }
 
 }  // namespace
