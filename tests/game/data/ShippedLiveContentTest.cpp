@@ -1,5 +1,6 @@
 // The shipped audience: every chat and request row names messages that exist, every message
-// line has its text, and every request kind the fight counts is asked for.
+// line has its text and a sender with an avatar and a handle, and every request kind the
+// fight counts is asked for.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "data/LIVEREQUEST_INFO.h"
 #include "data/LIVE_INFO.h"
 #include "data/MSG_INFO.h"
+#include "data/SPRITE_INFO.h"
 #include "data/records/TextData.h"
 
 namespace {
@@ -31,6 +33,10 @@ protected:
                 EXPECT_TRUE(DataManager::Find<TextDataTable>()->Valid(line->StringID))
                     << msgID << " line " << i + 1 << ": no text " << line->StringID;
                 EXPECT_FALSE(line->CharImage.empty()) << msgID << " line " << i + 1 << " has no sender";
+                // every sender shows its avatar under its own handle
+                EXPECT_NE(SPRITE_INFO::Get(line->CharImage), nullptr) << msgID << ": no sprite row " << line->CharImage;
+                EXPECT_TRUE(DataManager::Find<TextDataTable>()->Valid("txt_" + line->CharImage))
+                    << msgID << ": no handle for " << line->CharImage;
             }
         }
     }
