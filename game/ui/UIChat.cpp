@@ -131,27 +131,39 @@ void UIChat::Release(std::vector<engine::Ref<UIItemChat>>& rows) {
 void UIChat::Update() {
     if (!chat_) return;
     chat_->Update();
-    SyncLines();
-    const std::size_t cards = cards_.size();
-    SyncCards();
-    if (cards != cards_.size()) PlaceLines();
+    const bool lines = SyncLines();
+    const bool cards = SyncCards();
+    // A row back from the pool may take the place of one just given back, which a group's
+    // own change test cannot tell apart: both groups are laid out again whenever rows changed.
+    if (cards) {
+        PlaceLines();
+        Rebuild(NodeRequest.get());
+    }
+    if (lines || cards) Rebuild(NodeChat.get());
+}
+
+void UIChat::Rebuild(engine::RectTransform* node) {
+    if (auto* group = node ? node->gameObject()->GetComponent<engine::LayoutGroup>() : nullptr) group->Rebuild();
 }
 
 // Serials only grow, and both lists hold the newest first: a line or card with a serial above
 // the newest row's is new, and goes on top in the order it came.
-void UIChat::SyncLines() {
+bool UIChat::SyncLines() {
     const auto& live = chat_->Lines();
+    const std::size_t before = lines_.size();
     std::erase_if(lines_, [&live](const engine::Ref<UIItemChat>& row) {
         if (!row) return true;
         const bool kept = std::any_of(live.begin(), live.end(), [&row](const ChatLine& l) { return l.Serial == row->Serial; });
         if (!kept) ObjectPool::Despawn(row->transform());
         return !kept;
     });
+    bool changed = lines_.size() != before;
     const int newest = lines_.empty() ? 0 : lines_.front()->Serial;
     for (auto it = live.rbegin(); it != live.rend(); ++it) {
         if (it->Serial <= newest || !NodeChat) continue;
         auto* row = ObjectPool::Spawn<UIItemChat>(kRow, NodeChat->transform());
-        if (!row) return;
+        if (!row) break;
+        changed = true;
         if (it->IsDonation) {
             row->ShowDonation(*it);
         } else {
@@ -160,10 +172,12 @@ void UIChat::SyncLines() {
         row->transform()->SetAsFirstSibling();
         lines_.insert(lines_.begin(), engine::Ref<UIItemChat>(row));
     }
+    return changed;
 }
 
-void UIChat::SyncCards() {
+bool UIChat::SyncCards() {
     const auto& live = chat_->Cards();
+    const std::size_t before = cards_.size();
     std::erase_if(cards_, [&live](const engine::Ref<UIItemChat>& row) {
         if (!row) return true;
         const bool kept =
@@ -171,6 +185,7 @@ void UIChat::SyncCards() {
         if (!kept) ObjectPool::Despawn(row->transform());
         return !kept;
     });
+    bool changed = cards_.size() != before;
     const int newest = cards_.empty() ? 0 : cards_.front()->Serial;
     for (const ChatRequestCard& card : live) {
         if (card.Serial <= newest) {
@@ -187,12 +202,14 @@ void UIChat::SyncCards() {
     for (auto it = live.rbegin(); it != live.rend(); ++it) {
         if (it->Serial <= newest || !NodeRequest) continue;
         auto* row = ObjectPool::Spawn<UIItemChat>(kRow, NodeRequest->transform());
-        if (!row) return;
+        if (!row) break;
+        changed = true;
         row->ShowRequest(*it, chat_->Progress(*it), chat_->SecondsLeft(*it));
         if (!it->IsProgressRequest) row->ResultRequest(*it);
         row->transform()->SetAsFirstSibling();
         cards_.insert(cards_.begin(), engine::Ref<UIItemChat>(row));
     }
+    return changed;
 }
 
 // ---- wiring ----

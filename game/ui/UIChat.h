@@ -61,9 +61,10 @@ protected:
     void Update() override;
 
 private:
-    // the rows brought in line with the chat's lines and cards
-    void SyncLines();
-    void SyncCards();
+    // the rows brought in line with the chat's lines and cards; true when rows came or went
+    bool SyncLines();
+    bool SyncCards();
+    static void Rebuild(engine::RectTransform* node);
     void Release(std::vector<engine::Ref<UIItemChat>>& rows);
     // the lines moved below the request cards
     void PlaceLines();

@@ -11,6 +11,7 @@
 #include "ShippedRunFixture.h"
 #include "characters/CharManager.h"
 #include "engine/base/Random.h"
+#include "support/RunWindows.h"
 #include "support/ScriptedRandom.h"
 #include "ui/UIChat.h"
 #include "ui/UIItemChat.h"
@@ -65,7 +66,10 @@ protected:
 TEST_F(ChatStage, TheAudienceGreetsReactsToTheFightDonatesAndSendsRequests) {
     StartRun();
     PlayData* run = PlayData::Inst();
-    ASSERT_TRUE(WaitFor([] { return WorldMain::IsValid() && WorldMain::Inst()->IsStart; }, 2400));
+    ASSERT_TRUE(WaitFor([] {
+        testing_support::AnswerWeaponChoice();
+        return WorldMain::IsValid() && WorldMain::Inst()->IsStart;
+    }, 2400));
     ASSERT_TRUE(UIChat::IsValid()) << "the status window brings the chat";
 
     // the greeting: a short conversation as the broadcast starts
