@@ -235,6 +235,15 @@ void DrawImage(DrawBuilder& out, const Image& image, const Mapper& map, float al
                 return;
         }
     }
+    // a turned image: its four corners as two triangles
+    const Vector2 ab = map.ToScreen(t, r.x + r.width, r.y);
+    const Vector2 ba = map.ToScreen(t, r.x, r.y + r.height);
+    if (std::abs(ab.y - a.y) > 0.01f || std::abs(ba.x - a.x) > 0.01f) {
+        const ClipVertex c00{a, {u0, v0}}, c10{ab, {u1, v0}}, c11{b, {u1, v1}}, c01{ba, {u0, v1}};
+        AddClippedTriangle(out, c00, c10, c11, color, clip);
+        AddClippedTriangle(out, c00, c11, c01, color, clip);
+        return;
+    }
     AddClipped(out, a.x, a.y, b.x, b.y, u0, v0, u1, v1, color, clip);
 }
 

@@ -25,7 +25,7 @@ void BuffDialog::RegisterTemplate() {
         rect->SetPivot({0.5f, 0.0f});
         rect->SetSizeDelta({48.0f, 48.0f});
         auto* dialog = root.AddComponent<BuffDialog>();
-        engine::RectTransform* icon = UIBuilder::Rect(root, "Icon", {0.5f, 0.0f}, {44.0f, 44.0f}, {0.0f, 6.0f});
+        engine::RectTransform* icon = UIBuilder::Rect(root, "Icon", {0.5f, 0.0f}, {44.0f, 44.0f});
         dialog->Icon = UIBuilder::AddImage(icon, {}, engine::Color::white(), false);
         dialog->Icon->SetRaycastTarget(false);
     });

@@ -91,16 +91,16 @@ void LvUpDialog::RegisterTemplate() {
         anim->SetPivot({0.5f, 0.0f});
         dialog->Anim = anim;
         dialog->AnimGroup = anim->gameObject()->AddComponent<engine::CanvasGroup>();
-        engine::RectTransform* burst = UIBuilder::Rect(*anim->gameObject(), "Burst", {0.5f, 1.0f}, {80.0f, 80.0f}, {0.0f, -40.0f});
+        engine::RectTransform* burst = UIBuilder::Rect(*anim->gameObject(), "Burst", {0.5f, 0.5f}, {80.0f, 80.0f}, {0.0f, 12.0f});
         UIBuilder::AddTableImage(burst, "HUD_LEVELUP_BURST", engine::Color::white(), false)->SetRaycastTarget(false);
-        engine::RectTransform* ribbon = UIBuilder::Rect(*anim->gameObject(), "Ribbon", {0.5f, 0.0f}, {160.0f, 40.0f}, {0.0f, 20.0f});
+        engine::RectTransform* ribbon = UIBuilder::Rect(*anim->gameObject(), "Ribbon", {0.5f, 0.5f}, {160.0f, 40.0f}, {0.0f, -35.0f});
         UIBuilder::AddTableImage(ribbon, "HUD_LEVELUP_RIBBON", engine::Color::white(), false)->SetRaycastTarget(false);
         engine::RectTransform* caption = UIBuilder::Fill(*ribbon->gameObject(), "Caption", 20.0f, 10.0f, 20.0f, 5.0f);
         dialog->Caption = UIBuilder::AddLabel(caption, 18, engine::Color(0.957f, 0.945f, 0.91f, 1.0f),
                                               engine::TextAnchor::MiddleCenter);
         dialog->Caption->SetBestFit(true, 10, 18);
-        // the level sits on the burst, outside the art so it fades on its own
-        engine::RectTransform* level = UIBuilder::Rect(root, "Level", {0.5f, 1.0f}, {60.0f, 40.0f}, {0.0f, -40.0f});
+        // the level sits on the burst's disc, outside the art so it fades on its own
+        engine::RectTransform* level = UIBuilder::Rect(root, "Level", {0.5f, 0.5f}, {60.0f, 40.0f}, {0.0f, 14.0f});
         dialog->Level = UIBuilder::AddLabel(level, 28, engine::Color::white(), engine::TextAnchor::MiddleCenter);
     });
 }

@@ -108,6 +108,28 @@ TEST_F(UiDraw, CanvasScalesFromTheReferenceResolutionAndGraphicsStackInHierarchy
     EXPECT_EQ(PixelAt(105, 180), Color32(0, 0, 0, 255));
 }
 
+TEST_F(UiDraw, ATurnedImageDrawsTurnedWithItsPicture) {
+    // a picture red above and blue below, on a tall box turned a quarter anticlockwise: the
+    // box lies wide, red on the left
+    auto texture = std::make_unique<Texture2D>(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) texture->SetPixel32(x, y, y >= 4 ? Color32(255, 0, 0, 255) : Color32(0, 0, 255, 255));
+    }
+    texture->Apply();
+    std::unique_ptr<Sprite> sprite = Sprite::Create(texture.get());
+    UISprites::Register("test/halves", sprite.get());
+    Image* image = Box("turned", {0.0f, 0.0f}, {40.0f, 200.0f}, Color(1, 1, 1, 1));
+    image->SetSprite("test/halves");
+    image->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    Frames(1);
+    // 20 x 100 frame pixels turned: x 270..370, y 170..190
+    EXPECT_EQ(PixelAt(285, 180), Color32(255, 0, 0, 255)) << "the picture's top turned to the left";
+    EXPECT_EQ(PixelAt(355, 180), Color32(0, 0, 255, 255));
+    EXPECT_EQ(PixelAt(320, 150), Color32(0, 0, 0, 255)) << "nothing where the upright box would reach";
+    EXPECT_EQ(PixelAt(320, 210), Color32(0, 0, 0, 255));
+    UISprites::Unregister("test/halves");
+}
+
 TEST_F(UiDraw, OpacityMultipliesColourRendererAndGroupsAndMasksClip) {
     GameObject* faded = Node("faded", {0.0f, 0.0f}, {400.0f, 400.0f});
     faded->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
