@@ -39,6 +39,17 @@ constexpr std::array kVisuals{
     Visual{"RAIL_BOLT", "rail_bolt", 0.12f},
     Visual{"SPARK", "spark", 0.08f},
     Visual{"FLAME", "flame", 0.22f},
+    // the bosses' barrages
+    Visual{"BOSS_SPINE", "boss_spine", 0.1f},
+    Visual{"BOSS_SPORE", "boss_spore", 0.16f},
+    Visual{"BOSS_ICE_SHARD", "boss_ice_shard", 0.12f},
+    Visual{"BOSS_FIREBALL", "boss_fireball", 0.2f},
+    Visual{"BOSS_METEOR", "boss_meteor", 0.26f},
+    Visual{"BOSS_SKULL", "boss_skull", 0.18f},
+    Visual{"BOSS_DARK_BOLT", "boss_dark_bolt", 0.12f},
+    Visual{"BOSS_COLA_CAN", "boss_cola_can", 0.16f},
+    Visual{"BOSS_COLA_DROP", "boss_cola_drop", 0.1f},
+    Visual{"BOSS_LIGHTNING", "boss_lightning", 0.18f},
     // a melee strike: the area the blade sweeps, nothing drawn
     Visual{"NONE", "", 0.5f},
 };

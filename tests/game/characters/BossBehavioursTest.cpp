@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,9 +38,11 @@
 #include "data/MONSTER_INFO.h"
 #include "data/WEAPON_INFO.h"
 #include "data/records/FireInfo.h"
+#include "data/records/ProjectileInfo.h"
 #include "data/records/WeaponInfo.h"
 #include "engine/resources/Resources.h"
 #include "game/characters/BehaviourTestSupport.h"
+#include "world/ShotTemplates.h"
 
 namespace {
 
@@ -413,9 +417,15 @@ TEST_F(BossBehavioursTest, EveryBossIsRegisteredWithItsRowAndEveryIdItNamesResol
             EXPECT_FALSE(pattern.empty()) << id << " fires nothing";
             for (const FireInfo* shot : pattern) {
                 const bool summons = !shot->MonsterID().empty();
-                EXPECT_TRUE(summons ? MONSTER_INFO::Get(shot->MonsterID()) != nullptr
-                                    : FIRE_INFO::GetProjectile(shot) != nullptr)
+                const ProjectileInfo* projectile = summons ? nullptr : FIRE_INFO::GetProjectile(shot);
+                EXPECT_TRUE(summons ? MONSTER_INFO::Get(shot->MonsterID()) != nullptr : projectile != nullptr)
                     << id << " row " << shot->Index;
+                if (!projectile) continue;
+                // the projectile's picture has its pooled visual, or the shot flies unseen
+                std::string visual = projectile->Image();
+                std::transform(visual.begin(), visual.end(), visual.begin(), ::toupper);
+                const auto names = ShotVisualNames();
+                EXPECT_NE(std::find(names.begin(), names.end(), visual), names.end()) << id << ": " << visual;
             }
         }
     }
