@@ -1,6 +1,7 @@
 // The object manager's drop scatter, its stage clearing and camera, and the hooks through
 // which the world reaches it and its fly-overs.
 
+#include <memory>
 #include <vector>
 
 #include "characters/BaseChar.h"
@@ -16,6 +17,7 @@
 #include "engine/base/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
+#include "ui/DropItemDialog.h"
 #include "ui/UIPopupItemBoxHooks.h"
 #include "world/BaseDropItem.h"
 #include "world/DropGold.h"
@@ -36,6 +38,25 @@ constexpr float kDropRadiusMax = 1.2f;
 void Append(std::vector<BaseDropItem*>& list, const std::vector<BaseDropItem*>& more) {
     list.insert(list.end(), more.begin(), more.end());
 }
+
+// A special-use box's label: the item's bubble over the box, held for the box's life.
+class BubbleLabel final : public DropItemBox::Label {
+public:
+    explicit BubbleLabel(DropItemDialog* dialog) : dialog_(dialog) {}
+    void Show() override {
+        if (DropItemDialog* dialog = dialog_.get()) {
+            dialog->SetActive(true);
+            dialog->UpdatePos();
+        }
+    }
+    void Release() override {
+        if (DropItemDialog* dialog = dialog_.get()) dialog->RemovePooly();
+        dialog_ = nullptr;
+    }
+
+private:
+    engine::PoolRef<DropItemDialog> dialog_;
+};
 
 }  // namespace
 
@@ -120,6 +141,11 @@ void ObjectManager::InstallHooks() {
         } else {
             box->Remove();
         }
+    };
+    DropItemBox::GetHooks().CreateLabel = [](DropItemBox& box) -> std::unique_ptr<DropItemBox::Label> {
+        DropItemDialog* dialog = DropItemDialog::Create(&box, box.BoxData.ItemData);
+        if (!dialog) return nullptr;
+        return std::make_unique<BubbleLabel>(dialog);
     };
     EnemyChar::Hooks& enemy = EnemyChar::GetHooks();
     enemy.SpawnCargoOrc = [](int) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,35 @@ TEST_F(DropsTest, TouchingABoxUsesFoodAndAmmunitionOnlyWhenTheyHelp) {
         if (Active(box)) box->Remove();
         Frames(2);
     }
+}
+
+TEST_F(DropsTest, ASpecialItemsBoxShowsItsLabelWhenItLandsAndGivesItBackOnce) {
+    UseShipped();
+    struct Told {
+        int shown = 0, released = 0;
+    } told;
+    class Recorder final : public DropItemBox::Label {
+    public:
+        explicit Recorder(Told& told) : told_(told) {}
+        void Show() override { ++told_.shown; }
+        void Release() override { ++told_.released; }
+
+    private:
+        Told& told_;
+    };
+    DropItemBox::GetHooks().CreateLabel = [&told](DropItemBox&) { return std::make_unique<Recorder>(told); };
+    DropItemBox* box = DropItemBox::Create("60003");  // the bomber call
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->HasLabel());
+    box->PlayDrop({0, 0, 0}, {1, 0, 0});
+    EXPECT_EQ(told.shown, 0) << "hidden in the air";
+    ASSERT_GE(FramesUntil([&] { return Landed(box); }, 60), 0);
+    EXPECT_EQ(told.shown, 1);
+    box->Remove();
+    EXPECT_EQ(told.released, 1);
+    EXPECT_FALSE(box->HasLabel());
+    EXPECT_EQ(DropItemBox::Create(kFood)->HasLabel(), false) << "food has none";
+    EXPECT_EQ(told.released, 1);
 }
 
 TEST_F(DropsTest, ABoxOfAnUnknownItemIsNeverMade) {
