@@ -66,7 +66,7 @@ TEST_F(MonsterSceneTest, ElitesWearTheirBuffAndFightWithTheirSpecials) {
     ASSERT_TRUE(OpenField());
     AddPlayer({-2.0f, -0.4f, 0});
     EnemyChar* tank = AddMonster("30061", {3.2f, 1.0f, 0});
-    AddMonster("30001", {4.4f, -1.4f, 0});
+    AddMonster("30031", {4.4f, -1.4f, 0});
     AddMonster("30051", {1.4f, -2.0f, 0});
     ASSERT_NE(tank, nullptr);
     EXPECT_NE(tank->EliteEffect(), nullptr) << "the elite's buff effect";

@@ -22,6 +22,8 @@
 #include "data/SHOP_INFO.h"
 #include "data/WEAPON_INFO.h"
 #include "data/WEAPON_MASTERY_INFO.h"
+#include "data/records/CharSubInfo.h"
+#include "data/records/MonsterInfo.h"
 #include "data/records/TextData.h"
 
 namespace {
@@ -162,6 +164,25 @@ TEST_F(ShippedItemsTest, EveryItemKindAndGradeIsThereWithItsTexts) {
         EXPECT_TRUE(kinds.contains(kind)) << EnumName(kind);
     }
     EXPECT_EQ(gearGrades.size(), 5u);
+}
+
+// A pet or dragon item brings the companion of its id: that monster row must be a pet drawn
+// as a pet (an item id shared with a hostile monster would bring that monster instead).
+TEST_F(ShippedItemsTest, EveryPetAndDragonItemBringsAPetOfItsOwnId) {
+    int companions = 0;
+    for (const ItemInfo& item : ITEM_INFO::Table()->DataList()) {
+        if (item.ItemType != eItemType::Pet && item.ItemType != eItemType::Dragon) continue;
+        SCOPED_TRACE(item.ItemID());
+        ++companions;
+        const MonsterInfo* row = MONSTER_INFO::Get(item.ItemID());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->MonsterType, eMonsterType::Pet);
+        const CharSubInfo* look = MONSTER_INFO::GetSub(row);
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->CharClass(), "PetChar");
+        EXPECT_FALSE(look->Skin().empty());
+    }
+    EXPECT_EQ(companions, 10) << "three birds and seven dragons";
 }
 
 }  // namespace

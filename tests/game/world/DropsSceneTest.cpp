@@ -103,7 +103,7 @@ TEST_F(DropsSceneTest, AKillScattersGoldThatFliesToThePlayerAndBoxesThatStayOnTh
     ASSERT_NE(player, nullptr);
     const int goldBefore = PlayData::Inst()->MainCharData.Gold();
     // an elite soldier: five coins for sure, and food, ammunition and grenades by chance
-    auto* elite = dynamic_cast<EnemyChar*>(GameUtil::CreateMob("30001", 3, {2.6f, 0.6f, 0}, true));
+    auto* elite = dynamic_cast<EnemyChar*>(GameUtil::CreateMob("30031", 3, {2.6f, 0.6f, 0}, true));
     ASSERT_NE(elite, nullptr);
     engine::Headless::StepFrames(30);
     ASSERT_TRUE(elite->OnDamage(player, 100000, false, false));
