@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/BoxChar.h"
+#include "characters/CharEffect.h"
 #include "characters/CharManager.h"
 #include "characters/ObjectChar.h"
 #include "characters/PickCollider.h"
@@ -178,6 +179,7 @@ void RegisterTemplates() {
     BossBehaviours::Register();
     BoxChar::RegisterTemplate();
     ObjectChar::RegisterTemplate();
+    CharEffect::RegisterTemplates();
     WeatherEffects::RegisterTemplate();
     DayNightEffects::RegisterTemplate();
     RegisterDecorationTemplates();
