@@ -5,11 +5,13 @@
 #include <limits>
 #include <memory>
 
+#include "characters/BoxChar.h"
 #include "characters/CharManager.h"
 #include "core/STRING.h"
 #include "characters/EnemyChar.h"
 #include "characters/MainChar.h"
 #include "characters/MainCharHooks.h"
+#include "characters/ObjectChar.h"
 #include "data/ITEM_INFO.h"
 #include "data/SKILL_INFO.h"
 #include "data/records/ItemInfo.h"
@@ -145,7 +147,7 @@ void UIWindowControl::ReadKeys() {
     if (Input::GetKeyDown(KeyCode::E)) OnFunc();
     if (Input::GetKeyDown(KeyCode::F)) OnSKill();
     if (Input::GetKeyDown(KeyCode::C)) OnJobSkill();
-    if (Input::GetKeyDown(KeyCode::Tab)) OnLevelUp();
+    if (Input::GetKeyDown(KeyCode::Tab) && IsOpenCharStatUp) OnLevelUp();
     if (Input::GetKeyDown(KeyCode::Alpha1)) OnSPUseItem(0);
     if (Input::GetKeyDown(KeyCode::Alpha2)) OnSPUseItem(1);
 }
@@ -182,7 +184,9 @@ void UIWindowControl::FindTarget(MainChar& main) {
         }
         return best;
     };
+    // enemies first; a destructible object only when no enemy is near
     BaseObject* target = nearest(registry->Find<EnemyChar>(centre, main.SearchRadius(), true));
+    if (!target) target = nearest(registry->Find<ObjectChar>(centre, main.SearchRadius(), true));
     main.SetTarget(target);
 }
 
@@ -215,9 +219,8 @@ void UIWindowControl::UpdateAmmo() {
 }
 
 void UIWindowControl::UpdateFunc() {
-    const Hooks& hooks = GetHooks();
     const bool popup = UIPopupItemBox::IsValid();
-    const bool box = hooks.IsSupplyBoxInReach && hooks.IsSupplyBoxInReach();
+    const bool box = BoxChar::Valid();
     const bool shoot = pressShoot_ || (!popup && !box);
     if (CompShoot && CompShoot->gameObject()->activeSelf() != shoot) CompShoot->gameObject()->SetActive(shoot);
     if (CompFunc && CompFunc->gameObject()->activeSelf() == shoot) CompFunc->gameObject()->SetActive(!shoot);
@@ -312,7 +315,6 @@ void UIWindowControl::OnDash() {
 }
 
 void UIWindowControl::OnFunc() {
-    const Hooks& hooks = GetHooks();
     MainChar* main = MainCharInst.get();
     if (UIPopupItemBox* popup = UIPopupItemBox::Inst()) {
         const bool weapon = popup->ItemData && popup->ItemData->ItemType == eItemType::Weapon;
@@ -324,7 +326,7 @@ void UIWindowControl::OnFunc() {
         popup->OnGetItem();
         return;
     }
-    if (hooks.IsSupplyBoxInReach && hooks.IsSupplyBoxInReach() && hooks.OpenSupplyBox) hooks.OpenSupplyBox();
+    if (BoxChar::Dialog* dialog = BoxChar::Valid() ? BoxChar::CurDialog() : nullptr) dialog->Use();
 }
 
 bool UIWindowControl::AddSPUseItem(const std::string& itemID) {

@@ -41,11 +41,9 @@ class UIItemSPUse;
 
 class UIWindowControl : public SingletoneWindow<UIWindowControl> {
 public:
-    // What the window asks of systems that come with their own issues (supply boxes, the
-    // object manager's skills). Unset: nothing in reach, a skill refused.
+    // What the window asks of systems that come with their own issues (the object manager's
+    // skills). Unset: a skill is refused.
     struct Hooks {
-        std::function<bool()> IsSupplyBoxInReach;
-        std::function<void()> OpenSupplyBox;
         // the stage object manager's use of a skill; unset: refused
         std::function<bool(MainChar& owner, const std::string& skillID)> PlaySkill;
         // a toast and a sound of the window; unset: NOTICE::Show and the sound manager

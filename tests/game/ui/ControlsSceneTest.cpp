@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "characters/CharManager.h"
+#include "characters/EnemyChar.h"
 #include "characters/MainChar.h"
+#include "characters/ObjectChar.h"
+#include "characters/monsters/MonsterBehaviours.h"
 #include "data/records/ItemInfo.h"
 #include "core/GameCtrl.h"
 #include "data/MONSTER_INFO.h"
@@ -22,11 +25,13 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Headless.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRenderer.h"
 #include "core/AtlasManager.h"
 #include "game/characters/MainCharTestSupport.h"
+#include "game/ui/ItemBoxTestSupport.h"
 #include "screens/FrontArt.h"
 #include "support/MainCamera.h"
 #include "support/WorldScene.h"
@@ -37,6 +42,8 @@
 #include "ui/UIItemSystem.h"
 #include "ui/UIPopupItemBox.h"
 #include "world/DropItemBoxData.h"
+#include "world/GameUtil.h"
+#include "world/ObjectManager.h"
 #include "ui/UISystem.h"
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowGameHud.h"
@@ -211,15 +218,6 @@ TEST_F(ControlsSceneTest, TheLevelBadgesOpenTheStatUpWindow) {
 // A dropped box under the player: the use button takes the shoot button's place and picks
 // the item up; a special item lands in the first free quick slot. A gun picked up mid-reload
 // ends the reload on both sides.
-class FloorBox final : public engine::Behaviour, public IItemBox {
-public:
-    std::unique_ptr<DropItemBoxData> data;
-    int removed = 0;
-    const DropItemBoxData& Data() const override { return *data; }
-    engine::GameObject* BoxObject() const override { return gameObject(); }
-    void Remove() override { ++removed; }
-};
-
 TEST_F(ControlsSceneTest, TheUseButtonPicksUpTheBoxThePopupDescribes) {
     UseShipped();
     UIPopupItemBox::RegisterTemplate();
@@ -233,7 +231,7 @@ TEST_F(ControlsSceneTest, TheUseButtonPicksUpTheBoxThePopupDescribes) {
     EXPECT_TRUE(control->CompShoot->gameObject()->activeSelf());
     EXPECT_FALSE(control->CompFunc->gameObject()->activeSelf());
 
-    auto* box = engine::GameObject::Create("box")->AddComponent<FloorBox>();
+    auto* box = engine::GameObject::Create("box")->AddComponent<item_box_test::FakeBox>();
     box->data = std::make_unique<DropItemBoxData>("60001");
     ASSERT_NE(UIPopupItemBox::Show(box), nullptr);
     Frames(1);
@@ -256,13 +254,58 @@ TEST_F(ControlsSceneTest, TheUseButtonPicksUpTheBoxThePopupDescribes) {
     player->SetAmmo(60, 3);
     control->OnReload();
     ASSERT_TRUE(control->IsReload);
-    auto* gun = engine::GameObject::Create("gun")->AddComponent<FloorBox>();
+    auto* gun = engine::GameObject::Create("gun")->AddComponent<item_box_test::FakeBox>();
     gun->data = std::make_unique<DropItemBoxData>("11001");
     ASSERT_NE(UIPopupItemBox::Show(gun), nullptr);
     control->OnFunc();
     EXPECT_FALSE(control->IsReload);
     EXPECT_FALSE(control->ReloadBtn->IsFilling());
     EXPECT_EQ(gun->removed, 1);
+}
+
+// The automatic target: the nearest enemy in reach and in view; a destructible object only
+// while no enemy is near; none when nothing is.
+TEST_F(ControlsSceneTest, TheTargetIsTheNearestEnemyThenAnObject) {
+    UseShipped();
+    ObjectManager::RegisterTemplate();
+    MonsterBehaviours::Register();
+    ObjectChar::RegisterTemplate();
+    engine::Camera* camera = testing_support::MakeMainCamera(5.0f);
+    camera->transform()->SetPosition({0.0f, 0.0f, -10});
+    BaseChar::SetMoveRect(engine::Rect(-20, -20, 40, 40));
+    MainChar* player = MakePlayer("1", "11003");
+    ASSERT_NE(player, nullptr);
+    player->gameObject()->SetActive(true);
+    player->SetPos({0, 0, 0});
+    CharManager::Inst()->SetMain(player);
+    auto* control = UIWindowManager::Show<UIWindowControl>();
+    ASSERT_NE(control, nullptr);
+    ASSERT_GT(player->SearchRadius(), 3.0f);
+    auto* barrel = dynamic_cast<ObjectChar*>(GameUtil::CreateMob("40003", 1, {1.0f, 0.0f, 0.0f}, true));
+    ASSERT_NE(barrel, nullptr);
+    BaseChar* goblin = GameUtil::CreateMob("10003", 1, {3.0f, 0.0f, 0.0f}, true);
+    ASSERT_NE(dynamic_cast<EnemyChar*>(goblin), nullptr);
+    Frames(2);  // the registry's scan of what is in view
+    auto search = [&] {
+        control->FindTargetTime = -1.0f;
+        control->FindTarget(*player);
+        return player->Target.get();
+    };
+    EXPECT_EQ(search(), goblin) << "an enemy over a nearer object";
+    goblin->Remove();
+    EXPECT_EQ(search(), barrel) << "the object once no enemy is near";
+    barrel->Remove();
+    EXPECT_EQ(search(), nullptr);
+    // at most ten searches a second
+    control->FindTargetTime = engine::Time::time();
+    BaseChar* second = GameUtil::CreateMob("10003", 1, {2.0f, 0.0f, 0.0f}, true);
+    Frames(1);
+    control->FindTargetTime = engine::Time::time();
+    control->FindTarget(*player);
+    EXPECT_EQ(player->Target.get(), nullptr) << "within 0.1 s of the last search: none";
+    Frames(7);
+    control->FindTarget(*player);
+    EXPECT_EQ(player->Target.get(), second) << "more than 0.1 s later";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "data/records/WeaponInfo.h"
 #include "engine/object/Objects.h"
 #include "game/data/DataTestSupport.h"
+#include "game/ui/ItemBoxTestSupport.h"
 #include "game/ui/WindowFixture.h"
 #include "ui/UIItemAbility.h"
 #include "ui/UIPopupItemBox.h"
@@ -37,16 +38,7 @@ namespace {
 
 using data_test::Row;
 
-// a box lying on the ground
-class FakeBox final : public engine::Behaviour, public IItemBox {
-public:
-    std::unique_ptr<DropItemBoxData> data;
-    int removed = 0;
-
-    const DropItemBoxData& Data() const override { return *data; }
-    engine::GameObject* BoxObject() const override { return gameObject(); }
-    void Remove() override { ++removed; }
-};
+using item_box_test::FakeBox;
 
 class PlayerBody final : public BaseObject {};
 
