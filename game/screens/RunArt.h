@@ -23,6 +23,17 @@ inline const engine::Color kGray{0.3f, 0.35f, 0.47f, 1.0f};
 
 // The dimmed screen over everything under the window (alpha of the shade).
 void Dim(engine::GameObject& root, float alpha = 0.72f);
+// The root of a run popup's template: stretched over the screen, with its window (a popup),
+// its keyed texts (given back in texts) and the dimmed screen.
+template <typename TWindow>
+TWindow* Popup(engine::GameObject& root, float dim, FrontArt::KeyedTexts*& texts) {
+    FrontArt::StretchRoot(root);
+    auto* window = root.AddComponent<TWindow>();
+    window->IsPopup = true;
+    texts = root.AddComponent<FrontArt::KeyedTexts>();
+    Dim(root, dim);
+    return window;
+}
 // A panel of size at the centre (shifted by offset) with its title of titleKey (none for an
 // empty key, its label then still made for the window to write) and the stripe under it.
 engine::RectTransform* Panel(engine::GameObject& root, FrontArt::KeyedTexts& texts, engine::Vector2 size, const char* titleKey,

@@ -50,12 +50,9 @@ engine::Routine UIWindowEndingScene::_Close() {
 
 void UIWindowEndingScene::RegisterTemplate() {
     engine::Resources::RegisterTemplate("UI/Windows/UIWindowEndingScene", [](engine::GameObject& root) {
-        FrontArt::StretchRoot(root);
-        auto* window = root.AddComponent<UIWindowEndingScene>();
-        window->IsPopup = true;
+        FrontArt::KeyedTexts* texts = nullptr;
+        auto* window = RunArt::Popup<UIWindowEndingScene>(root, 1.0f, texts);
         window->IsLockEsc = true;
-        auto* texts = root.AddComponent<FrontArt::KeyedTexts>();
-        RunArt::Dim(root, 1.0f);
         engine::RectTransform* bg = UIBuilder::Rect(root, "Bg", {0.5f, 0.5f}, {1280.0f, 720.0f});
         window->Bg = UIBuilder::AddTableImage(bg, "ui_ending_scene", engine::Color::white(), false);
         engine::GameObject& picture = *bg->gameObject();

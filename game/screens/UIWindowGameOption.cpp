@@ -68,12 +68,9 @@ Faces AddSwitch(engine::GameObject& panel, FrontArt::KeyedTexts& texts, const ch
 
 void UIWindowGameOption::RegisterTemplate() {
     engine::Resources::RegisterTemplate("UI/Windows/UIWindowGameOption", [](engine::GameObject& root) {
-        FrontArt::StretchRoot(root);
-        auto* window = root.AddComponent<UIWindowGameOption>();
-        window->IsPopup = true;
+        FrontArt::KeyedTexts* texts = nullptr;
+        auto* window = RunArt::Popup<UIWindowGameOption>(root, 0.5f, texts);
         window->IsOverlay = true;  // the pause window stays in sight under it
-        auto* texts = root.AddComponent<FrontArt::KeyedTexts>();
-        RunArt::Dim(root, 0.5f);
         engine::RectTransform* bg = RunArt::Panel(root, *texts, {660.0f, 440.0f}, "txt_option_title");
         engine::GameObject& panel = *bg->gameObject();
         UIWindowGameOption* self = window;

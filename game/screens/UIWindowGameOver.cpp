@@ -75,12 +75,9 @@ engine::Label* Choice(engine::GameObject& panel, FrontArt::KeyedTexts& texts, en
 
 void UIWindowGameOver::RegisterTemplate() {
     engine::Resources::RegisterTemplate("UI/Windows/UIWindowGameOver", [](engine::GameObject& root) {
-        FrontArt::StretchRoot(root);
-        auto* window = root.AddComponent<UIWindowGameOver>();
-        window->IsPopup = true;
+        FrontArt::KeyedTexts* texts = nullptr;
+        auto* window = RunArt::Popup<UIWindowGameOver>(root, 0.66f, texts);
         window->IsLockEsc = true;  // a death is answered by one of its buttons
-        auto* texts = root.AddComponent<FrontArt::KeyedTexts>();
-        RunArt::Dim(root, 0.66f);
         engine::RectTransform* bg = RunArt::Panel(root, *texts, {760.0f, 470.0f}, "txt_gameover_title");
         engine::GameObject& panel = *bg->gameObject();
         engine::RectTransform* sign = UIBuilder::Rect(panel, "Sign", {0.5f, 1.0f}, {200.0f, 100.0f}, {0.0f, -92.0f});

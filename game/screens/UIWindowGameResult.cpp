@@ -337,12 +337,9 @@ CountRow AddCountRow(engine::GameObject& panel, FrontArt::KeyedTexts& texts, con
 
 void UIWindowGameResult::RegisterTemplate() {
     engine::Resources::RegisterTemplate("UI/Windows/UIWindowGameResult", [](engine::GameObject& root) {
-        FrontArt::StretchRoot(root);
-        auto* window = root.AddComponent<UIWindowGameResult>();
-        window->IsPopup = true;
+        FrontArt::KeyedTexts* texts = nullptr;
+        auto* window = RunArt::Popup<UIWindowGameResult>(root, 0.8f, texts);
         window->IsLockEsc = true;  // the way out is the lobby button, once the reveal is over
-        auto* texts = root.AddComponent<FrontArt::KeyedTexts>();
-        RunArt::Dim(root, 0.8f);
         engine::RectTransform* bg = RunArt::Panel(root, *texts, {1200.0f, 660.0f}, "txt_result_title");
         engine::GameObject& panel = *bg->gameObject();
 

@@ -234,11 +234,8 @@ engine::RectTransform* EmptyMark(engine::GameObject& tile) {
 
 void UIWindowPause::RegisterTemplate() {
     engine::Resources::RegisterTemplate("UI/Windows/UIWindowPause", [](engine::GameObject& root) {
-        FrontArt::StretchRoot(root);
-        auto* window = root.AddComponent<UIWindowPause>();
-        window->IsPopup = true;
-        auto* texts = root.AddComponent<FrontArt::KeyedTexts>();
-        RunArt::Dim(root, 0.6f);
+        FrontArt::KeyedTexts* texts = nullptr;
+        auto* window = RunArt::Popup<UIWindowPause>(root, 0.6f, texts);
         engine::RectTransform* bg = RunArt::Panel(root, *texts, {1180.0f, 640.0f}, "txt_pause_title");
         engine::GameObject& panel = *bg->gameObject();
         UIWindowPause* self = window;

@@ -46,12 +46,9 @@ void UIWindowSelectWeapon::OnPick(const std::string& weaponID) {
 
 void UIWindowSelectWeapon::RegisterTemplate() {
     engine::Resources::RegisterTemplate("UI/Windows/UIWindowSelectWeapon", [](engine::GameObject& root) {
-        FrontArt::StretchRoot(root);
-        auto* window = root.AddComponent<UIWindowSelectWeapon>();
-        window->IsPopup = true;
+        FrontArt::KeyedTexts* texts = nullptr;
+        auto* window = RunArt::Popup<UIWindowSelectWeapon>(root, 0.6f, texts);
         window->IsLockEsc = true;
-        auto* texts = root.AddComponent<FrontArt::KeyedTexts>();
-        RunArt::Dim(root, 0.6f);
         engine::RectTransform* bg = RunArt::Panel(root, *texts, {820.0f, 560.0f}, "txt_select_weapon_title");
         engine::GameObject& panel = *bg->gameObject();
         texts->Add(RunArt::Text(panel, "Desc", {0.5f, 1.0f}, {740.0f, 44.0f}, {0.0f, -88.0f}, 26, RunArt::kMuted,

@@ -11,21 +11,33 @@
 #include <vector>
 
 #include "characters/MainChar.h"
+#include "data/CHAR_LV_INFO.h"
 #include "data/ITEM_INFO.h"
 #include "game/screens/RunFixture.h"
 #include "core/STRING.h"
 #include "engine/storage/PreferenceStore.h"
 #include "profile/SoundManager.h"
 #include "profile/User.h"
+#include "data/UPGRADE_JOB_INFO.h"
+#include "data/records/UpgradeJobInfo.h"
+#include "screens/UIWindowCharStatUp.h"
 #include "screens/UIWindowGameOption.h"
 #include "screens/UIWindowPause.h"
 #include "screens/UIWindowSelectWeapon.h"
+#include "screens/UIWindowUpgradeJob.h"
+#include "ui/UIItemCharStat.h"
+#include "ui/UIItemUpgradeJob.h"
+#include "data/ABILITY_INFO.h"
+#include "data/SKILL_INFO.h"
+#include "data/records/SkillInfo.h"
+#include "data/records/WeaponInfo.h"
 #include "ui/UIItemAbility.h"
 #include "ui/UIWindowMessage.h"
 #include "ui/UIItemSelectWeapon.h"
 
 namespace {
 
+using Outcome = engine::AdPresenter::Outcome;
 using RunWindowsTest = run_test::RunFixture;
 
 TEST_F(RunWindowsTest, TheWeaponChoiceOffersThreeUnlockedWeaponsInListOrderAndArmsThePlayerWithThePick) {
@@ -191,6 +203,186 @@ TEST_F(RunWindowsTest, TheOptionSwitchesSaveOnlyWhatChangedAndApplyTheSoundOptio
     EXPECT_FALSE(USER::Option().IsMusic);
     EXPECT_FALSE(USER::Option().IsSound);
     EXPECT_TRUE(USER::Option().IsFixJoystick);
+}
+
+UIWindowCharStatUp* OpenStatUp() {
+    UIWindowManager::Show("UIWindowCharStatUp");
+    auto* window = UIWindowManager::Find<UIWindowCharStatUp>();
+    return window && window->IsShow() ? window : nullptr;
+}
+
+bool Shows(const engine::Ref<engine::RectTransform>& face) { return face && face->gameObject()->activeSelf(); }
+
+TEST_F(RunWindowsTest, TheLevelUpWindowShowsItsStatsAndTheWayToTheJobLevel) {
+    Play(0);
+    PlayData* run = PlayData::Inst();
+    const int jobLevel = run->UpgradeJobLV;
+    ASSERT_GT(jobLevel, 1);
+    run->MainCharData.SetLevel(jobLevel - 1);
+    run->MainCharData.SetPoint(5);
+    UIWindowCharStatUp* window = OpenStatUp();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->CharStatUpItems.size(), 5u);
+    const eOptionType order[] = {eOptionType::Health, eOptionType::Damage, eOptionType::CritChance, eOptionType::Control,
+                                 eOptionType::Range};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(window->CharStatUpItems[i]->CharStatType, order[i]) << i;
+    EXPECT_EQ(window->Level->text(), STRING::Get("txt_lv") + "." + std::to_string(jobLevel - 1));
+    EXPECT_EQ(window->LP->text(), "5");
+
+    // a row spends the points and the title follows
+    UIItemCharStat* health = window->CharStatUpItems[0].get();
+    const int cost = health->CurCost;
+    health->OnUpgrade();
+    EXPECT_EQ(run->MainCharData.GetCharStatLevel(eOptionType::Health), 1);
+    EXPECT_EQ(window->LP->text(), std::to_string(5 - cost));
+
+    // the job block: below the job level, at it, and with a job chosen
+    const UIWindowCharStatUp::CharClass& job = window->CharClassComp;
+    EXPECT_TRUE(Shows(job.Rect_Progress));
+    EXPECT_FALSE(Shows(job.Rect_Do));
+    EXPECT_FALSE(Shows(job.Rect_Done));
+    EXPECT_EQ(job.Level->text(), "Lv. " + std::to_string(jobLevel - 1) + "/" + std::to_string(jobLevel));
+    EXPECT_FLOAT_EQ(job.ProgressFill->fillAmount(), static_cast<float>(jobLevel - 1) / static_cast<float>(jobLevel));
+    Frames(10);
+    Shoot("run-statup.png");
+    window->Close();
+    run->MainCharData.SetLevel(jobLevel);
+    window = OpenStatUp();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(Shows(window->CharClassComp.Rect_Progress));
+    EXPECT_TRUE(Shows(window->CharClassComp.Rect_Do));
+    window->OnUpgradeJob();
+    auto* jobs = UIWindowManager::Find<UIWindowUpgradeJob>();
+    ASSERT_TRUE(jobs && jobs->IsShow());
+    const std::string chosen = jobs->UpgradeJobID;
+    jobs->OnUpgrade();
+    EXPECT_EQ(run->UpgradeJobID, chosen);
+    EXPECT_FALSE(jobs->IsShow());
+    EXPECT_TRUE(window->IsShow()) << "back on the level-up window";
+    EXPECT_TRUE(Shows(window->CharClassComp.Rect_Done)) << "the run's job choice rewrites the block";
+    EXPECT_FALSE(Shows(window->CharClassComp.Rect_Do));
+    EXPECT_EQ(window->CharClassComp.Job->text(), UPGRADE_JOB_INFO::GetName(UPGRADE_JOB_INFO::Get(chosen)).value_or("?"));
+
+    // a job level of 0 has no meaningful bar: it shows empty
+    UIWindowCharStatUp::CharClass bar = window->CharClassComp;
+    bar.Progress(3, 0);
+    EXPECT_FLOAT_EQ(bar.ProgressFill->fillAmount(), 0.0f);
+}
+
+TEST_F(RunWindowsTest, TheStatResetGivesThePointsBackOncePerRunAfterAWatchedAd) {
+    Play(0);
+    PlayData::MainCharInfo& run = PlayData::Inst()->MainCharData;
+    // the points a level-6 run has earned, none spent
+    run.SetLevel(6);
+    const int earned = CHAR_LV_INFO::GetTotalPoint(6);
+    ASSERT_GE(earned, 4);
+    run.SetPoint(earned);
+    UIWindowCharStatUp* window = OpenStatUp();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Shows(window->LpResetBtn));
+    EXPECT_FALSE(Shows(window->LpResetDisable));
+
+    // nothing raised: the toast and no ad
+    window->OnLpReset();
+    EXPECT_EQ(Toast(), STRING::Get("txt_fail_reset_char_stat_point"));
+    EXPECT_EQ(presenter->shown, 0);
+
+    window->CharStatUpItems[1]->OnUpgrade();
+    window->CharStatUpItems[4]->OnUpgrade();
+    ASSERT_TRUE(run.HasStatPoint());
+    const int left = run.Point();
+    ASSERT_LT(left, earned);
+
+    // an ad closed early changes nothing; one at a time
+    window->OnLpReset();
+    ASSERT_EQ(presenter->shown, 1);
+    EXPECT_FALSE(window->LpResetBtn->GetComponent<engine::Button>()->IsInteractable());
+    window->OnLpReset();
+    EXPECT_EQ(presenter->shown, 1);
+    presenter->Answer(Outcome::ClosedEarly);
+    Frames(2);
+    EXPECT_TRUE(run.HasStatPoint());
+    EXPECT_TRUE(window->LpResetAble);
+    EXPECT_TRUE(window->LpResetBtn->GetComponent<engine::Button>()->IsInteractable());
+
+    // a watched ad whose window was closed meanwhile changes nothing either
+    Frames(10);
+    window->OnLpReset();
+    ASSERT_EQ(presenter->shown, 2);
+    window->Close();
+    presenter->Answer(Outcome::Watched);
+    Frames(2);
+    EXPECT_TRUE(run.HasStatPoint());
+    EXPECT_TRUE(window->LpResetAble);
+
+    // watched on the shown window: the points come back, and the reset is spent for the run
+    window = OpenStatUp();
+    Frames(10);
+    window->OnLpReset();
+    ASSERT_EQ(presenter->shown, 3);
+    presenter->Answer(Outcome::Watched);
+    Frames(2);
+    EXPECT_FALSE(run.HasStatPoint());
+    EXPECT_EQ(run.Point(), earned);
+    EXPECT_EQ(window->LP->text(), std::to_string(earned));
+    EXPECT_EQ(window->CharStatUpItems[1]->CurLevel, 0);
+    EXPECT_FALSE(window->LpResetAble);
+    EXPECT_FALSE(Shows(window->LpResetBtn));
+    EXPECT_TRUE(Shows(window->LpResetDisable));
+    window->CharStatUpItems[0]->OnUpgrade();
+    window->Close();
+    window = OpenStatUp();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Shows(window->LpResetDisable)) << "not offered again in this run";
+    window->OnLpReset();
+    EXPECT_EQ(presenter->shown, 3);
+    EXPECT_TRUE(run.HasStatPoint());
+}
+
+TEST_F(RunWindowsTest, TheJobChoicePutsTheRunWeaponsJobInTheMiddleAndShowsEachJobsOptions) {
+    Play(0);
+    PlayData* run = PlayData::Inst();
+    run->MainCharData.SetLevel(run->UpgradeJobLV);
+    UIWindowCharStatUp* window = OpenStatUp();
+    ASSERT_NE(window, nullptr);
+    window->OnUpgradeJob();
+    auto* jobs = UIWindowManager::Find<UIWindowUpgradeJob>();
+    ASSERT_TRUE(jobs && jobs->IsShow());
+    ASSERT_EQ(jobs->Items.size(), 3u);
+    ASSERT_EQ(jobs->Abilitys.size(), 4u);
+    const WeaponInfo* weapon = run->MainCharData.WeaponData();
+    ASSERT_NE(weapon, nullptr);
+    const UpgradeJobInfo* middle = jobs->Items[1]->Data;
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(middle->WeaponType, weapon->WeaponType);
+    EXPECT_EQ(jobs->UpgradeJobID, middle->UpgradeJobID()) << "the middle job is chosen at first";
+    EXPECT_FALSE(jobs->Items[1]->Lock.front()->gameObject()->activeSelf());
+    EXPECT_TRUE(jobs->Items[0]->Lock.front()->gameObject()->activeSelf());
+    EXPECT_TRUE(jobs->Items[2]->Lock.front()->gameObject()->activeSelf());
+    for (const auto& row : jobs->Abilitys) EXPECT_TRUE(row->gameObject()->activeSelf());
+    EXPECT_EQ(jobs->Abilitys[0]->Data, ABILITY_INFO::Get(middle->Option1Type));
+    const SkillInfo* skill = SKILL_INFO::Get(middle->JobSkill());
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(jobs->SkillDesc->text(), STRING::Get(skill->SkillName()) + "\n" + STRING::Get(skill->Description()));
+    Frames(10);
+    Shoot("run-job.png");
+
+    // another card shows its job; a job with two options shows two rows
+    jobs->SetSelectedClass(jobs->Items[2]->Data);
+    EXPECT_EQ(jobs->UpgradeJobID, jobs->Items[2]->Data->UpgradeJobID());
+    UpgradeJobInfo twoOptions;
+    twoOptions.Option1Type = eOptionType::Damage;
+    twoOptions.Option1Value = 3.0f;
+    twoOptions.Option2Type = eOptionType::Health;
+    twoOptions.Option2Value = 50.0f;
+    twoOptions.Option3Type = eOptionType::None;
+    twoOptions.Option4Type = eOptionType::None;
+    jobs->SetSelectedClass(&twoOptions);
+    int shown = 0;
+    for (const auto& row : jobs->Abilitys) shown += row->gameObject()->activeSelf();
+    EXPECT_EQ(shown, 2);
+    jobs->SetSelectedClass(nullptr);
+    EXPECT_EQ(shown, 2) << "no row: nothing changes";
 }
 
 }  // namespace
