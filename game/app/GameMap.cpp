@@ -25,6 +25,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "profile/USER.h"
+#include "screens/AnimTool.h"
 #include "screens/IntroMain.h"
 #include "ui/TargetDialog.h"
 #include "ui/CastingDialog.h"
@@ -215,6 +216,7 @@ void Register() {
     engine::SceneManager::RegisterScene("Intro", BuildIntro);
     engine::SceneManager::RegisterScene("Lobby", LobbyScene::Build);
     engine::SceneManager::RegisterScene("World", WorldMain::BuildScene);
+    engine::SceneManager::RegisterScene(AnimTool::kScene, AnimTool::BuildScene);
     RegisterWithMain<LoadingMain>(kLoading, "Loading");
 }
 

@@ -7,6 +7,10 @@
 //   "Lobby"   LobbyMain     the lobby diorama and its hub
 //   "World"   WorldMain     the stage: drop-in, waves, boss, clear and the run's end
 //   "Loading" LoadingMain   the background switch with its loading bar
+//
+// and the developers' scenes, which the game's screens never open (`onair --scene NAME`):
+//
+//   "AnimTool" AnimTool     the rig preview
 
 #include <array>
 #include <string_view>
@@ -15,6 +19,7 @@ namespace GameMap {
 
 inline constexpr std::array<std::string_view, 4> kScenes = {"Load", "Intro", "Lobby", "World"};
 inline constexpr std::string_view kLoading = "Loading";
+inline constexpr std::array<std::string_view, 1> kDeveloperScenes = {"AnimTool"};
 
 // Registers every scene of the game and the templates its scenes are made from; both
 // replace whatever was registered under their names before.

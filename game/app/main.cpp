@@ -50,11 +50,14 @@ bool QuitRequested() {
 void PrintUsage(std::FILE* out) {
     std::fputs(
         "usage: onair [--headless] [--frames N] [--screenshot FILE.png] [--set GROUP.KEY=VALUE]...\n"
+        "             [--scene NAME]\n"
         "  --headless         run without a window or sound device, on a virtual clock\n"
         "  --frames N         stop after N frames (0 to 1000000000)\n"
         "  --screenshot FILE  write frame N (1 without --frames) as a PNG file, then stop\n"
         "  --set G.K=VALUE    override a setting of content/settings/runtime, for example\n"
         "                     --set services.cloudAddress=http://127.0.0.1:8787\n"
+        "  --scene NAME       open a developers' scene instead of the game: AnimTool (the rig\n"
+        "                     preview: W, A, S, D walk it, R loads it again)\n"
         "  --version          print the game's version\n"
         "  --help             this text\n"
         "in the window: F11 toggles full screen, F12 writes a screenshot, Escape is back\n",
@@ -68,6 +71,8 @@ struct Options {
     long frames = -1;
     std::string screenshot;
     std::vector<std::string> settings;  // "group.key=value", checked once the resources are found
+    // the first scene: the game's start-up, or a developers' scene
+    std::string scene = "Load";
 };
 
 // Reports a bad command line; the exit status.
@@ -111,7 +116,7 @@ int Parse(int argc, char** argv, Options& options) {
         } else if (arg == "--version") {
             std::printf("onair %s\n", engine::Application::Version().c_str());
             return -1;
-        } else if (arg == "--frames" || arg == "--screenshot" || arg == "--set") {
+        } else if (arg == "--frames" || arg == "--screenshot" || arg == "--set" || arg == "--scene") {
             if (i + 1 >= argc) return Refuse(arg + " needs a value");
             const std::string value = argv[++i];
             std::string group, key, text;
@@ -121,6 +126,14 @@ int Parse(int argc, char** argv, Options& options) {
             if (arg == "--screenshot") {
                 if (!IsPngName(value)) return Refuse("--screenshot takes a file name ending in .png, not '" + value + "'");
                 options.screenshot = value;
+            }
+            if (arg == "--scene") {
+                const auto& known = GameMap::kDeveloperScenes;
+                if (std::find(known.begin(), known.end(), value) == known.end()) {
+                    return Refuse("--scene takes a developers' scene (known: " +
+                                  Join(std::vector<std::string>(known.begin(), known.end())) + "), not '" + value + "'");
+                }
+                options.scene = value;
             }
             if (arg == "--set") {
                 if (!engine::Settings::SplitAssignment(value, group, key, text)) return Refuse("--set takes GROUP.KEY=VALUE, not '" + value + "'");
@@ -219,7 +232,7 @@ int RunHeadless(const Options& options) {
         engine::Graphics::SetBackend(std::move(backend));
     }
     GameMap::Register();
-    engine::SceneManager::LoadScene("Load");
+    engine::SceneManager::LoadScene(options.scene);
     if (options.frames >= 0) {
         RunFrames(options.frames);
     } else {
@@ -249,7 +262,7 @@ int RunWindowed(std::unique_ptr<engine::Window> window, const Options& options) 
     GameMap::Register();
     // a player in the window answers the consent question and watches the ads on screen
     engine::Services::SetAdPresenter(std::make_shared<UIAdPresenter>());
-    engine::SceneManager::LoadScene("Load");
+    engine::SceneManager::LoadScene(options.scene);
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();

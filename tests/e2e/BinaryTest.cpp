@@ -54,6 +54,8 @@ TEST(Binary, BadCommandLinesSayWhatIsWrongAndExitWithTwo) {
         {"--headless --set services.cloudAdress=http://127.0.0.1:9", "no key 'cloudAdress' (known: cloudAddress,"},
         {"--headless --set service.cloudAddress=http://127.0.0.1:9", "no settings group 'service' (known: "},
         {"--headless --screenshot frame.jpg", "ending in .png, not 'frame.jpg'"},
+        {"--headless --scene", "--scene needs a value"},
+        {"--headless --scene World", "--scene takes a developers' scene (known: AnimTool), not 'World'"},
     };
     for (const Case& c : cases) {
         testing_support::CommandRun run =
@@ -63,6 +65,17 @@ TEST(Binary, BadCommandLinesSayWhatIsWrongAndExitWithTwo) {
         EXPECT_NE(run.output.find("usage: onair"), std::string::npos) << c.arguments;
     }
     EXPECT_EQ(RunGame("--headless --frames 2 --set services.cloudAddress=http://127.0.0.1:9"), 0);
+}
+
+TEST(Binary, TheRigPreviewOpensAsItsOwnScene) {
+    const testing_support::OwnDataFolder data;
+    const testing_support::TempFolder folder("animtool");
+    const std::string shot = (folder.path() / "animtool.png").string();
+    testing_support::CommandRun run = testing_support::RunCommand(
+        std::string("'") + ONAIR_BINARY + "' --headless --scene AnimTool --frames 30 --screenshot '" + shot + "' 2>&1");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_NE(run.output.find("screenshot written"), std::string::npos) << run.output;
 }
 
 TEST(Binary, VersionAndHelpGoToStandardOutputAndExitWithZero) {
