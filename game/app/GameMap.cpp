@@ -35,6 +35,7 @@
 #include "ui/LvUpDialog.h"
 #include "ui/BuffDialog.h"
 #include "ui/DropItemDialog.h"
+#include "ui/BoxDialog.h"
 #include "ui/MainCharDialogs.h"
 #include "screens/LobbyChar.h"
 #include "screens/LobbyMain.h"
@@ -174,6 +175,7 @@ void RegisterTemplates() {
     LvUpDialog::RegisterTemplate();
     BuffDialog::RegisterTemplate();
     DropItemDialog::RegisterTemplate();
+    BoxDialog::RegisterTemplate();
     MainCharDialogs::Install();
     MonsterBehaviours::Register();
     AllyBehaviours::Register();

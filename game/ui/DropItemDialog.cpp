@@ -1,5 +1,7 @@
 #include "ui/DropItemDialog.h"
 
+#include <memory>
+
 #include "data/records/ItemInfo.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -7,6 +9,27 @@
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
 #include "world/BaseDropItem.h"
+#include "world/DropItemBox.h"
+
+namespace {
+
+// The dropped box's hold on its bubble.
+class Bubble final : public DropItemBox::Label {
+public:
+    explicit Bubble(DropItemDialog* dialog) : dialog_(dialog) {}
+    void Show() override {
+        if (DropItemDialog* dialog = dialog_.get()) dialog->SetActive(true);
+    }
+    void Release() override {
+        if (DropItemDialog* dialog = dialog_.get()) dialog->RemovePooly();
+        dialog_.Reset();
+    }
+
+private:
+    engine::PoolRef<DropItemDialog> dialog_;
+};
+
+}  // namespace
 
 DropItemDialog* DropItemDialog::Create(BaseDropItem* dropItem, const ItemInfo* item) {
     if (!dropItem) return nullptr;
@@ -40,4 +63,9 @@ void DropItemDialog::RegisterTemplate() {
         dialog->Icon = UIBuilder::AddImage(icon, {}, engine::Color::white(), false);
         dialog->Icon->SetRaycastTarget(false);
     });
+    DropItemBox::GetHooks().CreateLabel = [](DropItemBox& box) -> std::unique_ptr<DropItemBox::Label> {
+        DropItemDialog* dialog = Create(&box, box.BoxData.ItemData);
+        if (!dialog) return nullptr;
+        return std::make_unique<Bubble>(dialog);
+    };
 }

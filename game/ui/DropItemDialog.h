@@ -21,6 +21,6 @@ public:
     static DropItemDialog* Create(BaseDropItem* dropItem, const ItemInfo* item);
     void Set(BaseDropItem* dropItem, const ItemInfo* item);
 
-    // the pool template "DropItemDialog"
+    // the pool template "DropItemDialog"; also the dropped special items' bubble
     static void RegisterTemplate();
 };

@@ -3,12 +3,14 @@
 // its gauge and speaks in a bubble, and a pointer at the player's side shows the way to a
 // monster off screen (build/world-2.png). Then a level-up badge over the player, the special
 // item's timer at its feet, an elite's buff icon, a summoner's cast gauge, a dropped special
-// item's bubble and the pointer to a boss (build/world-3.png).
+// item's bubble, a sponsor chest's plate with its price and the pointer to a boss
+// (build/world-3.png).
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "characters/BoxChar.h"
 #include "characters/CharManager.h"
 #include "characters/EnemyChar.h"
 #include "characters/MainChar.h"
@@ -34,6 +36,7 @@
 #include "engine/ui/UIRenderer.h"
 #include "game/characters/MainCharTestSupport.h"
 #include "support/WorldScene.h"
+#include "ui/BoxDialog.h"
 #include "ui/BuffDialog.h"
 #include "ui/CastingDialog.h"
 #include "ui/DropItemDialog.h"
@@ -47,6 +50,8 @@
 #include "ui/UIWindowManager.h"
 #include "world/BaseDropItem.h"
 #include "world/BulletCollider.h"
+#include "world/GameUtil.h"
+#include "world/MobBuilders.h"
 #include "world/PlayDataHooks.h"
 #include "world/Projectile.h"
 #include "world/ShotHooks.h"
@@ -84,9 +89,15 @@ protected:
         LvUpDialog::RegisterTemplate();
         BuffDialog::RegisterTemplate();
         DropItemDialog::RegisterTemplate();
+        BoxChar::ResetHooks();
+        BoxChar::RegisterTemplate();
+        BoxDialog::RegisterTemplate();
     }
     void TearDown() override {
         TargetFinderDialog::AllClear();
+        BoxChar::ResetHooks();
+        BoxChar::ClearList();
+        MobBuilders::Clear();
         EnemyChar::ResetHooks();
         CharManager::ResetHooks();
         ShotHooks::Reset();
@@ -179,6 +190,10 @@ TEST_F(WorldDialogsSceneTest, TheDialogsOverAFight) {
     DropItemDialog* drop = DropItemDialog::Create(crate, ITEM_INFO::Get("60001"));
     ASSERT_NE(drop, nullptr);
     drop->SetActive(true);
+    auto* chest = dynamic_cast<BoxChar*>(GameUtil::CreateMob("40002", 1, {6.6f, -2.2f, 0.0f}, true));
+    ASSERT_NE(chest, nullptr);
+    ASSERT_NE(chest->MyDialog(), nullptr);
+    chest->MyDialog()->Show(true);
     TargetFinderDialog::AllClear();
     BaseChar* boss = Monster<BaseChar>("10003", 3, {-9.0f, -4.0f, 0.0f}, true);
     ASSERT_NE(TargetFinderDialog::Create(player, boss, true), nullptr);
