@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EnumUtil.h"
+#include "core/eLanguage.h"
 #include "game/screens/RunFixture.h"
 #include "screens/UIWindowEndingScene.h"
 #include "screens/UIWindowGameOver.h"
@@ -211,6 +213,31 @@ TEST_F(RunEndWindowsTest, TheEndingTakesATouchOnlyAfterItsFadeAndThenLeadsToTheR
     EXPECT_TRUE(result->RectAllClear->gameObject()->activeSelf());
     EXPECT_EQ(result->Stage->text(), STRING::Get("txt_mission_complete"));
     EXPECT_EQ(USER::ScoreRecoder().ClearStage, 2) << "a clear of stage 1 records 2";
+}
+
+TEST_F(RunEndWindowsTest, TheRunEndWindowsReadInTheLongestLanguages) {
+    Play(2500);
+    PlayData::Inst()->SetViewer(23456);
+    UIWindowGameOver* over = Die();
+    ASSERT_NE(over, nullptr);
+    auto* result = UIWindowManager::Find<UIWindowGameResult>();
+    ASSERT_NE(result, nullptr);
+    for (eLanguage language : {eLanguage::DEU, eLanguage::RUS, eLanguage::THA, eLanguage::JPN}) {
+        std::string code(EnumName(language));
+        SCOPED_TRACE(code);
+        for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        USER::Option().Language = language;
+        over->Close();
+        over->Show();
+        Frames(2);
+        Shoot("run-gameover-" + code + ".png");
+        over->Close();
+        result->Show();
+        ASSERT_TRUE(RunUntil([result] { return result->LobbyBtn->gameObject()->activeSelf(); }, 900));
+        Shoot("run-result-" + code + ".png");
+        EXPECT_EQ(result->Stage->text(), STRING::GetFormat("txt_stage_number", 1) + ". " + STRING::Get("txt_stage_name_1001"));
+        result->Close();
+    }
 }
 
 }  // namespace
