@@ -91,6 +91,31 @@ TEST_F(UIWindowControlTest, EmptyGunWarnsOncePerPress) {
     EXPECT_EQ(toasts.size(), 2u) << "a new press warns again";
 }
 
+// One frame runs move, shoot, then the counts: the shot of a frame is already counted in
+// that frame's ammunition text, and the last cartridge's reload request lands at once.
+TEST_F(UIWindowControlTest, AFramesShotIsCountedInTheSameFrame) {
+    auto label = [](const char* name) {
+        engine::GameObject* node = engine::GameObject::Create(name);
+        node->AddComponent<engine::RectTransform>();
+        return node->AddComponent<engine::Label>();
+    };
+    window->AmmoCount = label("AmmoCount");
+    window->AmmoTotal = label("AmmoTotal");
+    window->GrenadeCount = label("GrenadeCount");
+    player->SetAmmo(40, 2);
+    Frames(1);
+    EXPECT_EQ(window->AmmoCount->text(), "2");
+    EXPECT_EQ(window->AmmoTotal->text(), "40");
+    window->OnShoot(true);
+    for (int i = 0; i < 120 && player->GetCurMagAmmo() == 2; ++i) Frames(1);
+    ASSERT_EQ(player->GetCurMagAmmo(), 1) << "the held button fired";
+    EXPECT_EQ(window->AmmoCount->text(), "1") << "counted in the frame it was fired";
+    for (int i = 0; i < 120 && player->GetCurMagAmmo() > 0; ++i) Frames(1);
+    EXPECT_EQ(window->AmmoCount->text(), "0");
+    EXPECT_TRUE(window->IsReload) << "the empty magazine asked this window to reload";
+    EXPECT_EQ(window->GrenadeCount->text(), std::to_string(player->CurGrenade()) + "/" + std::to_string(player->MaxGrenade()));
+}
+
 TEST_F(UIWindowControlTest, ReloadMatrix) {
     // a cool-down running: the toast with the time left
     player->SetAmmo(50, 10);
@@ -227,11 +252,15 @@ TEST_F(UIWindowControlTest, DirectionKeysMoveThePlayerThroughTheStick) {
     engine::GameObject* node = engine::GameObject::Create("Joystick");
     node->AddComponent<engine::RectTransform>();
     window->Joystick = node->AddComponent<MobileJoystick_UI>();
+    BaseChar::SetMoveRect(engine::Rect(-20, -20, 40, 40));
+    player->SetPos({0, 0, 0});
     Frames(1);
+    const float x0 = player->Trans->position().x;
     Input::PostKeyDown(KeyCode::D);
     Frames(10);
     EXPECT_TRUE(player->IsMoving) << "the stick's direction reached Move";
     EXPECT_GT(player->LastMoveDir.x, 0.0f);
+    EXPECT_GT(player->Trans->position().x, x0) << "and the player walked right";
     Input::PostKeyUp(KeyCode::D);
     Frames(2);
     EXPECT_FALSE(player->IsMoving) << "a released stick stops the player";
