@@ -5,10 +5,14 @@
 
 namespace engine {
 
-void SkeletonPartsRenderer::Awake() {
+void SkeletonPartsRenderer::Awake() { meshRenderer(); }
+
+MeshRenderer* SkeletonPartsRenderer::meshRenderer() {
+    if (renderer_) return renderer_;
     renderer_ = gameObject()->GetComponent<MeshRenderer>();
     if (!renderer_) renderer_ = gameObject()->AddComponent<MeshRenderer>();
     renderer_->SetMesh(geometry_.mesh());
+    return renderer_;
 }
 
 }  // namespace engine

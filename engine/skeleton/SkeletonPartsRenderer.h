@@ -12,7 +12,9 @@ class MeshRenderer;
 
 class SkeletonPartsRenderer : public Behaviour {
 public:
-    MeshRenderer* meshRenderer() const { return renderer_; }
+    // Made on first use: a part added under an inactive object is given its renderer before
+    // its own Awake runs.
+    MeshRenderer* meshRenderer();
     SkeletonMesh& geometry() { return geometry_; }
 
 protected:

@@ -49,6 +49,7 @@
 #include "ui/UIWindowGameHud.h"
 #include "ui/UIWindowWorldMain.h"
 #include "ui/UIChat.h"
+#include "screens/UIWindowCharacter.h"
 #include "screens/UIWindowLobbyMain.h"
 #include "screens/UIWindowOpening.h"
 #include "screens/UIWindowSpec.h"
@@ -119,6 +120,7 @@ void RegisterTemplates() {
     LobbyPet::RegisterTemplate();
     StringDialog::RegisterTemplate();
     UIWindowLobbyMain::RegisterTemplate();
+    UIWindowCharacter::RegisterTemplate();
     UIWindowLobbyHud::RegisterTemplate();
     // the battle's windows and fade
     UIWindowControl::RegisterTemplate();

@@ -41,4 +41,22 @@ LoadingBar AddLoadingBar(engine::GameObject& root, engine::Vector2 offset) {
     return bar;
 }
 
+engine::Button* AddPriceButton(engine::GameObject& panel, const char* name, const engine::Color& color, const char* icon,
+                               engine::Label*& price) {
+    engine::Button* button = UIBuilder::AddButton(panel, name, {0.5f, 0.0f}, {300.0f, 62.0f}, {0.0f, 8.0f}, color);
+    engine::Label* label = UIBuilder::ButtonLabel(button);
+    if (icon) {
+        engine::RectTransform* picture = UIBuilder::Rect(*button->gameObject(), "Icon", {0.0f, 0.5f}, {46.0f, 46.0f}, {18.0f, 0.0f});
+        UIBuilder::AddTableImage(picture, icon, engine::Color::white(), false)->SetRaycastTarget(false);
+        if (auto* rect = label->gameObject()->GetComponent<engine::RectTransform>()) {
+            rect->SetSizeDelta({-96.0f, -8.0f});
+            rect->SetAnchoredPosition({32.0f, 0.0f});
+        }
+    }
+    label->SetFontSize(34);
+    label->SetBestFit(true, 16, 34);
+    price = label;
+    return button;
+}
+
 }  // namespace FrontArt

@@ -10,6 +10,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -40,6 +41,11 @@ private:
     };
     std::vector<Keyed> texts_;
 };
+
+// A panel button `name` of 300 x 62 at the bottom centre of panel, with a currency picture
+// (a sprite of the table; none for a plain button) before its label, which price receives.
+engine::Button* AddPriceButton(engine::GameObject& panel, const char* name, const engine::Color& color, const char* icon,
+                               engine::Label*& price);
 
 // The window's own rectangle, stretched over the whole canvas.
 engine::RectTransform* StretchRoot(engine::GameObject& root);

@@ -11,13 +11,13 @@
 #include "data/CHAR_INFO.h"
 #include "data/SHOP_INFO.h"
 #include "engine/base/Format.h"
-#include "engine/base/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/LayoutGroup.h"
 #include "profile/SocialServiceManager.h"
 #include "profile/USER.h"
+#include "screens/CharCostButtons.h"
 #include "screens/FrontArt.h"
 #include "screens/LobbyChar.h"
 #include "screens/LobbyMain.h"
@@ -45,7 +45,6 @@ bool Gate(int updateFrame) { return updateFrame > 0 && engine::Time::frameCount(
 
 bool LobbyInError() { return LobbyMain::IsValid() && LobbyMain::Inst()->IsError; }
 
-std::string N0(std::int64_t value) { return engine::Format("{0:N0}", value); }
 
 }  // namespace
 
@@ -108,39 +107,15 @@ void UIWindowLobbyMain::UpdateNotification(int updateFrame) {
 // ---- the character panel
 
 void UIWindowLobbyMain::UpdateAreaChar() {
-    for (engine::RectTransform* button : {BtnPlay.get(), BtnGold.get(), BtnMana.get(), BtnBuy.get(), BtnBuyDiscount.get(),
-                                          BtnChallengeReward.get()}) {
-        Util::SetActive(button, false);
-    }
+    const CharCostButtons buttons{BtnPlay.get(),       BtnGold.get(),       BtnMana.get(),        BtnBuy.get(),
+                                  BtnBuyDiscount.get(), BtnChallengeReward.get(), TextGold.get(),  TextMana.get(),
+                                  TextBuy.get(),        TextBuyDiscount.get(), DiscountValue.get()};
+    buttons.HideAll();
     const LobbyManager* lobby = LobbyManager::IsValid() ? LobbyManager::Inst() : nullptr;
     const std::optional<std::string> id = lobby ? lobby->SelectedCharID() : std::nullopt;
     const CharInfo* row = id ? CHAR_INFO::Get(*id) : nullptr;
     UIBuilder::SetText(CharName.get(), row ? STRING::Get(row->Name()) : std::string());
-    if (!row) return;
-    const UserChar* owned = USER::GetChar(*id);
-    if (!row->IsLock || (owned && !owned->Locked)) {
-        Util::SetActive(BtnPlay, true);
-    } else if (row->UnlockCostType == eUnlockCostType::Gold) {
-        Util::SetActive(BtnGold, true);
-        UIBuilder::SetText(TextGold.get(), N0(row->UnlockCostValue()));
-    } else if (row->UnlockCostType == eUnlockCostType::Mana) {
-        Util::SetActive(BtnMana, true);
-        UIBuilder::SetText(TextMana.get(), N0(row->UnlockCostValue()));
-    } else if (row->UnlockCostType == eUnlockCostType::Cash) {
-        if (const ShopInfo* shop = SHOP_INFO::GetByValue(*id)) {
-            const std::string price = N0(shop->PriceValue());
-            if (shop->OnSale > 0.0f) {
-                Util::SetActive(BtnBuyDiscount, true);
-                UIBuilder::SetText(DiscountValue.get(), engine::Format("{0}%", engine::Mathf::RoundToInt(shop->OnSale * 100.0f)));
-                UIBuilder::SetText(TextBuyDiscount.get(), price);
-            } else {
-                Util::SetActive(BtnBuy, true);
-                UIBuilder::SetText(TextBuy.get(), price);
-            }
-        }
-    } else if (CHALLENGE_INFO::Valid(row->UnlockChallengeID())) {
-        Util::SetActive(BtnChallengeReward, true);
-    }
+    if (row) buttons.Show(*id, *row);
 }
 
 void UIWindowLobbyMain::ShowCharInfo(bool show) {
@@ -302,25 +277,6 @@ Dialog AddDialog(engine::GameObject& main, FrontArt::KeyedTexts& texts, const ch
     return made;
 }
 
-// A panel button with a currency picture before its price.
-engine::Button* AddPriceButton(engine::GameObject& panel, const char* name, const engine::Color& color, const char* icon,
-                               engine::Label*& price) {
-    engine::Button* button = UIBuilder::AddButton(panel, name, {0.5f, 0.0f}, {300.0f, 62.0f}, {0.0f, 8.0f}, color);
-    engine::Label* label = UIBuilder::ButtonLabel(button);
-    if (icon) {
-        engine::RectTransform* picture = UIBuilder::Rect(*button->gameObject(), "Icon", {0.0f, 0.5f}, {46.0f, 46.0f}, {18.0f, 0.0f});
-        UIBuilder::AddTableImage(picture, icon, engine::Color::white(), false)->SetRaycastTarget(false);
-        if (auto* rect = label->gameObject()->GetComponent<engine::RectTransform>()) {
-            rect->SetSizeDelta({-96.0f, -8.0f});
-            rect->SetAnchoredPosition({32.0f, 0.0f});
-        }
-    }
-    label->SetFontSize(34);
-    label->SetBestFit(true, 16, 34);
-    price = label;
-    return button;
-}
-
 engine::RectTransform* RectOf(engine::Button* button) { return button->gameObject()->GetComponent<engine::RectTransform>(); }
 
 }  // namespace
@@ -391,24 +347,24 @@ void UIWindowLobbyMain::RegisterTemplate() {
         window->CharName = UIBuilder::AddLabel(name, 30, FrontArt::kGold, engine::TextAnchor::MiddleCenter);
         window->CharName->SetBestFit(true, 16, 30);
         engine::Label* unused = nullptr;
-        engine::Button* play = AddPriceButton(panel, "BtnPlay", FrontArt::kRed, nullptr, unused);
+        engine::Button* play = FrontArt::AddPriceButton(panel, "BtnPlay", FrontArt::kRed, nullptr, unused);
         texts->Add(unused, "txt_lobby_play");
         window->BtnPlay = RectOf(play);
         play->SetOnClick([self] { self->OnPlay(); });
         engine::Label* price = nullptr;
-        engine::Button* gold = AddPriceButton(panel, "BtnGold", engine::Color(0.85f, 0.56f, 0.11f, 1.0f), "ICON_CURRENCY_GOLD", price);
+        engine::Button* gold = FrontArt::AddPriceButton(panel, "BtnGold", engine::Color(0.85f, 0.56f, 0.11f, 1.0f), "ICON_CURRENCY_GOLD", price);
         window->BtnGold = RectOf(gold);
         window->TextGold = price;
         gold->SetOnClick([self] { self->OnBuyCharByGameMoney(); });
-        engine::Button* mana = AddPriceButton(panel, "BtnMana", engine::Color(0.42f, 0.21f, 0.79f, 1.0f), "ICON_CURRENCY_MANADUST", price);
+        engine::Button* mana = FrontArt::AddPriceButton(panel, "BtnMana", engine::Color(0.42f, 0.21f, 0.79f, 1.0f), "ICON_CURRENCY_MANADUST", price);
         window->BtnMana = RectOf(mana);
         window->TextMana = price;
         mana->SetOnClick([self] { self->OnBuyCharByGameMoney(); });
-        engine::Button* buy = AddPriceButton(panel, "BtnBuy", FrontArt::kGreen, "ICON_CURRENCY_GEM", price);
+        engine::Button* buy = FrontArt::AddPriceButton(panel, "BtnBuy", FrontArt::kGreen, "ICON_CURRENCY_GEM", price);
         window->BtnBuy = RectOf(buy);
         window->TextBuy = price;
         buy->SetOnClick([self] { self->OnBuyChar(); });
-        engine::Button* discount = AddPriceButton(panel, "BtnBuyDiscount", FrontArt::kGreen, "ICON_CURRENCY_GEM", price);
+        engine::Button* discount = FrontArt::AddPriceButton(panel, "BtnBuyDiscount", FrontArt::kGreen, "ICON_CURRENCY_GEM", price);
         window->BtnBuyDiscount = RectOf(discount);
         window->TextBuyDiscount = price;
         discount->SetOnClick([self] { self->OnBuyChar(); });
@@ -416,7 +372,7 @@ void UIWindowLobbyMain::RegisterTemplate() {
         UIBuilder::AddImage(sale, UIArt::Panel, FrontArt::kRed, true)->SetRaycastTarget(false);
         window->DiscountValue = UIBuilder::AddLabel(UIBuilder::Fill(*sale->gameObject(), "DiscountValue", 4.0f, 2.0f, 4.0f, 2.0f), 24,
                                                     engine::Color::white(), engine::TextAnchor::MiddleCenter);
-        engine::Button* challenge = AddPriceButton(panel, "BtnChallengeReward", FrontArt::kBlue, "UI_RESULT_TROPHY_GOLD", price);
+        engine::Button* challenge = FrontArt::AddPriceButton(panel, "BtnChallengeReward", FrontArt::kBlue, "UI_RESULT_TROPHY_GOLD", price);
         texts->Add(price, "txt_lobby_challenge_reward");
         window->BtnChallengeReward = RectOf(challenge);
         challenge->SetOnClick([self] { self->OnChallengeReward(); });

@@ -37,8 +37,11 @@ namespace {
 using engine::Vector3;
 
 const char* const kTemplate = "UIMainChar";
+// The screens' camera scales frame a figure about one unit tall; the game's rigs stand about
+// two, so the preview draws them at half size to show the whole figure.
+constexpr float kPreviewScale = 0.5f;
 // the camera looks at the figure's middle
-constexpr float kCamHeight = 0.9f;
+constexpr float kCamHeight = 1.05f * kPreviewScale;
 
 engine::SkeletonAnimation* LoadPart(const char* rig, engine::Transform* parent, const char* separator,
                                     const std::vector<int>& orders) {
@@ -48,7 +51,7 @@ engine::SkeletonAnimation* LoadPart(const char* rig, engine::Transform* parent, 
     Extension::AddSeparator(anim, separator, orders);
     anim->gameObject()->SetLayer(ProjectLayers::kCharUILayer);
     Extension::SetChildLayer(anim->transform(), ProjectLayers::kCharUILayer);
-    anim->transform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
+    anim->transform()->SetLocalScale({-kPreviewScale, kPreviewScale, 1.0f});
     // advanced on real time by the preview
     anim->SetEnabled(false);
     return anim;

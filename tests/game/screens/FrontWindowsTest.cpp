@@ -21,23 +21,10 @@
 
 namespace {
 
-using screens_test::ScreensFixture;
+using screens_test::DrawnScreensFixture;
 
-class FrontWindowsTest : public ScreensFixture {
+class FrontWindowsTest : public DrawnScreensFixture {
 protected:
-    void SetUp() override {
-        ScreensFixture::SetUp();
-        std::string error;
-        auto backend = engine::SdlBackend::CreateOffscreen(1280, 720, &error);
-        ASSERT_NE(backend, nullptr) << error;
-        engine::Graphics::SetBackend(std::move(backend));
-        engine::UIRenderer::Install();
-    }
-    void TearDown() override {
-        ScreensFixture::TearDown();
-        engine::Graphics::Reset();
-    }
-
     // Draws a frame, keeps it as build/<file>, and counts the pixels of the label colour.
     static int Shoot(const std::string& file, engine::Color32 ink) {
         Frames(1);

@@ -15,11 +15,14 @@
 #include "core/VersionChecker.h"
 #include "data/DataParserError.h"
 #include "engine/base/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SdlBackend.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/GameServices.h"
 #include "engine/services/Services.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/UIRenderer.h"
 #include "profile/USER.h"
 #include "screens/LobbyMain.h"
 #include "screens/UIWindowIntroMain.h"
@@ -136,6 +139,23 @@ protected:
 
     testing_support::TempFolder folder_{"screens"};
     StubGames* games_ = nullptr;
+};
+
+// The same, drawing every frame into an off-screen 1280 x 720 target, for the screens' pictures.
+class DrawnScreensFixture : public ScreensFixture {
+protected:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        std::string error;
+        auto backend = engine::SdlBackend::CreateOffscreen(1280, 720, &error);
+        ASSERT_NE(backend, nullptr) << error;
+        engine::Graphics::SetBackend(std::move(backend));
+        engine::UIRenderer::Install();
+    }
+    void TearDown() override {
+        ScreensFixture::TearDown();
+        engine::Graphics::Reset();
+    }
 };
 
 }  // namespace screens_test
