@@ -120,5 +120,23 @@ TEST_F(SkeletonParts, SeparatorSlotsSplitTheDrawingIntoSortedParts) {
     EXPECT_FALSE(anim->meshRenderer()->enabled());
 }
 
+TEST_F(SkeletonParts, PartsMadeUnderAnInactiveObjectAreSortedAndDrawnOnceItShows) {
+    engine::NullBackend* backend = InstallNullBackend();
+    MakeCamera("Camera", {0.0f, 0.0f, -10.0f}, 5.0f);
+    engine::GameObject* window = engine::GameObject::Create("window");
+    window->SetActive(false);
+    rig->transform()->SetParent(window->transform(), false);
+    ASSERT_TRUE(anim->AddSeparatorSlot("arm"));
+    // a screen builds its preview before it is shown: the parts' own set-up has not run yet
+    auto* separator = engine::SkeletonRenderSeparator::AddToSkeletonRenderer(anim, 0, 0, 10, 2, true);
+    const auto& parts = separator->partsRenderers();
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[1]->meshRenderer()->sortingOrder(), 12);
+    window->SetActive(true);
+    Frames(1);
+    engine::Graphics::Render();
+    EXPECT_EQ(DrawnNames(*backend), (std::vector<std::string>{"Part[0]", "Part[1]"}));
+}
+
 }  // namespace
 }  // namespace skeleton_test
