@@ -345,6 +345,80 @@ TEST_F(BossBehavioursTest, TheLastStandRadiosForHelpAtSixtyPercentThenCallsThePl
     Ask(krug, 5.0f);
     EXPECT_FALSE(HasStep(krug, C::Radio, {"M21002C", "M21002D"})) << "one call in a life";
     EXPECT_EQ(planes, 1);
+    Health(krug, 30);
+    Ask(krug, 5.0f);
+    EXPECT_EQ(Count(krug, C::Reload), 3);
+    EXPECT_EQ(Count(krug, C::Atk), 25) << "25 pairs from both guns";
+    EXPECT_EQ(Count(krug, C::Atk_R), 25);
+    EXPECT_TRUE(HasStep(krug, C::Atk_R, {"M21002A-R"}));
+}
+
+TEST_F(BossBehavioursTest, TheBossesWithoutHealthPhasesKeepTheirRotations) {
+    // the orc lord: charges and stomps in turn; below half its waves burn every other time
+    auto* orc = Boss<Monster_Battle_B_OrcLord>("M20003");
+    std::vector<std::string> waves;
+    for (int health : {100, 100, 100, 100, 45, 45, 45, 45, 45, 45}) {
+        Health(orc, health);
+        Ask(orc, 5.0f);
+        if (Count(orc, C::Fall_End) == 5) {
+            waves.push_back(HasStep(orc, C::Atk_1, {"M20003C"})   ? "fire"
+                            : HasStep(orc, C::Atk_1, {"M20003B"}) ? "wave"
+                                                                  : "?");
+        } else {
+            EXPECT_EQ(Count(orc, C::Atk), 2) << "two axes, then the charge";
+            EXPECT_TRUE(HasStep(orc, C::Atk_2, {"M20003A"}));
+        }
+    }
+    EXPECT_EQ(waves, (std::vector<std::string>{"wave", "wave", "fire", "wave", "fire"}));
+    EXPECT_EQ(orc->DieWeaponID(), "M20003E");
+
+    // the mushroom king: three puffs or rolls, then its spore storm
+    auto* mushroom = Boss<Monster_Battle_B_Mushroom>("M21007");
+    std::vector<bool> storms;
+    for (int i = 0; i < 8; ++i) {
+        Ask(mushroom, 2.0f);
+        storms.push_back(HasStep(mushroom, C::Atk_3, {"M21007A"}));
+    }
+    EXPECT_EQ(storms, (std::vector<bool>{false, false, false, true, false, false, false, true}));
+
+    // Big Fizz: two plain blows at least, a special by the third, never two specials in a row
+    auto* ogre = Boss<Monster_Battle_B_ColaOgre>("M21006");
+    int plainRun = 0;
+    bool lastSpecial = false;
+    for (int i = 0; i < 40; ++i) {
+        Ask(ogre, 2.0f);
+        const bool special = HasStep(ogre, C::Atk_1, {"M21006A"}) || HasStep(ogre, C::Atk_2, {"M21006B"});
+        EXPECT_TRUE(special || HasStep(ogre, C::Atk, {"main"}));
+        EXPECT_FALSE(special && lastSpecial) << "call " << i;
+        plainRun = special ? 0 : plainRun + 1;
+        EXPECT_LE(plainRun, 3) << "call " << i;
+        if (special) EXPECT_GE(i, 2) << "not before its second blow";
+        lastSpecial = special;
+    }
+
+    // King Saguaro: two spine shots before any storm or spread
+    auto* cactus = Boss<Monster_Battle_B_Cactus>("M21003");
+    for (int i = 0; i < 2; ++i) {
+        Ask(cactus, 5.0f);
+        EXPECT_TRUE(HasStep(cactus, C::Atk, {"main"}));
+    }
+    bool special = false;
+    for (int i = 0; i < 30 && !special; ++i) {
+        Ask(cactus, 5.0f);
+        special = HasStep(cactus, C::Atk_1, {"M21003A"}) || HasStep(cactus, C::Atk_2, {"M21003B"});
+    }
+    EXPECT_TRUE(special);
+    EXPECT_EQ(cactus->BaseFire_Count, 0);
+
+    // Grom unchained: two volleys or charges, then its grenades, one step a grenade
+    auto* grom = Boss<Monster_Battle_B_HeavyG_1>("M21001");
+    for (int i = 0; i < 2; ++i) {
+        Ask(grom, 5.0f);
+        EXPECT_FALSE(HasStep(grom, C::Atk_2, {"M21001B"}));
+    }
+    Ask(grom, 5.0f);
+    EXPECT_EQ(Count(grom, C::Atk_2), grom->Pattern("M21001B")->Count());
+    EXPECT_GT(Count(grom, C::Atk_2), 0);
 }
 
 TEST_F(BossBehavioursTest, ABossTakenAgainFromThePoolPlaysItsPhasesAgain) {
