@@ -11,6 +11,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/resources/Resources.h"
 #include "world/MobBuilders.h"
+#include "world/PlayDataHooks.h"
 #include "world/WorldMain.h"
 
 namespace {
@@ -46,8 +47,13 @@ void AllyBehaviours::Register() {
 
     CharManager::GetHooks().SetPetOwner = [](BaseChar& pet, BaseChar& owner) {
         PetChar* p = PetChar::Of(&pet);
-        if (p) p->SetOwner(&owner);
-        return p != nullptr;
+        if (!p) return false;
+        p->SetOwner(&owner);
+        // the player's dragon grows with the player: it takes each new level of the run
+        if (auto* dragon = dynamic_cast<Monster_PetDragon*>(p)) {
+            PlayDataHooks::LevelUp.Add(dragon, [dragon](int, int newLevel) { dragon->SetLevel(newLevel); });
+        }
+        return true;
     };
     EnemyChar::GetHooks().PetOwner = [](BaseObject* attacker) -> BaseObject* {
         PetChar* pet = PetChar::Of(attacker);

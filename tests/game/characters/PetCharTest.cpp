@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "world/GameUtil.h"
 #include "world/MobBuilders.h"
+#include "world/PlayDataHooks.h"
 #include "world/WorldMain.h"
 
 namespace {
@@ -42,6 +43,7 @@ protected:
     void TearDown() override {
         WorldMain::ResetHooks();
         MobBuilders::Clear();
+        PlayDataHooks::Clear();
         EnemyFixture::TearDown();
     }
 
@@ -190,6 +192,19 @@ TEST_F(PetCharTest, NobodyCanTargetOrHurtAPetAndAMonsterItHitsTurnsOnItsOwner) {
     EXPECT_TRUE(goblin->OnDamage(dragon, 5, false, false));
     EXPECT_EQ(goblin->Target.get(), player) << "the pet's owner";
     EXPECT_EQ(goblin->CurState, EnemyChar::eState::Battle);
+}
+
+TEST_F(PetCharTest, ThePlayersDragonTakesEachNewLevelOfTheRunAndItsPetDoesNot) {
+    AllyBehaviours::Register();
+    auto* dragon = MakeEnemy<Dragon>({1, 0, 0}, 3.0f, "dragon");
+    auto* bird = MakeEnemy<Monster_PetBird>({-1, 0, 0}, 3.0f, "bird");
+    ASSERT_TRUE(CharManager::GetHooks().SetPetOwner(*dragon, *player));
+    ASSERT_TRUE(CharManager::GetHooks().SetPetOwner(*bird, *player));
+    EXPECT_EQ(dragon->Owner(), player);
+    EXPECT_FALSE(CharManager::GetHooks().SetPetOwner(*player, *player)) << "no pet";
+    PlayDataHooks::LevelUp.Call(1, 4);
+    EXPECT_EQ(dragon->Level(), 4);
+    EXPECT_EQ(bird->Level(), 1);
 }
 
 TEST_F(PetCharTest, ANewLevelRebuildsThePetsStatsFromItsLevelRowAndLeavesItsHealth) {
