@@ -2,7 +2,7 @@
 // has landed, reacts to the fight's kills and level-ups, viewers and likes grow, a viewer
 // request opens with the stage and donations come in. The greeting and a moment with a
 // running request card, and a donation with a request card on screen are kept under build/
-// as chat-*.png.
+// as chat-*.png, and the chat in Thai and Japanese as chat-tha.png and chat-jpn.png.
 
 #include <gtest/gtest.h>
 
@@ -100,6 +100,29 @@ TEST_F(ChatStage, TheAudienceGreetsReactsToTheFightDonatesAndSendsRequests) {
     Frames(10);
     Shoot("chat-donation-request.png");
     EXPECT_GT(run->Like(), 0);
+}
+
+// The chat in scripts unlike the Latin ones: Thai (no spaces between words) and Japanese, the
+// lines that came after the switch drawn in the new language, kept as chat-tha.png and
+// chat-jpn.png.
+TEST_F(ChatStage, TheChatReadsInThaiAndJapanese) {
+    StartRun();
+    ASSERT_TRUE(WaitFor([] {
+        testing_support::AnswerWeaponChoice();
+        return WorldMain::IsValid() && WorldMain::Inst()->IsStart;
+    }, 2400));
+    for (const eLanguage language : {eLanguage::THA, eLanguage::JPN}) {
+        USER::Option().Language = language;
+        const int switched = UIChat::Inst()->ChatItems().empty() ? 0 : UIChat::Inst()->ChatItems().front()->Serial;
+        // five rows on screen, every one shown after the switch
+        ASSERT_TRUE(WaitFor([switched] {
+            const auto& rows = UIChat::Inst()->ChatItems();
+            if (rows.size() >= 5 && rows.back() && rows.back()->Serial > switched) return true;
+            PlayerFires();
+            return false;
+        }, 20000));
+        Shoot(language == eLanguage::THA ? "chat-tha.png" : "chat-jpn.png");
+    }
 }
 
 }  // namespace
