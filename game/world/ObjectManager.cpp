@@ -21,8 +21,10 @@ namespace {
 
 constexpr const char* kTemplate = "Prefab/ObjectManager";
 
+}  // namespace
+
 // The effect follows the character's point, turning with its facing, drawn over it.
-void FollowPoint(PlayEffect& fx, BaseChar* c, engine::Transform* point) {
+void ObjectManager::FollowPoint(PlayEffect& fx, BaseChar* c, engine::Transform* point) {
     const engine::PoolRef<BaseChar> self(c);
     fx.SetFollow(point, [self] { return self ? self->GetCurDir() : engine::Vector3::zero(); })
         .SetScale(c->Scale())
@@ -31,8 +33,6 @@ void FollowPoint(PlayEffect& fx, BaseChar* c, engine::Transform* point) {
         .SetSpeed(c->AnimSpeed)
         .SetSortingOrder(c->SortingOrder() + 1000);
 }
-
-}  // namespace
 
 ObjectManager* ObjectManager::Inst() {
     if (!IsValid() && !engine::Resources::HasTemplate(kTemplate)) {

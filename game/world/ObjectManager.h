@@ -14,8 +14,10 @@
 // the routines run to their end, guarded only by the live check where one was asked for.
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -33,8 +35,11 @@ class FireData;
 class FireProjectileData;
 class MonsterInfo;
 class MonsterLvInfo;
+class OptionData;
+class PlayEffect;
 class PlayFireData;
 class Projectile;
+class SkillInfo;
 
 class ObjectManager final : public Singleton<ObjectManager> {
 public:
@@ -91,19 +96,51 @@ public:
     // the bomber's pattern, made on the first run
     FireData* BoomberDragon() const { return boomberDragon_.get(); }
 
+    // ---- skills (see ObjectManagerSkill.cpp) ----
+    // A used skill: who used it, its row and the game time of the use.
+    class PlaySkillData {
+    public:
+        engine::PoolRef<BaseChar> Owner;
+        const SkillInfo* Data = nullptr;
+        float StartTime = 0.0f;
+
+        // none for a skill id without a row
+        static std::optional<PlaySkillData> Create(BaseChar* owner, const std::string& skillID);
+        bool IsDuration() const;
+        bool IsCoolTime() const;
+    };
+    // the used skills per owner (its engine instance id), until their cool-down ends
+    std::unordered_map<int, std::vector<PlaySkillData>> PlaySkillDataDic;
+
+    // Uses the skill: false (nothing happens) for an owner that is not valid, a skill id
+    // without a row, or a skill of the owner still in its duration or cool-down. A use
+    // heals, summons, clears bullets ("20005") and buffs as its row says.
+    bool PlaySkill(BaseChar* owner, const std::string& skillID);
+    // drops the entries whose owner has gone or whose cool-down is over
+    void UpdateSkill();
+    // the buff with the options of a value above 0
+    static void PlayBuff(BaseChar* c, const std::string& buffID, float duration, std::vector<OptionData> options);
+
     // ---- the stage ----
     // The stage change: every routine of the manager stops (pending fire events, bursts,
-    // drops, plane timers) and every drop, projectile and pooled prop under it goes back to
-    // the pool. Nothing without a manager.
+    // drops, summon timers, plane timers), the stage's summons are removed and every drop,
+    // projectile and pooled prop under it goes back to the pool. Nothing without a manager.
     static void ClearObj();
     // the main camera's size for the current stage
     void InitCam();
     // The world's hooks into the manager (kills dropping, the popup's exchange box, the
-    // player's pick-up trigger, the stage flow's camera and clearing); each does nothing
-    // while the scene has no manager.
+    // player's pick-up trigger and parachute, the planes and the bomber, the skill buttons,
+    // the stage flow's camera and clearing); each does nothing while the scene has no
+    // manager.
     static void InstallHooks();
 
+protected:
+    void Update() override { UpdateSkill(); }
+
 private:
+    static void FollowPoint(PlayEffect& fx, BaseChar* c, engine::Transform* point);
+    void PlaySkill(const PlaySkillData& data);
+    engine::Routine _SpawnSummoned(engine::PoolRef<BaseChar> summoned, engine::PoolRef<BaseChar> owner, float duration);
     engine::Routine _SpawnCargo(std::string cargoName, float delay, engine::Vector3 from, engine::Vector3 to);
     engine::Routine _Drop(engine::Vector3 pos, std::vector<engine::PoolRef<BaseDropItem>> drops);
 
@@ -117,4 +154,6 @@ private:
                                  float eventTime, bool checkLive);
 
     std::unique_ptr<FireData> boomberDragon_;
+    // the summons of the stage, taken away when it is cleared
+    std::vector<engine::PoolRef<BaseChar>> summoned_;
 };

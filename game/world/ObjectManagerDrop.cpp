@@ -1,5 +1,5 @@
 // The object manager's drop scatter, its stage clearing and camera, and the hooks through
-// which the world reaches it and its fly-overs.
+// which the world reaches it, its fly-overs and its skills.
 
 #include <memory>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "ui/DropItemDialog.h"
 #include "ui/UIPopupItemBoxHooks.h"
+#include "ui/UIWindowControl.h"
 #include "world/BaseDropItem.h"
 #include "world/DropGold.h"
 #include "world/DropItemBox.h"
@@ -102,6 +103,11 @@ void ObjectManager::ClearObj() {
     if (!IsValid()) return;
     ObjectManager* manager = Inst();
     manager->StopAllCoroutines();
+    // summons end with their stage
+    for (const engine::PoolRef<BaseChar>& held : manager->summoned_) {
+        if (BaseChar* summoned = held.get(); summoned && summoned->IsValid()) summoned->Remove();
+    }
+    manager->summoned_.clear();
     engine::GameObject* node = manager->gameObject();
     std::vector<BaseDropItem*> drops;
     node->GetComponentsInChildren(drops, true);
@@ -166,6 +172,9 @@ void ObjectManager::InstallHooks() {
     };
     main.SpawnBomber = [](const engine::Vector3& pos) {
         if (IsValid()) Inst()->SpawnBoomberDragon(CharManager::MainCharInst(), pos);
+    };
+    UIWindowControl::GetHooks().PlaySkill = [](MainChar& owner, const std::string& skillID) {
+        return IsValid() && Inst()->PlaySkill(&owner, skillID);
     };
     WorldMain::Hooks& world = WorldMain::GetHooks();
     world.InitCam = [] {
