@@ -14,7 +14,9 @@
 #include "data/CHAR_LV_INFO.h"
 #include "data/ITEM_INFO.h"
 #include "game/screens/RunFixture.h"
+#include "core/EnumUtil.h"
 #include "core/STRING.h"
+#include "core/eLanguage.h"
 #include "engine/storage/PreferenceStore.h"
 #include "profile/SoundManager.h"
 #include "profile/User.h"
@@ -383,6 +385,38 @@ TEST_F(RunWindowsTest, TheJobChoicePutsTheRunWeaponsJobInTheMiddleAndShowsEachJo
     EXPECT_EQ(shown, 2);
     jobs->SetSelectedClass(nullptr);
     EXPECT_EQ(shown, 2) << "no row: nothing changes";
+}
+
+TEST_F(RunWindowsTest, TheRunWindowsReadInTheLongestLanguages) {
+    Play(0);
+    PlayData* run = PlayData::Inst();
+    run->MainCharData.SetLevel(run->UpgradeJobLV);
+    run->MainCharData.SetPoint(3);
+    for (eLanguage language : {eLanguage::DEU, eLanguage::RUS}) {
+        std::string code(EnumName(language));
+        SCOPED_TRACE(code);
+        for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        USER::Option().Language = language;
+        UIWindowCharStatUp* window = OpenStatUp();
+        ASSERT_NE(window, nullptr);
+        Frames(2);
+        Shoot("run-statup-" + code + ".png");
+        window->OnUpgradeJob();
+        auto* jobs = UIWindowManager::Find<UIWindowUpgradeJob>();
+        ASSERT_TRUE(jobs && jobs->IsShow());
+        Frames(2);
+        Shoot("run-job-" + code + ".png");
+        jobs->Close();
+        window->Close();
+        World().OnEsc();
+        auto* pause = UIWindowManager::Find<UIWindowPause>();
+        ASSERT_TRUE(pause && pause->IsShow());
+        pause->OnTab(UIWindowPause::kChar);
+        Frames(2);
+        Shoot("run-pause-" + code + ".png");
+        EXPECT_EQ(pause->Desc->text(), STRING::Get("txt_char_desc_1"));
+        pause->Close();
+    }
 }
 
 }  // namespace
