@@ -44,6 +44,13 @@ bool ShotsPerSecond(float fireRate, float& out) {
 
 // ---- the touched boxes ----
 
+void UIPopupItemBox::PlaceOnScreen(engine::RectTransform& rect) {
+    rect.SetAnchorMin({0.0f, 1.0f});
+    rect.SetAnchorMax({0.0f, 1.0f});
+    rect.SetPivot({0.0f, 1.0f});
+    rect.SetAnchoredPosition(kPlace);
+}
+
 UIPopupItemBox* UIPopupItemBox::Show(IItemBox* box) {
     if (!box || !box->BoxObject()) return nullptr;
     UIPopupItemBox* popup = inst_.get();
@@ -53,7 +60,7 @@ UIPopupItemBox* UIPopupItemBox::Show(IItemBox* box) {
         popup = ObjectPool::Spawn<UIPopupItemBox>("UIPopupItemBox", layer);
         if (!popup) return nullptr;
         popup->Init();  // a copy given back earlier comes out marked removed
-        if (engine::RectTransform* rect = popup->MyRect()) rect->SetAnchoredPosition({0.0f, -180.0f});
+        if (engine::RectTransform* rect = popup->MyRect()) PlaceOnScreen(*rect);
         inst_ = popup;
     }
     const DropItemBoxData& data = box->Data();

@@ -7,6 +7,9 @@
 // each once) and describes the one shown last; leaving it describes the first still touched,
 // leaving the last closes the popup. The stage calls Close before it builds the next stage.
 //
+// It stands at the screen's left under the status row (top-left corner at kPlace), over the
+// chat column: clear of the player at the centre and of the battle controls.
+//
 // Widths: a weapon or special item 450; a helmet or body armour 524 less 74 for each stat row
 // left hidden, at least 300. A fire rate of 0 (on either weapon) shows no fire-rate number.
 
@@ -31,6 +34,7 @@ public:
     static constexpr float kEquipBaseWidth = 524.0f;
     static constexpr float kRowWidth = 74.0f;
     static constexpr float kMinWidth = 300.0f;
+    static inline const engine::Vector2 kPlace{20.0f, -150.0f};
 
     // set on the template
     engine::Ref<engine::RectTransform> AreaGun;  // the weapon block, holding Gun
@@ -90,6 +94,7 @@ private:
         bool Alive() const { return box && object; }
     };
 
+    static void PlaceOnScreen(engine::RectTransform& rect);
     UIItemAbility* Row(int index);
     void SetWidth(float width);
     void ForgetGone();

@@ -1,8 +1,10 @@
 // The battle's controls and status windows over a fight on the forest field, drawn
 // off-screen: the player walks with the joystick held by a finger and fires at a goblin with
 // the shoot button held; then reloads under the reload button's cool-down, shown in the
-// desktop form with the keys on the buttons. Kept as build/controls-1.png (touch, firing)
-// and build/controls-2.png (desktop, reloading, the dash cooling down).
+// desktop form with the keys on the buttons. Kept as build/controls-1.png (touch, firing),
+// build/controls-2.png (desktop, reloading, the dash and the skill cooling down, the level-up
+// badge in) and build/controls-3.png (a gun at the player's feet: the use button and the
+// pick-up popup; the badge offering a job).
 
 #include <gtest/gtest.h>
 
@@ -189,6 +191,24 @@ TEST_F(ControlsSceneTest, TheControlsAndStatusOverAFight) {
     EXPECT_TRUE(control->IsCompleteOpenCharStatUp);
     EXPECT_TRUE(control->JobSkillBtn->gameObject()->activeSelf());
     testing_support::SaveShot("controls-2.png", shot);
+
+    // a box at the player's feet: the use button in the shoot button's place, the popup
+    // describing the gun; the run may choose a job, so the badge offers one
+    UIWindowControl::ShowKeys = false;
+    control->Show();
+    control->MainCharInst = player;
+    PlayData* run = PlayData::Inst();
+    run->UpgradeJobID.clear();
+    run->MainCharData.SetLevel(run->UpgradeJobLV);
+    control->UpdateJob();
+    ASSERT_TRUE(control->JobUpgrade->gameObject()->activeSelf());
+    UIPopupItemBox::RegisterTemplate();
+    auto* box = engine::GameObject::Create("box")->AddComponent<item_box_test::FakeBox>();
+    box->data = std::make_unique<DropItemBoxData>("11002");
+    ASSERT_NE(UIPopupItemBox::Show(box), nullptr);
+    Frames(30);
+    EXPECT_TRUE(control->CompFunc->gameObject()->activeSelf());
+    testing_support::SaveShot("controls-3.png", shot);
 }
 
 // Both level badges, the control window's and the status window's, open the stat-up window

@@ -152,7 +152,8 @@ TEST_F(UIPopupItemBoxTest, ThePopupDescribesTheLastBoxTouchedAndClosesWhenTheLas
     UIPopupItemBox* popup = UIPopupItemBox::Show(a);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->transform()->parent(), Manager()->UIDialog.get());
-    EXPECT_EQ(popup->MyRect()->anchoredPosition(), engine::Vector2(0.0f, -180.0f));
+    EXPECT_EQ(popup->MyRect()->anchoredPosition(), UIPopupItemBox::kPlace);
+    EXPECT_EQ(popup->MyRect()->pivot(), engine::Vector2(0.0f, 1.0f)) << "placed by its top-left corner";
     EXPECT_EQ(UIPopupItemBox::Show(b), popup) << "one popup";
     EXPECT_EQ(popup->LinkedBox(), b);
     EXPECT_EQ(popup->Name->text(), "name_w1");
