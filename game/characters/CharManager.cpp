@@ -243,10 +243,9 @@ void CharManager::Update() {
 void CharManager::RecordInCameraEnemys() {
     inCameraEnemys_.clear();
     inCameraOnlyMobs_.clear();
-    const engine::Bounds view = Util::GetCameraBounds(engine::Camera::main(), 1.0f, 1.0f);
     for (BaseChar* c : All()) {
         if (!c->IsValid() || !c->IsEnemy() || !c->CharCollider) continue;
-        if (!c->CharCollider->bounds().Intersects(view)) continue;
+        if (!Util::IsInCameraView(c->CharCollider->bounds())) continue;
         inCameraEnemys_.push_back(c);
         c->OnCameraIn();
         if (IsMobRow(*c)) inCameraOnlyMobs_.push_back(c);

@@ -132,6 +132,14 @@ engine::Bounds GetCameraBounds(const engine::Camera* camera, const Vector2& scal
     return GetCameraBounds(camera, scale.x, scale.y);
 }
 
+bool IsInCameraView(const engine::Bounds& box) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Bounds view = GetCameraBounds(camera, 1.0f, 1.0f);
+    const Vector3 lo = box.min(), hi = box.max(), vlo = view.min(), vhi = view.max();
+    return lo.x <= vhi.x && hi.x >= vlo.x && lo.y <= vhi.y && hi.y >= vlo.y;
+}
+
 engine::Bounds SetBoundsScale(const engine::Bounds& bounds, float scale) {
     return engine::Bounds(bounds.center, bounds.size() * scale);
 }

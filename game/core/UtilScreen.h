@@ -54,6 +54,10 @@ engine::Rect GetCameraRect(const engine::Camera* camera);
 engine::Bounds GetCameraBounds(const engine::Camera* camera, float scaleX, float scaleY);
 engine::Bounds GetCameraBounds(const engine::Camera* camera, const engine::Vector2& scale);
 engine::Bounds SetBoundsScale(const engine::Bounds& bounds, float scale);
+// Whether a box in the world is seen by the main camera: its box meets the camera's box
+// (scale 1) on the stage's plane, edges that touch included. Depth is not compared: the stage
+// is flat, and the camera may stand at any depth. False without a main camera.
+bool IsInCameraView(const engine::Bounds& box);
 // With child also every active camera below it.
 void SetCameraOrthographicSize(engine::Camera* camera, float size, bool child);
 // The depth of the nearest UI graphic on the object or its ancestors; else the sorting

@@ -10,7 +10,6 @@
 #include "core/UtilScreen.h"
 #include "engine/base/Mathf.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
@@ -76,9 +75,7 @@ bool TargetFinderDialog::CheckTarget() {
         RemovePooly();
         return false;
     }
-    // touching the view counts as on screen
-    const engine::Bounds view = Util::GetCameraBounds(engine::Camera::main(), 1.0f, 1.0f);
-    return !Target->GetBounds().Intersects(view);
+    return !Util::IsInCameraView(Target->GetBounds());
 }
 
 void TargetFinderDialog::UpdatePos() {

@@ -189,6 +189,11 @@ TEST_F(CharManagerTest, ACharacterTouchingTheViewsEdgeIsInView) {
     for (const auto& c : Registry().InCameraEnemys()) inView.push_back(c.get());
     EXPECT_EQ(inView, (std::vector<BaseChar*>{inside, touching}));
     EXPECT_EQ(Registry().InCameraOnlyMobs().size(), 2u);
+    // the stage camera following the player down to the stage's depth sees the same
+    camera->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    Registry().RecordInCameraEnemys();
+    EXPECT_EQ(Registry().InCameraEnemys().size(), 2u) << "the plane alone decides";
+    camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
 
     // a monster that left the view since the last scan is not found "in camera"
     touching->Trans->SetPosition({view.max().x + 5.0f, 0, 0});

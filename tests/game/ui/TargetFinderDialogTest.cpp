@@ -89,6 +89,12 @@ TEST_F(TargetFinderDialogTest, AMonsterOnScreenHidesItsPointerAndAGoneMonsterTak
     Frames(1);
     EXPECT_TRUE(pointer->IsPointing()) << "off again";
 
+    // the stage's camera may stand at the stage's own depth: the plane alone decides
+    engine::Camera::main()->transform()->SetPosition({100.0f, 100.0f, 0.0f});
+    mob->Trans->SetPosition({view.min().x - 0.4f, 100.0f, 0.0f});
+    Frames(1);
+    EXPECT_FALSE(pointer->IsPointing()) << "on screen with the camera at depth 0";
+
     mob->Removing = true;
     Frames(1);
     EXPECT_FALSE(pointer->gameObject()->activeSelf()) << "gave itself back";
