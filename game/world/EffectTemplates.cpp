@@ -94,6 +94,10 @@ const std::array kLooks{
     Look{"FX_HIT_BULLET", 0.3f, Hit(0.7f), {Sparks(4)}},
     Look{"FX_HIT_SPARK", 0.4f, Hit(1.0f), {Sparks(10, 80.0f)}},
     Look{"FX_HIT_SLASH", 0.3f, Slash(0.8f, 0.8f), {Sparks(4)}},
+    // the bosses' shots: ice splinters, a spore puff, a dark burst
+    Look{"FX_HIT_ICE", 0.4f, Hit(0.7f), {Particles{kGem, kWhite, 10, 0.0f, {0.15f, 0.3f}, {2.5f, 5.0f}, {0.05f, 0.1f}, 80.0f, 90.0f, 0.4f, 0.0f, 0.2f}}},
+    Look{"FX_HIT_SPORE", 0.6f, {}, {Particles{kMana, kPink, 10, 0.0f, {0.4f, 0.7f}, {0.5f, 1.4f}, {0.08f, 0.16f}, 180.0f, 0.0f, -0.05f, 0.1f, 1.6f}}},
+    Look{"FX_HIT_DARK", 0.5f, Hit(0.8f), {Particles{kMana, kManaShade, 10, 0.0f, {0.2f, 0.4f}, {2.0f, 4.0f}, {0.06f, 0.12f}, 120.0f, 90.0f}}},
     // explosions
     Look{"FX_EXPLOSION_S", 1.0f, Explosion(1.0f), {Smoke(4, 0.3f), Embers(6)}},
     Look{"FX_EXPLOSION_SMALL", 1.0f, Explosion(1.1f), {Smoke(5, 0.35f), Embers(8)}},
