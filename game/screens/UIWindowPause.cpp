@@ -34,8 +34,8 @@ namespace {
 MainChar* Player() { return dynamic_cast<MainChar*>(CharManager::MainCharInst()); }
 
 constexpr float kTile = 136.0f;
-// the preview's camera: the whole character in the tile
-constexpr float kAvatarCamScale = 1.3f;
+// the preview's camera scale
+constexpr float kAvatarCamScale = 0.6f;
 // the ring over the shown tab stands out of its tile by this much
 constexpr float kFocusMargin = 8.0f;
 
