@@ -1,6 +1,7 @@
 // The player's allies on the forest field, drawn off-screen from the shipped rows and made as
 // the game makes them (GameUtil::CreateMob through the registry): build/pets-1.png shows the
-// red dragon beside the player, both shooting at a goblin the player aims at; build/pets-2.png
+// equipped red dragon and parrot beside the player, the dragon and the player shooting at a
+// goblin the player aims at; build/pets-2.png
 // the stronghold barrier's dome round the player while goblins shoot at it, their bullets
 // flying through without a hit; build/pets-3.png the player walked up to two supply boxes,
 // opening the free one; build/pets-4.png an explosive barrel the player shot breaking.
@@ -28,6 +29,8 @@
 #include "support/WorldScene.h"
 #include "world/Bullet.h"
 #include "world/MobBuilders.h"
+#include "profile/USER.h"
+#include "profile/UserInventory.h"
 #include "world/ObjectManager.h"
 #include "world/ShotHooks.h"
 #include "world/ShotTemplates.h"
@@ -101,13 +104,25 @@ protected:
     }
 };
 
-TEST_F(PetsSceneTest, TheDragonFightsBesideThePlayer) {
+TEST_F(PetsSceneTest, TheEquippedDragonAndPetComeWithThePlayerAndTheDragonFightsBesideIt) {
     ASSERT_TRUE(testing_support::OpenForestField());
+    // the profile wears the red dragon and the parrot
+    for (const char* item : {"31003", "30002"}) {
+        ASSERT_NE(USER::Inventory().AddItem(item), nullptr) << item;
+        USER::Inventory().Equip(item, "ALL");
+    }
     MainChar* player = Player({-1.6f, -0.6f, 0});
     ASSERT_NE(player, nullptr);
-    auto* dragon = PetChar::Of(Mob("31003", {-2.4f, 0.4f, 0}));
-    ASSERT_NE(dragon, nullptr);
-    dragon->SetOwner(player);
+    CharManager::Inst()->CreateMainPet();
+    auto* dragon = PetChar::Of(CharManager::MainDragonInst());
+    auto* bird = PetChar::Of(CharManager::MainPetInst());
+    ASSERT_TRUE(dragon && bird) << "both made through the registry, as pets";
+    EXPECT_EQ(dragon->Owner(), player);
+    EXPECT_EQ(bird->Owner(), player);
+    // the stage flow puts them next to the player
+    for (PetChar* pet : {dragon, bird}) WorldMain::GetHooks().MoveNearOwner(*pet);
+    EXPECT_TRUE(dragon->IsNearOwner() && bird->IsNearOwner());
+
     BaseChar* goblin = Mob("10003", {2.6f, 0.0f, 0});
     Mob("10006", {4.6f, -1.6f, 0});
     ASSERT_NE(goblin, nullptr);
@@ -121,7 +136,8 @@ TEST_F(PetsSceneTest, TheDragonFightsBesideThePlayer) {
             ++dragonShots;
         }
         // a moment the player shows (not a hidden phase of its blink after a hit)
-        return dragonShots >= 3 && engine::Time::time() - dragon->StartAtk > 0.2f && player->AnimBody()->skeleton().color.a == 1.0f;
+        return dragonShots >= 3 && engine::Time::time() - dragon->StartAtk > 0.2f &&
+               player->AnimBody()->skeleton().color.a == 1.0f;
     }, 900));
     EXPECT_EQ(dragon->Target.get(), goblin) << "the player's target";
     EXPECT_TRUE(dragon->IsNearOwner() || dragon->IsMoving);
