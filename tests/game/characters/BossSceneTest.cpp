@@ -57,12 +57,13 @@ std::function<bool(const EnemyChar&)> Either(C clip, float after, C other, float
     };
 }
 
-// a volley of the clip with at most left steps of it still queued
-std::function<bool(const EnemyChar&)> Volley(C clip, std::size_t left) {
-    return [clip, left](const EnemyChar& e) {
+// a run of steps of the clip, after of its current step played, with at most left steps of
+// the clip still queued
+std::function<bool(const EnemyChar&)> Volley(C clip, std::size_t left, float after = 0.0f) {
+    return [clip, left, after](const EnemyChar& e) {
         std::size_t queued = 0;
         for (const PlayFireData& step : e.PlayFireDatas) queued += step.ClipType == clip;
-        return MonsterField::Playing(&e, clip, 0.0f) && queued <= left;
+        return MonsterField::Playing(&e, clip, after) && queued <= left;
     };
 }
 
@@ -93,7 +94,7 @@ const BossScene kScenes[] = {
     {"colaogre", "21006", 100, Prime<Monster_Battle_B_ColaOgre>([](auto& b) { b.MainFire_Count = 3; }),
      Either(C::Atk_1, 0.3f, C::Atk_2, 1.45f)},
     {"destroyer", "21008", 100, Prime<Monster_Battle_B_Destroyer>([](auto& b) { b.BaseFire_Count = 2; }),
-     During(C::Throw, 0.5f)},
+     During(C::Throw, 0.45f)},
     {"general", "21002", 30, nullptr, Volley(C::Atk, 6)},
     {"general_1", "21010", 60, nullptr, nullptr},
     {"heavyg", "20001", 35, nullptr, Volley(C::Atk, 12)},
@@ -108,8 +109,9 @@ const BossScene kScenes[] = {
     {"mushroom", "21007", 100, Prime<Monster_Battle_B_Mushroom>([](auto& b) { b.BaseFire_Count = 3; }),
      During(C::Atk_3, 1.1f)},
     {"necro", "20005", 70, nullptr, During(C::Atk_2, 2.4f)},
+    // its first bombs in the air, the other two throws to come
     {"supply", "21004", 100, Prime<Monster_Battle_B_Supply>([](auto& b) { b.MainFire_Count = 3; }),
-     During(C::Atk_1, 0.6f)},
+     Volley(C::Atk_1, 3, 0.45f)},
     {"reddragon", "20007", 45, nullptr, During(C::Victory, 2.55f)},
     {"wyvern", "20004", 45, nullptr, During(C::Victory, 0.4f)},
 };
