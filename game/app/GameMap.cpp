@@ -27,6 +27,7 @@
 #include "profile/USER.h"
 #include "screens/AnimTool.h"
 #include "screens/IntroMain.h"
+#include "ui/LayoutItemCharacterSkin.h"
 #include "ui/TargetDialog.h"
 #include "ui/CastingDialog.h"
 #include "ui/ReloadDialog.h"
@@ -50,6 +51,8 @@
 #include "ui/UIWindowWorldMain.h"
 #include "ui/UIChat.h"
 #include "screens/UIWindowCharacter.h"
+#include "screens/UIWindowCharacterSkin.h"
+#include "screens/UIWindowShopConfirm.h"
 #include "screens/UIWindowLobbyMain.h"
 #include "screens/UIWindowOpening.h"
 #include "screens/UIWindowSpec.h"
@@ -121,6 +124,9 @@ void RegisterTemplates() {
     StringDialog::RegisterTemplate();
     UIWindowLobbyMain::RegisterTemplate();
     UIWindowCharacter::RegisterTemplate();
+    UIWindowShopConfirm::RegisterTemplate();
+    UIWindowCharacterSkin::RegisterTemplate();
+    LayoutItemCharacterSkin::RegisterTemplate();
     UIWindowLobbyHud::RegisterTemplate();
     // the battle's windows and fade
     UIWindowControl::RegisterTemplate();

@@ -18,6 +18,8 @@
 #include "screens/CharCostButtons.h"
 #include "screens/FrontArt.h"
 #include "screens/LobbyManager.h"
+#include "screens/LobbyWindowArt.h"
+#include "screens/UIWindowCharacterSkin.h"
 #include "screens/UIWindowLobbyMain.h"
 #include "ui/GunIcon.h"
 #include "ui/UIArt.h"
@@ -60,12 +62,7 @@ void UIWindowCharacter::FillLists() {
 
 void UIWindowCharacter::Show() {
     FillLists();
-    // the tabs read their characters' names in the language of the moment
-    for (std::size_t i = 0; i < Tabs.size() && i < CharList.size(); ++i) {
-        const CharInfo* row = CHAR_INFO::Get(CharList[i]);
-        engine::Label* name = Tabs[i] ? Tabs[i]->GetComponentInChildren<engine::Label>(true) : nullptr;
-        if (row && name) UIBuilder::SetText(name, STRING::Get(row->Name()));
-    }
+    LobbyWindowArt::NameCharTabs(Tabs, CharList);
     if (!LobbyManager::IsValid()) return;
     if (!MainChar && RectAvatar) MainChar = UIMainChar::Create(RectAvatar->transform(), kAvatarSize, kAvatarSize);
     int index = 0;
@@ -256,11 +253,7 @@ void UIWindowCharacter::OnCharSkin() {
 }
 
 void UIWindowCharacter::SetAbilityData(int index, eOptionType type, float value) {
-    if (index < 0 || index >= static_cast<int>(AbilityItems.size()) || type == eOptionType::None) return;
-    UIItemAbility* row = AbilityItems[static_cast<std::size_t>(index)].get();
-    if (!row) return;
-    row->gameObject()->SetActive(true);
-    row->Set(type, value);
+    UIItemAbility::ShowRow(AbilityItems, index, type, value);
 }
 
 // ---- buttons
@@ -268,7 +261,7 @@ void UIWindowCharacter::SetAbilityData(int index, eOptionType type, float value)
 void UIWindowCharacter::OnChangeSkin() {
     const std::string id = CharID();
     if (id.empty()) return;
-    UIWindowManager::Show("UIWindowCharacterSkin");
+    if (UIWindowCharacterSkin* skins = UIWindowManager::Find<UIWindowCharacterSkin>()) skins->Show(id);
 }
 
 void UIWindowCharacter::OnPlay() {
@@ -304,27 +297,9 @@ void UIWindowCharacter::OnChallengeReward() {
 
 namespace {
 
-const engine::Color kTab{0.11f, 0.13f, 0.2f, 0.96f};
-const engine::Color kWell{0.09f, 0.1f, 0.16f, 0.9f};
-
-engine::Label* Text(engine::GameObject& parent, const char* name, engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 offset,
-                    int fontSize, const engine::Color& color, engine::TextAnchor alignment) {
-    return UIBuilder::AddLabel(UIBuilder::Rect(parent, name, anchor, size, offset), fontSize, color, alignment);
-}
-
-// A tab of a group: its plate, the gold frame that shows while it is on, and what it shows.
-engine::Toggle* AddTab(engine::GameObject& parent, engine::ToggleGroup* group, const char* name, engine::Vector2 anchor,
-                       engine::Vector2 size, engine::Vector2 offset) {
-    engine::RectTransform* rect = UIBuilder::Rect(parent, name, anchor, size, offset);
-    UIBuilder::AddImage(rect, UIArt::Panel, kTab, true);
-    auto* toggle = rect->gameObject()->AddComponent<engine::Toggle>();
-    engine::RectTransform* check = UIBuilder::Fill(*rect->gameObject(), "Check", -4.0f, -4.0f, -4.0f, -4.0f);
-    engine::Image* frame = UIBuilder::AddImage(check, UIArt::Panel, engine::Color(1.0f, 0.79f, 0.2f, 0.55f), true);
-    frame->SetRaycastTarget(false);
-    toggle->SetCheckGraphic(frame);
-    toggle->SetGroup(group);
-    return toggle;
-}
+using LobbyWindowArt::kTab;
+using LobbyWindowArt::kWell;
+using LobbyWindowArt::Text;
 
 engine::Image* TabIcon(engine::Toggle* tab, float size) {
     engine::RectTransform* icon = UIBuilder::Rect(*tab->gameObject(), "Icon", {0.5f, 0.5f}, {size, size});
@@ -351,30 +326,8 @@ void UIWindowCharacter::RegisterTemplate() {
         window->IsPopup = true;
         auto* texts = root.AddComponent<FrontArt::KeyedTexts>();
         UIWindowCharacter* self = window;
-        UIBuilder::AddImage(UIBuilder::Fill(root, "Dim"), UIArt::Square, FrontArt::kShade, false);
-
-        engine::RectTransform* main = UIBuilder::Rect(root, "Main", {0.5f, 0.5f}, {1220.0f, 680.0f});
-        UIBuilder::AddImage(main, UIArt::Panel, FrontArt::kPanel, true);
-        engine::GameObject& node = *main->gameObject();
-        texts->Add(Text(node, "Title", {0.0f, 1.0f}, {420.0f, 56.0f}, {30.0f, -14.0f}, 38, FrontArt::kGold,
-                        engine::TextAnchor::MiddleLeft),
-                   "txt_lobby_select_char");
-        engine::Button* close = UIBuilder::AddButton(node, "BtnClose", {1.0f, 1.0f}, {64.0f, 64.0f}, {-14.0f, -12.0f}, FrontArt::kRed);
-        UIBuilder::ButtonLabel(close)->SetText("X");
-        close->SetOnClick([self] { self->Close(); });
-
-        // one tab per character, in the table's order
-        auto* tabGroup = node.AddComponent<engine::ToggleGroup>();
-        const std::vector<std::string> ids = CHAR_INFO::GetAllCharIDs();
-        for (std::size_t i = 0; i < ids.size(); ++i) {
-            engine::Toggle* tab = AddTab(node, tabGroup, "Tab", {0.0f, 1.0f}, {154.0f, 52.0f},
-                                         {30.0f + 164.0f * static_cast<float>(i), -80.0f});
-            engine::Label* name = Text(*tab->gameObject(), "Name", {0.5f, 0.5f}, {144.0f, 44.0f}, {}, 24, engine::Color::white(),
-                                       engine::TextAnchor::MiddleCenter);
-            name->SetBestFit(true, 12, 24);
-            tab->SetOnValueChanged([self, tab](bool) { self->OnTab(tab); });
-            window->Tabs.emplace_back(tab);
-        }
+        engine::GameObject& node = LobbyWindowArt::Frame(root, *window, *texts, "txt_lobby_select_char");
+        window->Tabs = LobbyWindowArt::CharTabs(node, [self](engine::Toggle* tab) { self->OnTab(tab); });
 
         // the avatar with its name, previous and next
         engine::RectTransform* left = UIBuilder::Rect(node, "AreaAvatar", {0.0f, 1.0f}, {560.0f, 420.0f}, {30.0f, -146.0f});
@@ -396,7 +349,7 @@ void UIWindowCharacter::RegisterTemplate() {
         // the four information tabs carry the header's icons
         auto* infoGroup = node.AddComponent<engine::ToggleGroup>();
         for (int k = 0; k < 4; ++k) {
-            engine::Toggle* tab = AddTab(node, infoGroup, "CharTab", {0.0f, 0.0f}, {120.0f, 84.0f},
+            engine::Toggle* tab = LobbyWindowArt::Tab(node, infoGroup, "CharTab", {0.0f, 0.0f}, {120.0f, 84.0f},
                                          {30.0f + 134.0f * static_cast<float>(k), 20.0f});
             tab->SetOnValueChanged([self, tab](bool) { self->OnCharTab(tab); });
             window->CharTabs.emplace_back(tab);
@@ -451,14 +404,11 @@ void UIWindowCharacter::RegisterTemplate() {
         window->BuyBtn = FrontArt::AddPriceButton(buttonNode, "BuyBtn", FrontArt::kGreen, "ICON_CURRENCY_GEM", price);
         window->BuyText = price;
         window->BuyBtn->SetOnClick([self] { self->OnBuyChar(); });
-        window->BuyDiscountBtn = FrontArt::AddPriceButton(buttonNode, "BuyDiscountBtn", FrontArt::kGreen, "ICON_CURRENCY_GEM", price);
+        engine::Label* discount = nullptr;
+        window->BuyDiscountBtn = LobbyWindowArt::SaleButton(buttonNode, "BuyDiscountBtn", price, discount);
         window->BuyDiscountText = price;
+        window->DiscountValue = discount;
         window->BuyDiscountBtn->SetOnClick([self] { self->OnBuyChar(); });
-        engine::RectTransform* sale =
-            UIBuilder::Rect(*window->BuyDiscountBtn->gameObject(), "Sale", {1.0f, 1.0f}, {84.0f, 40.0f}, {16.0f, 16.0f});
-        UIBuilder::AddImage(sale, UIArt::Panel, FrontArt::kRed, true)->SetRaycastTarget(false);
-        window->DiscountValue = UIBuilder::AddLabel(UIBuilder::Fill(*sale->gameObject(), "DiscountValue", 4.0f, 2.0f, 4.0f, 2.0f),
-                                                    24, engine::Color::white(), engine::TextAnchor::MiddleCenter);
         window->ChallengeRewardBtn =
             FrontArt::AddPriceButton(buttonNode, "ChallengeRewardBtn", FrontArt::kBlue, "UI_RESULT_TROPHY_GOLD", price);
         texts->Add(price, "txt_lobby_challenge_reward");

@@ -117,3 +117,11 @@ void UIItemAbility::RegisterTemplate() {
         root.AddComponent<UIItemAbility>()->Build(*rect);
     });
 }
+
+void UIItemAbility::ShowRow(const std::vector<engine::Ref<UIItemAbility>>& rows, int index, eOptionType type, float value) {
+    if (index < 0 || index >= static_cast<int>(rows.size()) || type == eOptionType::None) return;
+    UIItemAbility* row = rows[static_cast<std::size_t>(index)].get();
+    if (!row) return;
+    row->gameObject()->SetActive(true);
+    row->Set(type, value);
+}

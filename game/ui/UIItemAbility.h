@@ -4,6 +4,7 @@
 // A pooled piece too (template "UIItemAbility").
 
 #include <string>
+#include <vector>
 
 #include "data/EnumsChar.h"
 #include "engine/base/Vector2.h"
@@ -38,6 +39,10 @@ public:
     // the comparison text of |value| in the stat's format, with the sign of value
     void SetCompare(eOptionType type, float value, bool isNew);
     void SetCompare(const std::string& str, float value, bool isNew);
+
+    // Shows row index of rows set to the stat; an index outside the rows, or the type None,
+    // shows nothing.
+    static void ShowRow(const std::vector<engine::Ref<UIItemAbility>>& rows, int index, eOptionType type, float value);
 
     // A row `name` of kWidth x kHeight under parent, placed as UIBuilder::Rect places it.
     template <typename Row = UIItemAbility>

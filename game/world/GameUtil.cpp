@@ -79,26 +79,35 @@ void GameUtil::BuyShop(const ShopInfo* data, std::function<void(bool)> callback)
     }
     const std::string id = data->ProductID();
     switch (data->PriceType) {
-        case ePriceType::Gold: {
+        case ePriceType::Gold:
+        case ePriceType::Mana: {
+            // mana dust buys as gold does: checked, confirmed, paid, granted, refunded when nothing came
+            const bool gold = data->PriceType == ePriceType::Gold;
             const int price = data->PriceValue();
-            if (USER::Data().GetGold() < price) {
-                ShowNotice(STRING::Get("txt_not_enough_gold"));
+            const auto pay = [gold](int amount) {
+                if (gold) {
+                    USER::AddGold(amount, true);
+                } else {
+                    USER::AddManaDust(amount, true);
+                }
+            };
+            if ((gold ? USER::Data().GetGold() : USER::Data().GetMana()) < price) {
+                ShowNotice(STRING::Get(gold ? "txt_not_enough_gold" : "txt_not_enough_manadust"));
                 return answer(false);
             }
             UIWindowShopConfirm* confirm = ConfirmWindow();
             if (!confirm) return answer(false);
-            confirm->ShowShopMsg(*data, [id, price, callback](bool yes) {
+            confirm->ShowShopMsg(*data, [id, price, pay, callback](bool yes) {
                 bool bought = false;
                 if (yes) {
-                    USER::AddGold(-price, true);
+                    pay(-price);
                     bought = SHOP_INFO::OnPurchaser(id);
-                    if (!bought) USER::AddGold(price, true);  // nothing was granted: nothing is paid
+                    if (!bought) pay(price);  // nothing was granted: nothing is paid
                 }
                 if (callback) callback(bought);
             });
             return;
         }
-        case ePriceType::Mana: return;
         case ePriceType::Cash: {
             UIWindowShopConfirm* confirm = ConfirmWindow();
             // a purchase already waiting for its answer keeps its waiting state

@@ -215,8 +215,16 @@ TEST_F(ShopRulesTest, EachPriceKindAnswersAsItPays) {
     confirmAnswer = false;
     EXPECT_EQ(Buy("cash", [&] { AnswerConfirmation(); }), std::vector<bool>{false});
     EXPECT_FALSE(GameUtil::IsWaitShop);
+    confirmAnswer = true;
 
-    EXPECT_EQ(Buy("mana"), std::vector<bool>{}) << "mana rows are bought elsewhere";
+    // mana dust buys as gold does
+    USER::Data().SetMana(9);
+    EXPECT_EQ(Buy("mana"), std::vector<bool>{false}) << "one mana dust short: a notice, no confirmation";
+    USER::Data().SetMana(10);
+    const std::int64_t goldBeforeMana = USER::Data().GetGold();
+    EXPECT_EQ(Buy("mana", [&] { AnswerConfirmation(); }), std::vector<bool>{true});
+    EXPECT_EQ(USER::Data().GetMana(), 0) << "exactly its price";
+    EXPECT_EQ(USER::Data().GetGold(), goldBeforeMana + 1);
 
     USER::Data().BuyedItems.emplace_back("3003", "");
     const std::int64_t mana = USER::Data().GetMana();
