@@ -10,6 +10,7 @@
 #include "data/records/FireInfo.h"
 #include "data/records/WeaponInfo.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/ScreenVignette.h"
 #include "engine/resources/Resources.h"
 #include "world/BulletShell.h"
 #include "world/FireData.h"
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr const char* kTemplate = "Prefab/ObjectManager";
+constexpr float kVignetteIntensity = 1.0f;
+constexpr float kVignetteRadius = 0.55f;
 
 }  // namespace
 
@@ -42,7 +45,13 @@ ObjectManager* ObjectManager::Inst() {
 }
 
 void ObjectManager::RegisterTemplate() {
-    engine::Resources::RegisterTemplate(kTemplate, [](engine::GameObject& root) { root.AddComponent<ObjectManager>(); });
+    engine::Resources::RegisterTemplate(kTemplate, [](engine::GameObject& root) {
+        // the stage's screen vignette: the edges darken towards the map's colour
+        auto* vignette = root.AddComponent<engine::ScreenVignette>();
+        vignette->SetIntensity(kVignetteIntensity);
+        vignette->SetRadius(kVignetteRadius);
+        root.AddComponent<ObjectManager>();
+    });
 }
 
 // ---- attack steps ----

@@ -25,11 +25,18 @@
 #include "data/EnumsWeapon.h"
 #include "engine/base/AnimationCurve.h"
 #include "engine/base/Vector3.h"
+#include "engine/base/Color.h"
 #include "engine/object/PoolRef.h"
+#include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
 
+namespace engine {
+class ScreenVignette;
+}
 class BaseChar;
 class BaseDropItem;
+class BaseObject;
+class BoxChar;
 class Cargo;
 class FireData;
 class FireProjectileData;
@@ -82,6 +89,9 @@ public:
     // The drops leave one by one, 0.2 s apart, from pos moved into the walkable rectangle,
     // each landing 0.2 to 1.2 units from it, inside the rectangle.
     void Drop(const engine::Vector3& pos, const std::vector<BaseDropItem*>& drops);
+    // An opened reward box's drops by its row's reward type: its gold, its chest draws or
+    // its equipment; nothing for another type.
+    void DropByBox(BoxChar& box);
 
     // ---- fly-overs (see ObjectManagerFlyOver.cpp); w is the camera's view width ----
     // The player's plane: from (w/2, w/2) below-left of center to (w, w) above-right of it in 4 s.
@@ -95,6 +105,24 @@ public:
     void SpawnBoomberDragon(BaseChar* owner, const engine::Vector3& targetPos);
     // the bomber's pattern, made on the first run
     FireData* BoomberDragon() const { return boomberDragon_.get(); }
+
+    // ---- the stage's view (see ObjectManagerScan.cpp) ----
+    // the high quality option is on (the vignette, the weather)
+    bool HighSpec = true;
+    // the screen's vignette, shown on the high quality option
+    engine::Ref<engine::ScreenVignette> PostEffector;
+    // the targetable map objects in view, refreshed by the scan
+    std::vector<engine::PoolRef<BaseObject>> InCameraObjs;
+    // the frames between two scans at a target frame rate: a third of a second, at least 1
+    static int ScanInterval(int targetFrameRate);
+    void RecordInCameraObjs();
+    // the scanned objects closer than radius to center (strictly)
+    std::vector<BaseObject*> FindObjs(const engine::Vector3& center, float radius) const;
+    // the scanned objects whose centre lies in the arc
+    std::vector<BaseObject*> FindObjs(const engine::Vector3& center, const engine::Vector3& forward, float radius,
+                                      float angle) const;
+    // the map's vignette colour, on the high quality option
+    void InitVignette(const engine::Color& vignetteColor);
 
     // ---- skills (see ObjectManagerSkill.cpp) ----
     // A used skill: who used it, its row and the game time of the use.
@@ -135,7 +163,9 @@ public:
     static void InstallHooks();
 
 protected:
-    void Update() override { UpdateSkill(); }
+    void OnAwake() override;
+    // the scan three times a second, the skill bookkeeping every frame
+    void Update() override;
 
 private:
     static void FollowPoint(PlayEffect& fx, BaseChar* c, engine::Transform* point);

@@ -1,10 +1,10 @@
 // The object manager's drop scatter, its stage clearing and camera, and the hooks through
 // which the world reaches it, its fly-overs and its skills.
 
-#include <memory>
 #include <vector>
 
 #include "characters/BaseChar.h"
+#include "characters/BoxChar.h"
 #include "characters/CharManager.h"
 #include "characters/EnemyChar.h"
 #include "characters/MainChar.h"
@@ -13,14 +13,15 @@
 #include "core/UtilGeometry.h"
 #include "core/UtilRandom.h"
 #include "data/MONSTER_INFO.h"
+#include "data/records/MonsterInfo.h"
 #include "data/records/StageKeyInfo.h"
 #include "engine/base/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
-#include "ui/DropItemDialog.h"
 #include "ui/UIPopupItemBoxHooks.h"
 #include "ui/UIWindowControl.h"
 #include "world/BaseDropItem.h"
+#include "world/BgManager.h"
 #include "world/DropGold.h"
 #include "world/DropItemBox.h"
 #include "world/ObjectManager.h"
@@ -40,24 +41,6 @@ void Append(std::vector<BaseDropItem*>& list, const std::vector<BaseDropItem*>& 
     list.insert(list.end(), more.begin(), more.end());
 }
 
-// A special-use box's label: the item's bubble over the box, held for the box's life.
-class BubbleLabel final : public DropItemBox::Label {
-public:
-    explicit BubbleLabel(DropItemDialog* dialog) : dialog_(dialog) {}
-    void Show() override {
-        if (DropItemDialog* dialog = dialog_.get()) {
-            dialog->SetActive(true);
-            dialog->UpdatePos();
-        }
-    }
-    void Release() override {
-        if (DropItemDialog* dialog = dialog_.get()) dialog->RemovePooly();
-        dialog_ = nullptr;
-    }
-
-private:
-    engine::PoolRef<DropItemDialog> dialog_;
-};
 
 }  // namespace
 
@@ -94,6 +77,22 @@ engine::Routine ObjectManager::_Drop(engine::Vector3 pos, std::vector<engine::Po
         const engine::Vector3 target = Util::AdjustPos(start + Util::RandCirclePos(radius), area, true);
         drop->PlayDrop(start, target);
         co_await engine::WaitForSeconds{kDropInterval};
+    }
+}
+
+void ObjectManager::DropByBox(BoxChar& box) {
+    const MonsterInfo* row = box.MonsterData();
+    if (!row) return;
+    switch (row->SPRewardType) {
+        case eSPRewardType::Gold: {
+            const ::CharStatData* stat = box.CharStatData();
+            Drop(box.Trans->position(), MONSTER_INFO::MakeGoldDrop(*row, stat ? stat->GoldNum : 0));
+            return;
+        }
+        case eSPRewardType::Gacha: Drop(box.Trans->position(), MONSTER_INFO::MakeGachaDrop(*row)); return;
+        case eSPRewardType::Equip:
+            Drop(box.Trans->position(), MONSTER_INFO::MakeEquipDrop(*row, box.MonsterLvData()));
+            return;
     }
 }
 
@@ -148,10 +147,8 @@ void ObjectManager::InstallHooks() {
             box->Remove();
         }
     };
-    DropItemBox::GetHooks().CreateLabel = [](DropItemBox& box) -> std::unique_ptr<DropItemBox::Label> {
-        DropItemDialog* dialog = DropItemDialog::Create(&box, box.BoxData.ItemData);
-        if (!dialog) return nullptr;
-        return std::make_unique<BubbleLabel>(dialog);
+    BoxChar::GetHooks().DropByBox = [](BoxChar& box) {
+        if (IsValid()) Inst()->DropByBox(box);
     };
     EnemyChar::Hooks& enemy = EnemyChar::GetHooks();
     enemy.SpawnCargoOrc = [](int) {
@@ -175,6 +172,9 @@ void ObjectManager::InstallHooks() {
     };
     UIWindowControl::GetHooks().PlaySkill = [](MainChar& owner, const std::string& skillID) {
         return IsValid() && Inst()->PlaySkill(&owner, skillID);
+    };
+    BgManagerHooks::InitVignette = [](const engine::Color& color) {
+        if (IsValid()) Inst()->InitVignette(color);
     };
     WorldMain::Hooks& world = WorldMain::GetHooks();
     world.InitCam = [] {

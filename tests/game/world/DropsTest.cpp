@@ -18,7 +18,9 @@
 #include "engine/runtime/Time.h"
 #include "game/characters/MainCharTestSupport.h"
 #include "game/world/DropTestSupport.h"
+#include "characters/BoxChar.h"
 #include "data/MONSTER_INFO.h"
+#include "world/GameUtil.h"
 #include "world/DropGold.h"
 #include "world/DropItemBox.h"
 #include "world/ObjectManager.h"
@@ -242,6 +244,39 @@ TEST_F(DropsTest, AKillThroughTheEnemyHookScattersItsDropsAndTheStageChangeTakes
     std::vector<BaseDropItem*> after;
     ObjectManager::Inst()->gameObject()->GetComponentsInChildren(after, true);
     EXPECT_TRUE(after.empty()) << "the pending drops never fly";
+}
+
+TEST_F(DropsTest, AnOpenedRewardBoxDropsByItsRewardType) {
+    UseShipped();
+    BoxChar::RegisterTemplate();
+    ASSERT_NE(CharManager::Inst(), nullptr);
+    const struct {
+        const char* box;
+        const char* what;
+    } cases[] = {
+        {"40001", "a piece of the player's kind of equipment"},  // Equip, always one
+        {"40002", "a draw of the supply chest"},                 // Gacha
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        auto* box = dynamic_cast<BoxChar*>(GameUtil::CreateMob(c.box, 1, {0.0f, 0.0f, 0.0f}, true));
+        ASSERT_NE(box, nullptr);
+        ObjectManager::Inst()->DropByBox(*box);
+        Frames(1);
+        std::vector<DropItemBox*> boxes;
+        ObjectManager::Inst()->gameObject()->GetComponentsInChildren(boxes, false);
+        ASSERT_FALSE(boxes.empty()) << c.what;
+        const eItemType type = boxes.front()->ItemType();
+        if (std::string(c.box) == "40001") {
+            EXPECT_TRUE(type == eItemType::Weapon || type == eItemType::Helmet || type == eItemType::Body)
+                << EnumName(type);
+        } else {
+            EXPECT_NE(type, eItemType::None);
+        }
+        ObjectManager::ClearObj();
+        box->Remove();
+    }
+    BoxChar::ResetHooks();
 }
 
 }  // namespace
