@@ -37,3 +37,7 @@ engine::Transform* BaseDialog::Layer() {
 void BaseDialog::OnUpdate() { UpdatePos(); }
 
 void BaseDialog::Update() { OnUpdate(); }
+
+void BaseDialog::LateUpdate() {
+    if (!Removed) UpdatePos();
+}

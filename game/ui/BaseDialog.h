@@ -3,9 +3,10 @@
 // pool under the window manager's dialog layer. The window manager asks every live dialog
 // to follow its owner (UpdateDialog); the kinds of dialog build on this base.
 //
-// A dialog follows its owner every frame while it is active (OnUpdate), is placed at once
-// when it is shown (SetActive), and comes out of Init (so out of SetDialog) at scale 1, as a
-// dialog reused from the pool must.
+// A dialog follows its owner every frame while it is active (OnUpdate, and again once every
+// update has run, so a camera or an owner moved later in the frame is followed in the same
+// frame), is placed at once when it is shown (SetActive), and comes out of Init (so out of
+// SetDialog) at scale 1, as a dialog reused from the pool must.
 
 #include "engine/base/Vector3.h"
 #include "engine/object/Ref.h"
@@ -42,4 +43,5 @@ protected:
     // every frame while active; the base follows the owner
     virtual void OnUpdate();
     void Update() override;
+    void LateUpdate() override;
 };

@@ -8,6 +8,8 @@
 
 #include "characters/EnemyChar.h"
 #include "characters/MainCharHooks.h"
+#include "core/UtilScreen.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Time.h"
 #include "game/ui/DialogTestSupport.h"
 #include "ui/CastingDialog.h"
@@ -128,6 +130,29 @@ TEST_F(GaugeDialogsTest, AMonstersCastGaugeRunsThroughItsHookAndGoesBackToThePoo
     hold->Release();
     EXPECT_FALSE(next->IsShown());
     EXPECT_FALSE(next->Removed);
+}
+
+// the stage camera's follow, moving after every dialog's update in the frame
+class LateCamera final : public engine::Behaviour {
+public:
+    void Update() override {
+        if (engine::Camera* camera = engine::Camera::main()) {
+            camera->transform()->SetPosition(camera->transform()->position() + engine::Vector3(0.05f, 0.02f, 0.0f));
+        }
+    }
+};
+
+TEST_F(GaugeDialogsTest, AGaugeStaysOnItsOwnerWhenTheCameraMovesLaterInTheFrame) {
+    Figure* player = MakeChar({1.0f, 0.0f, 0.0f});
+    ReloadDialog* gauge = ReloadDialog::Create(player);
+    ASSERT_NE(gauge, nullptr);
+    gauge->PlayReload(5.0f);
+    engine::GameObject::Create("follow")->AddComponent<LateCamera>()->SetUpdateOrder(1000);
+    Frames(10);
+    const engine::Vector3 at = Util::ScreenPointOf(gauge->MyRect());
+    const engine::Vector3 want = Util::WorldToScreenPoint(player->Trans->position() + player->LocalTop);
+    EXPECT_NEAR(at.x, want.x, 0.01f) << "no frame behind the camera";
+    EXPECT_NEAR(at.y, want.y, 0.01f);
 }
 
 }  // namespace
