@@ -1,10 +1,10 @@
 // The player's allies on the forest field, drawn off-screen from the shipped rows and made as
 // the game makes them (GameUtil::CreateMob through the registry): build/pets-1.png shows the
 // equipped red dragon and parrot beside the player, the dragon and the player shooting at a
-// goblin the player aims at; build/pets-2.png
-// the stronghold barrier's dome round the player while goblins shoot at it, their bullets
-// flying through without a hit; build/pets-3.png the player walked up to two supply boxes,
-// opening the free one; build/pets-4.png an explosive barrel the player shot breaking.
+// goblin the player aims at; build/pets-2.png the stronghold barrier's dome round the player while goblins shoot at it, their bullets
+// flying through without a hit; build/pets-3.png the player walked up to two supply boxes
+// with their plates (the sponsor chest's price) and pets-5.png the free crate opening;
+// build/pets-4.png an explosive barrel the player shot breaking.
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,19 @@
 #include "characters/Shadow.h"
 #include "characters/monsters/AllyBehaviours.h"
 #include "characters/monsters/MonsterBehaviours.h"
+#include "core/AtlasManager.h"
 #include "core/GameCtrl.h"
 #include "engine/object/Objects.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIRenderer.h"
 #include "engine/runtime/Headless.h"
 #include "engine/runtime/Time.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/characters/MainCharTestSupport.h"
 #include "support/WorldScene.h"
+#include "ui/BoxDialog.h"
+#include "ui/UIWindowManager.h"
 #include "world/Bullet.h"
 #include "world/MobBuilders.h"
 #include "profile/USER.h"
@@ -167,28 +172,43 @@ TEST_F(PetsSceneTest, TheBarrierStandsRoundThePlayerAndTheGoblinsShotsPassThroug
     EXPECT_EQ(player->HP, hp) << "behind the barrier";
 }
 
-TEST_F(PetsSceneTest, ThePlayerWalksUpToTwoSupplyBoxesAndOpensTheFreeOne) {
+TEST_F(PetsSceneTest, ThePlayerWalksUpToTwoSupplyBoxesTheirPlatesShowAndTheFreeOneOpens) {
     ASSERT_TRUE(testing_support::OpenForestField());
+    // the plates are drawn by the interface, with the art of the HUD atlases
+    engine::EventSystem::Enable();
+    engine::UIRenderer::Install();
+    AtlasManager::RegisterTemplate();
+    ASSERT_NE(AtlasManager::Inst(), nullptr);
+    UIWindowManager::RegisterTemplate();
+    ASSERT_NE(UIWindowManager::Inst(), nullptr);
+    BoxDialog::RegisterTemplate();
     MainChar* player = Player({-2.8f, -0.4f, 0});
     ASSERT_NE(player, nullptr);
     player->UnderAttack = nullptr;
     ASSERT_NE(PickCollider::Create(player->Trans), nullptr);
-    auto* sponsor = dynamic_cast<BoxChar*>(Mob("40002", {1.8f, 0.6f, 0}));
-    auto* crate = dynamic_cast<BoxChar*>(Mob("40001", {1.2f, -0.9f, 0}));
+    auto* sponsor = dynamic_cast<BoxChar*>(Mob("40002", {0.2f, 0.1f, 0}));
+    auto* crate = dynamic_cast<BoxChar*>(Mob("40001", {1.5f, -1.3f, 0}));
     ASSERT_TRUE(sponsor && crate);
-    // the player walks right up to the boxes
+    ASSERT_TRUE(sponsor->MyDialog() && crate->MyDialog()) << "each box has its plate";
+    // the player walks right up to the boxes: the chest first, then the crate
     for (int frame = 0; frame < 300 && !(BoxChar::Valid() && BoxChar::Current() == crate); ++frame) {
-        player->Move({1.0f, -0.12f}, false);
+        player->Move({1.0f, 0.0f}, false);
         engine::Headless::StepFrames(1);
     }
     player->StopMove();
     ASSERT_EQ(BoxChar::Current(), crate) << "the crate entered last";
-    EXPECT_TRUE(crate->Use(*player));
+    engine::Headless::StepFrames(12);
+    EXPECT_TRUE(sponsor->MyDialog() && crate->MyDialog());
     engine::Texture2D shot(1, 1);
-    engine::Headless::StepFrames(9);
     testing_support::SaveShot("pets-3.png", shot);
+
+    // the use button opens the current box through its plate; the chest's plate stays
+    ASSERT_NE(BoxChar::CurDialog(), nullptr);
+    BoxChar::CurDialog()->Use();
     EXPECT_TRUE(crate->IsOpened());
     EXPECT_FALSE(sponsor->IsOpened());
+    engine::Headless::StepFrames(9);
+    testing_support::SaveShot("pets-5.png", shot);
 }
 
 TEST_F(PetsSceneTest, AnExplosiveBarrelBreaksUnderThePlayersFire) {
