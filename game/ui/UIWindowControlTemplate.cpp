@@ -35,9 +35,11 @@ engine::Image* HudImage(engine::RectTransform* rect, const char* sprite) {
     return image;
 }
 
-// a small key name in the button's upper-left corner, for the desktop form
-engine::Label* KeyHint(engine::GameObject& button, const char* key, std::vector<engine::Ref<engine::Label>>& hints) {
-    engine::RectTransform* rect = UIBuilder::Rect(button, "Key", {0.0f, 1.0f}, {64.0f, 26.0f}, {8.0f, -2.0f});
+// a small key name in the button's upper-left (or upper-right) corner, for the desktop form
+engine::Label* KeyHint(engine::GameObject& button, const char* key, std::vector<engine::Ref<engine::Label>>& hints,
+                       bool right = false) {
+    engine::RectTransform* rect = UIBuilder::Rect(button, "Key", {right ? 1.0f : 0.0f, 1.0f}, {64.0f, 26.0f},
+                                                  {right ? -8.0f : 8.0f, -2.0f});
     UIBuilder::AddImage(rect, UIArt::Panel, {0.06f, 0.07f, 0.12f, 0.8f}, true)->SetRaycastTarget(false);
     engine::RectTransform* text = UIBuilder::Fill(*rect->gameObject(), "Text");
     engine::Label* label = UIBuilder::AddLabel(text, 16, kKeyHint, engine::TextAnchor::MiddleCenter);
@@ -137,7 +139,7 @@ void BuildBadge(engine::GameObject& root, UIWindowControl& window) {
     window.LevelUp = BadgeFace(*badge->gameObject(), "LevelUp", "HUD_LEVEL_UP", "txt_control_level_up");
     window.JobUpgrade = BadgeFace(*badge->gameObject(), "JobUpgrade", "HUD_JOB_UP", "txt_control_job_up");
     window.JobUpgrade->gameObject()->SetActive(false);
-    KeyHint(*badge->gameObject(), "TAB", window.KeyHints);
+    KeyHint(*badge->gameObject(), "TAB", window.KeyHints, true);  // clear of the badge's picture
     window.CharStatUp = badge;
 }
 
