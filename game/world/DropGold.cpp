@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Time.h"
 #include "engine/sprites/CollectionSprite.h"
+#include "engine/sprites/SpriteAnimation.h"
 #include "engine/sprites/SpriteCollectionData.h"
 #include "world/ObjectManager.h"
 #include "world/ObjectPool.h"
@@ -19,7 +20,19 @@
 
 namespace {
 
+constexpr const char* kCoin = "gold";
 constexpr float kCollectSpeed = 2.0f;
+
+// a quarter turn to the edge and back, mirrored pictures being the same coin
+const engine::SpriteAnimationClip& SpinClip() {
+    static const engine::SpriteAnimationClip clip{"spin", {kCoin, "gold_spin_2", "gold_spin_3", "gold_spin_2"}, 10.0f, true};
+    return clip;
+}
+
+void StopSpin(engine::SpriteAnimator* anim, engine::CollectionSprite* sprite) {
+    if (anim) anim->Stop();
+    if (sprite) sprite->SetSprite(kCoin);
+}
 constexpr float kCollectAcceleration = 4.0f;
 
 }  // namespace
@@ -36,11 +49,13 @@ void DropGold::OnAwake() {
     BaseDropItem::OnAwake();
     if (!SG) SG = gameObject()->GetComponent<engine::SortingGroup>();
     if (!ItemSprite) ItemSprite = gameObject()->GetComponentInChildren<engine::CollectionSprite>(true);
+    if (!Anim) Anim = gameObject()->GetComponentInChildren<engine::SpriteAnimator>(true);
 }
 
 void DropGold::Init(int count) {
     BaseDropItem::Init();
     Count = count;
+    StopSpin(Anim.get(), ItemSprite.get());
     if (engine::CollectionSprite* sprite = ItemSprite.get()) UpdateCollider(sprite->localBounds(), 1.0f);
     SetColliderEnabled(false);
     SetAlpha(1.0f);
@@ -49,6 +64,7 @@ void DropGold::Init(int count) {
 void DropGold::PlayDrop(const engine::Vector3& from, const engine::Vector3& to) {
     CompletedSprite = true;
     BaseDropItem::PlayDrop(from, to);
+    if (engine::SpriteAnimator* anim = Anim.get()) anim->Play(SpinClip());
 }
 
 void DropGold::OnDrop() {
@@ -58,6 +74,7 @@ void DropGold::OnDrop() {
 
 void DropGold::Remove() {
     BaseDropItem::Remove();
+    StopSpin(Anim.get(), ItemSprite.get());
     SetAlpha(1.0f);
 }
 
@@ -107,7 +124,8 @@ void DropGold::RegisterTemplate() {
         root.AddComponent<engine::BoxCollider>()->SetEnabled(false);
         engine::GameObject* picture = engine::GameObject::Create("Sprite");
         picture->transform()->SetParent(root.transform(), false);
-        picture->AddComponent<engine::CollectionSprite>()->SetSprite(engine::SpriteCollections::Load("Game"), "gold");
+        picture->AddComponent<engine::CollectionSprite>()->SetSprite(engine::SpriteCollections::Load("Game"), kCoin);
+        picture->AddComponent<engine::SpriteAnimator>();
         root.AddComponent<DropGold>();
     });
 }

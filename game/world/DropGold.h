@@ -10,10 +10,13 @@
 namespace engine {
 class CollectionSprite;
 class SortingGroup;
+class SpriteAnimator;
 }  // namespace engine
 
 class DropGold final : public BaseDropItem {
 public:
+    // the coin's spin, played from the drop until the coin goes
+    engine::Ref<engine::SpriteAnimator> Anim;
     engine::Ref<engine::CollectionSprite> ItemSprite;
     engine::Ref<engine::SortingGroup> SG;
     int Count = 0;

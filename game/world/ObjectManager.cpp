@@ -21,6 +21,8 @@
 namespace {
 
 constexpr const char* kTemplate = "Prefab/ObjectManager";
+// a soft dark edge until the map gives its own colour
+const engine::Color kVignetteColor{0.3f, 0.32f, 0.4f, 1.0f};
 constexpr float kVignetteIntensity = 1.0f;
 constexpr float kVignetteRadius = 0.55f;
 
@@ -48,6 +50,7 @@ void ObjectManager::RegisterTemplate() {
     engine::Resources::RegisterTemplate(kTemplate, [](engine::GameObject& root) {
         // the stage's screen vignette: the edges darken towards the map's colour
         auto* vignette = root.AddComponent<engine::ScreenVignette>();
+        vignette->SetColor(kVignetteColor);
         vignette->SetIntensity(kVignetteIntensity);
         vignette->SetRadius(kVignetteRadius);
         root.AddComponent<ObjectManager>();
