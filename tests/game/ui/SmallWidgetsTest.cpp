@@ -1,8 +1,10 @@
 // The small one-purpose widgets: the localised label and sprite following the language, the
-// width gauge, the text button's caption, the press colouring on real time, the press flag.
+// width gauge, the text button's caption, the press colouring on real time, the press flag,
+// and the whole-number count on real time.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "../data/DataTestSupport.h"
@@ -20,6 +22,7 @@
 #include "support/RuntimeFixture.h"
 #include "ui/ButtonColor.h"
 #include "ui/UIButtonPressed.h"
+#include "ui/UICountLabel.h"
 #include "ui/UIFillWidth.h"
 #include "ui/UILanguageSprite.h"
 #include "ui/UIString.h"
@@ -141,6 +144,35 @@ TEST_F(SmallWidgetsTest, PressColouringFadesOnRealTimeAndThePressFlagTells) {
     pressed->OnPress(false);
     EXPECT_FALSE(pressed->pressedState);
     EXPECT_FALSE(told);
+}
+
+TEST_F(SmallWidgetsTest, TheWholeNumberCountRunsOnRealTimeAndEndsExactly) {
+    engine::GameObject* node = Node("Count");
+    auto* count = node->AddComponent<UICountLabel>();
+    count->Value = node->AddComponent<engine::Label>();
+    count->Init(0, "{0:N0}");
+    EXPECT_EQ(count->Value->text(), "0");
+    const std::int64_t target = 12'000'000'000;  // beyond 32 bits
+    engine::Time::SetTimeScale(0.0f);            // it counts while the game is paused
+    count->Set(target, 0.5f);
+    std::int64_t last = 0;
+    int frames = 0;
+    while (count->IsCounting()) {
+        Frames(1);
+        EXPECT_GE(count->Cur, last);
+        if (count->IsCounting()) {
+            EXPECT_LT(count->Cur, target) << "never the end before the last frame";
+        }
+        last = count->Cur;
+        ASSERT_LT(++frames, 200);
+    }
+    engine::Time::SetTimeScale(1.0f);
+    EXPECT_EQ(count->Cur, target);
+    EXPECT_EQ(count->Value->text(), "12,000,000,000");
+    EXPECT_FLOAT_EQ(node->transform()->localScale().x, 1.0f) << "the pulse ends at scale 1";
+    node->SetActive(false);
+    count->Set(5, 1.0f);
+    EXPECT_EQ(count->Cur, 5) << "hidden: the target at once";
 }
 
 }  // namespace
