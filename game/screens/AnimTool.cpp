@@ -1,7 +1,10 @@
 #include "screens/AnimTool.h"
 
+#include <utility>
+
 #include "characters/BaseChar.h"
 #include "core/AtlasManager.h"
+#include "core/ExtensionSkeleton.h"
 #include "core/Pool_World.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
@@ -61,6 +64,11 @@ void AnimTool::OnLoadChar() {
         anim->transform()->SetLocalScale({kRigScale, kRigScale, kRigScale});
     }
     c->SetSkin(SkinName);
+    // the preview stands and walks with the rig's own clips of those names, when it has them
+    for (const auto& [role, clip] : {std::pair{eAnimClipType::Idle, "idle"}, std::pair{eAnimClipType::Run, "run"}}) {
+        if (Extension::GetAnim(c->Anim, clip)) c->AddAnimClip(role, clip);
+    }
+    c->StopMove();
     if (engine::SkeletonAnimation* anim = c->Anim) {
         for (const engine::Slot& slot : anim->skeleton().slots()) {
             const std::string line = slot.data->name + "." + (slot.attachment ? slot.attachment->name : std::string());

@@ -5,7 +5,8 @@
 // "Game.2x" atlas, the data tables, the profile, the atlas manager, the world pool), then
 // loads the rig: AnimAsset with the sprite collection SC_Char at half scale, wearing SkinName,
 // as a battle character set up straight from the rig (BaseChar::SetByTool). Each slot's current
-// attachment is logged as "<slot>.<attachment>". W, A, S and D walk it (summed, not
+// attachment is logged as "<slot>.<attachment>". It stands and walks with the rig's "idle" and
+// "run" clips when it has them. W, A, S and D walk it (summed, not
 // normalised: W with D walks (1, 1)), the camera follows it, R loads it again.
 
 #include <string>

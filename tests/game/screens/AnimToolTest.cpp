@@ -95,6 +95,8 @@ TEST_F(AnimToolTest, WAndDTogetherWalkAlongOneOneAndLettingGoStops) {
     EXPECT_GT(walked.x, 0.0f);
     EXPECT_NEAR(walked.x, walked.y, 1e-4f) << "along (1, 1)";
     EXPECT_TRUE(c->IsMoving);
+    ASSERT_NE(c->Anim->state().GetCurrent(0), nullptr);
+    EXPECT_EQ(c->Anim->state().GetCurrent(0)->animation()->name(), "run") << "the rig's run clip";
 
     // one key alone: the walk along one axis is as long per frame as each axis of (1, 1)
     engine::Input::PostKeyUp(KeyCode::W);
@@ -108,6 +110,7 @@ TEST_F(AnimToolTest, WAndDTogetherWalkAlongOneOneAndLettingGoStops) {
     engine::Input::PostKeyUp(KeyCode::D);
     engine::Headless::StepFrames(1);
     EXPECT_FALSE(c->IsMoving);
+    EXPECT_EQ(c->Anim->state().GetCurrent(0)->animation()->name(), "idle");
     const Vector3 rest = c->Trans->position();
     engine::Headless::StepFrames(5);
     EXPECT_EQ(c->Trans->position(), rest);
