@@ -1,11 +1,17 @@
 // The object manager's skills over the test's rows: a skill refused while its duration or its
 // cool-down runs and used again after, whichever is longer; a heal that tops health up to its
-// maximum; the refusals that change nothing. And its scan of the targetable map objects in
-// view, with the queries over them.
+// maximum; the refusals that change nothing. Its scan of the targetable map objects in view,
+// with the queries over them. And the shipped summon skills: a pet that appears beside its
+// owner and leaves at its time, and summons that end with their stage.
 
 #include <gtest/gtest.h>
 
 #include "MapStageSupport.h"
+#include "characters/PetChar.h"
+#include "characters/monsters/AllyBehaviours.h"
+#include "engine/object/Objects.h"
+#include "game/characters/MainCharTestSupport.h"
+#include "game/world/DropTestSupport.h"
 #include "ShotTestSupport.h"
 #include "data/records/MapItemInfo.h"
 #include "data/records/SkillInfo.h"
@@ -124,6 +130,70 @@ TEST_F(ObjectScanTest, TheScanRunsThreeTimesASecondAndKeepsTheTargetableMapObjec
     EXPECT_TRUE(manager->FindObjs({0, 0, 0}, 1.0f).empty()) << "only closer than the radius";
     near->Remove();
     EXPECT_EQ(manager->FindObjs({0, 0, 0}, 10.0f), std::vector<BaseObject*>{far}) << "a removed object is left out";
+}
+
+}  // namespace
+
+
+namespace {
+
+// The shipped summon skills with the player: Tia's bird and Dolin's stronghold barrier.
+class SummonTest : public main_char_test::MainCharFixture {
+protected:
+    void SetUp() override {
+        MainCharFixture::SetUp();
+        UseShipped();
+        RegisterPoolTemplates({}, {});
+        ASSERT_NE(Pool_World::Inst(), nullptr);
+        drop_test::OpenDropWorld();
+        AllyBehaviours::Register();
+        player_ = MakePlayer();
+        ASSERT_NE(player_, nullptr);
+        player_->gameObject()->SetActive(true);
+        CharManager::Inst()->SetMain(player_);
+    }
+    void TearDown() override {
+        drop_test::CloseDropWorld();
+        MainCharFixture::TearDown();
+    }
+    // the characters of that class made since the test began, active or not
+    template <typename T>
+    static std::vector<T*> Made() {
+        return engine::FindObjectsOfType<T>(true);
+    }
+    static void Seconds(float s) { Frames(static_cast<int>(s * 60.0f) + 1); }
+
+    MainChar* player_ = nullptr;
+};
+
+TEST_F(SummonTest, ASummonedPetAppearsBesideItsOwnerAndLeavesAtItsTime) {
+    ObjectManager* manager = ObjectManager::Inst();
+    ASSERT_TRUE(manager->PlaySkill(player_, "SK_TIA"));  // the bird for 20 s
+    ASSERT_EQ(Made<PetChar>().size(), 1u);
+    PetChar* bird = Made<PetChar>().front();
+    const engine::PoolRef<PetChar> held(bird);
+    EXPECT_FALSE(bird->gameObject()->activeSelf()) << "hidden while its spawn effect plays";
+    Seconds(0.35f);
+    EXPECT_TRUE(bird->gameObject()->activeSelf());
+    EXPECT_EQ(bird->Owner(), player_);
+    Seconds(19.0f);
+    EXPECT_TRUE(held) << "still there before its time";
+    Seconds(1.0f);
+    EXPECT_FALSE(held) << "gone 20 s after the use";
+}
+
+TEST_F(SummonTest, TheStageChangeTakesTheSummonsAway) {
+    ObjectManager* manager = ObjectManager::Inst();
+    ASSERT_TRUE(manager->PlaySkill(player_, "SK_DOLIN"));  // the barrier for 15 s
+    Seconds(1.0f);
+    std::vector<BaseChar*> summons;
+    for (BaseChar* c : Made<BaseChar>()) {
+        if (c != player_ && c->gameObject()->activeInHierarchy()) summons.push_back(c);
+    }
+    ASSERT_EQ(summons.size(), 1u);
+    const engine::PoolRef<BaseChar> barrier(summons.front());
+    ObjectManager::ClearObj();
+    EXPECT_FALSE(barrier) << "no barrier outlives its stage";
 }
 
 }  // namespace
