@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "characters/EnemyChar.h"
+#include "core/AtlasManager.h"
 #include "data/ITEM_INFO.h"
 #include "core/UtilScreen.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/DataTestSupport.h"
 #include "game/ui/DialogTestSupport.h"
 #include "ui/BuffDialog.h"
 #include "ui/DropItemDialog.h"
 #include "world/BaseDropItem.h"
+#include "world/DropItemBox.h"
 
 namespace {
 
@@ -25,9 +29,14 @@ protected:
         EnemyChar::ResetHooks();
         BuffDialog::RegisterTemplate();
         DropItemDialog::RegisterTemplate();
+        // the packed pictures, for the icons' own sizes
+        engine::Resources::SetRootFolder(ONAIR_RESOURCES_DIR);
+        AtlasManager::RegisterTemplate();
+        ASSERT_NE(AtlasManager::Inst(), nullptr);
     }
     void TearDown() override {
         EnemyChar::ResetHooks();
+        DropItemBox::ResetHooks();
         DialogFixture::TearDown();
     }
     static engine::Vector2 SizeOf(const engine::Image* image) {
@@ -48,7 +57,12 @@ TEST_F(IconDialogsTest, AnElitesBuffIconSitsOnItsHeadAndIsGivenBackOnce) {
     EXPECT_EQ(icon->Owner.get(), elite->Trans);
     EXPECT_EQ(icon->Offset, elite->LocalTop);
     ASSERT_TRUE(icon->Icon->gameObject()->activeSelf());
-    EXPECT_EQ(SizeOf(icon->Icon.get()), engine::Vector2(44.0f, 44.0f)) << "the picture's own size";
+    const engine::Sprite* picture = icon->Icon->resolvedSprite();
+    ASSERT_NE(picture, nullptr) << "the elite buff's picture";
+    // the picture's own size at one canvas unit per 1x pixel, whatever the page's scale
+    const engine::Vector2 own = picture->size() * 100.0f;
+    EXPECT_NEAR(SizeOf(icon->Icon.get()).x, own.x, 0.01f) << "the picture's own size";
+    EXPECT_NEAR(SizeOf(icon->Icon.get()).y, own.y, 0.01f);
 
     release();
     EXPECT_TRUE(icon->Removed);

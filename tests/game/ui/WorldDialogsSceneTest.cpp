@@ -17,6 +17,7 @@
 #include "characters/MainCharHooks.h"
 #include "characters/PlayLine.h"
 #include "characters/Shadow.h"
+#include "characters/SpawnManager.h"
 #include "characters/TargetGround.h"
 #include "characters/TargetManager.h"
 #include "core/AtlasManager.h"
@@ -49,6 +50,7 @@
 #include "ui/TargetFinderDialog.h"
 #include "ui/UIWindowManager.h"
 #include "world/BaseDropItem.h"
+#include "world/DropItemBox.h"
 #include "world/BulletCollider.h"
 #include "world/GameUtil.h"
 #include "world/MobBuilders.h"
@@ -97,6 +99,9 @@ protected:
         TargetFinderDialog::AllClear();
         BoxChar::ResetHooks();
         BoxChar::ClearList();
+        DropItemBox::ResetHooks();
+        SpawnManager::ResetHooks();
+        TargetManager::ResetHooks();
         MobBuilders::Clear();
         EnemyChar::ResetHooks();
         CharManager::ResetHooks();
