@@ -11,6 +11,7 @@
 #include "core/LoadingMain.h"
 #include "data/DataManager.h"
 #include "data/DataParserError.h"
+#include "data/SPRITE_INFO.h"
 #include "engine/object/Objects.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
@@ -48,6 +49,7 @@ protected:
     }
     void TearDown() override {
         engine::PreferenceStore::ResetShared();
+        SPRITE_INFO::SetAtlasLoader({});  // the start-up's atlas cache goes with the test
         DataParserError::ResetForTests();
         GameCtrl::Reset();
         RuntimeFixture::TearDown();

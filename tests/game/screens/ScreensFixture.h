@@ -14,6 +14,7 @@
 #include "core/ProjectLayers.h"
 #include "core/VersionChecker.h"
 #include "data/DataParserError.h"
+#include "data/SPRITE_INFO.h"
 #include "engine/base/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlBackend.h"
@@ -86,6 +87,8 @@ protected:
     }
     void TearDown() override {
         engine::Runtime::ResetForTests();
+        // the start-up's atlas cache serves the sprite table; it goes with the test
+        SPRITE_INFO::SetAtlasLoader({});
         LobbyMain::ChallengeAlarm = nullptr;
         engine::Services::ResetForTests();
         engine::PreferenceStore::ResetShared();
