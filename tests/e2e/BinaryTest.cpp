@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -118,7 +120,21 @@ TEST(Binary, AnInterruptedRunQuitsCleanly) {
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, ONAIR_BINARY, &quiet, nullptr, argv, environ), 0);
     posix_spawn_file_actions_destroy(&quiet);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The game takes its data folder's lock after it set up its interrupt handling: once the
+    // lock names it, an interrupt must end it by its own quit, however slow its start was.
+    const std::filesystem::path lock =
+        data.path() / engine::Application::kFolderName / engine::DataFolderLock::kFileName;
+    const std::string holder = std::to_string(pid) + "\n";
+    bool running = false;
+    for (int tries = 0; tries < 12000 && !running; ++tries) {
+        std::ifstream in(lock);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        running = text == holder;
+        int status = 0;
+        if (!running && waitpid(pid, &status, WNOHANG) == pid) FAIL() << "the game ended before it started";
+        if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(running) << "the game never took its data folder";
     ASSERT_EQ(kill(pid, SIGINT), 0);
 
     int status = 0;
