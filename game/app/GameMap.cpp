@@ -28,6 +28,7 @@
 #include "screens/AnimTool.h"
 #include "screens/IntroMain.h"
 #include "ui/LayoutItemCharacterSkin.h"
+#include "ui/LayoutItemShop.h"
 #include "ui/TargetDialog.h"
 #include "ui/CastingDialog.h"
 #include "ui/ReloadDialog.h"
@@ -52,7 +53,9 @@
 #include "ui/UIChat.h"
 #include "screens/UIWindowCharacter.h"
 #include "screens/UIWindowCharacterSkin.h"
+#include "screens/UIWindowShop.h"
 #include "screens/UIWindowShopConfirm.h"
+#include "screens/UIWindowUnlockItem.h"
 #include "screens/UIWindowLobbyMain.h"
 #include "screens/UIWindowOpening.h"
 #include "screens/UIWindowSpec.h"
@@ -127,6 +130,9 @@ void RegisterTemplates() {
     UIWindowShopConfirm::RegisterTemplate();
     UIWindowCharacterSkin::RegisterTemplate();
     LayoutItemCharacterSkin::RegisterTemplate();
+    UIWindowShop::RegisterTemplate();
+    LayoutItemShop::RegisterTemplate();
+    UIWindowUnlockItem::RegisterTemplate();
     UIWindowLobbyHud::RegisterTemplate();
     // the battle's windows and fade
     UIWindowControl::RegisterTemplate();

@@ -35,9 +35,7 @@ void ForEachItem(const ShopInfo& data, Visit visit) {
 
 UIWindowUnlockItem* RevealWindow() { return UIWindowManager::IsValid() ? UIWindowManager::Find<UIWindowUnlockItem>() : nullptr; }
 
-void PrepareReveal() {
-    if (UIWindowUnlockItem* reveal = RevealWindow()) reveal->Cache();
-}
+void PrepareReveal() { UIWindowUnlockItem::Cache(); }
 
 }  // namespace
 
@@ -174,7 +172,7 @@ bool SHOP_INFO::OnComplete(const ShopInfo& data, bool isRestore) {
         return true;
     }
     if (UIWindowUnlockItem* reveal = RevealWindow()) {
-        if (auto open = UnlockOpenData::Create(data.ProductID(), std::move(*rewards))) reveal->Play(std::move(*open));
+        if (auto open = UnlockOpenData::Create(data.ProductID(), std::move(*rewards))) reveal->Show(std::move(*open));
     }
     return true;
 }

@@ -176,7 +176,7 @@ engine::Routine LobbyMain::_CheckRestore() {
         if (UIWindowUnlockItem* reveal = UIWindowManager::Find<UIWindowUnlockItem>()) {
             if (std::optional<UnlockOpenData> open = UnlockOpenData::Create(restore.UnlockDatas)) {
                 const engine::Ref<UIWindowUnlockItem> shown(reveal);
-                reveal->Play(std::move(*open));
+                reveal->Show(std::move(*open));
                 while (shown && shown->IsShow()) co_await engine::NextFrame{};
             }
         }

@@ -152,12 +152,12 @@ void GameUtil::BuyChar(const std::string& charID, std::function<void(bool)> call
     confirm->ShowCharMsg(charID, [charID, type, value, callback](bool yes) {
         if (!yes) return;
         UIWindowUnlockItem* reveal = UIWindowManager::IsValid() ? UIWindowManager::Find<UIWindowUnlockItem>() : nullptr;
-        if (reveal) reveal->Cache();
+        UIWindowUnlockItem::Cache();
         if (UserChar* character = USER::GetChar(charID)) character->Unlock();
         PayCost(type, value);
         USER::SAVE(true);
         if (reveal) {
-            if (auto open = UnlockOpenData::Create(UnlockData::CreateChar(charID))) reveal->Play(std::move(*open));
+            if (auto open = UnlockOpenData::Create(UnlockData::CreateChar(charID))) reveal->Show(std::move(*open));
         }
         if (callback) callback(true);
     });

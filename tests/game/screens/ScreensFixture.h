@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "data/DataParserError.h"
 #include "data/SPRITE_INFO.h"
 #include "engine/base/Log.h"
+#include "engine/net/Reachability.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/runtime/Application.h"
@@ -158,6 +160,20 @@ protected:
     void TearDown() override {
         ScreensFixture::TearDown();
         engine::Graphics::Reset();
+    }
+};
+
+// The drawn screens with the network reachable (the shop's store and advert rows need it);
+// a test may change the link, which is set back afterwards.
+class OnlineScreensFixture : public DrawnScreensFixture {
+protected:
+    void SetUp() override {
+        DrawnScreensFixture::SetUp();
+        engine::Reachability::SetOverride(engine::NetworkReachability::LocalArea);
+    }
+    void TearDown() override {
+        engine::Reachability::SetOverride(std::nullopt);
+        DrawnScreensFixture::TearDown();
     }
 };
 
