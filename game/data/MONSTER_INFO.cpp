@@ -210,6 +210,15 @@ bool MONSTER_INFO::CheckGradeChance(const MonsterInfo& row, eItemGrade grade, co
     return Util::Rand(chance, 1.0f);
 }
 
+std::vector<std::pair<std::string, float>> MONSTER_INFO::ItemChances(const MonsterInfo& row) {
+    std::vector<std::pair<std::string, float>> chances;
+    for (const ItemSlot& slot : kItemSlots) {
+        std::string id = (row.*slot.id)();
+        if (!id.empty()) chances.emplace_back(std::move(id), row.*slot.chance);
+    }
+    return chances;
+}
+
 std::vector<BaseDropItem*> MONSTER_INFO::MakeItemDrop(const MonsterInfo& row) {
     // item id and count, in the order the ids were first set
     std::vector<std::pair<std::string, int>> counts;

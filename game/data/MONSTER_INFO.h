@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/EnumsChar.h"
@@ -50,6 +51,8 @@ public:
     // Slots 1 to 10, one roll each: a passing slot with an id sets that id's count (a later
     // slot of the same id replaces the count and keeps the first one's place).
     static std::vector<BaseDropItem*> MakeItemDrop(const MonsterInfo& row);
+    // the item slots that name an item: its id and its chance, slot 1 first
+    static std::vector<std::pair<std::string, float>> ItemChances(const MonsterInfo& row);
     // GetGachaDrop of Gacha1ID, Gacha2ID and Gacha3ID, in that order.
     static std::vector<BaseDropItem*> MakeGachaDrop(const MonsterInfo& row);
     // One draw of the chest (its weights are fractions of 1, the rest draws nothing):

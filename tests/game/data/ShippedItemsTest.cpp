@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 #include <string>
@@ -20,9 +21,13 @@
 #include "data/PROJECTILE_INFO.h"
 #include "data/SHELL_INFO.h"
 #include "data/SHOP_INFO.h"
+#include "data/STAGE_INFO.h"
 #include "data/WEAPON_INFO.h"
 #include "data/WEAPON_MASTERY_INFO.h"
 #include "data/records/CharSubInfo.h"
+#include "data/records/ItemInfo.h"
+#include "data/records/StageInfo.h"
+#include "world/SpawnMobData.h"
 #include "data/records/MonsterInfo.h"
 #include "data/records/TextData.h"
 
@@ -183,6 +188,30 @@ TEST_F(ShippedItemsTest, EveryPetAndDragonItemBringsAPetOfItsOwnId) {
         EXPECT_FALSE(look->Skin().empty());
     }
     EXPECT_EQ(companions, 10) << "three birds and seven dragons";
+}
+
+// A first run meets every kind of drop: over the waves of the first two stages (their named
+// monsters; the random groups only add to it) the expected number of each kind is at least one.
+TEST_F(ShippedItemsTest, TheFirstTwoStagesDropEveryKindOfDrop) {
+    std::map<std::string, float> expected;
+    for (const char* stage : {"1001", "1002"}) {
+        for (const auto& [order, wave] : STAGE_INFO::Get(stage)) {
+            for (const SpawnMobData& mob : STAGE_INFO::GetSpawnMobDatas(*wave)) {
+                const MonsterInfo* row = MONSTER_INFO::Get(mob.MobID);
+                if (!row) continue;
+                expected["gold"] += row->GoldDropChance * static_cast<float>(row->GoldDropCount());
+                expected["equipment"] += row->EquipDropChance * static_cast<float>(row->EquipDropNum());
+                for (const auto& [itemID, chance] : MONSTER_INFO::ItemChances(*row)) {
+                    const ItemInfo* item = ITEM_INFO::Get(itemID);
+                    if (item) expected[std::string(EnumName(item->ItemType)) + "/" + std::string(EnumName(item->ItemSubType))] += chance;
+                }
+                expected["chest"] += row->Gacha1ID().empty() ? 0.0f : 1.0f;
+            }
+        }
+    }
+    for (const char* kind : {"gold", "equipment", "Food/Food", "Ammo/Ammo", "Ammo/GrenadeAmmo", "chest"}) {
+        EXPECT_GE(expected[kind], 1.0f) << kind;
+    }
 }
 
 }  // namespace
