@@ -194,7 +194,8 @@ void UIWindowUnlockItem::SetItem() {
     // the picture shows when the animation reaches it
     if (RectItem) RectItem->gameObject()->SetActive(false);
     if (reward->UnlockType() == eUnlockType::Char && MainChar) {
-        const engine::Vector2 size = Extension::GetSize(RectItem.get());
+        // the avatar's size is its picture's
+        const engine::Vector2 size = Extension::GetSize(MainChar->Img.get());
         DfSize = {size.x, size.y};
     } else if (RectItem) {
         const engine::Vector3 scale = RectItem->transform()->localScale();
@@ -266,7 +267,7 @@ engine::Routine UIWindowUnlockItem::_Play() {
             const engine::Vector2 rest = DfSize;
             character->SetSize(rest.x * 5.0f, rest.y * 5.0f);
             engine::Tweens::Float(
-                character, [character] { return Extension::GetSize(RectOf(character)).x; },
+                character, [character] { return Extension::GetSize(character->Img.get()).x; },
                 [character, rest](float width) { character->SetSize(width, width * rest.y / rest.x); }, rest.x, 0.8f)
                 .SetEase(engine::Ease::OutBounce)
                 .SetUpdate(true)
@@ -423,17 +424,14 @@ engine::CanvasGroup* Group(engine::GameObject& parent, const char* name, engine:
     return rect->gameObject()->AddComponent<engine::CanvasGroup>();
 }
 
-// a burst of rays behind the frame, in the grade's colour
+// a wide starburst behind the glow, in the grade's colour, turned between the glow's points
 engine::Transform* Burst(engine::GameObject& parent, const char* name, const engine::Color& color) {
-    engine::RectTransform* node = UIBuilder::Rect(parent, name, {0.5f, 0.5f}, {10.0f, 10.0f}, {0.0f, UIWindowUnlockItem::kRestY});
-    for (int i = 0; i < 6; ++i) {
-        engine::RectTransform* ray = UIBuilder::Rect(*node->gameObject(), "Ray", {0.5f, 0.5f}, {760.0f, 34.0f});
-        ray->SetPivot({0.5f, 0.5f});
-        ray->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 30.0f * static_cast<float>(i)));
-        UIBuilder::AddImage(ray, UIArt::Square, color, false)->SetRaycastTarget(false);
-    }
-    node->gameObject()->SetActive(false);
-    return node->transform();
+    engine::RectTransform* burst = UIBuilder::Rect(parent, name, {0.5f, 0.5f}, {660.0f, 660.0f}, {0.0f, UIWindowUnlockItem::kRestY});
+    burst->SetPivot({0.5f, 0.5f});
+    burst->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 11.25f));
+    UIBuilder::AddTableImage(burst, "ui_unlock_glow", color, false)->SetRaycastTarget(false);
+    burst->gameObject()->SetActive(false);
+    return burst->transform();
 }
 
 engine::Button* RowButton(engine::GameObject& parent, const char* name, const engine::Color& color, const char* icon, engine::Label*& label) {
@@ -456,8 +454,8 @@ void UIWindowUnlockItem::RegisterTemplate() {
         auto* skip = root.GetComponent<engine::RectTransform>()->gameObject()->AddComponent<engine::Button>();
         skip->SetOnClick([self] { self->OnSkip(); });
 
-        window->EffEpic = Burst(root, "EffEpic", engine::Color(0.85f, 0.33f, 1.0f, 0.22f));
-        window->EffLegendary = Burst(root, "EffLegendary", engine::Color(1.0f, 0.61f, 0.1f, 0.26f));
+        window->EffEpic = Burst(root, "EffEpic", engine::Color(0.85f, 0.33f, 1.0f, 0.45f));
+        window->EffLegendary = Burst(root, "EffLegendary", engine::Color(1.0f, 0.61f, 0.1f, 0.5f));
         window->ItemBlink = UIBuilder::AddTableImage(UIBuilder::Rect(root, "ItemBlink", {0.5f, 0.5f}, {440.0f, 440.0f}, {0.0f, kRestY}),
                                                      "ui_unlock_glow", engine::Color(1.0f, 1.0f, 1.0f, 0.0f), false);
         window->ItemBlink->SetRaycastTarget(false);

@@ -2,7 +2,7 @@
 // last, close refused before that; a duplicate's mana dust refund; each completed collection
 // shown once, on the reward that completed it; the skip; the buy-again button of a free row;
 // and a chest bought in the shop, revealed and kept in the profile. The reveal at rest is kept
-// as build/shop-reveal.png.
+// as build/shop-reveal.png, shop-reveal-char.png and shop-reveal-epic.png.
 
 #include <gtest/gtest.h>
 
@@ -11,18 +11,21 @@
 #include <vector>
 
 #include "core/STRING.h"
+#include "core/UtilLabel.h"
 #include "data/SHOP_INFO.h"
 #include "engine/net/Reachability.h"
 #include "engine/render/Texture.h"
 #include "game/screens/ScreensFixture.h"
 #include "profile/Server.h"
 #include "profile/USER.h"
+#include "profile/UserChar.h"
 #include "screens/UIWindowLobbyMain.h"
 #include "screens/UIWindowShop.h"
 #include "screens/UIWindowShopConfirm.h"
 #include "screens/UIWindowUnlockItem.h"
 #include "support/WorldScene.h"
 #include "ui/UIItemUnlockCollection.h"
+#include "ui/UIMainChar.h"
 #include "world/GameUtil.h"
 
 namespace {
@@ -200,6 +203,38 @@ TEST_F(RevealWindowTest, AChestBoughtInTheShopIsRevealedAndKeptInTheProfile) {
     reveal->HomeBtn->Click();
     EXPECT_FALSE(Showing());
     EXPECT_TRUE(UIWindowManager::IsShow<UIWindowShop>()) << "home goes back to the shop it came from";
+}
+
+TEST_F(RevealWindowTest, ACharacterBoughtForGoldLandsAsALiveAvatarAndAnEpicItemInItsBurst) {
+    ASSERT_TRUE(EnterLobby([](UserData& user) { user.SetGold(3000); }));
+    GameUtil::BuyChar("2", nullptr);
+    auto* confirm = UIWindowManager::Find<UIWindowShopConfirm>();
+    ASSERT_TRUE(confirm && confirm->IsAsking());
+    confirm->OnYes();
+    ASSERT_TRUE(Showing());
+    UIWindowUnlockItem* reveal = Reveal();
+    ASSERT_TRUE(AtRest(reveal));
+    ASSERT_NE(reveal->MainChar, nullptr);
+    EXPECT_TRUE(reveal->MainChar->gameObject()->activeSelf());
+    EXPECT_EQ(reveal->DfSize.x, UIWindowUnlockItem::kAvatarSize);
+    EXPECT_EQ(Extension::GetSize(reveal->MainChar->Img.get()).x, UIWindowUnlockItem::kAvatarSize)
+        << "the avatar lands at its resting size";
+    EXPECT_TRUE(Shown(reveal->New)) << "a character is always new";
+    EXPECT_FALSE(USER::GetChar("2")->Locked);
+    Frames(2);
+    engine::Texture2D frame(1, 1);
+    testing_support::SaveShot("shop-reveal-char.png", frame);
+    reveal->OnHome();
+
+    // an epic item: its burst plays behind the frame
+    UIWindowUnlockItem::Cache();
+    ShowRewards({UnlockData::CreateItem("20011", USER::AddItem("20011", 1))});
+    reveal->OnSkip();
+    EXPECT_EQ(reveal->Eff, reveal->EffEpic);
+    EXPECT_TRUE(reveal->EffEpic->gameObject()->activeSelf());
+    EXPECT_FALSE(reveal->EffLegendary->gameObject()->activeSelf());
+    Frames(2);
+    testing_support::SaveShot("shop-reveal-epic.png", frame);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The shop: its tabs list the rows of their product type by display order, the chest tab
 // first with its description; each card shows the one price or state block that fits its
 // row, the network and the server time; a fault explains itself when pressed. Its look is
-// kept as build/shop-tab-chest.png, shop-tab-package.png and shop-tab-skin.png.
+// kept as build/shop-tab-chest.png, shop-tab-package.png, shop-tab-skin.png and shop-tab-char.png.
 
 #include <gtest/gtest.h>
 
@@ -87,6 +87,10 @@ TEST_F(ShopWindowTest, TheHubOpensTheChestTabFirstAndEachTabListsItsTypeByDispla
     shop->Tabs[static_cast<int>(eProductType::Skin)]->SetIsOn(true);
     EXPECT_EQ(Listed(*shop), (std::vector<std::string>{"4002", "4003", "4005"}));
     Shot("shop-tab-skin.png");
+
+    shop->Tabs[static_cast<int>(eProductType::Char)]->SetIsOn(true);
+    EXPECT_EQ(Listed(*shop), (std::vector<std::string>{"5001"}));
+    Shot("shop-tab-char.png");
 
     // the card tab has no description: it fades away
     shop->Tabs[static_cast<int>(eProductType::Card)]->SetIsOn(true);
