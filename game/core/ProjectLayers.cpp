@@ -3,6 +3,7 @@
 #include "engine/object/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SortingLayer.h"
+#include "world/SortingLayerUtil.h"
 
 namespace ProjectLayers {
 
@@ -14,6 +15,8 @@ const std::vector<std::string>& SortingLayerNames() {
 
 void Define() {
     engine::SortingLayer::Define(SortingLayerNames());
+    // the game's layer ids follow the definition
+    SortingLayerUtil::Reload();
     engine::LayerMask::SetLayerName(kMainCharLayer, "MainChar");
     engine::LayerMask::SetLayerName(kCharUILayer, "CharUI");
     engine::LayerMask::SetLayerName(kProjectileLayer, "Projectile");

@@ -7,7 +7,10 @@ constexpr const char* kNames[] = {"BGUnder", "Default", "BG", "ObjectUnder", "Ob
 }  // namespace
 
 void SortingLayerUtil::Init() {
-    if (isInit_) return;
+    if (!isInit_) Reload();
+}
+
+void SortingLayerUtil::Reload() {
     isInit_ = true;
     for (std::size_t layer = static_cast<std::size_t>(eSortingLayerType::Default); layer < kCount; ++layer) {
         names_[layer] = kNames[layer];

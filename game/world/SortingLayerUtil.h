@@ -1,7 +1,7 @@
 #pragma once
 // SortingLayerUtil: the game's named drawing layers and the engine's ids for them, recorded
-// once at start-up (Init, after the project's layers are defined). BGUnder is named in the
-// list but never registered: it has no name and id 0.
+// when the project's layers are defined (ProjectLayers::Define calls Reload). BGUnder is
+// named in the list but never registered: it has no name and id 0.
 
 #include <array>
 #include <string>
@@ -10,7 +10,10 @@ enum class eSortingLayerType { BGUnder = 0, Default, BG, ObjectUnder, Object, Ob
 
 class SortingLayerUtil {
 public:
+    // records the ids once (nothing when already recorded)
     static void Init();
+    // records them again (the layers were just defined)
+    static void Reload();
     static bool IsInit() { return isInit_; }
 
     // "" / 0 for a layer never registered

@@ -49,8 +49,12 @@
 #include "characters/monsters/Monster_Battle_N_Yeti.h"
 #include "characters/monsters/Monster_Dummy.h"
 #include "characters/monsters/Monster_Idle.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Template.h"
 #include "engine/resources/Resources.h"
 #include "game/characters/BehaviourTestSupport.h"
+#include "world/BulletCollider.h"
 
 namespace {
 
@@ -297,10 +301,17 @@ TEST_F(MonsterBehavioursTest, DashersDashAtTheirTarget) {
     }
 }
 
-TEST_F(MonsterBehavioursTest, EveryBehaviourHasItsTemplate) {
+TEST_F(MonsterBehavioursTest, EveryBehaviourHasItsTemplateTaggedForTheShotsThatHitIt) {
     MonsterBehaviours::Register();
     for (std::string_view name : MonsterBehaviours::Names()) {
-        EXPECT_TRUE(engine::Resources::HasTemplate(EnemyChar::TemplateName(name))) << name;
+        const std::string path = EnemyChar::TemplateName(name);
+        ASSERT_TRUE(engine::Resources::HasTemplate(path)) << name;
+        // a shot's receiver takes hits only on objects tagged as characters
+        engine::GameObject* made = engine::Instantiate(engine::Resources::Load<engine::Template>(path), nullptr);
+        ASSERT_NE(made, nullptr) << name;
+        EXPECT_TRUE(made->CompareTag("char")) << name;
+        EXPECT_NE(made->GetComponent<BulletCollider>(), nullptr) << name;
+        engine::Destroy(made);
     }
     EXPECT_EQ(MonsterBehaviours::Names().size(), 39u);
 }

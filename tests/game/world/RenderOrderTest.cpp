@@ -49,7 +49,8 @@ protected:
 };
 
 TEST_F(SortingLayerUtilTest, RegistersEveryLayerButBGUnderOnce) {
-    SortingLayerUtil::Init();
+    // defining the project's layers (SetUp) records them: the game's start-up does nothing else
+    EXPECT_TRUE(SortingLayerUtil::IsInit());
     EXPECT_EQ(SortingLayerUtil::BGUnder(), "");
     EXPECT_EQ(SortingLayerUtil::BGUnder_ID(), 0);
     struct Named {
