@@ -23,6 +23,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/PointLight.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -83,7 +84,15 @@ void MainChar::RegisterTemplate() {
         line->SetStartWidth(0.015f);
         line->SetEndWidth(0.01f);
         line->SetSortingOrder(2);
+        // the night's pool of light round the character, warm with a faint glow of its own
+        engine::GameObject* lamp = engine::GameObject::Create("Light");
+        lamp->transform()->SetParent(root.transform(), false);
+        lamp->transform()->SetLocalPosition({0.0f, 0.8f, 0.0f});
+        auto* light = lamp->AddComponent<engine::PointLight>();
+        light->SetColor(engine::Color(0.12f, 0.1f, 0.07f, 1.0f));
+        light->SetEnabled(false);
         MainChar* c = root.AddComponent<MainChar>();
+        c->PointLight = light;
         c->Cam = camera;
         c->Img = picture;
         c->Laser = line;

@@ -40,6 +40,7 @@ class AudioSource;
 class Camera;
 class LineRenderer;
 class Material;
+class PointLight;
 class RenderTexture;
 class Shader;
 class SkeletonAnimation;
@@ -71,7 +72,8 @@ public:
     static const engine::Color kLaserTargetColor;
 
     // The template "MainChar": the character with its bullet receiver, tag "main", the
-    // render-texture camera and picture, the laser sight and the shaders; idempotent.
+    // render-texture camera and picture, the laser sight, the point light (off until the
+    // night turns it on) and the shaders; idempotent.
     static void RegisterTemplate();
     // A new player character from the template under parent (none: the scene root).
     static MainChar* Create(engine::Transform* parent);
@@ -82,6 +84,8 @@ public:
     engine::Ref<engine::Transform> Muzzle, Optic, Stock, Mag, Grip, Pistol, PistolMuzzle;
     engine::Ref<engine::Transform> Point_Shoot, Point_Shell;
     engine::Ref<engine::LineRenderer> Laser;
+    // the light the character carries at night (the stage hands it to DayNightEffects)
+    engine::Ref<engine::PointLight> PointLight;
     float WinkTime = 0.0f;
     engine::Ref<engine::Camera> Cam;
     // the picture of the render texture on the character

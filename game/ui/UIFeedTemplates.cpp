@@ -33,6 +33,7 @@
 namespace {
 
 constexpr const char* kRow = "UIItemSystem";
+
 constexpr const char* kBuff = "UIItemBuff";
 const engine::Color kLight(0.957f, 0.945f, 0.91f, 1.0f);
 const engine::Color kPanel(0.173f, 0.2f, 0.314f, 0.85f);
@@ -235,6 +236,13 @@ void UIMinimap::Init(const engine::Rect& rect, int stageOrder) {
     SetStage(stageOrder);
 }
 
+void UIMinimap::Dock(engine::Transform* home) {
+    if (!home) return;
+    if (transform()->parent() != home) transform()->SetParent(home, false);
+    // anchored at its rest place there, not where it stood before
+    if (MyRect) MyRect->SetAnchoredPosition(kRestPos);
+}
+
 void UIMinimap::SetStage(int order) { UIBuilder::SetText(StageText.get(), std::to_string(order)); }
 
 void UIMinimap::Update() {
@@ -250,7 +258,7 @@ void UIMinimap::RegisterTemplate() {
         rect->SetAnchorMax({1.0f, 1.0f});
         rect->SetPivot({1.0f, 1.0f});
         rect->SetSizeDelta({100.0f, 100.0f});
-        rect->SetAnchoredPosition({-20.0f, -20.0f});
+        rect->SetAnchoredPosition(kRestPos);
         UIBuilder::AddImage(rect, UIArt::Panel, engine::Color(0.106f, 0.122f, 0.18f, 0.7f), true)->SetRaycastTarget(false);
         auto* map = root.AddComponent<UIMinimap>();
         map->MyRect = rect;

@@ -4,6 +4,7 @@
 
 #include "core/Singleton.h"
 #include "engine/base/Rect.h"
+#include "engine/base/Vector2.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
@@ -21,8 +22,13 @@ public:
     // world units per minimap pixel
     float Value = 1.0f;
 
+    // the top-right corner in the status window: under the gold bar and the pause button
+    static constexpr engine::Vector2 kRestPos{-20.0f, -92.0f};
+
     void Init(const engine::Rect& rect, int stageOrder);
     void SetStage(int order);
+    // moves the minimap into home (the status window), at its rest position there
+    void Dock(engine::Transform* home);
 
     static void RegisterTemplate();
 

@@ -89,8 +89,8 @@ void UIPopupBanner::Update() {
 
 engine::RectTransform* TopBannerRect(engine::GameObject& root, engine::Vector2 size, engine::Vector2 parked) {
     auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0.5f, 1.0f});
-    rect->SetAnchorMax({0.5f, 1.0f});
+    rect->SetAnchorMin({0.5f, kTopLineAnchorY});
+    rect->SetAnchorMax({0.5f, kTopLineAnchorY});
     rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(parked);

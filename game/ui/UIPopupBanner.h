@@ -66,5 +66,11 @@ private:
 // the templates of every battle banner and HUD piece
 void RegisterBattleHudTemplates();
 
-// a banner template's rectangle: anchored at the top centre, pivot centred, parked at parked
+// The line the banners, the boss bar and the counter hang from: the centre of the screen's
+// width, kStatusRowHeight canvas units (of the 720 high layout) under the top edge, below the
+// battle status row; their anchored positions are measured from there.
+inline constexpr float kStatusRowHeight = 96.0f;
+inline constexpr float kTopLineAnchorY = 1.0f - kStatusRowHeight / 720.0f;
+
+// a banner template's rectangle: anchored on the top line, pivot centred, parked at parked
 engine::RectTransform* TopBannerRect(engine::GameObject& root, engine::Vector2 size, engine::Vector2 parked);

@@ -32,6 +32,7 @@
 #include "ui/UISystem.h"
 #include "ui/UIWindowLoadingMain.h"
 #include "ui/UIWindowManager.h"
+#include "ui/UIWindowWorldMain.h"
 #include "world/BgManager.h"
 #include "world/CameraEffector.h"
 #include "world/CameraFollow.h"
@@ -111,7 +112,6 @@ void WorldMain::OnAwake() {
     CharManager::Inst();
     BgManager::Inst();
     SpawnManager::Inst();
-    PlaceStatusPieces();
     InstallSpawnerHooks();
     StartStage();
     StartCoroutine(_StartWorld());
@@ -125,16 +125,17 @@ void WorldMain::OnDestroyed() {
 }
 
 void WorldMain::PlaceStatusPieces() {
-    // the feed and the minimap belong to the battle status window; until it carries them they
-    // stand on the window layer themselves
+    // the battle status window carries the feed and lends its buff row; the minimap joins it
+    // there. Without a status window both stand on the window layer.
     UIWindowManager* windows = UIWindowManager::IsValid() ? UIWindowManager::Inst() : nullptr;
-    engine::Transform* layer = windows ? windows->UINode.get() : nullptr;
-    if (UISystem* feed = UISystem::Inst(); feed && layer && !feed->transform()->parent()) {
-        feed->transform()->SetParent(layer, false);
+    if (!windows) return;
+    auto* status = dynamic_cast<UIWindowWorldMain*>(UIWindowManager::Find(kWorldWindow));
+    if (status && !status->IsShow()) status = nullptr;
+    engine::Transform* home = status ? status->transform() : windows->UINode.get();
+    if (!status) {
+        if (UISystem* feed = UISystem::Inst(); feed && !feed->transform()->parent()) feed->transform()->SetParent(home, false);
     }
-    if (UIMinimap* map = UIMinimap::Inst(); map && layer && !map->transform()->parent()) {
-        map->transform()->SetParent(layer, false);
-    }
+    if (UIMinimap* map = UIMinimap::Inst()) map->Dock(home);
 }
 
 void WorldMain::InstallSpawnerHooks() {
@@ -185,9 +186,7 @@ engine::Routine WorldMain::_StartWorld() {
     registry->CreateMainChar();
     MainChar* main = Player();
     if (main) {
-        if (const auto& light = GetHooks().MainLight; light && DayNightEffects::Inst()) {
-            DayNightEffects::Inst()->SetPoint(light(*main));
-        }
+        if (DayNightEffects* dayNight = DayNightEffects::Inst()) dayNight->SetPoint(main->PointLight.get());
     }
     SpawnManager::Inst()->PlaySpawnOrder();
     if (const auto& cargo = GetHooks().SpawnCargoPlayer) cargo(startPos);
@@ -205,6 +204,7 @@ engine::Routine WorldMain::_StartWorld() {
         UIWindowManager::Show(kHudWindow);
         UIWindowManager::Show(kControlWindow);
     }
+    PlaceStatusPieces();
     SetControl(true);
     registry->SetAllUpdate(true);
     if (const auto& chat = GetHooks().ChatPlay) chat();
@@ -386,7 +386,8 @@ void WorldMain::BuildScene() {
     eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     auto* camera = eye->AddComponent<engine::Camera>();
     camera->SetBackgroundColor(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
-    eye->AddComponent<CameraFollow>();
+    // the follow keeps the camera 10 units in front of the stage's plane
+    eye->AddComponent<CameraFollow>()->Offset = {0.0f, 0.0f, -10.0f};
     eye->AddComponent<CameraEffector>();
     // the weather falls in front of the stage camera and moves with it
     if (WeatherEffects* weather = WeatherEffects::Inst()) {

@@ -19,9 +19,6 @@
 #include "engine/base/Vector3.h"
 #include "engine/runtime/Routine.h"
 
-namespace engine {
-class PointLight;
-}
 class BaseChar;
 class MainChar;
 
@@ -44,8 +41,7 @@ public:
         std::function<void()> InitCam;
         std::function<void()> ClearObj;
         std::function<void(const engine::Vector3& startPos)> SpawnCargoPlayer;
-        // the player character's point light, and its slide permission
-        std::function<engine::PointLight*(MainChar& main)> MainLight;
+        // the player character's slide permission
         std::function<void(MainChar& main, bool enable)> SetSlide;
         // the player's dragon or pet jumps next to it (PetChar::MoveNearOwner(true, false))
         std::function<void(BaseChar& pet)> MoveNearOwner;

@@ -10,17 +10,25 @@
 #include <vector>
 
 #include "characters/CharManager.h"
+#include "characters/MainChar.h"
 #include "characters/SpawnManager.h"
 #include "core/GameCtrl.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PointLight.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/ScreensFixture.h"
 #include "support/RunWindows.h"
+#include "ui/UIItemBuff.h"
+#include "ui/UIMinimap.h"
+#include "ui/UISystem.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowManager.h"
+#include "ui/UIWindowWorldMain.h"
 #include "world/BgManager.h"
+#include "world/DayNightEffects.h"
 #include "world/PlayData.h"
 #include "world/WorldMain.h"
 
@@ -114,6 +122,20 @@ TEST_F(WorldMainTest, TheSceneSetsUpDropsThePlayerInAndStartsTheWaves) {
     EXPECT_EQ(minimaps, (std::vector<int>{1}));
     EXPECT_FALSE(World().BlockEsc());
     EXPECT_EQ(USER::Data().TotalPlayCount, 1);
+
+    // the stage's camera follows from in front of the stage's plane
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(RunUntil([camera] { return camera->transform()->position().z < -9.9f; }, 240)) << "10 units in front";
+    auto* player = dynamic_cast<MainChar*>(main);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(DayNightEffects::Inst()->MainPointLight.get(), player->PointLight.get()) << "the player's light";
+    // the feed, the minimap and the buff icons live in the battle status window
+    auto* status = UIWindowManager::Find<UIWindowWorldMain>();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(UISystem::Inst()->transform()->parent(), status->transform());
+    EXPECT_EQ(UIMinimap::Inst()->transform()->parent(), status->transform());
+    EXPECT_EQ(UIItemBuff::Area.get(), status->RectBuff->transform());
 }
 
 TEST_F(WorldMainTest, OrdersSixAndNineStartWithoutTheBannerOrTheNormalRequest) {
@@ -130,6 +152,10 @@ TEST_F(WorldMainTest, OrdersSixAndNineStartWithoutTheBannerOrTheNormalRequest) {
             quiet ? std::vector<std::string>{"StageStart ALL"} : std::vector<std::string>{"StageStart Normal", "StageStart ALL"};
         EXPECT_EQ(requests, expected);
         EXPECT_EQ(minimaps, (std::vector<int>{order}));
+        // the player's light burns at night only
+        auto* player = dynamic_cast<MainChar*>(CharManager::MainCharInst());
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->PointLight->enabled(), DayNightEffects::Inst()->Night);
     }
 }
 
