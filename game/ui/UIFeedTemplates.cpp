@@ -135,7 +135,7 @@ void UIItemSystem::Update() {
 void UIItemSystem::RegisterTemplate() {
     engine::Resources::RegisterTemplate(kRow, [](engine::GameObject& root) {
         auto* rect = root.AddComponent<engine::RectTransform>();
-        rect->SetSizeDelta({420.0f, 44.0f});
+        rect->SetSizeDelta({420.0f, 40.0f});
         UIBuilder::AddImage(rect, UIArt::Panel, kPanel, true)->SetRaycastTarget(false);
         auto* row = root.AddComponent<UIItemSystem>();
         row->MyRect = rect;

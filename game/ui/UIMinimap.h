@@ -23,7 +23,7 @@ public:
     float Value = 1.0f;
 
     // the top-right corner in the status window: under the gold bar and the pause button
-    static constexpr engine::Vector2 kRestPos{-20.0f, -92.0f};
+    static constexpr engine::Vector2 kRestPos{-20.0f, -80.0f};
 
     void Init(const engine::Rect& rect, int stageOrder);
     void SetStage(int order);

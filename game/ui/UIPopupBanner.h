@@ -71,6 +71,9 @@ void RegisterBattleHudTemplates();
 // battle status row; their anchored positions are measured from there.
 inline constexpr float kStatusRowHeight = 96.0f;
 inline constexpr float kTopLineAnchorY = 1.0f - kStatusRowHeight / 720.0f;
+// the banners' and the boss bar's width: the gap between the status window's chat column on
+// the left and its message feed on the right
+inline constexpr float kBannerWidth = 480.0f;
 
 // a banner template's rectangle: anchored on the top line, pivot centred, parked at parked
 engine::RectTransform* TopBannerRect(engine::GameObject& root, engine::Vector2 size, engine::Vector2 parked);

@@ -41,11 +41,12 @@ engine::RectTransform* BannerRect(engine::GameObject& root, engine::Vector2 size
     return TopBannerRect(root, size, {4000.0f, UIPopupBanner::kRowY});
 }
 
-// the ribbon with its caption
+// the ribbon with its caption, as wide as the gap between the status window's chat column
+// and its message feed
 engine::Label* Ribbon(engine::GameObject& root, const char* sprite, int fontSize, const engine::Color& text) {
-    engine::RectTransform* rect = BannerRect(root, {720.0f, 110.0f});
+    engine::RectTransform* rect = BannerRect(root, {kBannerWidth, 100.0f});
     UIBuilder::AddTableImage(rect, sprite, engine::Color::white(), false)->SetRaycastTarget(false);
-    engine::RectTransform* caption = UIBuilder::Fill(root, "Msg", 90.0f, 14.0f, 90.0f, 14.0f);
+    engine::RectTransform* caption = UIBuilder::Fill(root, "Msg", 60.0f, 12.0f, 60.0f, 12.0f);
     engine::Label* label = UIBuilder::AddLabel(caption, fontSize, text, engine::TextAnchor::MiddleCenter);
     label->SetBestFit(true, 20, fontSize);
     return label;
@@ -90,14 +91,14 @@ UIPopupClearStage* UIPopupClearStage::Show(Callback_t callback) {
 
 void UIPopupStartStage::RegisterTemplate() {
     engine::Resources::RegisterTemplate(kStart, [](engine::GameObject& root) {
-        engine::Label* msg = Ribbon(root, "HUD_BANNER_START", 46, kLight);
+        engine::Label* msg = Ribbon(root, "HUD_BANNER_START", 42, kLight);
         root.AddComponent<UIPopupStartStage>()->Msg = msg;
     });
 }
 
 void UIPopupSpawnBoss::RegisterTemplate() {
     engine::Resources::RegisterTemplate(kBoss, [](engine::GameObject& root) {
-        engine::Label* msg = Ribbon(root, "HUD_BANNER_BOSS", 50, kLight);
+        engine::Label* msg = Ribbon(root, "HUD_BANNER_BOSS", 42, kLight);
         root.AddComponent<UIPopupSpawnBoss>();
         UIBuilder::SetText(msg, STRING::Get("txt_banner_boss"));
     });
@@ -105,7 +106,7 @@ void UIPopupSpawnBoss::RegisterTemplate() {
 
 void UIPopupClearStage::RegisterTemplate() {
     engine::Resources::RegisterTemplate(kClear, [](engine::GameObject& root) {
-        engine::Label* msg = Ribbon(root, "HUD_BANNER_CLEAR", 52, kInk);
+        engine::Label* msg = Ribbon(root, "HUD_BANNER_CLEAR", 44, kInk);
         root.AddComponent<UIPopupClearStage>();
         UIBuilder::SetText(msg, STRING::Get("txt_banner_clear"));
     });
@@ -145,7 +146,7 @@ void UIPopupNextStage::UpdateCount() {
 
 void UIPopupNextStage::RegisterTemplate() {
     engine::Resources::RegisterTemplate(kNext, [](engine::GameObject& root) {
-        engine::RectTransform* rect = BannerRect(root, {560.0f, 76.0f});
+        engine::RectTransform* rect = BannerRect(root, {kBannerWidth, 76.0f});
         rect->SetAnchoredPosition({4000.0f, kCountdownY});
         UIBuilder::AddTableImage(rect, "HUD_BANNER_NEXT", engine::Color::white(), false)->SetRaycastTarget(false);
         auto* banner = root.AddComponent<UIPopupNextStage>();

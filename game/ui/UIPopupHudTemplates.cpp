@@ -66,7 +66,7 @@ void UIPopupBossHP::Update() {
 
 void UIPopupBossHP::RegisterTemplate() {
     engine::Resources::RegisterTemplate(kBossHP, [](engine::GameObject& root) {
-        engine::RectTransform* rect = TopRect(root, {620.0f, 84.0f});
+        engine::RectTransform* rect = TopRect(root, {kBannerWidth, 84.0f});
         UIBuilder::AddTableImage(rect, "HUD_BOSS_FRAME", engine::Color::white(), false)->SetRaycastTarget(false);
         auto* bar = root.AddComponent<UIPopupBossHP>();
         engine::RectTransform* name = UIBuilder::Fill(root, "Name", 96.0f, 42.0f, 24.0f, 6.0f);

@@ -202,13 +202,14 @@ void UIWindowWorldMain::RegisterTemplate() {
         engine::RectTransform* lines = UIBuilder::Rect(*chat->gameObject(), "NodeChat", {0.0f, 1.0f}, {360.0f, 150.0f}, {0.0f, -100.0f});
         lines->SetPivot({0.0f, 1.0f});
         window->Chat = UIChat::Build(*chat, *requests, *lines);
-        // the system messages at the right, under the minimap and above the dash button
+        // the system messages at the right, under the minimap (UIMinimap::kRestPos) and above
+        // the dash button
         engine::RectTransform* feed = UIBuilder::Rect(root, "System", {1.0f, 1.0f}, {380.0f, 150.0f}, {});
         window->System = UISystem::Build(*feed->gameObject());
         feed->SetAnchorMin({1.0f, 1.0f});
         feed->SetAnchorMax({1.0f, 1.0f});
         feed->SetPivot({1.0f, 1.0f});
         feed->SetSizeDelta({380.0f, 150.0f});
-        feed->SetAnchoredPosition({-20.0f, -136.0f});
+        feed->SetAnchoredPosition({-20.0f, -188.0f});
     });
 }
