@@ -6,6 +6,7 @@
 #include "characters/BaseChar.h"
 #include "characters/CharManager.h"
 #include "characters/MainChar.h"
+#include "characters/MainCharHooks.h"
 #include "characters/SpawnManager.h"
 #include "characters/SpineManager.h"
 #include "core/AtlasManager.h"
@@ -112,7 +113,7 @@ void WorldMain::OnAwake() {
     CharManager::Inst();
     BgManager::Inst();
     SpawnManager::Inst();
-    InstallSpawnerHooks();
+    InstallFlowHooks();
     StartStage();
     StartCoroutine(_StartWorld());
 }
@@ -120,6 +121,7 @@ void WorldMain::OnAwake() {
 void WorldMain::OnDestroyed() {
     SpawnManager::GetHooks().GameClear = nullptr;
     SpawnManager::GetHooks().ReloadStage = nullptr;
+    MainCharHooks::Get().GameOver = nullptr;
     if (UIWindowManager::IsValid()) UIWindowManager::Inst()->ResetEscFunc();
     Singleton::OnDestroyed();
 }
@@ -138,13 +140,17 @@ void WorldMain::PlaceStatusPieces() {
     if (UIMinimap* map = UIMinimap::Inst()) map->Dock(home);
 }
 
-void WorldMain::InstallSpawnerHooks() {
+void WorldMain::InstallFlowHooks() {
     SpawnManager::Hooks& hooks = SpawnManager::GetHooks();
     hooks.GameClear = [] {
         if (IsValid()) Inst()->GameClear();
     };
     hooks.ReloadStage = [] {
         if (IsValid()) Inst()->ReloadStage();
+    };
+    // the player reports its death once its death clip has played: the flow waits no more
+    MainCharHooks::Get().GameOver = [](MainChar&) {
+        if (IsValid()) Inst()->GameOver(0.0f);
     };
 }
 

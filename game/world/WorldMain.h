@@ -114,7 +114,8 @@ private:
     engine::Routine _ReloadBg();
     engine::Routine _PopupGameOver(float delay);
     engine::Routine _PopupGameResult(float delay);
-    void InstallSpawnerHooks();
+    // the spawner's clear and next stage, the player's death
+    void InstallFlowHooks();
     void PlaceStatusPieces();
 
     bool starting_ = false;

@@ -183,17 +183,19 @@ TEST_F(WorldMainTest, AOneStageRunGoesStraightToTheClearThenTheEndingFreePlayAnd
 TEST_F(WorldMainTest, TheFirstDeathOffersTheRevivalAndTheSecondGoesStraightToTheResult) {
     Play({1});
     ASSERT_TRUE(Started());
-    World().GameOver(1.0f);
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), WorldMain::kSlowTimeScale);
+    // the player's own death, once its death clip has played, offers the revival
+    BaseChar* main = CharManager::MainCharInst();
+    ASSERT_NE(main, nullptr);
+    main->OnDamage(nullptr, main->HP + 1, false, false);
+    EXPECT_FALSE(main->IsLive());
     ASSERT_TRUE(RunUntil([] { return Shown("UIWindowGameOver"); }));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), WorldMain::kSlowTimeScale);
     World().OnApplicationPause(true);
     EXPECT_FALSE(Shown("UIWindowPause")) << "no pause window over the game-over window";
     UIWindowManager::Find("UIWindowGameOver")->Close();
     World().RevivalMainChar();
     EXPECT_TRUE(World().IsRevival);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-    BaseChar* main = CharManager::MainCharInst();
-    ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->IsMaxHP());
 
     World().GameOver(1.0f);
