@@ -1,14 +1,19 @@
 #pragma once
 // The scripted player of a stage, through the keyboard only (the battle controls read it as a
-// desktop player's keys). Called once a frame, it holds the fire key while a monster stands
-// (the controls aim at the nearest one in reach); with the direction keys it circles the
-// nearest monster inside its reach, backs away from monsters that come close and keeps off
-// the edges of the walkable rectangle; with no monster close it walks over the food, ammunition
-// or grenade box it needs (hurt, short of rounds or of grenades); it dashes away (Left Shift) from a monster at arm's
-// length, throws a grenade (G) into a group, reloads (R) when the magazine is empty and, with
-// no spare ammunition left, swaps to the side arm (Q), whose magazine refills for ever.
-// Before the first stage it taps the weapon card it likes best (ChooseWeapon).
-// It only reads the game's objects to decide; everything it does goes through the input layer.
+// desktop player's keys). Called once a frame, it:
+// - holds the fire key while a monster is in reach (the controls aim at the nearest one);
+// - with the direction keys circles the nearest monster inside its reach, backs away from
+//   monsters that come close and keeps off the edges of the walkable rectangle; with no
+//   monster close it walks over the food, ammunition or grenade box it needs;
+// - dashes away (Left Shift) from a monster at arm's length, throws a grenade (G) into a group
+//   or at a boss, uses the character's skill (F) whenever it is ready in a fight;
+// - reloads (R) an empty magazine, swaps (Q) to the side arm, whose magazine refills for
+//   ever, while the gun has no rounds and back to the gun once it has;
+// - at its first death takes the revival for a watched advertisement;
+// - at a level-up opens the stat window (Tab), taps the upgrade of health or damage, the
+//   lower of the two, while the points pay for it, and closes the window (Escape).
+// Before the first stage it taps the weapon card it likes best (ChooseWeapon). It only reads
+// the game's objects to decide; everything it does goes through the input layer.
 
 #include <algorithm>
 #include <set>
@@ -16,17 +21,24 @@
 #include "characters/BaseChar.h"
 #include "characters/CharManager.h"
 #include "characters/MainChar.h"
+#include "characters/SpawnManager.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vector3.h"
 #include "engine/input/Input.h"
 #include "engine/object/Objects.h"
+#include "engine/runtime/Headless.h"
+#include "engine/ui/Button.h"
+#include "screens/UIWindowCharStatUp.h"
+#include "screens/UIWindowGameOver.h"
 #include "screens/UIWindowSelectWeapon.h"
 #include "support/ScriptedPlayer.h"
 #include "ui/UIFillButton.h"
+#include "ui/UIItemCharStat.h"
 #include "ui/UIItemSelectWeapon.h"
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowManager.h"
 #include "world/DropItemBox.h"
+#include "world/PlayData.h"
 
 namespace testing_support {
 
@@ -55,6 +67,7 @@ public:
         ++frame_;
         auto* main = dynamic_cast<MainChar*>(CharManager::MainCharInst());
         UIWindowControl* control = UIWindowManager::Find<UIWindowControl>();
+        if (SpendPoints(control) || Revive()) return ReleaseAll();
         if (!main || !main->IsLive() || main->IsSpawning || !control || !control->IsShow()) return ReleaseAll();
         const engine::Vector3 me = main->Trans->position();
         BaseChar* nearest = nullptr;
@@ -74,13 +87,14 @@ public:
                 ++close;
             }
         }
-        Hold(engine::KeyCode::Space, nearest != nullptr);
+        const float reach = main->SearchRadius();
+        // fire only at a monster in reach: a shot at nothing is a round lost
+        Hold(engine::KeyCode::Space, nearest != nullptr && best < reach);
         if (best > 3.0f) {
             if (const DropItemBox* box = Wanted(*main)) return Walk(box->transform()->position() - me);
         }
         if (!nearest) return Walk({});
 
-        const float reach = main->SearchRadius();
         const engine::Vector3 to = nearest->Trans->position() - me;
         // round the nearest monster, turning the other way every two and a half seconds
         engine::Vector3 move = engine::Vector3(-to.y, to.x, 0.0f).normalized() * ((frame_ / 150) % 2 ? -1.0f : 1.0f);
@@ -95,15 +109,20 @@ public:
         Walk(move);
 
         if (best < 1.6f && Ready(control->DashBtn)) engine::Input::PostKeyPress(engine::KeyCode::LeftShift);
-        if (close >= 3 && main->CurGrenade() > 0 && Ready(control->GrenadeBtn)) {
+        const BaseChar* boss = SpawnManager::IsValid() ? SpawnManager::Inst()->Boss.get() : nullptr;
+        const bool bossInReach = boss && boss->IsLive() && engine::Vector3::Distance(me, boss->Trans->position()) < reach;
+        if ((close >= 2 || bossInReach) && main->CurGrenade() > 0 && Ready(control->GrenadeBtn)) {
             engine::Input::PostKeyPress(engine::KeyCode::G);
         }
-        const bool empty = main->CurWeaponType == eItemType::Weapon && main->GetCurMagAmmo() == 0;
-        if (empty && main->CurAmmo() > 0 && !control->IsReload) engine::Input::PostKeyPress(engine::KeyCode::R);
-        if (empty && main->CurAmmo() == 0 && !swapped_) {
-            engine::Input::PostKeyPress(engine::KeyCode::Q);
-            swapped_ = true;
+        // the character's skill whenever it is ready and a monster is in reach
+        if (best < reach && control->SkillData && Ready(control->SkillBtn)) engine::Input::PostKeyPress(engine::KeyCode::F);
+        // the gun while it has rounds, the side arm while it has none
+        const bool gunInHand = main->CurWeaponType == eItemType::Weapon;
+        const bool gunLoaded = main->CurMagAmmo() + main->CurAmmo() > 0;
+        if (gunInHand && main->CurMagAmmo() == 0 && main->CurAmmo() > 0 && !control->IsReload) {
+            engine::Input::PostKeyPress(engine::KeyCode::R);
         }
+        if (gunInHand != gunLoaded && Ready(control->SwapBtn)) engine::Input::PostKeyPress(engine::KeyCode::Q);
     }
 
     // lets go of every key held
@@ -112,10 +131,48 @@ public:
     }
 
 private:
+    // The game-over window: the revival for a watched advertisement, tapped once it can be;
+    // true while the window shows.
+    static bool Revive() {
+        auto* over = UIWindowManager::Find<UIWindowGameOver>();
+        if (!over || !over->IsShow()) return false;
+        if (!over->IsAdPending() && over->RevivalADBtn && over->RevivalADBtn->interactable()) TapUI(over->RevivalADBtn.get());
+        return true;
+    }
+    // The level-up's stat window: opened from the prompt when points came since it was last
+    // closed, one upgrade tapped a step, closed when the points pay for neither; true while it
+    // is being dealt with.
+    bool SpendPoints(UIWindowControl* control) {
+        const int points = PlayData::Inst()->MainCharData.Point();
+        auto* window = UIWindowManager::Find<UIWindowCharStatUp>();
+        if (window && window->IsShow()) {
+            UIItemCharStat* pick = nullptr;
+            for (std::size_t i = 0; i < 2 && i < window->CharStatUpItems.size(); ++i) {
+                UIItemCharStat* row = window->CharStatUpItems[i].get();
+                if (!row || row->IsMax() || row->CurCost > points) continue;
+                if (!pick || row->CurLevel < pick->CurLevel) pick = row;
+            }
+            if (pick) {
+                TapUI(pick->RectUpgrade.get());
+            } else {
+                engine::Input::PostKeyPress(engine::KeyCode::Escape);
+                engine::Headless::StepFrames(3);
+                closedWith_ = points;
+            }
+            return true;
+        }
+        if (points > closedWith_ && control && control->IsShow() && control->IsOpenCharStatUp &&
+            control->IsCompleteOpenCharStatUp) {
+            engine::Input::PostKeyPress(engine::KeyCode::Tab);
+            engine::Headless::StepFrames(3);
+            return true;
+        }
+        return false;
+    }
     // the nearest box on the ground that the player needs
     static const DropItemBox* Wanted(const MainChar& main) {
         const bool hurt = main.HP < main.MaxHP * 7 / 10;
-        const bool shortOfRounds = main.CurAmmo() < main.GetMaxMagAmmo();
+        const bool shortOfRounds = main.CurAmmo() < main.MaxMagAmmo();
         const bool shortOfGrenades = main.CurGrenade() < main.MaxGrenade();
         const engine::Vector3 me = main.Trans->position();
         const DropItemBox* wanted = nullptr;
@@ -149,7 +206,7 @@ private:
     static bool Ready(const engine::Ref<UIFillButton>& button) { return button && !button->IsFilling(); }
 
     std::set<engine::KeyCode> held_;
-    bool swapped_ = false;
+    int closedWith_ = 0;  // the points left when the stat window was last closed
     int frame_ = 0;
 };
 
