@@ -200,6 +200,16 @@ TEST_F(RevealWindowTest, AChestBoughtInTheShopIsRevealedAndKeptInTheProfile) {
     engine::Texture2D frame(1, 1);
     testing_support::SaveShot("shop-reveal.png", frame);
 
+    // bought again from the reveal: the confirmation over it, then the new chest in its place
+    reveal->GoldBtn->Click();
+    ASSERT_TRUE(confirm->IsAsking());
+    confirm->OnYes();
+    ASSERT_TRUE(Showing());
+    EXPECT_EQ(USER::Data().GetGold(), 0);
+    ASSERT_EQ(reveal->MyData.Items.size(), 1u);
+    EXPECT_TRUE(USER::Inventory().HasItem(reveal->MyData.Items.front().ItemID));
+    ASSERT_TRUE(AtRest(reveal));
+    EXPECT_FALSE(Shown(reveal->GoldBtn)) << "no gold left for a third";
     reveal->HomeBtn->Click();
     EXPECT_FALSE(Showing());
     EXPECT_TRUE(UIWindowManager::IsShow<UIWindowShop>()) << "home goes back to the shop it came from";

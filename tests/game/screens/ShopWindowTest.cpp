@@ -20,6 +20,7 @@
 #include "screens/UIWindowShop.h"
 #include "support/WorldScene.h"
 #include "ui/UIWindowNotice.h"
+#include "ui/UIWindowTooltip.h"
 
 namespace {
 
@@ -177,6 +178,9 @@ TEST_F(ShopWindowTest, TheSaleReadsAsRoundedPercentHalvesToTheEvenOne) {
     EXPECT_FALSE(CellOf(*shop, "1001")->Discount->gameObject()->activeSelf());
     EXPECT_TRUE(CellOf(*shop, "1004")->InfoBtn->gameObject()->activeSelf()) << "the elite chest tells its guarantee";
     EXPECT_FALSE(CellOf(*shop, "1001")->InfoBtn->gameObject()->activeSelf());
+    CellOf(*shop, "1004")->InfoBtn->Click();
+    ASSERT_TRUE(UIWindowManager::IsShow<UIWindowTooltip>());
+    EXPECT_EQ(UIWindowManager::Find<UIWindowTooltip>()->Contents->text(), STRING::Get("TXT_SHOP_INFO_ELITE"));
 }
 
 TEST_F(ShopWindowTest, AFaultExplainsItselfAndTheServerFaultLoadsAgain) {
