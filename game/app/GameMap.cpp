@@ -29,6 +29,7 @@
 #include "screens/IntroMain.h"
 #include "ui/LayoutItemCharacterSkin.h"
 #include "ui/LayoutItemShop.h"
+#include "ui/LayoutItemTraining.h"
 #include "ui/TargetDialog.h"
 #include "ui/CastingDialog.h"
 #include "ui/ReloadDialog.h"
@@ -54,6 +55,7 @@
 #include "screens/UIWindowCharacter.h"
 #include "screens/UIWindowCharacterSkin.h"
 #include "screens/UIWindowShop.h"
+#include "screens/UIWindowTraining.h"
 #include "screens/UIWindowShopConfirm.h"
 #include "screens/UIWindowUnlockItem.h"
 #include "screens/UIWindowLobbyMain.h"
@@ -133,6 +135,8 @@ void RegisterTemplates() {
     UIWindowShop::RegisterTemplate();
     LayoutItemShop::RegisterTemplate();
     UIWindowUnlockItem::RegisterTemplate();
+    UIWindowTraining::RegisterTemplate();
+    LayoutItemTraining::RegisterTemplate();
     UIWindowLobbyHud::RegisterTemplate();
     // the battle's windows and fade
     UIWindowControl::RegisterTemplate();
