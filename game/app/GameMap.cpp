@@ -29,6 +29,7 @@
 #include "screens/IntroMain.h"
 #include "ui/LayoutItemCharacterSkin.h"
 #include "ui/LayoutItemShop.h"
+#include "ui/LayoutItemChallenge.h"
 #include "ui/LayoutItemTraining.h"
 #include "ui/TargetDialog.h"
 #include "ui/CastingDialog.h"
@@ -55,6 +56,7 @@
 #include "screens/UIWindowCharacter.h"
 #include "screens/UIWindowCharacterSkin.h"
 #include "screens/UIWindowShop.h"
+#include "screens/UIWindowChallenge.h"
 #include "screens/UIWindowTraining.h"
 #include "screens/UIWindowShopConfirm.h"
 #include "screens/UIWindowUnlockItem.h"
@@ -137,6 +139,8 @@ void RegisterTemplates() {
     UIWindowUnlockItem::RegisterTemplate();
     UIWindowTraining::RegisterTemplate();
     LayoutItemTraining::RegisterTemplate();
+    UIWindowChallenge::RegisterTemplate();
+    LayoutItemChallenge::RegisterTemplate();
     UIWindowLobbyHud::RegisterTemplate();
     // the battle's windows and fade
     UIWindowControl::RegisterTemplate();

@@ -19,6 +19,7 @@
 #include "screens/FrontArt.h"
 #include "screens/LobbyManager.h"
 #include "screens/LobbyWindowArt.h"
+#include "screens/UIWindowChallenge.h"
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
 #include "ui/UIItemAbility.h"
@@ -220,9 +221,8 @@ void UIWindowCharacterSkin::OnBuySkin() {
 }
 
 void UIWindowCharacterSkin::OnChallengeReward() {
-    if (!SelectedData || !CHALLENGE_INFO::FindByItemID(SelectedData->ItemID())) return;
-    // the challenge list opens on all challenges; scrolling to this one comes with that window
-    UIWindowManager::Show("UIWindowChallenge");
+    const ChallengeInfo* row = SelectedData ? CHALLENGE_INFO::FindByItemID(SelectedData->ItemID()) : nullptr;
+    if (row) UIWindowChallenge::ShowOn(row->ChallengeID());
 }
 
 void UIWindowCharacterSkin::OnEquip() {

@@ -22,6 +22,7 @@
 #include "screens/LobbyChar.h"
 #include "screens/LobbyMain.h"
 #include "screens/LobbyManager.h"
+#include "screens/UIWindowChallenge.h"
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
 #include "ui/UIItemNotification.h"
@@ -197,9 +198,9 @@ void UIWindowLobbyMain::OnQuenvarold() { UIWindowManager::Show("UIWindowQuenvaro
 void UIWindowLobbyMain::OnChallengeReward() {
     if (!LobbyManager::IsValid()) return;
     const std::optional<std::string> id = LobbyManager::Inst()->SelectedCharID();
-    if (!id || !CHALLENGE_INFO::FindByCharID(*id)) return;
-    // the challenge list opens on all challenges; scrolling to this one comes with that window
-    UIWindowManager::Show("UIWindowChallenge");
+    const ChallengeInfo* row = id ? CHALLENGE_INFO::FindByCharID(*id) : nullptr;
+    if (!row) return;
+    UIWindowChallenge::ShowOn(row->ChallengeID());
 }
 
 void UIWindowLobbyMain::OnBuyChar() {

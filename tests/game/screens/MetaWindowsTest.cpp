@@ -1,18 +1,24 @@
 // The lobby's meta-game windows. Training: every course in table order, its lock by the items
 // of its grade, a level bought for gold after the confirmation and kept in the save, too
-// little gold refused without a question, the maximum level closed. Their look is kept as
-// build/meta-training.png and meta-training-bought.png.
+// little gold refused without a question, the maximum level closed. Challenges: claimable
+// first, then open, then claimed; progress and badges; a claim paid once with every unit of
+// its reward; Find. Their look is kept as build/meta-*.png.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "data/CHALLENGE_INFO.h"
 #include "data/TRANING_INFO.h"
 #include "engine/render/Texture.h"
 #include "game/screens/ScreensFixture.h"
 #include "profile/User.h"
 #include "profile/USER.h"
+#include "screens/UIWindowChallenge.h"
 #include "screens/UIWindowTraining.h"
+#include "screens/UIWindowUnlockItem.h"
 #include "support/WorldScene.h"
 #include "ui/UIWindowNotice.h"
 
@@ -128,6 +134,139 @@ TEST_F(TrainingWindowTest, ALevelIsBoughtAfterTheQuestionAndKeptButTooLittleGold
     USER::Data().SetGold(0);
     ASSERT_TRUE(User::Inst()->LoadJson());
     EXPECT_EQ(USER::GetTrainingLv("T_DAMAGE"), 1);
+}
+
+// ---- challenges
+
+struct ChallengeWindowTest : MetaWindowsTest {
+    static UIWindowChallenge* Open() {
+        UIWindowManager::Show("UIWindowChallenge");
+        return UIWindowManager::IsShow<UIWindowChallenge>() ? UIWindowManager::Find<UIWindowChallenge>() : nullptr;
+    }
+    static std::vector<std::string> Listed(const UIWindowChallenge& window) {
+        std::vector<std::string> ids;
+        for (const ChallengeInfo* row : window.DataList) ids.push_back(row->ChallengeID());
+        return ids;
+    }
+    static LayoutItemChallenge* CellOf(UIWindowChallenge& window, const std::string& id) {
+        for (const auto& cell : window.LayoutItemList) {
+            if (cell && cell->Data && cell->Data->ChallengeID() == id) return cell.get();
+        }
+        return nullptr;
+    }
+    // the mission of that challenge counted as far as it asks
+    static void Reach(const std::string& id) {
+        const ChallengeInfo* row = CHALLENGE_INFO::Get(id);
+        USER::SetMissionCount(row->MissionType, row->MissionValue(), row->MissionCount(), false);
+        USER::Data().RewardChallenges.push_back(id);
+    }
+};
+
+TEST_F(ChallengeWindowTest, ClaimableRowsComeFirstThenOpenThenClaimedWithProgressAndBadges) {
+    ASSERT_TRUE(EnterLobby());
+    USER::Data().CompleteChallenges = {"CH_ALL_02"};
+    Reach("CH_ALL_05");
+    USER::SetMissionCount(eMissionType::LiveTime, "0", 12, false);
+    UIWindowChallenge* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->ChallengeType, eChallengeType::ALL);
+    const std::vector<std::string> listed = Listed(*window);
+    ASSERT_EQ(listed.size(), 12u) << "everyone's tab lists only everyone's challenges";
+    EXPECT_EQ(listed.front(), "CH_ALL_05");
+    EXPECT_EQ(listed[1], "CH_ALL_01") << "then the open ones in table order";
+    EXPECT_EQ(listed.back(), "CH_ALL_02");
+
+    LayoutItemChallenge* live = CellOf(*window, "CH_ALL_01");
+    ASSERT_NE(live, nullptr);
+    EXPECT_TRUE(Shown(live->Progress.get()));
+    EXPECT_EQ(live->ProgressText->text(), "12/30");
+    EXPECT_FLOAT_EQ(live->ProgressBar->fillAmount(), 0.4f);
+    EXPECT_TRUE(Shown(CellOf(*window, "CH_ALL_05")->Reward.get()));
+    EXPECT_TRUE(CellOf(*window, "CH_ALL_02")->IsComplete());
+    EXPECT_EQ(window->ProgressText->text(), "1/12");
+    EXPECT_TRUE(Shown(window->Notifications[0].get()));
+    EXPECT_FALSE(Shown(window->Notifications[1].get()));
+    EXPECT_TRUE(Shown(window->Achievements.get()));
+    Shot("meta-challenge.png");
+
+    // a character's tab lists only that character's challenges, with its avatar
+    window->Tabs[static_cast<int>(eChallengeType::Leo)]->SetIsOn(true);
+    EXPECT_EQ(window->ChallengeType, eChallengeType::Leo);
+    EXPECT_EQ(window->CharID(), "1");
+    EXPECT_EQ(Listed(*window), std::vector<std::string>{"CH_LEO_01"});
+    EXPECT_FALSE(Shown(window->Achievements.get()));
+    EXPECT_TRUE(Shown(window->RectAvatar.get()));
+    Shot("meta-challenge-leo.png");
+}
+
+TEST_F(ChallengeWindowTest, AChallengeIsClaimedOnceWithEveryUnitOfItsRewardAndThenShowsClaimed) {
+    ASSERT_TRUE(EnterLobby());
+    Reach("CH_ALL_04");  // three units of one item
+    Reach("CH_ALL_03");  // 3,000 gold
+    UIWindowChallenge* window = Open();
+    ASSERT_NE(window, nullptr);
+    LayoutItemChallenge* gold = CellOf(*window, "CH_ALL_03");
+    ASSERT_NE(gold, nullptr);
+    const std::int64_t before = USER::Data().GetGold();
+    gold->OnReward();
+    EXPECT_EQ(USER::Data().GetGold(), before + 3000);
+    gold->OnReward();
+    EXPECT_EQ(USER::Data().GetGold(), before + 3000) << "a claimed challenge gives nothing again";
+    EXPECT_EQ(std::count(USER::Data().CompleteChallenges.begin(), USER::Data().CompleteChallenges.end(), "CH_ALL_03"), 1);
+    auto* reveal = UIWindowManager::Find<UIWindowUnlockItem>();
+    ASSERT_NE(reveal, nullptr);
+    reveal->Close();
+    Frames(1);
+
+    LayoutItemChallenge* items = CellOf(*window, "CH_ALL_04");
+    ASSERT_NE(items, nullptr);
+    items->OnReward();
+    ASSERT_TRUE(UIWindowManager::IsShow<UIWindowUnlockItem>());
+    ASSERT_EQ(reveal->MyData.Items.size(), 3u);
+    EXPECT_TRUE(reveal->MyData.Items[0].IsNew);
+    EXPECT_FALSE(reveal->MyData.Items[1].IsNew);
+    EXPECT_FALSE(reveal->MyData.Items[2].IsNew);
+    EXPECT_TRUE(USER::Inventory().HasItem("60002"));
+    while (reveal->MyData.Remain() > 0) reveal->OnNext();
+    reveal->Close();
+    ASSERT_TRUE(RunUntil([] { return UIWindowManager::IsShow<UIWindowChallenge>() && !UIWindowManager::IsShow<UIWindowUnlockItem>(); }));
+
+    // back on the list: both claimed, the share counts them, the badge is gone
+    window->OnEnabled();
+    EXPECT_TRUE(items->IsComplete());
+    EXPECT_TRUE(gold->IsComplete());
+    EXPECT_EQ(window->ProgressText->text(), "2/12");
+    EXPECT_FALSE(Shown(window->Notifications[0].get()));
+    Shot("meta-challenge-claimed.png");
+}
+
+TEST_F(ChallengeWindowTest, FindOpensEveryonesTabOnTheChallengeAndAnUnknownIdOnlyShowsTheWindow) {
+    ASSERT_TRUE(EnterLobby());
+    UIWindowChallenge* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->Close();
+    Frames(1);
+    ASSERT_FALSE(UIWindowManager::IsShow<UIWindowChallenge>());
+    window->Find("CH_NOPE");
+    EXPECT_TRUE(UIWindowManager::IsShow<UIWindowChallenge>());
+    for (const auto& cell : window->LayoutItemList) EXPECT_FALSE(Shown(cell->Blink.get()));
+
+    window->Tabs[static_cast<int>(eChallengeType::Kali)]->SetIsOn(true);
+    window->Find("CH_ALL_11");
+    EXPECT_EQ(window->ChallengeType, eChallengeType::ALL);
+    EXPECT_TRUE(window->Tabs[0]->isOn());
+    LayoutItemChallenge* found = CellOf(*window, "CH_ALL_11");
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(Shown(found->Blink.get()));
+
+    // the skin window's way to the challenge that rewards a skin lands on it
+    window->Close();
+    Frames(1);
+    const ChallengeInfo* skin = CHALLENGE_INFO::FindByItemID("40004");
+    ASSERT_NE(skin, nullptr);
+    UIWindowChallenge::ShowOn(skin->ChallengeID());
+    ASSERT_TRUE(UIWindowManager::IsShow<UIWindowChallenge>());
+    EXPECT_TRUE(Shown(CellOf(*window, skin->ChallengeID())->Blink.get()));
 }
 
 }  // namespace
