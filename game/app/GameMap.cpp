@@ -57,6 +57,7 @@
 #include "screens/UIWindowCharacterSkin.h"
 #include "screens/UIWindowShop.h"
 #include "screens/UIWindowChallenge.h"
+#include "screens/UIWindowChallengeAlarm.h"
 #include "screens/UIWindowTraining.h"
 #include "screens/UIWindowShopConfirm.h"
 #include "screens/UIWindowUnlockItem.h"
@@ -141,6 +142,7 @@ void RegisterTemplates() {
     LayoutItemTraining::RegisterTemplate();
     UIWindowChallenge::RegisterTemplate();
     LayoutItemChallenge::RegisterTemplate();
+    UIWindowChallengeAlarm::RegisterTemplate();
     UIWindowLobbyHud::RegisterTemplate();
     // the battle's windows and fade
     UIWindowControl::RegisterTemplate();

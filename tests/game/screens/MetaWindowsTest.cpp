@@ -17,6 +17,9 @@
 #include "profile/User.h"
 #include "profile/USER.h"
 #include "screens/UIWindowChallenge.h"
+#include "screens/UIWindowChallengeAlarm.h"
+#include "screens/LobbyMain.h"
+#include "core/STRING.h"
 #include "screens/UIWindowTraining.h"
 #include "screens/UIWindowUnlockItem.h"
 #include "support/WorldScene.h"
@@ -267,6 +270,28 @@ TEST_F(ChallengeWindowTest, FindOpensEveryonesTabOnTheChallengeAndAnUnknownIdOnl
     UIWindowChallenge::ShowOn(skin->ChallengeID());
     ASSERT_TRUE(UIWindowManager::IsShow<UIWindowChallenge>());
     EXPECT_TRUE(Shown(CellOf(*window, skin->ChallengeID())->Blink.get()));
+}
+
+TEST_F(ChallengeWindowTest, ThreeAchievedChallengesShowThreeBannersInTurnSignedOutToo) {
+    ASSERT_TRUE(EnterLobby());
+    games_->signedIn = false;
+    ASSERT_TRUE(LobbyMain::ChallengeAlarm);
+    auto* alarm = UIWindowManager::Find<UIWindowChallengeAlarm>();
+    ASSERT_NE(alarm, nullptr);
+    const std::vector<std::string> ids{"CH_ALL_01", "CH_ALL_03", "CH_ALL_05"};
+    for (const std::string& id : ids) LobbyMain::ChallengeAlarm(*CHALLENGE_INFO::Get(id));
+    ASSERT_EQ(alarm->Datas.size(), 3u);
+    EXPECT_TRUE(alarm->gameObject()->activeSelf());
+    for (std::size_t shown = 0; shown < ids.size(); ++shown) {
+        SCOPED_TRACE(ids[shown]);
+        EXPECT_EQ(alarm->Title->text(), STRING::Get(CHALLENGE_INFO::Get(ids[shown])->Name()));
+        EXPECT_FLOAT_EQ(alarm->Body->anchoredPosition().y, UIWindowChallengeAlarm::kRestY) << "it starts above the top edge";
+        ASSERT_TRUE(RunUntil([alarm] { return alarm->Body->anchoredPosition().y == 0.0f; }));
+        if (shown == 0) Shot("meta-challenge-alarm.png");
+        const std::size_t left = ids.size() - shown - 1;
+        ASSERT_TRUE(RunUntil([alarm, left] { return alarm->Datas.size() == left; }));
+    }
+    ASSERT_TRUE(RunUntil([alarm] { return !alarm->gameObject()->activeSelf(); })) << "the window closes with the last banner";
 }
 
 }  // namespace
