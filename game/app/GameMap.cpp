@@ -48,6 +48,7 @@
 #include "screens/LobbyScene.h"
 #include "screens/UIWindowIntroMain.h"
 #include "screens/UIWindowLobbyHud.h"
+#include "screens/UIWindowOption.h"
 #include "ui/UIFade.h"
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowGameHud.h"
@@ -144,6 +145,7 @@ void RegisterTemplates() {
     LayoutItemChallenge::RegisterTemplate();
     UIWindowChallengeAlarm::RegisterTemplate();
     UIWindowLobbyHud::RegisterTemplate();
+    UIWindowOption::RegisterTemplate();
     // the battle's windows and fade
     UIWindowControl::RegisterTemplate();
     UIWindowWorldMain::RegisterTemplate();

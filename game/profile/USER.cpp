@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/EnumUtil.h"
 #include "core/UtilTime.h"
@@ -36,9 +37,11 @@ UserData& USER::Data() { return User::Inst()->Data; }
 
 bool USER::SAVE(bool force) { return User::Inst()->SaveData(force); }
 
-std::string USER::ToJson() {
-    Data().ServerSavedTime = Util::DateTimeToTicks(engine::DateTime::UtcNow());
-    return User::Inst()->SaveJson(false, false);
+std::string USER::ToJson(const std::string& stamp) {
+    std::string kept = std::exchange(Data().ServerSavedTime, stamp);
+    std::string json = User::Inst()->SaveJson(false, false);
+    Data().ServerSavedTime = std::move(kept);
+    return json;
 }
 
 void USER::SetHudRefresh(HudRefresh refresh) { Hud() = std::move(refresh); }

@@ -23,9 +23,9 @@ public:
     static UserScoreRecoder& ScoreRecoder() { return Data().ScoreRecoder; }
     // Stores the record (force also writes it to disk); false when it could not be stored.
     static bool SAVE(bool force);
-    // The plain JSON of the cloud copy; stamps ServerSavedTime with the device's UTC time
-    // first, so the next local save keeps the stamp even when the cloud write fails.
-    static std::string ToJson();
+    // The plain JSON of the cloud copy, whose ServerSavedTime is stamp; the live profile
+    // keeps its own stamp (it takes the new one only once the upload has succeeded).
+    static std::string ToJson(const std::string& stamp);
 
     // currencies: the balance never goes below 0
     static void AddGold(int add, bool updateUI);

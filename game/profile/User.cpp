@@ -104,6 +104,11 @@ bool User::LoadJson() {
         const eLanguage device = Data.Option.Language;
         if (LoadJson(cloud)) {
             Data.ServerLoadedTime = Util::DateTimeToTicks(engine::DateTime::UtcNow());
+            // Only a store-verified purchase may queue rows to be granted; a cloud copy's are dropped.
+            if (!Data.RestoreDatas.empty()) {
+                engine::Log::Error("User: the cloud copy's rows waiting to be granted were dropped");
+                Data.RestoreDatas.clear();
+            }
             // The cloud copy is plain JSON a player can write: it gets the local save's repair.
             if (Data.Repair(device)) KeepDamaged(Seal(cloud).value_or(std::string()), "the cloud copy held values no build writes");
             return true;

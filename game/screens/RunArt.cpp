@@ -59,4 +59,23 @@ engine::RectTransform* NewBadge(engine::GameObject& parent, const char* name, en
     return badge;
 }
 
+Faces SwitchRow(engine::GameObject& panel, FrontArt::KeyedTexts& texts, const char* name, engine::Vector2 offset, const char* key,
+                std::function<void()> onPress) {
+    engine::RectTransform* rect = UIBuilder::Rect(panel, name, {0.5f, 1.0f}, {560.0f, 84.0f}, offset);
+    UIBuilder::AddImage(rect, UIArt::Panel, kRow, true);
+    engine::GameObject& row = *rect->gameObject();
+    texts.Add(Text(row, "Name", {0.0f, 0.5f}, {360.0f, 60.0f}, {28.0f, 0.0f}, 30, engine::Color::white(), engine::TextAnchor::MiddleLeft),
+              key);
+    auto* press = row.AddComponent<engine::Button>();
+    press->SetPressedScale(1.0f);
+    press->SetOnClick(std::move(onPress));
+    Faces faces;
+    for (bool on : {true, false}) {
+        engine::RectTransform* face = UIBuilder::Rect(row, on ? "On" : "Off", {1.0f, 0.5f}, {112.0f, 56.0f}, {-28.0f, 0.0f});
+        UIBuilder::AddTableImage(face, on ? "toggle_on" : "toggle_off", engine::Color::white(), false)->SetRaycastTarget(false);
+        (on ? faces.On : faces.Off) = face;
+    }
+    return faces;
+}
+
 }  // namespace RunArt

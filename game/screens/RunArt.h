@@ -47,6 +47,15 @@ engine::Button* Button(engine::GameObject& parent, FrontArt::KeyedTexts& texts, 
                        std::function<void()> onClick);
 // The round close button in the panel's corner.
 engine::Button* CloseButton(engine::GameObject& panel, std::function<void()> onClick);
+// An on and off switch's row of 560 x 84 at offset from the panel's top centre: its name of
+// key, and the two faces of the switch (both shown until the window picks one); a press of
+// the row calls onPress.
+struct Faces {
+    engine::RectTransform* On = nullptr;
+    engine::RectTransform* Off = nullptr;
+};
+Faces SwitchRow(engine::GameObject& panel, FrontArt::KeyedTexts& texts, const char* name, engine::Vector2 offset, const char* key,
+                std::function<void()> onPress);
 // The yellow "NEW" badge, with a canvas group for its fade.
 engine::RectTransform* NewBadge(engine::GameObject& parent, const char* name, engine::Vector2 anchor, engine::Vector2 offset);
 

@@ -36,35 +36,6 @@ void UIWindowGameOption::OnMusic(bool on) {
 
 void UIWindowGameOption::OnFixJoystick(bool on) { Switch(on, USER::Option().IsFixJoystick, FixJoystickOn.get(), FixJoystickOff.get()); }
 
-namespace {
-
-struct Faces {
-    engine::RectTransform* On = nullptr;
-    engine::RectTransform* Off = nullptr;
-};
-
-// a switch's row: its name and the switch, whose press flips the saved value
-Faces AddSwitch(engine::GameObject& panel, FrontArt::KeyedTexts& texts, const char* name, float y, const char* key,
-                std::function<void()> onPress) {
-    engine::RectTransform* rect = UIBuilder::Rect(panel, name, {0.5f, 1.0f}, {560.0f, 84.0f}, {0.0f, y});
-    UIBuilder::AddImage(rect, UIArt::Panel, RunArt::kRow, true);
-    engine::GameObject& row = *rect->gameObject();
-    texts.Add(RunArt::Text(row, "Name", {0.0f, 0.5f}, {360.0f, 60.0f}, {28.0f, 0.0f}, 30, engine::Color::white(),
-                           engine::TextAnchor::MiddleLeft),
-              key);
-    auto* press = row.AddComponent<engine::Button>();
-    press->SetPressedScale(1.0f);
-    press->SetOnClick(std::move(onPress));
-    Faces faces;
-    for (bool on : {true, false}) {
-        engine::RectTransform* face = UIBuilder::Rect(row, on ? "On" : "Off", {1.0f, 0.5f}, {112.0f, 56.0f}, {-28.0f, 0.0f});
-        UIBuilder::AddTableImage(face, on ? "toggle_on" : "toggle_off", engine::Color::white(), false)->SetRaycastTarget(false);
-        (on ? faces.On : faces.Off) = face;
-    }
-    return faces;
-}
-
-}  // namespace
 
 void UIWindowGameOption::RegisterTemplate() {
     engine::Resources::RegisterTemplate("UI/Windows/UIWindowGameOption", [](engine::GameObject& root) {
@@ -75,11 +46,11 @@ void UIWindowGameOption::RegisterTemplate() {
         engine::GameObject& panel = *bg->gameObject();
         UIWindowGameOption* self = window;
         RunArt::CloseButton(panel, [self] { self->Close(); });
-        const Faces sound = AddSwitch(panel, *texts, "SoundFx", -104.0f, "txt_option_sound",
+        const RunArt::Faces sound = RunArt::SwitchRow(panel, *texts, "SoundFx", {0.0f, -104.0f}, "txt_option_sound",
                                       [self] { self->OnSoundFx(!USER::Option().IsSound); });
-        const Faces music = AddSwitch(panel, *texts, "Music", -204.0f, "txt_option_music",
+        const RunArt::Faces music = RunArt::SwitchRow(panel, *texts, "Music", {0.0f, -204.0f}, "txt_option_music",
                                       [self] { self->OnMusic(!USER::Option().IsMusic); });
-        const Faces stick = AddSwitch(panel, *texts, "FixJoystick", -304.0f, "txt_option_fix_joystick",
+        const RunArt::Faces stick = RunArt::SwitchRow(panel, *texts, "FixJoystick", {0.0f, -304.0f}, "txt_option_fix_joystick",
                                       [self] { self->OnFixJoystick(!USER::Option().IsFixJoystick); });
         window->SoundFxOn = sound.On;
         window->SoundFxOff = sound.Off;

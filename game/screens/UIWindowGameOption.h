@@ -25,7 +25,7 @@ public:
     void OnMusic(bool on);
     void OnFixJoystick(bool on);
 
-private:
-    // shows the face of on; stores and saves a changed value; true when it changed
+    // Shows the face of on; stores and saves a changed value; true when it changed. The
+    // lobby's options window switches the same way.
     static bool Switch(bool on, bool& saved, engine::RectTransform* onFace, engine::RectTransform* offFace);
 };

@@ -39,22 +39,18 @@ protected:
     testing_support::TempFolder services{"cloudprofile"};
 };
 
-TEST_F(CloudProfileTest, TheCloudJsonIsStampedEvenWhenTheWriteFailsAndTheLocalSaveKeepsTheStamp) {
+TEST_F(CloudProfileTest, TheCloudJsonCarriesTheStampWhileTheLiveProfileKeepsItsOwn) {
     ASSERT_TRUE(USER::Data().ServerSavedTime.empty());
-    std::optional<bool> saved;
-    FirebaseManager::Inst()->SetAsync(USER::ToJson(), [&](bool ok) { saved = ok; });
-    EXPECT_EQ(saved, false) << "nobody is signed in";
-    const std::string stamp = USER::Data().ServerSavedTime;
-    EXPECT_FALSE(stamp.empty());
-    ASSERT_TRUE(USER::SAVE(true));
-    EXPECT_EQ(Restart()->Data.ServerSavedTime, stamp);
+    const std::string json = USER::ToJson("1734780000000");
+    EXPECT_NE(json.find(R"("ServerSavedTime":"1734780000000")"), std::string::npos);
+    EXPECT_TRUE(USER::Data().ServerSavedTime.empty()) << "taken only once an upload succeeds";
 }
 
 TEST_F(CloudProfileTest, AFetchedCopyIsTakenOverByTheNextStartAndForgottenEitherWay) {
     FirebaseManager* cloud = SignedInCloud();
     USER::AddGold(777, false);
     std::optional<bool> saved;
-    cloud->SetAsync(USER::ToJson(), [&](bool ok) { saved = ok; });
+    cloud->SetAsync(USER::ToJson("1734780000000"), [&](bool ok) { saved = ok; });
     Frames(1);
     ASSERT_EQ(saved, true);
 

@@ -120,7 +120,7 @@ TEST_F(ProfileFacade, TheFacadeReachesTheProfileOfTheCurrentOwner) {
     EXPECT_TRUE(Prefs().HasUnflushedChanges());
     EXPECT_EQ(Restart()->Data.TutorialID, 3);
     EXPECT_EQ(USER::Data().TutorialID, 3);
-    EXPECT_NE(USER::ToJson().find(R"("TutorialID":3)"), std::string::npos);
+    EXPECT_NE(USER::ToJson("1").find(R"("TutorialID":3)"), std::string::npos);
 }
 
 }  // namespace
