@@ -1,9 +1,11 @@
 #include "profile/SocialServiceManager.h"
 
+#include "data/CHALLENGE_INFO.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
 #include "profile/CloudDataManager.h"
 #include "profile/FirebaseManager.h"
+#include "profile/USER.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ void SocialServiceManager::Login(std::function<void(bool)> callback) {
     Games().Authenticate([self, callback = std::move(callback)](bool ok) {
         if (callback) callback(ok);
         if (!ok || !self) return;
+        self->ReportAchievements();
         self->GetServerAuthCode([](std::string code) {
             FirebaseManager::Inst()->SetupAuth(code, [](std::optional<std::string>) {});
         });
@@ -69,6 +72,18 @@ bool SocialServiceManager::ReportProgress(const std::string& achievementID, doub
         if (callback) callback(ok);
     });
     return true;
+}
+
+void SocialServiceManager::ReportAchievements() {
+    if (!IsLogin()) return;
+    const ChallengeInfoTable* table = CHALLENGE_INFO::Table();
+    if (!table) return;
+    for (const ChallengeInfo& row : table->DataList()) {
+        const std::string id = row.ChallengeID();
+        const std::string achievement = row.GPGSID();
+        if (achievement.empty() || !(USER::IsCompleteChallenge(id) || USER::IsRewardChallenge(id))) continue;
+        ReportProgress(achievement, 100.0, nullptr);
+    }
 }
 
 bool SocialServiceManager::ReportScore(const std::string& leaderboardID, std::int64_t score, std::function<void(bool)> callback) {

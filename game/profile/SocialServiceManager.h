@@ -25,6 +25,9 @@ public:
     bool ShowAchievementsUI();
     bool ShowLeaderboardUI();
     bool ReportProgress(const std::string& achievementID, double progress, std::function<void(bool)> callback);
+    // While signed in, reports again every claimed or claimable challenge that names an
+    // achievement, so one earned while signed out reaches the game services.
+    void ReportAchievements();
     bool ReportScore(const std::string& leaderboardID, std::int64_t score, std::function<void(bool)> callback);
     bool LoadAchievements(std::function<void(std::vector<engine::GameServices::Achievement>)> callback);
     bool LoadScores(const std::string& leaderboardID, std::function<void(std::vector<engine::GameServices::Score>)> callback);

@@ -60,6 +60,7 @@ void LobbyMain::OnAwake() {
     if (SoundManager* sound = SoundManager::Inst()) sound->PlayBGM("S_BGM_LOBBY", 1.0f);
     UpdateChallenge();
     UpdateLearderboard();
+    if (SocialServiceManager* games = SocialServiceManager::Inst()) games->ReportAchievements();
     if (IsError) {
         if (LobbyManager* lobby = LobbyManager::Inst(); lobby && lobby->TouchCtrl) lobby->TouchCtrl->IsUpdate = false;
     }

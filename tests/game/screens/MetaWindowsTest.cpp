@@ -14,6 +14,7 @@
 #include "data/TRANING_INFO.h"
 #include "engine/render/Texture.h"
 #include "game/screens/ScreensFixture.h"
+#include "profile/SocialServiceManager.h"
 #include "profile/User.h"
 #include "profile/USER.h"
 #include "screens/UIWindowChallenge.h"
@@ -292,6 +293,30 @@ TEST_F(ChallengeWindowTest, ThreeAchievedChallengesShowThreeBannersInTurnSignedO
         ASSERT_TRUE(RunUntil([alarm, left] { return alarm->Datas.size() == left; }));
     }
     ASSERT_TRUE(RunUntil([alarm] { return !alarm->gameObject()->activeSelf(); })) << "the window closes with the last banner";
+}
+
+TEST_F(ChallengeWindowTest, EarnedAchievementsAreReportedAtEachSignInAndLobbyEntryAndOnlyWhileSignedIn) {
+    ASSERT_TRUE(EnterLobby([](UserData& user) { user.CompleteChallenges = {"CH_ALL_01"}; }));
+    const auto reported = [this](const std::string& id) {
+        return std::count(games_->achievements.begin(), games_->achievements.end(), id);
+    };
+    // a lobby entry while signed in reports the claimed challenge's achievement
+    games_->signedIn = true;
+    games_->achievements.clear();
+    ASSERT_TRUE(ReenterLobby());
+    EXPECT_EQ(reported("ach_going_live"), 1);
+    EXPECT_EQ(reported("ach_crowd_pleaser"), 0);
+
+    // earned while signed out: nothing reaches the services until the next sign-in
+    games_->signedIn = false;
+    games_->achievements.clear();
+    USER::Data().RewardChallenges.push_back("CH_ALL_02");
+    ASSERT_TRUE(ReenterLobby());
+    EXPECT_TRUE(games_->achievements.empty());
+    SocialServiceManager::Inst()->Login(nullptr);
+    EXPECT_EQ(reported("ach_crowd_pleaser"), 1);
+    EXPECT_EQ(reported("ach_going_live"), 1);
+    EXPECT_EQ(reported("ach_collector"), 0) << "an open challenge reports nothing";
 }
 
 }  // namespace

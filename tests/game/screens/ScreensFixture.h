@@ -44,6 +44,7 @@ public:
     int signIns = 0;
     std::vector<Done> pending;
     std::vector<std::pair<std::string, std::int64_t>> scores;
+    std::vector<std::string> achievements;  // every achievement reported, in order
 
     void Activate() override {}
     bool IsAuthenticated() const override { return signedIn; }
@@ -58,7 +59,8 @@ public:
     }
     std::string PlayerName() const override { return "Tester"; }
     void RequestServerAuthCode(bool, std::function<void(std::string)> done) override { done({}); }
-    void ReportProgress(const std::string&, double, Done done) override {
+    void ReportProgress(const std::string& id, double, Done done) override {
+        achievements.push_back(id);
         if (done) done(true);
     }
     void ReportScore(const std::string& id, std::int64_t score, Done done) override {
