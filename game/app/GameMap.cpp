@@ -49,6 +49,9 @@
 #include "screens/UIWindowIntroMain.h"
 #include "screens/UIWindowLobbyHud.h"
 #include "screens/UIWindowOption.h"
+#include "screens/UIWindowLanguage.h"
+#include "screens/UIWindowAbout.h"
+#include "screens/UIWindowQuenvarold.h"
 #include "ui/UIFade.h"
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowGameHud.h"
@@ -146,6 +149,9 @@ void RegisterTemplates() {
     UIWindowChallengeAlarm::RegisterTemplate();
     UIWindowLobbyHud::RegisterTemplate();
     UIWindowOption::RegisterTemplate();
+    UIWindowLanguage::RegisterTemplate();
+    UIWindowAbout::RegisterTemplate();
+    UIWindowQuenvarold::RegisterTemplate();
     // the battle's windows and fade
     UIWindowControl::RegisterTemplate();
     UIWindowWorldMain::RegisterTemplate();

@@ -16,8 +16,10 @@ const std::string& FontManager::CurFont() {
     return fonts ? fonts->GetCurFont() : kNone;
 }
 
-const std::string& FontManager::GetCurFont() const {
-    switch (STRING::CurrentLanguage()) {
+const std::string& FontManager::GetCurFont() const { return FontOf(STRING::CurrentLanguage()); }
+
+const std::string& FontManager::FontOf(int language) const {
+    switch (language) {
         case static_cast<int>(eLanguage::KOR):
         case static_cast<int>(eLanguage::ENG): return Font_Kor;
         case static_cast<int>(eLanguage::JPN): return Font_Jpn;

@@ -20,6 +20,8 @@ public:
     // The font of the current language, read from the persistent instance.
     static const std::string& CurFont();
     const std::string& GetCurFont() const;
+    // The font a language (an eLanguage value) is shown in.
+    const std::string& FontOf(int language) const;
 
     // The holder, made from its template when there is none; the template is registered on
     // first need.
