@@ -30,6 +30,7 @@
 #include "ui/LayoutItemCharacterSkin.h"
 #include "ui/LayoutItemShop.h"
 #include "ui/LayoutItemChallenge.h"
+#include "ui/LayoutItemCollection.h"
 #include "ui/LayoutItemTraining.h"
 #include "ui/TargetDialog.h"
 #include "ui/CastingDialog.h"
@@ -62,6 +63,7 @@
 #include "screens/UIWindowShop.h"
 #include "screens/UIWindowChallenge.h"
 #include "screens/UIWindowChallengeAlarm.h"
+#include "screens/UIWindowCollection.h"
 #include "screens/UIWindowTraining.h"
 #include "screens/UIWindowShopConfirm.h"
 #include "screens/UIWindowUnlockItem.h"
@@ -147,6 +149,8 @@ void RegisterTemplates() {
     UIWindowChallenge::RegisterTemplate();
     LayoutItemChallenge::RegisterTemplate();
     UIWindowChallengeAlarm::RegisterTemplate();
+    UIWindowCollection::RegisterTemplate();
+    LayoutItemCollection::RegisterTemplate();
     UIWindowLobbyHud::RegisterTemplate();
     UIWindowOption::RegisterTemplate();
     UIWindowLanguage::RegisterTemplate();

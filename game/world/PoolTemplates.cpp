@@ -54,7 +54,8 @@ std::span<const PoolEntry> LobbyPoolEntries() {
         {"char", "LobbyChar", 7}, {"char", "LobbyPet", 2}, {"dialog", "StringDialog", 7},
         {"ui", "UIMainChar", 1}, {"ui", "LayoutItemCharacterSkin", 12},
         {"ui", "LayoutItemShop", 6}, {"ui", "LayoutItemTraining", 6},
-        {"ui", "LayoutItemChallenge", 12}};
+        {"ui", "LayoutItemChallenge", 12},
+        {"ui", "LayoutItemCollection", 6}};
     return entries;
 }
 

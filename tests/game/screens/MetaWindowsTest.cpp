@@ -11,13 +11,16 @@
 #include <vector>
 
 #include "data/CHALLENGE_INFO.h"
+#include "data/COLLECTION_INFO.h"
 #include "data/TRANING_INFO.h"
 #include "engine/render/Texture.h"
 #include "game/screens/ScreensFixture.h"
 #include "profile/SocialServiceManager.h"
 #include "profile/User.h"
 #include "profile/USER.h"
+#include "profile/CollectionManager.h"
 #include "screens/UIWindowChallenge.h"
+#include "screens/UIWindowCollection.h"
 #include "screens/UIWindowChallengeAlarm.h"
 #include "screens/LobbyMain.h"
 #include "core/STRING.h"
@@ -317,6 +320,31 @@ TEST_F(ChallengeWindowTest, EarnedAchievementsAreReportedAtEachSignInAndLobbyEnt
     EXPECT_EQ(reported("ach_crowd_pleaser"), 1);
     EXPECT_EQ(reported("ach_going_live"), 1);
     EXPECT_EQ(reported("ach_collector"), 0) << "an open challenge reports nothing";
+}
+
+// ---- collections
+
+TEST_F(MetaWindowsTest, TheCollectionWindowListsTheGradesSetsAndTheBonusesOfTheCompletedOnes) {
+    ASSERT_TRUE(EnterLobby());
+    for (const char* id : {"11001", "10001", "20001", "21001"}) USER::Inventory().AddItem(id);
+    CollectionManager::Inst()->MakeCollection();
+    UIWindowManager::Show("UIWindowCollection");
+    ASSERT_TRUE(UIWindowManager::IsShow<UIWindowCollection>());
+    auto* window = UIWindowManager::Find<UIWindowCollection>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->DataList.empty());
+    for (const CollectionInfo* row : window->DataList) EXPECT_EQ(row->CollectionType, eItemGrade::Normal);
+    EXPECT_EQ(window->DataList.front()->CollectionID(), "C001");
+    ASSERT_FALSE(window->LayoutItemList.empty());
+    LayoutItemCollection* first = window->LayoutItemList.front().get();
+    EXPECT_TRUE(Shown(first->Complete.get())) << "every item of the set is owned";
+    EXPECT_FALSE(window->OptionItems.empty()) << "its bonus is listed";
+    Shot("meta-collection.png");
+
+    window->Tabs[static_cast<int>(eItemGrade::Rare)]->SetIsOn(true);
+    ASSERT_FALSE(window->DataList.empty());
+    for (const CollectionInfo* row : window->DataList) EXPECT_EQ(row->CollectionType, eItemGrade::Rare);
+    for (const auto& cell : window->LayoutItemList) EXPECT_FALSE(Shown(cell->Complete.get()));
 }
 
 }  // namespace
