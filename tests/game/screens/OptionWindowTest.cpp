@@ -19,6 +19,7 @@
 #include "game/screens/ScreensFixture.h"
 #include "profile/FirebaseManager.h"
 #include "profile/User.h"
+#include "screens/UIWindowOpening.h"
 #include "screens/UIWindowOption.h"
 #include "support/WorldScene.h"
 #include "ui/UIWindowNotice.h"
@@ -149,6 +150,9 @@ TEST_F(OptionWindowTest, OpeningSavesNothingAndEachChangeSavesOnce) {
         EXPECT_TRUE(Saved()) << "and back again saves a second time";
     }
     EXPECT_FALSE(Box()) << "only the quality asks";
+
+    window->OnOpening();
+    EXPECT_TRUE(UIWindowManager::IsShow<UIWindowOpening>()) << "the prologue plays again from the lobby";
 }
 
 TEST_F(OptionWindowTest, TheQualityChangeShowsItsMessageAndAnyAnswerRestartsWithIt) {
