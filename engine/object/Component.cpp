@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/TriggerListener.h"
 
 namespace engine {
 
@@ -16,5 +17,14 @@ void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)
 const std::string& Component::tag() const { return gameObject_->tag(); }
 
 bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+
+TriggerListener* Component::AsTriggerListener() const {
+    // a component's type never changes after its construction
+    if (!triggerListenerKnown_) {
+        triggerListener_ = dynamic_cast<TriggerListener*>(const_cast<Component*>(this));
+        triggerListenerKnown_ = true;
+    }
+    return triggerListener_;
+}
 
 }  // namespace engine

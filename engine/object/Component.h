@@ -12,6 +12,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class TriggerListener;
 
 class Component : public Object {
 public:
@@ -36,6 +37,10 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
 
+    // This component as a trigger receiver, none when it is not one. Looked up once: the
+    // contacts ask it for every component of both objects at every physics step.
+    TriggerListener* AsTriggerListener() const;
+
 protected:
     Component();
 
@@ -51,6 +56,8 @@ private:
     virtual void OnParentChanged(bool worldPositionStays) { (void)worldPositionStays; }
 
     GameObject* gameObject_ = nullptr;
+    mutable TriggerListener* triggerListener_ = nullptr;
+    mutable bool triggerListenerKnown_ = false;
 };
 
 }  // namespace engine

@@ -317,7 +317,7 @@ void PhysicsWorld::Notify(Collider* self, Collider* other, Contact kind) {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i].get();
         if (component->IsDestroyed()) continue;
-        auto* listener = dynamic_cast<TriggerListener*>(component);
+        TriggerListener* listener = component->AsTriggerListener();
         if (!listener || !listener->AcceptsTrigger(*other)) continue;
         try {
             switch (kind) {

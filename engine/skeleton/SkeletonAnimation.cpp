@@ -102,6 +102,7 @@ void SkeletonAnimation::RefreshMesh() {
         break;
     }
     skeleton_->UpdateWorldTransform();
+    if (!buildMeshes_) return;
     std::size_t part = 0;
     SkeletonMesh* target = parts_.empty() ? &geometry_ : &parts_[0]->geometry();
     target->Begin();

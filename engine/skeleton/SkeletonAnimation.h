@@ -70,11 +70,18 @@ public:
     // pose and mesh from the current bone and slot values (after changing them by hand)
     void RefreshMesh();
 
+    // Whether rigs rebuild the meshes they are drawn with at each pose (on unless turned off).
+    // A run that never draws, as a benchmark of the simulation, turns it off: the poses, which
+    // the game reads, are kept either way.
+    static void SetBuildMeshes(bool build) { buildMeshes_ = build; }
+    static bool BuildMeshes() { return buildMeshes_; }
+
 protected:
     void Awake() override;
     void Update() override;
 
 private:
+    static inline bool buildMeshes_ = true;
     // the sprite found for the attachment a slot showed when last drawn
     struct SlotImage {
         const RegionAttachment* region = nullptr;
