@@ -1,9 +1,10 @@
 // A whole stage played headless: the game starts, the run enters the stage scene, and the
 // heaviest shipped stage (the most monsters over its waves) is spawned and fought at a fixed
-// step of 1/60 s without drawing, by a scripted player whose shots land twice a second on every
-// monster in view of the fight. Reports simulated seconds per wall second on this thread, and
-// the same with four times the monsters (each monster the waves bring comes with three more of
-// its kind), with the cost ratio of the two.
+// step of 1/60 s without drawing, by the scripted player of the stage tests
+// (tests/support/StageFighter.h: the keyboard only, real shots), kept from dying so that the
+// fight lasts its whole time. Reports simulated seconds per wall second on this thread, and the
+// same with four times the monsters (each monster the waves bring comes with three more of its
+// kind).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 
 #include "app/GameMap.h"
 #include "characters/CharManager.h"
+#include "characters/MainChar.h"
 #include "characters/SpawnManager.h"
 #include "core/GameCtrl.h"
 #include "core/Loading.h"
@@ -32,9 +34,11 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIRenderer.h"
 #include "profile/USER.h"
-#include "screens/UIWindowSelectWeapon.h"
-#include "ui/UIItemSelectWeapon.h"
+#include "support/StageFighter.h"
 #include "ui/UIWindowLoadingMain.h"
 #include "ui/UIWindowManager.h"
 #include "world/PlayData.h"
@@ -67,6 +71,8 @@ bool EnterStage() {
     engine::Graphics::SetBackend(std::make_unique<engine::NullBackend>(1280, 720));
     GameCtrl::Reset();
     ProjectLayers::Define();
+    engine::UIRenderer::Install();
+    engine::EventSystem::Enable();
     GameMap::Register();
     engine::Random::InitState(39);
     engine::SceneManager::LoadScene("Load");
@@ -86,31 +92,38 @@ bool EnterStage() {
     first.push(run->StageOrders.front());
     run->StageOrders = first;
     Loading<UIWindowLoadingMain>::NowLoading(eScene::World);
+    bool chosen = false;
     for (int i = 0; i < 2400 && !(WorldMain::IsValid() && WorldMain::Inst()->IsStart); ++i) {
-        // the weapon choice is answered with its first card
-        if (auto* choice = WorldMain::IsValid() ? UIWindowManager::Find<UIWindowSelectWeapon>() : nullptr;
-            choice && choice->IsShow() && !choice->Items.empty() && choice->Items.front()) {
-            choice->Items.front()->OnSelectItem();
-        }
+        if (!chosen) chosen = testing_support::StageFighter::ChooseWeapon();
         engine::Headless::StepFrames(1, kStep);
     }
     return WorldMain::IsValid() && WorldMain::Inst()->IsStart;
 }
 
 // plays the heaviest stage for kPlaySeconds of game time; the wall seconds it took
-double PlayStage(int copies, int& spawned) {
+double PlayStage(int copies, int& spawned, double& alive) {
+    // no drawing from here on (the screen keeps the size the null backend gave it), and so no
+    // meshes for the rigs
+    engine::Graphics::SetBackend(nullptr);
+    engine::SkeletonAnimation::SetBuildMeshes(false);
     SpawnManager* spawner = SpawnManager::Inst();
     spawner->PlaySpawnOrder(HeaviestStage());
     std::set<std::int64_t> seen;
     spawned = 0;
+    long long aliveFrames = 0;
+    long long frames = 0;
+    testing_support::StageFighter fighter;
+    if (auto* main = dynamic_cast<MainChar*>(CharManager::MainCharInst())) main->SetInvincible(2.0f * kPlaySeconds);
     const auto start = std::chrono::steady_clock::now();
-    float nextShot = 0.0f;
     const float end = engine::Time::time() + kPlaySeconds;
     while (engine::Time::time() < end) {
+        fighter.Step();
         engine::Headless::StepFrames(1, kStep);
+        ++frames;
         BaseChar* main = CharManager::MainCharInst();
         if (!main || !CharManager::IsValid()) continue;
         for (BaseChar* c : CharManager::Inst()->All()) {
+            if (c != main && c->IsEnemy() && c->IsLive()) ++aliveFrames;
             if (c == main || !c->IsEnemy() || !seen.insert(c->Id).second) continue;
             ++spawned;
             if (copies <= 1 || !c->CharStatData()) continue;
@@ -126,12 +139,8 @@ double PlayStage(int copies, int& spawned) {
                 }
             }
         }
-        if (engine::Time::time() < nextShot) continue;
-        nextShot = engine::Time::time() + 0.5f;
-        for (BaseChar* c : CharManager::Inst()->All()) {
-            if (c != main && c->IsEnemy() && c->IsLive() && !c->IsSpawning) c->OnDamage(main, 60, false, false);
-        }
     }
+    alive = frames > 0 ? static_cast<double>(aliveFrames) / static_cast<double>(frames) : 0.0;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -139,6 +148,7 @@ void BM_StagePlay(benchmark::State& state) {
     const int copies = static_cast<int>(state.range(0));
     double wall = 0.0;
     int spawned = 0;
+    double alive = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         if (!EnterStage()) {
@@ -146,11 +156,14 @@ void BM_StagePlay(benchmark::State& state) {
             return;
         }
         state.ResumeTiming();
-        wall = PlayStage(copies, spawned);
+        wall = PlayStage(copies, spawned, alive);
     }
     state.counters["sim_s_per_wall_s"] = kPlaySeconds / wall;
     state.counters["monsters"] = spawned;
+    // monsters standing in an average frame: the load the fight carried
+    state.counters["alive_avg"] = alive;
     state.counters["wall_s"] = wall;
+    engine::SkeletonAnimation::SetBuildMeshes(true);
     engine::Runtime::ResetForTests();
     engine::Graphics::Reset();
 }
