@@ -20,8 +20,9 @@ public:
 
     // Resolves the item's table row again (after loading, or when the tables were rebuilt).
     virtual void Init();
-    // The row resolved by the last Init; null when the table has no such row.
-    const ItemInfo* Data() const { return data_; }
+    // The item's table row, looked up again whenever the tables were loaded anew since the
+    // last look-up; null when the table has no such row.
+    const ItemInfo* Data() const;
 
     bool IsEquiped() const { return !Owner.empty(); }
     void Equip(std::string owner) { Owner = std::move(owner); }
@@ -30,5 +31,6 @@ public:
     ONAIR_JSON_FIELDS(Id, Owner)
 
 private:
-    const ItemInfo* data_ = nullptr;
+    mutable const ItemInfo* data_ = nullptr;
+    mutable unsigned generation_ = 0;  // of the tables data_ was found in
 };

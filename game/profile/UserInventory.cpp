@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/DataManager.h"
 #include "data/ITEM_INFO.h"
 #include "engine/base/Log.h"
 
 void UserInventory::Init() {
     for (UserItem& item : Items) item.Init();
     RebuildIndex();
+    FindDefaultItems();
+}
+
+void UserInventory::FindDefaultItems() const {
     defaultItemDatas_.clear();
+    defaultsGeneration_ = DataManager::Generation();
     if (const ItemInfoTable* table = ITEM_INFO::Table()) {
         for (const ItemInfo& row : table->DataList()) {
             const bool wearable = row.ItemType == eItemType::Weapon || row.ItemType == eItemType::Helmet ||
@@ -17,6 +23,12 @@ void UserInventory::Init() {
             if (row.IsOpen && !row.IsLock && wearable) defaultItemDatas_.push_back(&row);
         }
     }
+}
+
+const std::vector<const ItemInfo*>& UserInventory::DefaultItemDatas() const {
+    // rows of tables loaded before the last load are gone: found again in the new ones
+    if (defaultsGeneration_ != DataManager::Generation()) FindDefaultItems();
+    return defaultItemDatas_;
 }
 
 void UserInventory::RebuildIndex() {
@@ -32,7 +44,7 @@ void UserInventory::RebuildIndex() {
 }
 
 std::vector<const ItemInfo*> UserInventory::GetAllDatas() const {
-    std::vector<const ItemInfo*> all = defaultItemDatas_;
+    std::vector<const ItemInfo*> all = DefaultItemDatas();
     for (const UserItem& item : Items) {
         if (item.Data()) all.push_back(item.Data());
     }
@@ -50,7 +62,7 @@ std::vector<const ItemInfo*> UserInventory::GetDatas(std::span<const eItemType> 
 }
 
 bool UserInventory::HasItem(std::string_view itemID) const {
-    for (const ItemInfo* row : defaultItemDatas_) {
+    for (const ItemInfo* row : DefaultItemDatas()) {
         if (row->ItemID() == itemID) return true;
     }
     for (const UserItem& item : Items) {

@@ -29,7 +29,9 @@ public:
     void Init();
 
     // rows the player has
-    const std::vector<const ItemInfo*>& DefaultItemDatas() const { return defaultItemDatas_; }
+    // the items every player has (open, unlocked weapons, helmets and bodies), of the tables
+    // loaded now
+    const std::vector<const ItemInfo*>& DefaultItemDatas() const;
     // The default rows, then the rows of the owned items in list order (items whose row
     // has gone from the table are left out).
     std::vector<const ItemInfo*> GetAllDatas() const;
@@ -77,5 +79,7 @@ private:
     UserItem* FirstOfType(eItemType itemType, std::string_view owner);
 
     std::unordered_map<std::int64_t, std::size_t> keyIndex_;
-    std::vector<const ItemInfo*> defaultItemDatas_;
+    void FindDefaultItems() const;
+    mutable std::vector<const ItemInfo*> defaultItemDatas_;
+    mutable unsigned defaultsGeneration_ = 0;  // of the tables defaultItemDatas_ points into
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ITEM_INFO.h"
 #include "game/profile/ProfileFixture.h"
 #include "profile/CollectionManager.h"
 #include "profile/OptionCompareData.h"
@@ -142,6 +143,28 @@ TEST(OptionCompareData, IsAbsentForNothingToCompare) {
     EXPECT_EQ(line->Value(), 5.0f);
     EXPECT_TRUE(line->IsNew());
     EXPECT_EQ(OptionCompareData::Create(eOptionType::Defense, 1, 3)->Value(), -2.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The tables are loaded anew (a restart of the start-up, a test's own rows): the profile that
+// outlives them finds its rows in the new ones instead of reading the freed ones.
+TEST_F(Inventory, ItemsAndTheDefaultRowsFollowTablesLoadedAnew) {
+    User::Inst();
+    ASSERT_TRUE(USER::AddItem("10002", 1));
+    const ItemInfo* before = USER::Inventory().GetItem(std::string_view("10002"))->Data();
+    ASSERT_NE(before, nullptr);
+    ASSERT_FALSE(USER::Inventory().DefaultItemDatas().empty());
+
+    UseTables(profile_test::TableRows{});
+    const ItemInfo* now = ITEM_INFO::Get("10002");
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(USER::Inventory().GetItem(std::string_view("10002"))->Data(), now);
+    for (const ItemInfo* row : USER::Inventory().DefaultItemDatas()) EXPECT_EQ(row, ITEM_INFO::Get(row->ItemID()));
+    EXPECT_TRUE(USER::Inventory().HasItem("10002"));
+    EXPECT_EQ(USER::Inventory().GetAllDatas().size(), USER::Inventory().DefaultItemDatas().size() + 1);
 }
 
 }  // namespace

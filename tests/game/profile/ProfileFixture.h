@@ -22,7 +22,6 @@
 #include "engine/base/Log.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/data/DataTestSupport.h"
-#include "profile/USER.h"
 #include "profile/User.h"
 #include "support/RuntimeFixture.h"
 #include "support/TempFolder.h"
@@ -145,8 +144,6 @@ protected:
             data_test::TableFromRows<CollectionInfoTable>(rows.collections),
             data_test::TableFromRows<ChallengeInfoTable>(rows.challenges),
             data_test::TableFromRows<GachaInfoTable>(rows.gachas)));
-        // the profile's inventory holds rows of the item table: they are the new table's now
-        if (User::IsValid()) USER::Inventory().Init();
     }
 
     // Destroys the profile owner without saving and makes a new one, as a restart does.
