@@ -87,7 +87,8 @@ protected:
     static std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
     // the run goes on without drawing; a shot draws two frames (the player's picture is a
     // render texture, filled on the new backend's first frame) and more while the player
-    // blinks hidden after a hit, and keeps the last as build/<file>
+    // blinks hidden after a hit (and one for its mesh to show it), and keeps the last as
+    // build/<file>
     static void Undrawn() { engine::Graphics::SetBackend(std::make_unique<engine::NullBackend>(1280, 720)); }
     static void Shoot(const std::string& file) {
         std::string error;
@@ -99,6 +100,7 @@ protected:
             const BaseChar* main = CharManager::MainCharInst();
             return !main || !main->Skeleton() || main->Skeleton()->color.a > 0.5f;
         }, 30);
+        Frames(1);  // the rig's mesh follows its colour at the next pose
         engine::Texture2D frame(1, 1);
         testing_support::SaveShot(file, frame);
         Undrawn();
