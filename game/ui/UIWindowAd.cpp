@@ -17,8 +17,8 @@ void UIWindowAd::Play(float seconds, Done done) {
     shownSeconds_ = -1;
     done_ = std::move(done);
     // texts in the language of the moment, not of the template's making
-    if (Title) Title->SetText(STRING::Get("txt_ads_title"));
-    if (CloseBtn) UIBuilder::ButtonLabel(CloseBtn.get())->SetText(STRING::Get("txt_ads_close"));
+    UIBuilder::SetText(Title.get(), STRING::Get("txt_ads_title"));
+    if (CloseBtn) UIBuilder::SetText(UIBuilder::ButtonLabel(CloseBtn.get()), STRING::Get("txt_ads_close"));
     Show();
     ShowRemaining();
 }
@@ -36,7 +36,7 @@ void UIWindowAd::ShowRemaining() {
     const int seconds = static_cast<int>(std::ceil(remaining_));
     if (seconds == shownSeconds_ || !Countdown) return;
     shownSeconds_ = seconds;
-    Countdown->SetText(engine::Format(STRING::Get("txt_ads_countdown"), seconds));
+    UIBuilder::SetText(Countdown.get(), engine::Format(STRING::Get("txt_ads_countdown"), seconds));
 }
 
 void UIWindowAd::Finish(engine::AdPresenter::Outcome outcome) {

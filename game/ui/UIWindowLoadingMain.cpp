@@ -3,6 +3,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/FrontArt.h"
+#include "ui/UIArt.h"
+#include "ui/UIBuilder.h"
 
 void UIWindowLoadingMain::Show() {
     SetFill(0.0f);
@@ -14,18 +17,18 @@ void UIWindowLoadingMain::SetFill(float value) {
 }
 
 void UIWindowLoadingMain::RegisterTemplate() {
+    // the title's night scene and sign, with the loading bar where the title has its own
     engine::Resources::RegisterTemplate("UI/Windows/UIWindowLoadingMain", [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>();
+        FrontArt::StretchRoot(root);
         auto* window = root.AddComponent<UIWindowLoadingMain>();
-
-        engine::GameObject* bar = engine::GameObject::Create("Bar");
-        bar->transform()->SetParent(root.transform(), false);
-        bar->AddComponent<engine::RectTransform>();
-        window->Bar = bar->AddComponent<engine::Image>();
-
-        engine::GameObject* label = engine::GameObject::Create("Label");
-        label->transform()->SetParent(root.transform(), false);
-        label->AddComponent<engine::RectTransform>();
-        window->Label = label->AddComponent<engine::Label>();
+        UIBuilder::AddImage(UIBuilder::Fill(root, "Shade"), UIArt::Square, engine::Color(0.06f, 0.07f, 0.12f, 1.0f), false);
+        engine::RectTransform* bg = UIBuilder::Rect(root, "Bg", {0.5f, 0.5f}, {1280.0f, 720.0f});
+        UIBuilder::AddTableImage(bg, "intro_bg", engine::Color::white(), false);
+        engine::RectTransform* logo = UIBuilder::Rect(root, "Logo", {0.5f, 1.0f}, {620.0f, 250.0f}, {0.0f, -40.0f});
+        UIBuilder::AddTableImage(logo, "intro_logo", engine::Color::white(), false);
+        FrontArt::LoadingBar bar = FrontArt::AddLoadingBar(root, {0.0f, 60.0f});
+        bar.Group->gameObject()->SetActive(true);
+        window->Bar = bar.Fill;
+        window->Label = bar.Text;
     });
 }

@@ -43,6 +43,7 @@
 #include "screens/UIWindowSpec.h"
 #include "screens/UIWindowUnlockItem.h"
 #include "screens/UIWindowUpgradeJob.h"
+#include "support/ScriptedPlayer.h"
 #include "ui/LayoutItemShop.h"
 #include "ui/UIWindowAd.h"
 #include "ui/UIWindowTooltip.h"
@@ -163,6 +164,15 @@ protected:
         return path;
     }
 
+    // the hub's panel of the first character with its Play, as a tap on the character opens it
+    static void OpenCharPanel() {
+        LobbyManager* lobby = LobbyManager::Inst();
+        ASSERT_FALSE(lobby->CharList.empty());
+        LobbyChar* first = lobby->CharList.front().get();
+        testing_support::TapWorld(first->transform()->position() + engine::Vector3(0.0f, 1.4f, 0.0f));
+        ASSERT_TRUE(Hub()->IsOpenAreaChar);
+        Frames(60);
+    }
     static UIWindowLobbyMain* Hub() { return UIWindowManager::Find<UIWindowLobbyMain>(); }
     static LayoutItemShop* ShopCell(UIWindowShop& shop, const std::string& id) {
         for (const auto& cell : shop.LayoutItemList) {
@@ -206,11 +216,7 @@ TEST_F(Screens, TheLobbyAndEveryWindowItOpens) {
     ASSERT_TRUE(EnterLobby([](UserData& user) { user.SetGold(12345); user.SetMana(678); }));
     Frames(30);
     Keep("lobby");
-    // the hub's panel of the first character, as its tap opens it
-    LobbyManager* lobby = LobbyManager::Inst();
-    ASSERT_FALSE(lobby->CharList.empty());
-    lobby->SetSelectChar(lobby->CharList.front()->UserCharData.CharID);
-    Frames(30);
+    OpenCharPanel();
     Keep("lobby-hub");
 
     struct Window {
@@ -300,9 +306,7 @@ TEST_F(Screens, TheLobbyAndEveryWindowItOpens) {
 
 TEST_F(Screens, TheLobbysTextsInEveryLanguage) {
     ASSERT_TRUE(EnterLobby([](UserData& user) { user.SetGold(12345); }));
-    LobbyManager* lobby = LobbyManager::Inst();
-    ASSERT_FALSE(lobby->CharList.empty());
-    lobby->SetSelectChar(lobby->CharList.front()->UserCharData.CharID);
+    OpenCharPanel();
     for (const auto& entry : EnumEntries<eLanguage>()) {
         const std::string code = LanguageCode(entry.value);
         SCOPED_TRACE(code);
