@@ -31,6 +31,7 @@
 #include "ui/LayoutItemShop.h"
 #include "ui/LayoutItemChallenge.h"
 #include "ui/LayoutItemCollection.h"
+#include "ui/LayoutItemEquipment.h"
 #include "ui/LayoutItemTraining.h"
 #include "ui/TargetDialog.h"
 #include "ui/CastingDialog.h"
@@ -64,6 +65,7 @@
 #include "screens/UIWindowChallenge.h"
 #include "screens/UIWindowChallengeAlarm.h"
 #include "screens/UIWindowCollection.h"
+#include "screens/UIWindowEquipment.h"
 #include "screens/UIWindowTraining.h"
 #include "screens/UIWindowShopConfirm.h"
 #include "screens/UIWindowUnlockItem.h"
@@ -151,6 +153,8 @@ void RegisterTemplates() {
     UIWindowChallengeAlarm::RegisterTemplate();
     UIWindowCollection::RegisterTemplate();
     LayoutItemCollection::RegisterTemplate();
+    UIWindowEquipment::RegisterTemplate();
+    LayoutItemEquipment::RegisterTemplate();
     UIWindowLobbyHud::RegisterTemplate();
     UIWindowOption::RegisterTemplate();
     UIWindowLanguage::RegisterTemplate();

@@ -10,6 +10,7 @@ public:
     std::string Title;
     std::vector<std::string> ItemIDs;
 
+    EquipmentGroupData() = default;
     EquipmentGroupData(std::string title, std::vector<std::string> itemIDs)
         : Title(std::move(title)), ItemIDs(std::move(itemIDs)) {}
 };

@@ -11,6 +11,7 @@
 #include "screens/LobbyWindowArt.h"
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
+#include "ui/UIWindowManager.h"
 #include "world/GameColor.h"
 #include "world/GameUtil.h"
 
@@ -78,6 +79,11 @@ void UIWindowCollection::UpdateInfo() {
     Extension::RebuildLayoutGroups(content);
 }
 
+void UIWindowCollection::OnEquipment() {
+    Close();
+    UIWindowManager::Show("UIWindowEquipment");
+}
+
 void UIWindowCollection::RegisterTemplate() {
     engine::Resources::RegisterTemplate("UI/Windows/UIWindowCollection", [](engine::GameObject& root) {
         FrontArt::StretchRoot(root);
@@ -86,6 +92,11 @@ void UIWindowCollection::RegisterTemplate() {
         auto* texts = root.AddComponent<FrontArt::KeyedTexts>();
         UIWindowCollection* self = window;
         engine::GameObject& node = LobbyWindowArt::Frame(root, *window, *texts, "txt_lobby_collection");
+
+        // the way to the equipment, beside the close button
+        engine::Button* equipment = UIBuilder::AddButton(node, "BtnEquipment", {1.0f, 1.0f}, {230.0f, 64.0f}, {-92.0f, -12.0f}, FrontArt::kBlue);
+        texts->Add(UIBuilder::ButtonLabel(equipment), "txt_lobby_equipment");
+        equipment->SetOnClick([self] { self->OnEquipment(); });
 
         // a tab per grade
         auto* group = node.AddComponent<engine::ToggleGroup>();

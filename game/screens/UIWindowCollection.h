@@ -1,7 +1,8 @@
 #pragma once
 // UIWindowCollection: the collection window: a tab per item grade listing that grade's
 // collection sets in table order, and beside them every bonus the player's completed sets add
-// up to. The first showing opens the first grade; later ones keep the tab.
+// up to. The first showing opens the first grade; later ones keep the tab. A button leads to
+// the equipment window.
 
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     void OnTab(eItemGrade grade);
     void OnTab(engine::Toggle* toggle);
     void UpdateInfo();
+    // closes this window and shows the equipment window
+    void OnEquipment();
 
     // Registers the window's template under "UI/Windows/UIWindowCollection".
     static void RegisterTemplate();

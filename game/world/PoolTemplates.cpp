@@ -55,7 +55,7 @@ std::span<const PoolEntry> LobbyPoolEntries() {
         {"ui", "UIMainChar", 1}, {"ui", "LayoutItemCharacterSkin", 12},
         {"ui", "LayoutItemShop", 6}, {"ui", "LayoutItemTraining", 6},
         {"ui", "LayoutItemChallenge", 12},
-        {"ui", "LayoutItemCollection", 6}};
+        {"ui", "LayoutItemCollection", 6}, {"ui", "LayoutItemEquipment", 7}};
     return entries;
 }
 

@@ -33,15 +33,7 @@ namespace {
 
 using screens_test::DrawnScreensFixture;
 
-class MetaWindowsTest : public DrawnScreensFixture {
-protected:
-    static bool Shown(const engine::Component* part) { return part && part->gameObject()->activeSelf(); }
-    static void Shot(const char* name) {
-        Frames(2);
-        engine::Texture2D frame(1, 1);
-        testing_support::SaveShot(name, frame);
-    }
-};
+class MetaWindowsTest : public DrawnScreensFixture {};
 
 // ---- training
 

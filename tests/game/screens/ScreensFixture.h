@@ -20,6 +20,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/GameServices.h"
@@ -31,6 +32,7 @@
 #include "screens/UIWindowIntroMain.h"
 #include "support/RuntimeFixture.h"
 #include "support/TempFolder.h"
+#include "support/WorldScene.h"
 #include "ui/UIWindowLoadingMain.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowMessage.h"
@@ -162,6 +164,14 @@ protected:
     void TearDown() override {
         ScreensFixture::TearDown();
         engine::Graphics::Reset();
+    }
+
+    static bool Shown(const engine::Component* part) { return part && part->gameObject()->activeSelf(); }
+    // the screen after two more frames, kept as build/<name>
+    static void Shot(const char* name) {
+        Frames(2);
+        engine::Texture2D frame(1, 1);
+        testing_support::SaveShot(name, frame);
     }
 };
 
