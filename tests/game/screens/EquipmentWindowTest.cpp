@@ -20,6 +20,7 @@
 #include "screens/UIWindowChallenge.h"
 #include "screens/UIWindowCollection.h"
 #include "screens/UIWindowEquipment.h"
+#include "screens/UIWindowLobbyMain.h"
 #include "screens/UIWindowUnlockItem.h"
 #include "support/WorldScene.h"
 #include "ui/GunIcon.h"
@@ -35,7 +36,9 @@ class EquipmentWindowTest : public screens_test::DrawnScreensFixture {
 protected:
     // the window as the hub's gear button opens it
     static UIWindowEquipment* Open() {
-        UIWindowManager::Show("UIWindowEquipment");
+        UIWindowLobbyMain* hub = UIWindowManager::Find<UIWindowLobbyMain>();
+        if (!hub) return nullptr;
+        hub->OnEquipment();
         return UIWindowManager::IsShow<UIWindowEquipment>() ? UIWindowManager::Find<UIWindowEquipment>() : nullptr;
     }
     static UIItemEquipment* IconOf(UIWindowEquipment& window, const std::string& id) {

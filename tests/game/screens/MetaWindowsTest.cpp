@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ABILITY_INFO.h"
 #include "data/CHALLENGE_INFO.h"
 #include "data/COLLECTION_INFO.h"
 #include "data/TRANING_INFO.h"
@@ -330,6 +331,8 @@ TEST_F(MetaWindowsTest, TheCollectionWindowListsTheGradesSetsAndTheBonusesOfTheC
     ASSERT_FALSE(window->LayoutItemList.empty());
     LayoutItemCollection* first = window->LayoutItemList.front().get();
     EXPECT_TRUE(Shown(first->Complete.get())) << "every item of the set is owned";
+    // damage is a whole-number stat: the set adds two points of it
+    EXPECT_EQ(first->Title->text(), ABILITY_INFO::GetName(eOptionType::Damage).value_or("?") + " + 2");
     EXPECT_FALSE(window->OptionItems.empty()) << "its bonus is listed";
     Shot("meta-collection.png");
 
