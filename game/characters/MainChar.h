@@ -111,6 +111,8 @@ public:
     const WeaponMasteryInfo* WeaponMasteryData = nullptr;
     // standing within a barrier dome: hits are ignored
     bool EnabledBarrier = false;
+    // the current map lets the character slide (the stage flow copies the map's flag)
+    bool EnableSlide = false;
 
     // ---- weapon state ----
     int CurSubMagAmmo = 0;

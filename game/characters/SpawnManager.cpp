@@ -252,7 +252,7 @@ void SpawnManager::Update() {
         case eState::Spawn:
             UpdateDueWave();
             // a stage without a boss clears once its waves are out and its monsters gone
-            if (CurState == eState::Spawn && !NextStageData && !Spawning && SpawnedMobCount == 0) EnterEnd();
+            if (CurState == eState::Spawn && !NextStageData && !Spawning && SpawnedMobCount == 0) StartEndProsess();
             break;
         case eState::Boss:
             UpdateDueWave();
@@ -265,15 +265,15 @@ void SpawnManager::Update() {
             break;
         case eState::Find:
             UpdateDueWave();
-            if (!NextStageData && !Spawning && SpawnedMobCount == 0) EnterEnd();
+            if (!NextStageData && !Spawning && SpawnedMobCount == 0) StartEndProsess();
             break;
         case eState::End:
-            EnterEnd();
+            StartEndProsess();
             break;
     }
 }
 
-void SpawnManager::EnterEnd() {
+void SpawnManager::StartEndProsess() {
     CurState = eState::End;
     IsUpdate = false;
     const Hooks& hooks = GetHooks();

@@ -132,7 +132,7 @@ private:
     void UpdateDueWave();
     bool IsWaveDue() const;
     void EnterBoss(BaseChar& boss);
-    void EnterEnd();
+    void StartEndProsess();
     static void CloseCounter();
     // the stage key row's battle or boss music
     static void PlayStageMusic(bool boss);

@@ -8,6 +8,8 @@
 #include "engine/base/Format.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/runtime/Application.h"
+#include "engine/ui/Button.h"
 #include "profile/USER.h"
 #include "screens/FrontArt.h"
 #include "ui/UIArt.h"
@@ -39,7 +41,7 @@ void UIWindowShopConfirm::ShowShopMsg(const ShopInfo& data, Answer answer) {
     }
     Util::SetActive(TermOfService.get(), data.PriceType == ePriceType::Cash && USER::Option().Language == eLanguage::KOR);
     Show();
-    Extension::RebuildLayoutGroups(gameObject()->GetComponent<engine::RectTransform>());
+    RebuildLayoutGroups();
 }
 
 void UIWindowShopConfirm::ShowCharMsg(const std::string& charID, Answer answer) {
@@ -81,8 +83,9 @@ void UIWindowShopConfirm::ShowPrice(engine::RectTransform* row, engine::Label* p
     UIBuilder::SetText(price, text);
 }
 
-void UIWindowShopConfirm::OnYes() { Reply(true); }
-void UIWindowShopConfirm::OnNo() { Reply(false); }
+void UIWindowShopConfirm::OnOK() { Reply(true); }
+
+void UIWindowShopConfirm::OnTermOfService() { engine::Application::OpenURL(kTermsUrl); }
 
 void UIWindowShopConfirm::Close() {
     if (IsAsking()) {
@@ -146,13 +149,14 @@ void UIWindowShopConfirm::RegisterTemplate() {
         texts->Add(UIBuilder::AddLabel(window->TermOfService.get(), 18, engine::Color(0.7f, 0.74f, 0.82f, 1.0f),
                                        engine::TextAnchor::MiddleCenter),
                    "txt_terms_of_service");
+        window->TermOfService->gameObject()->AddComponent<engine::Button>()->SetOnClick([self] { self->OnTermOfService(); });
         window->TermOfService->gameObject()->SetActive(false);
         engine::Button* ok = UIBuilder::AddButton(box, "OKBtn", {0.5f, 0.0f}, {260.0f, 72.0f}, {-145.0f, 20.0f}, FrontArt::kGreen);
         texts->Add(UIBuilder::ButtonLabel(ok), "txt_msg_btn_ok");
-        ok->SetOnClick([self] { self->OnYes(); });
+        ok->SetOnClick([self] { self->OnOK(); });
         engine::Button* cancel = UIBuilder::AddButton(box, "CancelBtn", {0.5f, 0.0f}, {260.0f, 72.0f}, {145.0f, 20.0f}, FrontArt::kRed);
         texts->Add(UIBuilder::ButtonLabel(cancel), "txt_msg_btn_cancel");
-        cancel->SetOnClick([self] { self->OnNo(); });
+        cancel->SetOnClick([self] { self->Close(); });
         root.SetActive(false);
     });
 }

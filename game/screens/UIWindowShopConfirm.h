@@ -1,6 +1,6 @@
 #pragma once
 // The confirmation of a purchase: the picture, question and price of a shop row or a
-// character, answered once by its yes or no button. One question at a time: a second one
+// character, answered once by its OK or cancel button. One question at a time: a second one
 // asked while the first is open is answered no at once, and the first stays. A store-priced
 // row in Korean shows the terms-of-service line.
 
@@ -21,6 +21,7 @@ public:
     using Answer = std::function<void(bool)>;
     static constexpr float kAvatarSize = 240.0f;
     static constexpr float kAvatarCamScale = 0.6f;
+    static constexpr const char* kTermsUrl = "https://www.facebook.com/onairgame/terms";
 
     // set on the template (all may be absent)
     engine::Ref<engine::Image> ItemImg;
@@ -34,11 +35,12 @@ public:
     void ShowShopMsg(const ShopInfo& data, Answer answer);
     void ShowCharMsg(const std::string& charID, Answer answer);
 
-    // the buttons: the answer goes out once, then the window closes
-    void OnYes();
-    void OnNo();
-    // closing by any way (the back key too) answers a waiting question no
+    // OK: the window closes, then the question is answered yes once
+    void OnOK();
+    // closing by any other way (the cancel button, the back key) answers a waiting question no
     void Close() override;
+    // the terms line opens the terms of service in the browser
+    void OnTermOfService();
 
     // whether a question waits for its answer
     bool IsAsking() const { return static_cast<bool>(answer_); }

@@ -129,7 +129,7 @@ void UIWindowUnlockItem::Show(UnlockOpenData data) {
     // the frame shows when the animation reaches it
     Util::SetActive(ItemGrade.get(), false);
     UIWindow::Show();
-    if (engine::RectTransform* rect = GetComponent<engine::RectTransform>()) Extension::RebuildLayoutGroups(rect);
+    RebuildLayoutGroups();
     playing_ = StartCoroutine(_Play());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/UtilLabel.h"
 #include "core/UtilResources.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -113,6 +114,14 @@ void UIWindow::SetPos(float x, float y) {
 void UIWindow::SetZPos(float z) {
     engine::Vector3 position = transform()->position();
     transform()->SetPosition({position.x, position.y, z});
+}
+
+void UIWindow::RebuildLayoutGroups() {
+    if (engine::RectTransform* rect = MyRect()) Extension::RebuildLayoutGroups(rect);
+}
+
+void UIWindow::ForceMeshUpdate() {
+    if (engine::RectTransform* rect = MyRect()) Extension::ForceMeshUpdate(rect);
 }
 
 UIWindow* UIWindow::FirstWindow() {

@@ -72,6 +72,10 @@ public:
     void SetZPos(float z);
     // the first popup of the chain this popup belongs to
     UIWindow* FirstWindow();
+    // Lays out every layout group under the window now, not at the end of the frame.
+    void RebuildLayoutGroups();
+    // Every label under the window rebuilds its text mesh now.
+    void ForceMeshUpdate();
 
     static void ClearShowWins();
     // the window manager's window of class T (defined in ui/UIWindowManager.h)

@@ -239,7 +239,7 @@ void WorldMain::LoadStageAfter(std::string msg) {
     } else if (UIMinimap* shown = UIMinimap::Inst()) {
         shown->Init(map->BgRect, StageOrder);
     }
-    if (MainChar* main = Player(); main && GetHooks().SetSlide) GetHooks().SetSlide(*main, map->EanbleSlide);
+    if (MainChar* main = Player()) main->EnableSlide = map->EanbleSlide;
 }
 
 // ---- the next stage ----

@@ -41,8 +41,6 @@ public:
         std::function<void()> InitCam;
         std::function<void()> ClearObj;
         std::function<void(const engine::Vector3& startPos)> SpawnCargoPlayer;
-        // the player character's slide permission
-        std::function<void(MainChar& main, bool enable)> SetSlide;
         // the player's dragon or pet jumps next to it (PetChar::MoveNearOwner(true, false))
         std::function<void(BaseChar& pet)> MoveNearOwner;
         // the stage banner with msg, and the minimap of the stage (unset: UIPopupStartStage,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/GameCtrl.h"
@@ -9,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "support/RuntimeFixture.h"
+#include "ui/UIWindowLoadingMain.h"
 #include "ui/UIWindowManager.h"
 
 namespace {
@@ -41,6 +43,7 @@ protected:
         RuntimeFixture::SetUp();
         GameCtrl::Reset();
         UIWindowManager::RegisterTemplate();
+        UIWindowLoadingMain::RegisterTemplate();
         engine::SceneManager::RegisterScene("From", [] { engine::GameObject::Create("FromMain"); });
         engine::SceneManager::RegisterScene("To", [] { engine::GameObject::Create("ToMain"); });
         engine::SceneManager::LoadScene("From");
@@ -78,6 +81,38 @@ TEST_F(LoadingUtilLoad, TheSceneActivatesOnlyAtEndAfterTheBarIsFull) {
     EXPECT_EQ(callbacks, 1);
     loader->End();
     Frames(1);
+    EXPECT_EQ(Active(), "To");
+}
+
+TEST_F(LoadingUtilLoad, TheLoadingWindowFillsItsBarThenRunsTheCallerBeforeTheSceneActivates) {
+    UIWindowLoadingMain* window = UIWindowManager::Find<UIWindowLoadingMain>();
+    ASSERT_NE(window, nullptr);
+    const engine::Ref<UIWindowLoadingMain> held(window);
+    window->Show();
+    std::string sceneAtCallback;
+    int callbacks = 0;
+    window->LoadSceneAsync("To", [&] {
+        ++callbacks;
+        sceneAtCallback = Active();
+    });
+    EXPECT_EQ(window->Bar->fillAmount(), 0.0f);
+    Frames(5, 0.1f);
+    EXPECT_NEAR(window->Bar->fillAmount(), 0.5f, 1e-4f) << "held back by the minimum time of 1 s";
+    EXPECT_EQ(callbacks, 0);
+
+    Frames(8, 0.1f);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(sceneAtCallback, "From") << "the caller runs before the scene activates";
+    EXPECT_EQ(Active(), "To");
+    EXPECT_FALSE(held) << "the windows are cleared";
+}
+
+TEST_F(LoadingUtilLoad, TheHiddenLoadingWindowShowsItselfAndLoadsWithoutACallerCallback) {
+    UIWindowLoadingMain* window = UIWindowManager::Find<UIWindowLoadingMain>();
+    ASSERT_NE(window, nullptr);
+    window->LoadSceneAsync("To");
+    EXPECT_TRUE(window->IsShow());
+    Frames(13, 0.1f);
     EXPECT_EQ(Active(), "To");
 }
 

@@ -102,7 +102,7 @@ protected:
     void AnswerConfirmation() {
         UIWindowShopConfirm* confirm = UIWindowManager::Find<UIWindowShopConfirm>();
         ASSERT_TRUE(confirm);
-        if (*confirmAnswer) confirm->OnYes(); else confirm->OnNo();
+        if (*confirmAnswer) confirm->OnOK(); else confirm->Close();
     }
 
     static std::vector<bool> Buy(const char* id, const std::function<void()>& whileWaiting = {}) {

@@ -247,7 +247,7 @@ TEST_F(SkinWindowTest, EachSkinShowsTheButtonOfItsStateAndManaDustBuysOne) {
     EXPECT_EQ(confirm->PriceMana->text(), "800");
     Frames(2);
     testing_support::SaveShot("shop-confirm.png", frame);
-    confirm->OnYes();
+    confirm->OnOK();
     EXPECT_EQ(USER::Data().GetMana(), 0);
     EXPECT_TRUE(USER::Inventory().HasItem("40002"));
     EXPECT_EQ(ShownButton(*skins), "equip");

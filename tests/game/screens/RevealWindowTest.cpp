@@ -12,9 +12,11 @@
 
 #include "core/STRING.h"
 #include "core/UtilLabel.h"
+#include "core/eLanguage.h"
 #include "data/SHOP_INFO.h"
 #include "engine/net/Reachability.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/Application.h"
 #include "game/screens/ScreensFixture.h"
 #include "profile/Server.h"
 #include "profile/USER.h"
@@ -181,7 +183,7 @@ TEST_F(RevealWindowTest, AChestBoughtInTheShopIsRevealedAndKeptInTheProfile) {
     auto* confirm = UIWindowManager::Find<UIWindowShopConfirm>();
     ASSERT_TRUE(confirm && confirm->IsAsking());
     EXPECT_EQ(confirm->PriceGold->text(), "1,500");
-    confirm->OnYes();
+    confirm->OnOK();
 
     ASSERT_TRUE(Showing());
     UIWindowUnlockItem* reveal = Reveal();
@@ -203,7 +205,7 @@ TEST_F(RevealWindowTest, AChestBoughtInTheShopIsRevealedAndKeptInTheProfile) {
     // bought again from the reveal: the confirmation over it, then the new chest in its place
     reveal->GoldBtn->Click();
     ASSERT_TRUE(confirm->IsAsking());
-    confirm->OnYes();
+    confirm->OnOK();
     ASSERT_TRUE(Showing());
     EXPECT_EQ(USER::Data().GetGold(), 0);
     ASSERT_EQ(reveal->MyData.Items.size(), 1u);
@@ -220,7 +222,7 @@ TEST_F(RevealWindowTest, ACharacterBoughtForGoldLandsAsALiveAvatarAndAnEpicItemI
     GameUtil::BuyChar("2", nullptr);
     auto* confirm = UIWindowManager::Find<UIWindowShopConfirm>();
     ASSERT_TRUE(confirm && confirm->IsAsking());
-    confirm->OnYes();
+    confirm->OnOK();
     ASSERT_TRUE(Showing());
     UIWindowUnlockItem* reveal = Reveal();
     ASSERT_TRUE(AtRest(reveal));
@@ -245,6 +247,40 @@ TEST_F(RevealWindowTest, ACharacterBoughtForGoldLandsAsALiveAvatarAndAnEpicItemI
     EXPECT_FALSE(reveal->EffLegendary->gameObject()->activeSelf());
     Frames(2);
     testing_support::SaveShot("shop-reveal-epic.png", frame);
+}
+
+TEST_F(RevealWindowTest, AStorePricedRowInKoreanShowsTheTermsLineWhichOpensTheTermsPage) {
+    auto* confirm = UIWindowManager::Find<UIWindowShopConfirm>();
+    ASSERT_NE(confirm, nullptr);
+    ShopInfo cash;
+    cash.PriceType = ePriceType::Cash;
+    std::vector<std::string> opened;
+    const engine::Application::UrlLauncher before = engine::Application::SetUrlLauncher([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    const eLanguage language = USER::Option().Language;
+    std::vector<bool> answers;
+    const auto answer = [&](bool yes) { answers.push_back(yes); };
+
+    USER::Option().Language = eLanguage::ENG;
+    confirm->ShowShopMsg(cash, answer);
+    EXPECT_FALSE(Shown(confirm->TermOfService)) << "only in Korean";
+    confirm->Close();
+
+    USER::Option().Language = eLanguage::KOR;
+    confirm->ShowShopMsg(cash, answer);
+    ASSERT_TRUE(Shown(confirm->TermOfService));
+    auto* terms = confirm->TermOfService->GetComponent<engine::Button>();
+    ASSERT_NE(terms, nullptr);
+    terms->Click();
+    EXPECT_EQ(opened, (std::vector<std::string>{UIWindowShopConfirm::kTermsUrl}));
+    EXPECT_TRUE(confirm->IsAsking()) << "reading the terms leaves the question open";
+    confirm->Close();
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+
+    USER::Option().Language = language;
+    engine::Application::SetUrlLauncher(before);
 }
 
 }  // namespace
