@@ -261,7 +261,7 @@ TEST_F(Screens, TheLobbyAndEveryWindowItOpens) {
     ASSERT_TRUE(confirm && confirm->IsAsking());
     Frames(20);
     Keep("shop-confirm");
-    confirm->OnYes();
+    confirm->OnOK();
     auto* reveal = UIWindowManager::Find<UIWindowUnlockItem>();
     ASSERT_TRUE(reveal && reveal->IsShow());
     ASSERT_TRUE(RunUntil([reveal] { return !reveal->IsPlaying && reveal->GroupBtn->alpha() == 1.0f; }));
