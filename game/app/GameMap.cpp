@@ -99,6 +99,8 @@
 #include "world/TextEffect.h"
 #include "world/WeatherEffects.h"
 #include "world/WorldMain.h"
+#include "screens/TutorialManager.h"
+#include "screens/UIWindowTutorial.h"
 #include "ui/UIPopupBanner.h"
 #include "world/GameData.h"
 #include "world/ObjectManager.h"
@@ -129,6 +131,7 @@ void RegisterTemplates() {
     UIWindowTooltip::RegisterTemplate();
     UIWindowAd::RegisterTemplate();
     UIWindowSpec::RegisterTemplate();
+    UIWindowTutorial::RegisterTemplate();
     // the intro's windows
     UIWindowIntroMain::RegisterTemplate();
     UIWindowOpening::RegisterTemplate();
@@ -172,6 +175,7 @@ void RegisterTemplates() {
     world.SetControl = [](bool enable) { UIWindowControl::SetEnable(enable); };
     world.Fade = [](bool out, float seconds) { UIFade::Set(out ? eFadeType::Out : eFadeType::In, seconds, "", nullptr); };
     world.ClearFade = [] { UIFade::Set(0.0f); };
+    world.IsTutorialShown = [] { return TutorialManager::Enabled && UIWindowManager::IsShow<UIWindowTutorial>(); };
     // the battle's pooled texts and effects
     PlayEffect::RegisterTemplate();
     TM_TextEffect::RegisterTemplate();

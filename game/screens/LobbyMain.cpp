@@ -133,10 +133,6 @@ engine::Routine LobbyMain::_Message(eMessageType type, std::string text, std::fu
 
 engine::Routine LobbyMain::_CheckTutorial() {
     if (!TutorialManager::Enabled) co_return;
-    if (!TutorialManager::IsPlayable()) {
-        TutorialManager::Enabled = false;
-        co_return;
-    }
     DontDestroy<TutorialManager>::Clear();
     auto skip = std::make_shared<bool>(false);
     if (USER::Data().TutorialID == 0) {

@@ -1,7 +1,8 @@
 // The game from its first frame, played only through the input layer: the first launch's
 // quality choice and its restart, the title and its start-up steps, the prologue, the
-// lobby with its roster, the hub's character panel and Play into the stage scene. Each
-// screen is kept under build/ as lobby-*.png for a person to look at.
+// lobby (the tutorial declined: its three chests revealed) with its roster, the hub's
+// character panel and Play into the stage scene. Each screen is kept under build/ as
+// lobby-*.png for a person to look at.
 //
 // The stage scene is an empty stand-in until the stage arrives, so the run ends when
 // "World" has loaded; the stage, its result and the way back to the lobby join this run
@@ -30,6 +31,7 @@
 #include "screens/LobbyChar.h"
 #include "screens/LobbyMain.h"
 #include "screens/LobbyManager.h"
+#include "screens/TutorialManager.h"
 #include "screens/UIWindowIntroMain.h"
 #include "screens/UIWindowLobbyMain.h"
 #include "screens/UIWindowOpening.h"
@@ -37,6 +39,7 @@
 #include "support/RuntimeFixture.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TempFolder.h"
+#include "support/TutorialPlayer.h"
 #include "support/WorldScene.h"
 #include "ui/UIWindowManager.h"
 #include "data/records/CharInfo.h"
@@ -122,6 +125,11 @@ TEST_F(FrontEnd, FromTheFirstLaunchThroughTheTitleAndTheLobbyIntoTheStage) {
     // then the lobby, with its roster in the slots
     ASSERT_TRUE(WaitFor([] { return Active() == "Lobby" && LobbyMain::IsValid() && LobbyMain::Inst()->IsStart; }, 600));
     EXPECT_TRUE(USER::Data().Opening);
+    // a new profile is offered the tutorial; No still gives the three chests, Home ends it
+    ASSERT_TRUE(testing_support::AnswerTutorial(false)) << "the tutorial question";
+    ASSERT_TRUE(testing_support::TapThroughReveal()) << "the tutorial's chests";
+    ASSERT_TRUE(WaitFor([] { return !TutorialManager::Enabled; }, 600));
+    EXPECT_EQ(USER::Data().TutorialID, TutorialManager::kLastID);
     ASSERT_TRUE(LobbyManager::IsValid());
     LobbyManager* lobby = LobbyManager::Inst();
     ASSERT_FALSE(lobby->CharList.empty());

@@ -29,6 +29,7 @@
 #include "engine/ui/UIRenderer.h"
 #include "profile/USER.h"
 #include "screens/LobbyMain.h"
+#include "screens/TutorialManager.h"
 #include "screens/UIWindowIntroMain.h"
 #include "support/RuntimeFixture.h"
 #include "support/TempFolder.h"
@@ -114,15 +115,18 @@ protected:
         return condition();
     }
 
-    // "Load" with its profile made, the quality chosen and the prologue seen (both stored, so
-    // a restart keeps them); `profile` may change it before the intro starts.
+    // "Load" with its profile made, the quality chosen, the prologue seen and the tutorial
+    // played (all stored, so a restart keeps them); `profile` may change it before the intro
+    // starts (a tutorial step set there decides whether the tutorial runs).
     void StartGame(const std::function<void(UserData&)>& profile = nullptr) {
         engine::SceneManager::LoadScene("Load");
         Frames(1);
         UserData& user = USER::Data();
         user.Option.ChooseSpec = true;
         user.Opening = true;
+        user.TutorialID = TutorialManager::kLastID;
         if (profile) profile(user);
+        TutorialManager::InitTutorial();
         USER::SAVE(false);
     }
     // The lobby, entered straight from the start-up, once its first frame has ended.
