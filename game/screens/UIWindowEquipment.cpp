@@ -64,6 +64,12 @@ void UIWindowEquipment::Show() {
         for (UIItemAbility* row : rows) AbilityItems.emplace_back(row);
         if (!Tabs.empty() && Tabs.front() && !Tabs.front()->isOn()) Tabs.front()->SetIsOn(true);
         OnTab(eTab::Weapon);
+    } else if (listLanguage_ != USER::Option().Language) {
+        // the group titles and the item's texts were written in the language of their day:
+        // the tab is built again, on the same item
+        const std::string chosen = SelectedData ? SelectedData->ItemID() : std::string();
+        OnTab(CurTab);
+        if (UIItemEquipment* icon = FindIcon(chosen)) icon->OnSelectItem();
     } else {
         UpdateItemAll();
     }
@@ -103,6 +109,7 @@ std::vector<EquipmentGroupData> UIWindowEquipment::MakeGroups(eTab tab) {
 
 void UIWindowEquipment::OnTab(eTab tab) {
     CurTab = tab;
+    listLanguage_ = USER::Option().Language;
     DataList = MakeGroups(tab);
     InitList(0, true, false);
     LayoutItemEquipment* first = LayoutItemList.empty() ? nullptr : LayoutItemList.front().get();
@@ -125,6 +132,16 @@ void UIWindowEquipment::OnTab(engine::Toggle* toggle) {
 }
 
 // ---- the chosen item
+
+UIItemEquipment* UIWindowEquipment::FindIcon(const std::string& itemID) const {
+    for (const engine::Ref<LayoutItemEquipment>& cell : LayoutItemList) {
+        if (!cell) continue;
+        for (const engine::Ref<UIItemEquipment>& icon : cell->Items) {
+            if (icon && icon->Data && icon->Data->ItemID() == itemID) return icon.get();
+        }
+    }
+    return nullptr;
+}
 
 void UIWindowEquipment::OnSelectItem(UIItemEquipment* item) {
     if (SelectedItem && SelectedItem.get() != item) SelectedItem->Select(false);

@@ -8,11 +8,13 @@
 // character, and standing in the lobby), or the mark that it is already unlocked.
 //
 // The first showing opens the weapon tab; later showings keep the tab, the list and the
-// chosen item, and refresh them.
+// chosen item, and refresh them (written again when the language changed meanwhile).
 
 #include <map>
+#include <string>
 #include <vector>
 
+#include "core/eLanguage.h"
 #include "data/EnumsChar.h"
 #include "data/EnumsItem.h"
 #include "engine/object/Ref.h"
@@ -62,6 +64,8 @@ public:
     void OnSelectItem(UIItemEquipment* item);
     void UpdateImage();
     void UpdateBtn();
+    // the icon of that item on the tab shown, or none
+    UIItemEquipment* FindIcon(const std::string& itemID) const;
     void SetAbilityData(int index, eOptionType type, float value);
     // keeps the first price of each cost type
     void AddUnlockData(eUnlockCostType type, int value);
@@ -84,4 +88,6 @@ private:
     void UpdateStats();
     void Unlock(eUnlockCostType type, const char* payTextKey);
     void RefreshAfterEquip(eItemType type);
+
+    eLanguage listLanguage_ = eLanguage::KOR;  // the language the list was written in
 };

@@ -226,7 +226,8 @@ TEST_F(Screens, TheLobbyAndEveryWindowItOpens) {
     for (const Window& w : {Window{"UIWindowCharacter", "character"}, Window{"UIWindowCollection", "collection"},
                             Window{"UIWindowTraining", "training"}, Window{"UIWindowChallenge", "challenge"},
                             Window{"UIWindowOption", "options"}, Window{"UIWindowAbout", "about"},
-                            Window{"UIWindowQuenvarold", "other-games"}, Window{"UIWindowShop", "shop"}}) {
+                            Window{"UIWindowQuenvarold", "other-games"}, Window{"UIWindowShop", "shop"},
+                            Window{"UIWindowEquipment", "equipment"}}) {
         UIWindow* window = KeepWindow(w.name, w.screen);
         if (window) window->Close();
         Frames(2);
@@ -316,7 +317,7 @@ TEST_F(Screens, TheLobbysTextsInEveryLanguage) {
         Frames(20);
         Keep("lobby-hub-" + code);
         for (const auto& [window, screen] : {std::pair{"UIWindowCharacter", "character"}, std::pair{"UIWindowTraining", "training"},
-                                             std::pair{"UIWindowChallenge", "challenge"}}) {
+                                             std::pair{"UIWindowChallenge", "challenge"}, std::pair{"UIWindowEquipment", "equipment"}}) {
             UIWindow* shown = KeepWindow(window, std::string(screen) + "-" + code, 20);
             if (shown) shown->Close();
             Frames(2);

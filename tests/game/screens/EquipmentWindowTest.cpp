@@ -41,15 +41,7 @@ protected:
         hub->OnEquipment();
         return UIWindowManager::IsShow<UIWindowEquipment>() ? UIWindowManager::Find<UIWindowEquipment>() : nullptr;
     }
-    static UIItemEquipment* IconOf(UIWindowEquipment& window, const std::string& id) {
-        for (const auto& cell : window.LayoutItemList) {
-            if (!cell) continue;
-            for (const auto& icon : cell->Items) {
-                if (icon && icon->Data && icon->Data->ItemID() == id) return icon.get();
-            }
-        }
-        return nullptr;
-    }
+    static UIItemEquipment* IconOf(const UIWindowEquipment& window, const std::string& id) { return window.FindIcon(id); }
     // taps the item's icon on the window's current tab
     static bool Choose(UIWindowEquipment& window, const std::string& id) {
         UIItemEquipment* icon = IconOf(window, id);
@@ -132,6 +124,16 @@ TEST_F(EquipmentWindowTest, EachTabGroupsItsItemsBySubTypeInFirstMetOrderAndChoo
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->CurTab, Tab::Dragon);
     EXPECT_EQ(window->SelectedData->ItemID(), "31003");
+
+    // a language changed meanwhile writes the titles and the item again, on the same item
+    window->Close();
+    Frames(1);
+    USER::Option().Language = eLanguage::DEU;
+    window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->LayoutItemList[0]->Title->text(), SubTypeText(eItemSubType::GREEN));
+    EXPECT_EQ(window->SelectedData->ItemID(), "31003");
+    EXPECT_NE(window->ItemName->text().find(ITEM_INFO::GetName("31003").value_or("?")), std::string::npos);
 }
 
 TEST_F(EquipmentWindowTest, TheWeaponTabNeverListsPistols) {
