@@ -32,6 +32,7 @@
 #include "core/STRING.h"
 #include "profile/USER.h"
 #include "profile/UserInventory.h"
+#include "ui/UIItemBuff.h"
 #include "world/BulletCollider.h"
 #include "world/CameraEffector.h"
 #include "world/DropItemBoxData.h"
@@ -341,7 +342,11 @@ void MainChar::OnAttackExplosion(Projectile* projectile, int killCount) {
 void MainChar::AddBuff(const BuffData& buff) {
     BaseChar::AddBuff(buff);
     if (!buff.Data) return;
-    if (const auto& show = MainCharHooks::Get().ShowBuff) show(buff.Data->BuffIcon(), buff.Duration);
+    if (const auto& show = MainCharHooks::Get().ShowBuff) {
+        show(buff.Data->BuffIcon(), buff.Duration);
+    } else {
+        UIItemBuff::Create(buff.Data->BuffIcon(), buff.Duration);
+    }
 }
 
 void MainChar::SetTarget(BaseObject* target) {
@@ -425,6 +430,10 @@ void MainChar::UpdateMoveFootSound() {
     MoveFootTime = now + GetClipLength(AnimClip_Run()) * 0.5f;
 }
 
+void MainChar::SetShadowHeight(float height) {
+    if (Shadow* shadow = GetShadow()) shadow->Height = height;
+}
+
 engine::Routine MainChar::_MoveFall() {
     IsSpawning = true;
     const Vector3 to = Trans->position();
@@ -438,19 +447,19 @@ engine::Routine MainChar::_MoveFall() {
     parachute_ = hooks.CreateParachute ? hooks.CreateParachute(*this) : nullptr;
     PlayForce(eAnimClipType::Fall_Loop, 0, true);
     const float shadowStart = engine::Random::Range(4.0f, 6.0f);
-    if (hooks.SetShadowHeight) hooks.SetShadowHeight(*this, shadowStart);
+    SetShadowHeight(shadowStart);
     SetFlip((to - from).x > 0.0f);
     float elapsed = 0.0f;
     while (elapsed <= kFallTime) {
         const float t = std::clamp(elapsed / kFallTime, 0.0f, 1.0f);
         Trans->SetPosition(from + (to - from) * t);
-        if (hooks.SetShadowHeight) hooks.SetShadowHeight(*this, shadowStart * (1.0f - t));
+        SetShadowHeight(shadowStart * (1.0f - t));
         elapsed += engine::Time::deltaTime();
         co_await engine::NextFrame{};
     }
     // the last frame of the flight stops a frame's step short: land on the start point
     Trans->SetPosition(to);
-    if (hooks.SetShadowHeight) hooks.SetShadowHeight(*this, 0.0f);
+    SetShadowHeight(0.0f);
     PlayOnce(eAnimClipType::Fall_End, 0, 0.1f, 0.0f);
     if (parachute_ && hooks.EndParachute) hooks.EndParachute(parachute_);
     parachute_ = nullptr;

@@ -311,6 +311,8 @@ private:
     engine::Routine _Reload(float reloadTime);
     engine::Routine _SPUse(const ItemInfo* itemData, float playTime);
     void RequestReload();
+    // how far above its ground shadow the character is (the drop-in lowers it to 0)
+    void SetShadowHeight(float height);
     void ShakeCamera(const WeaponInfo* weapon) const;
     void ChatAdd(eLiveCondition condition, std::vector<std::string> values) const;
     // the hooks of the run state, the popup and the weapon table answered by this character

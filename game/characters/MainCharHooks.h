@@ -35,7 +35,7 @@ struct MainCharHooks {
     std::function<void(MainChar& c)> GameOver;
     // the battle status window's health bar, when that window is open (UIWindowWorldMain::UpdateHP)
     std::function<void(MainChar& c)> UpdateHPBar;
-    // a timed buff slot on the HUD (UIItemBuff::Create)
+    // a timed buff slot on the HUD; unset: UIItemBuff::Create
     std::function<void(const std::string& icon, float duration)> ShowBuff;
     // the bomber's fly-over towards pos (ObjectManager::SpawnBoomberDragon)
     std::function<void(const engine::Vector3& pos)> SpawnBomber;
@@ -57,8 +57,6 @@ struct MainCharHooks {
     // (Parachute::End); unset: the character drops without one
     std::function<engine::Transform*(MainChar& c)> CreateParachute;
     std::function<void(engine::Transform* parachute)> EndParachute;
-    // the height of the character's ground shadow over the ground while it drops in
-    std::function<void(MainChar& c, float height)> SetShadowHeight;
 
     static MainCharHooks& Get();
     // every hook unset again (tests)

@@ -11,6 +11,7 @@
 
 #include "characters/CharManager.h"
 #include "characters/MainChar.h"
+#include "characters/Shadow.h"
 #include "characters/SpawnManager.h"
 #include "core/GameCtrl.h"
 #include "engine/object/GameObject.h"
@@ -28,6 +29,7 @@
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowWorldMain.h"
 #include "world/BgManager.h"
+#include "world/BuffData.h"
 #include "world/DayNightEffects.h"
 #include "world/PlayData.h"
 #include "world/WorldMain.h"
@@ -136,6 +138,36 @@ TEST_F(WorldMainTest, TheSceneSetsUpDropsThePlayerInAndStartsTheWaves) {
     EXPECT_EQ(UISystem::Inst()->transform()->parent(), status->transform());
     EXPECT_EQ(UIMinimap::Inst()->transform()->parent(), status->transform());
     EXPECT_EQ(UIItemBuff::Area.get(), status->RectBuff->transform());
+}
+
+TEST_F(WorldMainTest, TheDropInsShadowStaysOnTheGroundAndTheLandedPlayersBuffShowsInTheStatusWindow) {
+    Play();
+    ASSERT_TRUE(RunUntil([] {
+        testing_support::AnswerWeaponChoice();
+        const BaseChar* main = CharManager::MainCharInst();
+        return main && main->IsSpawning && main->gameObject()->activeInHierarchy() && main->GetShadow();
+    }, 2400));
+    Frames(5);
+    BaseChar* main = CharManager::MainCharInst();
+    const Shadow* shadow = main->GetShadow();
+    ASSERT_TRUE(main->IsSpawning);
+    EXPECT_LT(shadow->transform()->position().y, main->transform()->position().y - 1.0f)
+        << "the shadow waits on the ground under the falling player";
+
+    ASSERT_TRUE(Started());
+    EXPECT_NEAR(shadow->transform()->position().y, main->transform()->position().y, 1e-3f) << "landed on it";
+    const engine::Transform* area = UIWindowManager::Find<UIWindowWorldMain>()->RectBuff->transform();
+    const auto shown = [area] {
+        int count = 0;
+        for (int i = 0; i < area->childCount(); ++i) {
+            const engine::Transform* child = area->GetChild(i);
+            if (child->gameObject()->activeSelf() && child->GetComponent<UIItemBuff>()) ++count;
+        }
+        return count;
+    };
+    const int before = shown();
+    main->AddBuff(BuffData::Create("BUFF_ADRENALINE", 5.0f, {}));
+    EXPECT_EQ(shown(), before + 1);
 }
 
 TEST_F(WorldMainTest, OrdersSixAndNineStartWithoutTheBannerOrTheNormalRequest) {
