@@ -40,7 +40,8 @@ FontManager* FontManager::Inst() {
 void FontManager::RegisterTemplate() {
     engine::Resources::RegisterTemplate(kTemplate, [](engine::GameObject& root) {
         auto* fonts = root.AddComponent<FontManager>();
-        fonts->Font_Def = "DejaVu Sans";
+        // the other Latin and Cyrillic languages read in the face English reads in
+        fonts->Font_Def = "Noto Sans CJK KR";
         fonts->Font_Kor = "Noto Sans CJK KR";
         fonts->Font_Chs = "Noto Sans CJK SC";
         fonts->Font_Cht = "Noto Sans CJK TC";

@@ -198,7 +198,7 @@ void LayoutItemChallenge::RegisterTemplate() {
         cell->ItemCount = UIBuilder::AddLabel(UIBuilder::Rect(boxNode, "ItemCount", {0.5f, 0.0f}, {90.0f, 26.0f}, {0.0f, 3.0f}), 20,
                                               engine::Color::white(), engine::TextAnchor::MiddleCenter);
         cell->ItemCount->SetBestFit(true, 12, 20);
-        cell->ItemName = UIBuilder::AddLabel(UIBuilder::Rect(root, "ItemName", {0.0f, 0.0f}, {150.0f, 24.0f}, {443.0f, 2.0f}), 18, light,
+        cell->ItemName = UIBuilder::AddLabel(UIBuilder::Rect(root, "ItemName", {0.0f, 0.0f}, {180.0f, 28.0f}, {428.0f, 0.0f}), 18, light,
                                              engine::TextAnchor::MiddleCenter);
         cell->ItemName->SetBestFit(true, 10, 18);
 

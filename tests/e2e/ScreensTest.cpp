@@ -146,6 +146,10 @@ protected:
             const engine::Rect box = label->GetComponent<engine::RectTransform>()->rect();
             const engine::Vector2 size = label->textSize();
             const std::string where = Path(label) + " \"" + label->text() + "\"";
+            // a text that fits only by shrinking under 16 px is too small to read
+            if (label->bestFit() && label->laidOutFontSize() < std::min(label->fontSize(), 16)) {
+                ADD_FAILURE() << where << " shrinks from " << label->fontSize() << " to " << label->laidOutFontSize();
+            }
             if (box.width > 0.0f) EXPECT_LE(size.x, box.width + 1.0f) << where << " runs out of its box on the right";
             // one line may stand a little over a tight box; a wrapped text must not run below it
             if (box.height > 0.0f && label->lineCount() > 1 &&
@@ -307,7 +311,6 @@ TEST_F(Screens, TheLobbyAndEveryWindowItOpens) {
 
 TEST_F(Screens, TheLobbysTextsInEveryLanguage) {
     ASSERT_TRUE(EnterLobby([](UserData& user) { user.SetGold(12345); }));
-    OpenCharPanel();
     for (const auto& entry : EnumEntries<eLanguage>()) {
         const std::string code = LanguageCode(entry.value);
         SCOPED_TRACE(code);

@@ -86,7 +86,7 @@ TEST_F(STRINGTest, DefaultLanguageHoldsUntilTheProfileProvidesOne) {
 TEST_F(STRINGTest, FontFollowsTheLanguage) {
     const FontManager* fonts = FontManager::Inst();
     ASSERT_NE(fonts, nullptr);
-    EXPECT_EQ(fonts->Font_Def, "DejaVu Sans") << "the fonts are set on the holder's template";
+    EXPECT_EQ(fonts->Font_Def, "Noto Sans CJK KR") << "the fonts are set on the holder's template";
     struct Case {
         eLanguage language;
         const std::string* font;
