@@ -20,6 +20,7 @@
 #include "profile/USER.h"
 #include "profile/UserInventory.h"
 #include "profile/UserItem.h"
+#include "ui/UIWindowControl.h"
 #include "world/GameUtil.h"
 #include "world/ObjectPool.h"
 #include "world/PlayData.h"
@@ -123,6 +124,10 @@ void CharManager::CreateMainChar() {
         SetMain(main);
         if (main) {
             if (const auto& setUp = GetHooks().SetUpMainChar) setUp(*main, USER::GetChar(row->CharID()));
+            main->UnderAttack = [] {
+                const UIWindowControl* control = UIWindowControl::This.get();
+                return control && control->IsPressShoot();
+            };
             // the drop-in shows it
             main->gameObject()->SetActive(false);
         }

@@ -26,6 +26,7 @@
 #include "ui/UIMinimap.h"
 #include "ui/UISystem.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowControl.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowWorldMain.h"
 #include "world/BgManager.h"
@@ -168,6 +169,20 @@ TEST_F(WorldMainTest, TheDropInsShadowStaysOnTheGroundAndTheLandedPlayersBuffSho
     const int before = shown();
     main->AddBuff(BuffData::Create("BUFF_ADRENALINE", 5.0f, {}));
     EXPECT_EQ(shown(), before + 1);
+}
+
+TEST_F(WorldMainTest, ThePlayersShootTestReadsTheHeldShootButton) {
+    Play();
+    ASSERT_TRUE(Started());
+    BaseChar* main = CharManager::MainCharInst();
+    ASSERT_TRUE(main->UnderAttack) << "the player's dragon fires while it holds";
+    UIWindowControl* control = UIWindowControl::This.get();
+    ASSERT_NE(control, nullptr);
+    EXPECT_FALSE(main->UnderAttack());
+    control->OnShoot(true);
+    EXPECT_TRUE(main->UnderAttack());
+    control->OnShoot(false);
+    EXPECT_FALSE(main->UnderAttack());
 }
 
 TEST_F(WorldMainTest, OrdersSixAndNineStartWithoutTheBannerOrTheNormalRequest) {
