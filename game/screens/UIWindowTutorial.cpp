@@ -28,6 +28,8 @@ namespace {
 constexpr const char* kDimSprite = "common_dimed";
 // the hole of the cut-out dim: the dim with a soft clear disc, drawn over the circle
 constexpr const char* kHoleSprite = "tutorial_dim_hole";
+// the script box and the pictures' panel
+const engine::Color kBoxColor(0.11f, 0.13f, 0.22f, 0.96f);
 // bands reach this far past the hole, beyond any screen
 constexpr float kBandReach = 6000.0f;
 
@@ -251,19 +253,20 @@ void UIWindowTutorial::RegisterTemplate() {
         window->Circle = UIBuilder::Rect(root, "Circle", {0.5f, 0.5f}, {150.0f, 150.0f});
         UIBuilder::AddTableImage(window->Circle.get(), "tutorial_ring", engine::Color::white(), false)->SetRaycastTarget(false);
         // the three chests of the shop's gift, over the middle of the screen
-        window->Items = UIBuilder::Rect(root, "Items", {0.5f, 0.5f}, {560.0f, 180.0f}, {0.0f, 60.0f});
+        window->Items = UIBuilder::Rect(root, "Items", {0.5f, 0.5f}, {600.0f, 200.0f}, {0.0f, 40.0f});
         window->ItemsGroups = window->Items->gameObject()->AddComponent<engine::CanvasGroup>();
+        UIBuilder::AddImage(window->Items.get(), UIArt::Panel, kBoxColor, true)->SetRaycastTarget(false);
         const char* chests[] = {"shop_chest_supply", "shop_chest_elite", "shop_chest_legend"};
         for (int i = 0; i < 3; ++i) {
-            engine::RectTransform* item = UIBuilder::Rect(*window->Items->gameObject(), chests[i], {0.5f, 0.5f}, {160.0f, 160.0f},
-                                                          {(static_cast<float>(i) - 1.0f) * 190.0f, 0.0f});
+            engine::RectTransform* item = UIBuilder::Rect(*window->Items->gameObject(), chests[i], {0.5f, 0.5f}, {140.0f, 140.0f},
+                                                          {(static_cast<float>(i) - 1.0f) * 185.0f, 0.0f});
             UIBuilder::AddTableImage(item, chests[i], engine::Color::white(), false)->SetRaycastTarget(false);
         }
         // the script box: a panel with the presenter's line and the blinking next mark
         window->RectScript = UIBuilder::Rect(root, "RectScript", {0.5f, 0.0f}, {1000.0f, 170.0f});
         UIBuilder::AddImage(window->RectScript.get(), UIArt::Panel, FrontArt::kShade, true)->SetRaycastTarget(false);
         engine::RectTransform* box = UIBuilder::Fill(*window->RectScript->gameObject(), "Box", 14.0f, 14.0f, 14.0f, 14.0f);
-        UIBuilder::AddImage(box, UIArt::Panel, engine::Color(0.11f, 0.13f, 0.22f, 0.96f), true)->SetRaycastTarget(false);
+        UIBuilder::AddImage(box, UIArt::Panel, kBoxColor, true)->SetRaycastTarget(false);
         engine::Label* text = RunArt::Text(*box->gameObject(), "Msg", {0.5f, 0.5f}, {900.0f, 120.0f}, {-10.0f, 0.0f}, kFontSize,
                                            RunArt::kText, engine::TextAnchor::MiddleLeft);
         window->Msg = text->gameObject()->AddComponent<TextTypewriter>();

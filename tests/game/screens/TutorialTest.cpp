@@ -74,7 +74,7 @@ protected:
         return true;
     }
     static std::size_t Owned() { return USER::Inventory().Items.size(); }
-    // the circle's local position as SetCirclePos places it over a rectangle, lifted
+    // the circle's local position as SetCirclePos places it over a rectangle's centre, lifted
     static engine::Vector3 Over(const UIWindowTutorial& overlay, const engine::RectTransform& target, float lift) {
         const engine::Rect r = target.rect();
         const engine::Vector3 centre = target.transform()->TransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.0f});
