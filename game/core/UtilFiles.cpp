@@ -8,6 +8,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Application.h"
 
 namespace Util {
@@ -103,6 +104,15 @@ std::optional<std::vector<std::string>> GetFileNames(std::string_view path, std:
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+bool SavePNG(const engine::Texture2D* texture) {
+    if (!texture) return false;
+    std::optional<fs::path> file = Inside(texture->name() + ".png");
+    if (!file) return false;
+    const std::vector<std::uint8_t> png = texture->EncodeToPNG();
+    if (png.empty()) return false;
+    return WriteFile(*file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), false);
 }
 
 std::string GetPathCamera(std::string_view filename) { return pathForDocumentsFile(filename); }

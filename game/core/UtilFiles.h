@@ -11,6 +11,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Texture2D;
+}
+
 namespace Util {
 
 // The full path of filename inside the documents folder, or "" when filename is refused.
@@ -29,6 +33,9 @@ void RemoveFile(std::string_view filename);
 // ("*.<ext>" for an empty filter), in name order; nullopt when the folder does not exist.
 std::optional<std::vector<std::string>> GetFileNames(std::string_view path, std::string_view filter,
                                                      std::string_view filterExt);
+// Writes the texture's pixels as "<its name>.png" in the documents folder. False, and nothing
+// written, for a null texture or a file that cannot be written.
+bool SavePNG(const engine::Texture2D* texture);
 // Where a captured picture would go: the documents folder, as for pathForDocumentsFile.
 std::string GetPathCamera(std::string_view filename);
 // The non-empty parts joined by "/" (no leading or trailing "/").

@@ -63,7 +63,7 @@ engine::Transform* FindName(engine::Transform* trans, std::string_view name) {
     return nullptr;
 }
 
-engine::Routine StartArrayCoroutine(engine::Behaviour* mono, std::vector<engine::Routine> routines) {
+engine::Routine _StartArrayCoroutine(engine::Behaviour* mono, std::vector<engine::Routine> routines) {
     for (engine::Routine& routine : routines) {
         engine::Coroutine running = mono->StartCoroutine(std::move(routine));
         co_await running;

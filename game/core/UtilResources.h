@@ -150,7 +150,7 @@ engine::Transform* FindName(engine::Transform* trans, std::string_view name);
 
 // A routine that starts each routine on mono in turn, each once the previous one has ended,
 // and ends after the last. Start it on mono itself.
-engine::Routine StartArrayCoroutine(engine::Behaviour* mono, std::vector<engine::Routine> routines);
+engine::Routine _StartArrayCoroutine(engine::Behaviour* mono, std::vector<engine::Routine> routines);
 // Stops the running routine co of owner when both exist.
 void StopCroutine(engine::Behaviour* owner, const engine::Coroutine& co);
 

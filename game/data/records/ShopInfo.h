@@ -21,6 +21,8 @@ public:
     bool Only = false;
     eLimitedType LimitedType{};
     int LimitedValue() const { return mLimitedValue.Get(); }
+    // the row's product id in the platform store; read and carried, used by no purchase here
+    std::string IAP_ID;
     ePriceType PriceType{};
     int PriceValue() const { return mPriceValue.Get(); }
     float OnSale = 0.0f;
@@ -66,7 +68,7 @@ public:
             Column<&ShopInfo::Only>("Only"),
             Column<&ShopInfo::LimitedType>("LimitedType"),
             Column<&ShopInfo::mLimitedValue>("LimitedValue"),
-            UnkeptColumn("-"),
+            Column<&ShopInfo::IAP_ID>("IAP_ID"),
             Column<&ShopInfo::PriceType>("PriceType"),
             Column<&ShopInfo::mPriceValue>("PriceValue"),
             Column<&ShopInfo::OnSale>("OnSale"),

@@ -6,6 +6,7 @@
 
 #include "core/UtilFiles.h"
 #include "engine/base/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Application.h"
 #include "support/TempFolder.h"
 
@@ -73,6 +74,26 @@ TEST_F(UtilFiles, NamesThatLeaveTheDocumentsFolderAreRefused) {
     EXPECT_FALSE(fs::exists(folder.parent_path() / "x.txt"));
     // a ".." that stays inside is a plain name part only when it is not a step up
     EXPECT_NE(Util::pathForDocumentsFile("a..b.txt"), "");
+}
+
+TEST_F(UtilFiles, SavePNGWritesTheTexturePixelsUnderItsName) {
+    engine::Texture2D picture(2, 1);
+    picture.SetName("shots/frame");
+    picture.SetPixel32(0, 0, engine::Color32(255, 0, 0, 255));
+    picture.SetPixel32(1, 0, engine::Color32(0, 0, 255, 128));
+    ASSERT_TRUE(Util::SavePNG(&picture));
+
+    std::unique_ptr<engine::Texture2D> back = engine::Texture2D::FromFile((folder / "shots/frame.png").string());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->width(), 2);
+    EXPECT_EQ(back->GetPixels32(), picture.GetPixels32());
+
+    EXPECT_FALSE(Util::SavePNG(nullptr));
+    engine::LogCapture log;
+    engine::Texture2D escaping(1, 1);
+    escaping.SetName("../outside");
+    EXPECT_FALSE(Util::SavePNG(&escaping));
+    EXPECT_FALSE(fs::exists(*temp / "outside.png"));
 }
 
 TEST(UtilPathCombine, JoinsTheNonEmptyParts) {

@@ -168,7 +168,7 @@ TEST_F(UtilResources, ArrayCoroutineRunsRoutinesOneAfterAnother) {
     routines.push_back(Note(out, "a", 2));
     routines.push_back(Note(out, "b", 0));
     routines.push_back(Note(out, "c", 1));
-    engine::Coroutine all = host->StartCoroutine(Util::StartArrayCoroutine(host, std::move(routines)));
+    engine::Coroutine all = host->StartCoroutine(Util::_StartArrayCoroutine(host, std::move(routines)));
     EXPECT_EQ(out, (std::vector<std::string>{"a starts"}));
     Frames(2);
     EXPECT_EQ(out, (std::vector<std::string>{"a starts", "a ends", "b starts", "b ends", "c starts"}));

@@ -933,6 +933,7 @@ TEST(RecordRows, ShopInfo) {
     EXPECT_TRUE(row->Only);
     EXPECT_EQ(row->LimitedType, eLimitedType::Limit);
     EXPECT_EQ(row->LimitedValue(), 110);
+    EXPECT_EQ(row->IAP_ID, "x11");
     EXPECT_EQ(row->PriceType, ePriceType::Mana);
     EXPECT_EQ(row->PriceValue(), 113);
     EXPECT_FLOAT_EQ(row->OnSale, 14.5f);
