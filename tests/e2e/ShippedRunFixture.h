@@ -1,30 +1,41 @@
 #pragma once
 // A headless game on the shipped content in its own data folder: the game's templates and
-// scenes registered, nothing drawn until a shot draws one frame and keeps it as build/<file>,
-// and a run of the shipped character 1 on the first difficulty started from the title as the
-// lobby's Play leaves it.
+// scenes registered, the game's draws from a fixed seed, nothing drawn until a shot draws one
+// frame and keeps it as build/<file>. A run starts either as the lobby's Play leaves it
+// (StartRun) or from the lobby itself, a returning player's title tapped and a character's
+// Play tapped (EnterLobby, TapPlay).
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "app/GameMap.h"
+#include "characters/BaseChar.h"
+#include "characters/CharManager.h"
+#include "characters/SpawnManager.h"
 #include "core/GameCtrl.h"
 #include "core/Loading.h"
 #include "core/ProjectLayers.h"
 #include "data/DataParserError.h"
+#include "engine/base/Random.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIRenderer.h"
 #include "profile/USER.h"
+#include "screens/LobbyChar.h"
+#include "screens/LobbyMain.h"
+#include "screens/LobbyManager.h"
 #include "screens/UIWindowIntroMain.h"
+#include "screens/UIWindowLobbyMain.h"
 #include "support/RuntimeFixture.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TempFolder.h"
@@ -37,7 +48,7 @@ namespace e2e_support {
 
 class ShippedRunFixture : public testing_support::RuntimeFixture {
 protected:
-    explicit ShippedRunFixture(const char* folder) : folder_(folder) {}
+    explicit ShippedRunFixture(const char* folder, std::uint32_t seed = 39) : folder_(folder), seed_(seed) {}
 
     void SetUp() override {
         RuntimeFixture::SetUp();
@@ -50,6 +61,8 @@ protected:
         engine::UIRenderer::Install();
         engine::EventSystem::Enable();
         GameMap::Register();
+        // one run, the same every time
+        engine::Random::InitState(seed_);
     }
     void TearDown() override {
         engine::Runtime::ResetForTests();
@@ -62,16 +75,34 @@ protected:
     }
 
     static std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
+    static bool Active(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+    // The game goes on without drawing; a shot draws two frames (the player's picture is a
+    // render texture, filled on the new backend's first frame) and more while the player
+    // blinks hidden after a hit (and one for its mesh to show it), and keeps the last as
+    // build/<file>.
     static void Undrawn() { engine::Graphics::SetBackend(std::make_unique<engine::NullBackend>(1280, 720)); }
     static void Shoot(const std::string& file) {
         std::string error;
         auto backend = engine::SdlBackend::CreateOffscreen(1280, 720, &error);
         ASSERT_NE(backend, nullptr) << error;
         engine::Graphics::SetBackend(std::move(backend));
+        Frames(2);
+        testing_support::WaitFor([] {
+            const BaseChar* main = CharManager::IsValid() ? CharManager::MainCharInst() : nullptr;
+            return !main || !main->Skeleton() || main->Skeleton()->color.a > 0.5f;
+        }, 30);
         Frames(1);
         engine::Texture2D frame(1, 1);
         testing_support::SaveShot(file, frame);
         Undrawn();
+    }
+
+    // A returning player's profile, right after the start-up has loaded it: the quality
+    // chosen, the prologue seen and the tutorial done.
+    static void Returning() {
+        USER::Data().Option.ChooseSpec = true;
+        USER::Data().Opening = true;
+        USER::Data().TutorialID = 1 << 20;
     }
 
     // From the start-up to the stage scene loading with a fresh run of character 1 on the
@@ -79,8 +110,7 @@ protected:
     static void StartRun() {
         engine::SceneManager::LoadScene("Load");
         Frames(1);
-        USER::Data().Option.ChooseSpec = true;
-        USER::Data().Opening = true;
+        Returning();
         ASSERT_TRUE(testing_support::WaitFor(
             [] { return Active() == "Intro" && UIWindowManager::IsShow<UIWindowIntroMain>(); }, 1200));
         PlayData* run = PlayData::Inst();
@@ -91,7 +121,64 @@ protected:
         Loading<UIWindowLoadingMain>::NowLoading(eScene::World);
     }
 
+    // From the start-up of a returning player (prepare changes the profile further once it
+    // is loaded) through the title's tap to the lobby, started.
+    template <typename Prepare>
+    static void EnterLobby(Prepare prepare) {
+        engine::SceneManager::LoadScene("Load");
+        Frames(1);
+        Returning();
+        prepare();
+        ASSERT_TRUE(testing_support::WaitFor([] { return UIWindowManager::IsShow<UIWindowIntroMain>(); }, 1200));
+        UIWindowIntroMain* title = UIWindowManager::Find<UIWindowIntroMain>();
+        ASSERT_TRUE(testing_support::WaitFor([title] { return Active(title->TabToStart.get()); }, 3000))
+            << "the start-up steps never ended";
+        testing_support::TapUI(title->TouchBtn.get());
+        ASSERT_TRUE(testing_support::WaitFor(
+            [] { return Active() == "Lobby" && LobbyMain::IsValid() && LobbyMain::Inst()->IsStart; }, 1200))
+            << "the lobby";
+    }
+    static void EnterLobby() {
+        EnterLobby([] {});
+    }
+
+    // The lobby character standing for the profile's character id; none when it has no slot.
+    static LobbyChar* LobbyCharacter(const std::string& charID) {
+        for (const auto& c : LobbyManager::Inst()->CharList) {
+            if (c && c->UserCharData.CharID == charID) return c.get();
+        }
+        return nullptr;
+    }
+    // A tap on the character in the lobby and on its panel's Play, into the stage scene once
+    // the run off is over.
+    static void TapPlay(const std::string& charID) {
+        LobbyChar* chosen = LobbyCharacter(charID);
+        ASSERT_NE(chosen, nullptr) << "character " << charID << " stands in the lobby";
+        testing_support::TapWorld(chosen->transform()->position() + engine::Vector3(0.0f, 1.4f, 0.0f));
+        ASSERT_EQ(LobbyManager::Inst()->SelectedChar.get(), chosen);
+        UIWindowLobbyMain* hub = UIWindowManager::Find<UIWindowLobbyMain>();
+        ASSERT_TRUE(testing_support::WaitFor([hub] { return Active(hub->BtnPlay.get()); }, 120)) << "the panel's Play";
+        testing_support::TapUI(hub->BtnPlay.get());
+        ASSERT_TRUE(PlayData::Inst()->IsPlaying) << "Play started a run";
+        ASSERT_TRUE(testing_support::WaitFor([] { return Active() == "World"; }, 1200)) << "into the stage";
+    }
+
+    static SpawnManager& Spawner() { return *SpawnManager::Inst(); }
+    // what stands when a wait gives up: the spawner, the player and every other character
+    static std::string Standing() {
+        std::string out = " (wave " + std::to_string(Spawner().StageMobOrder) + " of " +
+                          std::to_string(Spawner().StageMobDatas.size()) + ", counted " +
+                          std::to_string(Spawner().TotalMobCount()) + ")";
+        for (BaseChar* c : CharManager::Inst()->All()) {
+            const engine::Vector3 p = c->Trans->position();
+            out += "\n  " + c->gameObject()->name() + " hp " + std::to_string(c->HP) + " at " + std::to_string(p.x) +
+                   ", " + std::to_string(p.y);
+        }
+        return out;
+    }
+
     testing_support::TempFolder folder_;
+    std::uint32_t seed_;
 };
 
 }  // namespace e2e_support

@@ -11,101 +11,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <queue>
-#include <string>
 
-#include "app/GameMap.h"
-#include "characters/CharManager.h"
+#include "ShippedRunFixture.h"
 #include "characters/EnemyChar.h"
-#include "characters/MainChar.h"
-#include "characters/SpawnManager.h"
-#include "core/GameCtrl.h"
-#include "core/Loading.h"
-#include "core/ProjectLayers.h"
-#include "data/DataParserError.h"
-#include "engine/base/Random.h"
 #include "engine/object/Objects.h"
-#include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/NullBackend.h"
-#include "engine/render/SdlBackend.h"
-#include "engine/render/Texture.h"
-#include "engine/runtime/Application.h"
-#include "engine/skeleton/Skeleton.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/storage/PreferenceStore.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UIRenderer.h"
-#include "profile/USER.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "screens/UIWindowEndingScene.h"
 #include "screens/UIWindowGameResult.h"
-#include "screens/UIWindowIntroMain.h"
-#include "support/RuntimeFixture.h"
-#include "support/ScriptedPlayer.h"
 #include "support/StageFighter.h"
-#include "support/TempFolder.h"
-#include "support/WorldScene.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/UIPopupSpawnBoss.h"
-#include "ui/UIWindowLoadingMain.h"
-#include "ui/UIWindowManager.h"
-#include "world/PlayData.h"
 #include "world/WorldMain.h"
 
 namespace {
 
 using testing_support::WaitFor;
 
-class StageRun : public testing_support::RuntimeFixture {
+class StageRun : public e2e_support::ShippedRunFixture {
 protected:
-    void SetUp() override {
-        RuntimeFixture::SetUp();
-        GameCtrl::Reset();
-        DataParserError::ResetForTests();
-        engine::Application::SetDataPathOverride(folder_.path());
-        engine::PreferenceStore::ResetShared(folder_ / "prefs.json");
-        Undrawn();
-        ProjectLayers::Define();
-        engine::UIRenderer::Install();
-        engine::EventSystem::Enable();
-        GameMap::Register();
-        // one run, the same every time: the game's draws come from a fixed seed
-        engine::Random::InitState(39);
-    }
-    void TearDown() override {
-        engine::Runtime::ResetForTests();
-        engine::Graphics::Reset();
-        engine::PreferenceStore::ResetShared();
-        engine::Application::SetDataPathOverride({});
-        DataParserError::ResetForTests();
-        GameCtrl::Reset();
-        RuntimeFixture::TearDown();
-    }
+    StageRun() : ShippedRunFixture("stage") {}
 
-    static std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
-    // the run goes on without drawing; a shot draws two frames (the player's picture is a
-    // render texture, filled on the new backend's first frame) and more while the player
-    // blinks hidden after a hit (and one for its mesh to show it), and keeps the last as
-    // build/<file>
-    static void Undrawn() { engine::Graphics::SetBackend(std::make_unique<engine::NullBackend>(1280, 720)); }
-    static void Shoot(const std::string& file) {
-        std::string error;
-        auto backend = engine::SdlBackend::CreateOffscreen(1280, 720, &error);
-        ASSERT_NE(backend, nullptr) << error;
-        engine::Graphics::SetBackend(std::move(backend));
-        Frames(2);
-        WaitFor([] {
-            const BaseChar* main = CharManager::MainCharInst();
-            return !main || !main->Skeleton() || main->Skeleton()->color.a > 0.5f;
-        }, 30);
-        Frames(1);  // the rig's mesh follows its colour at the next pose
-        engine::Texture2D frame(1, 1);
-        testing_support::SaveShot(file, frame);
-        Undrawn();
-    }
-    static SpawnManager& Spawner() { return *SpawnManager::Inst(); }
     // the boss's arrival banner holds in the middle of its row
     static bool BossBannerHolds() {
         for (const UIPopupSpawnBoss* banner : engine::FindObjectsOfType<UIPopupSpawnBoss>()) {
@@ -114,25 +40,12 @@ protected:
         }
         return false;
     }
-    // what stands when a wait gives up: the spawner, the player and every other character
-    static std::string Standing() {
-        std::string out = " (counted " + std::to_string(Spawner().TotalMobCount()) + ")";
-        for (BaseChar* c : CharManager::Inst()->All()) {
-            const engine::Vector3 p = c->Trans->position();
-            out += "\n  " + c->gameObject()->name() + " hp " + std::to_string(c->HP) + " at " + std::to_string(p.x) + ", " +
-                   std::to_string(p.y);
-        }
-        return out;
-    }
-
-    testing_support::TempFolder folder_{"stage"};
 };
 
 TEST_F(StageRun, TwoStagesFromTheDropInThroughTheBossAndTheClearToTheResultAndBackToTheLobby) {
     engine::SceneManager::LoadScene("Load");
     Frames(1);
-    USER::Data().Option.ChooseSpec = true;
-    USER::Data().Opening = true;
+    Returning();
     ASSERT_TRUE(WaitFor([] { return Active() == "Intro" && UIWindowManager::IsShow<UIWindowIntroMain>(); }, 1200));
     // the run as the lobby's Play leaves it: character 1 on the first difficulty, here its first
     // two stages (the first ends on an elite, the second on a boss)
@@ -168,7 +81,7 @@ TEST_F(StageRun, TwoStagesFromTheDropInThroughTheBossAndTheClearToTheResultAndBa
         if (Spawner().CurState == SpawnManager::eState::End) return true;
         fighter.Step();
         return false;
-    }, 40000)) << "wave " << Spawner().StageMobOrder << " of " << Spawner().StageMobDatas.size() << Standing();
+    }, 40000)) << Standing();
     fighter.ReleaseAll();
     EXPECT_FALSE(WorldMain::Inst()->IsClear) << "a further stage: no clear yet";
     ASSERT_TRUE(WaitFor([] { return WorldMain::Inst()->StageOrder == 2 && !WorldMain::Inst()->IsLoadStage; }, 2400));
@@ -187,7 +100,7 @@ TEST_F(StageRun, TwoStagesFromTheDropInThroughTheBossAndTheClearToTheResultAndBa
         if (boss && !boss->IsSpawning && !boss->PlayFireDatas.empty()) bossFought = true;
         fighter.Step();
         return false;
-    }, 60000)) << "wave " << Spawner().StageMobOrder << " of " << Spawner().StageMobDatas.size() << Standing();
+    }, 60000)) << Standing();
     fighter.ReleaseAll();
     EXPECT_TRUE(bossShot) << "the boss's banner";
     EXPECT_TRUE(bossFought) << "the boss came and fought";

@@ -6,19 +6,31 @@
 //   monsters that come close and keeps off the edges of the walkable rectangle; with no
 //   monster close it walks over the food, ammunition or grenade box it needs;
 // - dashes away (Left Shift) from a monster at arm's length, throws a grenade (G) into a group
-//   or at a boss, uses the character's skill (F) whenever it is ready in a fight;
+//   or at a boss, uses the character's and the job's skills (F, C) whenever ready in a fight;
 // - reloads (R) an empty magazine, swaps (Q) to the side arm, whose magazine refills for
 //   ever, while the gun has no rounds and back to the gun once it has;
 // - at its first death takes the revival for a watched advertisement;
 // - at a level-up opens the stat window (Tab), taps the upgrade of health or damage, the
 //   lower of the two, while the points pay for it, and closes the window (Escape).
-// Before the first stage it taps the weapon card it likes best (ChooseWeapon). It only reads
+// Before the first stage it taps the weapon card it likes best (ChooseWeapon). Its plan adds
+// what a whole run asks for: opening the supply boxes with the use key (E); taking a weapon
+// found on the ground that has at least the rounds the gun has left (any once the gun is
+// empty), and a helmet or body armour better than the one worn, hurrying to them when out of
+// rounds or badly hurt; taking the job when the stat window offers it; paying the revival
+// with gold. While it gives up the player stands still and fires at nothing. It only reads
 // the game's objects to decide; everything it does goes through the input layer.
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "characters/BaseChar.h"
+#include "characters/BoxChar.h"
+#include "data/ITEM_INFO.h"
+#include "data/records/ItemInfo.h"
+#include "data/records/WeaponInfo.h"
+#include "profile/ItemData.h"
 #include "characters/CharManager.h"
 #include "characters/MainChar.h"
 #include "characters/SpawnManager.h"
@@ -31,6 +43,8 @@
 #include "screens/UIWindowCharStatUp.h"
 #include "screens/UIWindowGameOver.h"
 #include "screens/UIWindowSelectWeapon.h"
+#include "screens/UIWindowUpgradeJob.h"
+#include "ui/UIPopupItemBox.h"
 #include "support/ScriptedPlayer.h"
 #include "ui/UIFillButton.h"
 #include "ui/UIItemCharStat.h"
@@ -44,6 +58,23 @@ namespace testing_support {
 
 class StageFighter {
 public:
+    // what the player does beyond fighting
+    struct Plan {
+        bool OpenBoxes = false;
+        bool TakeWeapon = false;
+        bool TakeJob = false;
+        bool ReviveWithGold = false;
+    };
+    StageFighter() = default;
+    explicit StageFighter(Plan plan) : plan_(plan) {}
+
+    // while set the player stands still and fires at nothing
+    bool GiveUp = false;
+    // what the plan brought about
+    int BoxesTried = 0;  // the supply boxes the use key was pressed at
+    std::string WeaponTaken;
+    bool JobTaken = false;
+
     // The weapon choice, when it shows: a tap on the card of the weapon liked best (the machine
     // gun's long magazine first, then the rifle, the sub-machine gun, the shotgun, the sniper
     // rifle); true once tapped.
@@ -67,9 +98,17 @@ public:
         ++frame_;
         auto* main = dynamic_cast<MainChar*>(CharManager::MainCharInst());
         UIWindowControl* control = UIWindowManager::Find<UIWindowControl>();
-        if (SpendPoints(control) || Revive()) return ReleaseAll();
-        if (!main || !main->IsLive() || main->IsSpawning || !control || !control->IsShow()) return ReleaseAll();
+        if (TakeJob() || SpendPoints(control) || Revive()) return ReleaseAll();
+        if (!main || !main->IsLive() || main->IsSpawning || !control || !control->IsShow() || GiveUp) return ReleaseAll();
         const engine::Vector3 me = main->Trans->position();
+        if (Pick()) return;
+        // the gun while it has rounds, the side arm while it has none
+        const bool gunInHand = main->CurWeaponType == eItemType::Weapon;
+        const bool gunLoaded = main->CurMagAmmo() + main->CurAmmo() > 0;
+        if (gunInHand && main->CurMagAmmo() == 0 && main->CurAmmo() > 0 && !control->IsReload) {
+            engine::Input::PostKeyPress(engine::KeyCode::R);
+        }
+        if (gunInHand != gunLoaded && Ready(control->SwapBtn)) engine::Input::PostKeyPress(engine::KeyCode::Q);
         BaseChar* nearest = nullptr;
         float best = 1e9f;
         engine::Vector3 away;  // away from the monsters close by, the closest weighing most
@@ -90,8 +129,14 @@ public:
         const float reach = main->SearchRadius();
         // fire only at a monster in reach: a shot at nothing is a round lost
         Hold(engine::KeyCode::Space, nearest != nullptr && best < reach);
-        if (best > 3.0f) {
+        // out of rounds or badly hurt, the box it needs comes before keeping its distance
+        const bool urgent = (plan_.OpenBoxes || plan_.TakeWeapon) &&
+                            (main->CurAmmo() + main->CurMagAmmo() == 0 || main->HP < main->MaxHP * 4 / 10);
+        if (best > 3.0f || urgent) {
             if (const DropItemBox* box = Wanted(*main)) return Walk(box->transform()->position() - me);
+        }
+        if (best > 3.0f) {
+            if (const BoxChar* box = ClosedBox()) return Walk(box->Trans->position() - me);
         }
         if (!nearest) return Walk({});
 
@@ -102,10 +147,13 @@ public:
         if (best > 0.85f * reach) move = move + to.normalized() * 1.5f;
         const engine::Rect& area = BaseChar::MoveRect;
         constexpr float kMargin = 2.0f;
-        if (me.x < area.x + kMargin) move.x += 2.0f;
-        if (me.x > area.x + area.width - kMargin) move.x -= 2.0f;
-        if (me.y < area.y + kMargin) move.y += 2.0f;
-        if (me.y > area.y + area.height - kMargin) move.y -= 2.0f;
+        // off the edges, the harder with monsters close: backing away from them must not
+        // corner the player
+        const float edge = best < 2.0f ? 6.0f : 2.0f;
+        if (me.x < area.x + kMargin) move.x += edge;
+        if (me.x > area.x + area.width - kMargin) move.x -= edge;
+        if (me.y < area.y + kMargin) move.y += edge;
+        if (me.y > area.y + area.height - kMargin) move.y -= edge;
         Walk(move);
 
         if (best < 1.6f && Ready(control->DashBtn)) engine::Input::PostKeyPress(engine::KeyCode::LeftShift);
@@ -114,15 +162,9 @@ public:
         if ((close >= 2 || bossInReach) && main->CurGrenade() > 0 && Ready(control->GrenadeBtn)) {
             engine::Input::PostKeyPress(engine::KeyCode::G);
         }
-        // the character's skill whenever it is ready and a monster is in reach
+        // the character's and the job's skills whenever they are ready and a monster is in reach
         if (best < reach && control->SkillData && Ready(control->SkillBtn)) engine::Input::PostKeyPress(engine::KeyCode::F);
-        // the gun while it has rounds, the side arm while it has none
-        const bool gunInHand = main->CurWeaponType == eItemType::Weapon;
-        const bool gunLoaded = main->CurMagAmmo() + main->CurAmmo() > 0;
-        if (gunInHand && main->CurMagAmmo() == 0 && main->CurAmmo() > 0 && !control->IsReload) {
-            engine::Input::PostKeyPress(engine::KeyCode::R);
-        }
-        if (gunInHand != gunLoaded && Ready(control->SwapBtn)) engine::Input::PostKeyPress(engine::KeyCode::Q);
+        if (best < reach && control->JobSkillData && Ready(control->JobSkillBtn)) engine::Input::PostKeyPress(engine::KeyCode::C);
     }
 
     // lets go of every key held
@@ -133,11 +175,110 @@ public:
 private:
     // The game-over window: the revival for a watched advertisement, tapped once it can be;
     // true while the window shows.
-    static bool Revive() {
+    bool Revive() {
         auto* over = UIWindowManager::Find<UIWindowGameOver>();
         if (!over || !over->IsShow()) return false;
-        if (!over->IsAdPending() && over->RevivalADBtn && over->RevivalADBtn->interactable()) TapUI(over->RevivalADBtn.get());
+        const engine::Ref<engine::Button>& revival = plan_.ReviveWithGold ? over->RevivalGoldBtn : over->RevivalADBtn;
+        if (!over->IsAdPending() && revival && revival->interactable()) TapUI(revival.get());
         return true;
+    }
+    // The job, once the stat window offers it: its job button, then the job choice's upgrade
+    // button (the run weapon's job, chosen at first); true while it is being dealt with.
+    bool TakeJob() {
+        if (!plan_.TakeJob || JobTaken) return false;
+        if (auto* jobs = UIWindowManager::Find<UIWindowUpgradeJob>(); jobs && jobs->IsShow()) {
+            std::vector<engine::Button*> buttons;
+            jobs->gameObject()->GetComponentsInChildren(buttons, false);
+            for (engine::Button* button : buttons) {
+                if (button->gameObject()->name() == "UpgradeBtn") TapUI(button);
+            }
+            JobTaken = !PlayData::Inst()->UpgradeJobID.empty();
+            return true;
+        }
+        auto* window = UIWindowManager::Find<UIWindowCharStatUp>();
+        if (!window || !window->IsShow() || !PlayData::Inst()->IsJobUpgrade()) return false;
+        engine::RectTransform* job = window->CharClassComp.Rect_Do.get();
+        if (!job || !job->gameObject()->activeInHierarchy()) return false;
+        TapUI(job);
+        return true;
+    }
+    // The use key on what the player stands on: a supply box in reach, the first weapon
+    // lying on the ground; true when pressed.
+    bool Pick() {
+        if (const UIPopupItemBox* popup = UIPopupItemBox::Inst(); popup && popup->ItemData) {
+            const DropItemBox* weapon =
+                popup->ItemData->ItemType == eItemType::Weapon ? UnderfootWeapon(*popup) : nullptr;
+            if (weapon && WantsWeapon(*weapon)) {
+                const auto* main = dynamic_cast<const MainChar*>(CharManager::MainCharInst());
+                const WeaponInfo* inHand = main ? main->MainFireData.Data() : nullptr;
+                givenAway_ = inHand ? inHand->ItemID() : std::string();
+                WeaponTaken = popup->ItemID;
+                return Use();
+            }
+            if (WantsGear(*popup->ItemData)) return Use();
+        }
+        if (plan_.OpenBoxes && BoxChar::Valid()) {
+            if (const BoxChar* box = BoxChar::Current(); box && !box->IsOpened() && tried_.insert(box).second) {
+                ++BoxesTried;
+                return Use();
+            }
+        }
+        return false;
+    }
+    // A weapon found with at least the rounds the gun has left, or any while the gun is empty
+    // (the gun is given away for it with its rounds); never the gun given away last.
+    bool WantsWeapon(const DropItemBox& box) const {
+        const MainChar* main = dynamic_cast<const MainChar*>(CharManager::MainCharInst());
+        if (!plan_.TakeWeapon || !main || box.ItemType() != eItemType::Weapon || box.BoxData.ItemID == givenAway_) return false;
+        const int left = main->CurAmmo() + main->CurMagAmmo();
+        return left == 0 || (WeaponTaken.empty() && box.BoxData.Ammo + box.BoxData.Mag >= left);
+    }
+    // the weapon box the player stands on, described by the item-box popup
+    static const DropItemBox* UnderfootWeapon(const UIPopupItemBox& popup) {
+        const BaseChar* main = CharManager::MainCharInst();
+        const DropItemBox* under = nullptr;
+        float best = 1e9f;
+        for (const DropItemBox* box : engine::FindObjectsOfType<DropItemBox>()) {
+            if (!box->IsValid() || box->BoxData.ItemID != popup.ItemID) continue;
+            const float d = engine::Vector3::Distance(main->Trans->position(), box->transform()->position());
+            if (d < best) {
+                best = d;
+                under = box;
+            }
+        }
+        return under;
+    }
+    // a helmet or a body armour of a higher grade than the one worn, or for a bare slot
+    bool WantsGear(const ItemInfo& item) const {
+        if (!plan_.TakeWeapon || (item.ItemType != eItemType::Helmet && item.ItemType != eItemType::Body)) return false;
+        const BaseChar* main = CharManager::MainCharInst();
+        const ItemData* worn = main ? main->GetEquipedItem(ITEM_INFO::GetSlotType(item.ItemID())) : nullptr;
+        const ItemInfo* wornRow = worn ? ITEM_INFO::Get(worn->Id) : nullptr;
+        return !wornRow || wornRow->ItemGrade < item.ItemGrade;
+    }
+    bool Use() {
+        ReleaseAll();
+        engine::Input::PostKeyPress(engine::KeyCode::E);
+        engine::Headless::StepFrames(3);
+        return true;
+    }
+    // the nearest supply box not yet tried
+    const BoxChar* ClosedBox() {
+        if (!plan_.OpenBoxes) return nullptr;
+        const BaseChar* main = CharManager::MainCharInst();
+        const BoxChar* nearest = nullptr;
+        float best = 1e9f;
+        for (BaseChar* c : CharManager::Inst()->All()) {
+            const auto* box = c->IsBox() ? dynamic_cast<const BoxChar*>(c) : nullptr;
+            if (box && box->IsOpened()) tried_.erase(box);  // its pool may bring it back closed
+            if (!box || box->IsOpened() || !box->IsValid() || tried_.count(box)) continue;
+            const float d = engine::Vector3::Distance(main->Trans->position(), box->Trans->position());
+            if (d < best) {
+                best = d;
+                nearest = box;
+            }
+        }
+        return nearest;
     }
     // The level-up's stat window: opened from the prompt when points came since it was last
     // closed, one upgrade tapped a step, closed when the points pay for neither; true while it
@@ -170,7 +311,7 @@ private:
         return false;
     }
     // the nearest box on the ground that the player needs
-    static const DropItemBox* Wanted(const MainChar& main) {
+    const DropItemBox* Wanted(const MainChar& main) const {
         const bool hurt = main.HP < main.MaxHP * 7 / 10;
         const bool shortOfRounds = main.CurAmmo() < main.MaxMagAmmo();
         const bool shortOfGrenades = main.CurGrenade() < main.MaxGrenade();
@@ -180,7 +321,9 @@ private:
         for (const DropItemBox* box : engine::FindObjectsOfType<DropItemBox>()) {
             const eItemType type = box->ItemType();
             const bool needed = (type == eItemType::Food && hurt) || (type == eItemType::Ammo && shortOfRounds) ||
-                                (type == eItemType::Grenade && shortOfGrenades);
+                                (type == eItemType::Grenade && shortOfGrenades) ||
+                                WantsWeapon(*box) ||
+                                (box->BoxData.ItemData && WantsGear(*box->BoxData.ItemData));
             if (!needed || !box->IsValid()) continue;
             const float d = engine::Vector3::Distance(me, box->transform()->position());
             if (d < best) {
@@ -205,6 +348,9 @@ private:
     }
     static bool Ready(const engine::Ref<UIFillButton>& button) { return button && !button->IsFilling(); }
 
+    Plan plan_;
+    std::string givenAway_;            // the gun left on the ground for the last one taken
+    std::set<const BoxChar*> tried_;  // the boxes the use key was pressed at
     std::set<engine::KeyCode> held_;
     int closedWith_ = 0;  // the points left when the stat window was last closed
     int frame_ = 0;
