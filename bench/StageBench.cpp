@@ -7,8 +7,11 @@
 // kind).
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <queue>
@@ -23,12 +26,16 @@
 #include "core/Loading.h"
 #include "core/ProjectLayers.h"
 #include "data/DataManager.h"
+#include "data/DataParserChecker.h"
 #include "data/STAGE_INFO.h"
 #include "data/TableAccess.h"
 #include "data/records/StageInfo.h"
 #include "engine/base/Random.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullBackend.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/Window.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Headless.h"
 #include "engine/runtime/Runtime.h"
@@ -65,10 +72,11 @@ std::string HeaviestStage() {
     return best;
 }
 
-// the stage scene of a one-stage run, started and past its drop-in
-bool EnterStage() {
+// the stage scene of a one-stage run, started and past its drop-in, drawn with the backend
+// given (none: the null backend)
+bool EnterStage(std::unique_ptr<engine::RenderBackend> backend = nullptr) {
     engine::Runtime::ResetForTests();
-    engine::Graphics::SetBackend(std::make_unique<engine::NullBackend>(1280, 720));
+    engine::Graphics::SetBackend(backend ? std::move(backend) : std::make_unique<engine::NullBackend>(1280, 720));
     GameCtrl::Reset();
     ProjectLayers::Define();
     engine::UIRenderer::Install();
@@ -100,12 +108,15 @@ bool EnterStage() {
     return WorldMain::IsValid() && WorldMain::Inst()->IsStart;
 }
 
-// plays the heaviest stage for kPlaySeconds of game time; the wall seconds it took
-double PlayStage(int copies, int& spawned, double& alive) {
-    // no drawing from here on (the screen keeps the size the null backend gave it), and so no
-    // meshes for the rigs
-    engine::Graphics::SetBackend(nullptr);
-    engine::SkeletonAnimation::SetBuildMeshes(false);
+// plays the heaviest stage for `seconds` of game time; the wall seconds it took. Without a
+// window nothing is drawn; with one, every frame is drawn in it and its events are handled.
+double PlayStage(int copies, int& spawned, double& alive, float seconds = kPlaySeconds, engine::Window* window = nullptr) {
+    if (!window) {
+        // no drawing from here on (the screen keeps the size the null backend gave it), and so
+        // no meshes for the rigs
+        engine::Graphics::SetBackend(nullptr);
+        engine::SkeletonAnimation::SetBuildMeshes(false);
+    }
     SpawnManager* spawner = SpawnManager::Inst();
     spawner->PlaySpawnOrder(HeaviestStage());
     std::set<std::int64_t> seen;
@@ -113,10 +124,11 @@ double PlayStage(int copies, int& spawned, double& alive) {
     long long aliveFrames = 0;
     long long frames = 0;
     testing_support::StageFighter fighter;
-    if (auto* main = dynamic_cast<MainChar*>(CharManager::MainCharInst())) main->SetInvincible(2.0f * kPlaySeconds);
+    if (auto* main = dynamic_cast<MainChar*>(CharManager::MainCharInst())) main->SetInvincible(2.0f * seconds);
     const auto start = std::chrono::steady_clock::now();
-    const float end = engine::Time::time() + kPlaySeconds;
+    const float end = engine::Time::time() + seconds;
     while (engine::Time::time() < end) {
+        if (window) window->PumpEvents();
         fighter.Step();
         engine::Headless::StepFrames(1, kStep);
         ++frames;
@@ -168,6 +180,70 @@ void BM_StagePlay(benchmark::State& state) {
     engine::Graphics::Reset();
 }
 
+// The full-size table set (tools/benchtables), loaded as the start-up loads tables and kept;
+// empty when the set was not built.
+std::vector<std::unique_ptr<IDataParser>> LoadFullSizeSet() {
+    const std::filesystem::path set = ONAIR_BENCHSET_DIR;
+    std::vector<std::pair<std::string, std::int32_t>> codes;
+    std::ifstream in(set / "codes.txt");
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        codes.emplace_back(line.substr(0, tab), static_cast<std::int32_t>(std::stol(line.substr(line.rfind(' ') + 1))));
+    }
+    if (codes.empty()) return {};
+    engine::Resources::SetRootFolder(set / "resources");
+    DataParserChecker::ScopedList list(codes);
+    auto tables = DataManager::CreateTables();
+    engine::Resources::ResetForTests();
+    return tables;
+}
+
+// Peak resident memory of a stage: the heaviest stage fought for a minute of game time
+// (half a minute in the window), headless with the full-size table set held beside the shipped tables (argument 0), or drawn
+// in a window (argument 1; skipped without a display). The peak is the process's: run one
+// alone for its own figure (scripts/bench does).
+void BM_StageMemory(benchmark::State& state) {
+    const bool windowed = state.range(0) == 1;
+    std::unique_ptr<engine::Window> window;
+    std::vector<std::unique_ptr<IDataParser>> fullSize;
+    if (windowed) {
+        std::string error;
+        window = engine::Window::Open(engine::Window::Options{}, &error);
+        if (!window) {
+            state.SkipWithError(("no window: " + error).c_str());
+            return;
+        }
+    } else {
+        fullSize = LoadFullSizeSet();
+        if (fullSize.empty()) {
+            state.SkipWithError("no full-size set: build the onair_benchset target");
+            return;
+        }
+    }
+    int spawned = 0;
+    double alive = 0.0;
+    for (auto _ : state) {
+        std::unique_ptr<engine::RenderBackend> backend;
+        if (window) backend = engine::SdlBackend::CreateForWindow(window->handle());
+        if (!EnterStage(std::move(backend))) {
+            state.SkipWithError("the stage scene did not start");
+            return;
+        }
+        // drawn, a stage plays far slower than headless: half a minute has loaded its sprites
+        PlayStage(1, spawned, alive, window ? 30.0f : 60.0f, window.get());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["monsters"] = spawned;
+    state.counters["full_size_tables"] = static_cast<double>(fullSize.size());
+    engine::SkeletonAnimation::SetBuildMeshes(true);
+    engine::Runtime::ResetForTests();
+    engine::Graphics::Reset();
+}
+
 }  // namespace
 
 BENCHMARK(BM_StagePlay)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_StageMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);

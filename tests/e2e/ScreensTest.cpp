@@ -21,6 +21,7 @@
 #include "core/eLanguage.h"
 #include "data/CHALLENGE_INFO.h"
 #include "data/SHOP_INFO.h"
+#include "data/TUTORIAL_INFO.h"
 #include "engine/net/Reachability.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -42,6 +43,7 @@
 #include "screens/UIWindowShopConfirm.h"
 #include "screens/UIWindowSpec.h"
 #include "screens/UIWindowUnlockItem.h"
+#include "screens/UIWindowTutorial.h"
 #include "screens/UIWindowUpgradeJob.h"
 #include "support/ScriptedPlayer.h"
 #include "ui/LayoutItemShop.h"
@@ -177,6 +179,18 @@ protected:
         ASSERT_TRUE(Hub()->IsOpenAreaChar);
         Frames(60);
     }
+    // the tutorial's overlay showing the step, its text typed out
+    static void ShowTutorialStep(int step) {
+        auto* overlay = UIWindowManager::Find<UIWindowTutorial>();
+        ASSERT_NE(overlay, nullptr);
+        const TutorialInfo* row = TUTORIAL_INFO::Get(step);
+        ASSERT_NE(row, nullptr);
+        overlay->Play(*row, nullptr);
+        // the typing starts after the box has come in; its end shows the next mark
+        ASSERT_TRUE(RunUntil([overlay] { return overlay->Msg->IsTyping(); }));
+        ASSERT_TRUE(RunUntil([overlay] { return !overlay->Msg->IsTyping() && overlay->NextBlink->gameObject()->activeSelf(); }));
+        Frames(10);
+    }
     static UIWindowLobbyMain* Hub() { return UIWindowManager::Find<UIWindowLobbyMain>(); }
     static LayoutItemShop* ShopCell(UIWindowShop& shop, const std::string& id) {
         for (const auto& cell : shop.LayoutItemList) {
@@ -220,6 +234,11 @@ TEST_F(Screens, TheLobbyAndEveryWindowItOpens) {
     ASSERT_TRUE(EnterLobby([](UserData& user) { user.SetGold(12345); user.SetMana(678); }));
     Frames(30);
     Keep("lobby");
+    // a step of the first-play tutorial, its circle over the training button
+    ShowTutorialStep(2);
+    Keep("tutorial");
+    UIWindowManager::Close<UIWindowTutorial>();
+    Frames(10);
     OpenCharPanel();
     Keep("lobby-hub");
 
@@ -325,6 +344,9 @@ TEST_F(Screens, TheLobbysTextsInEveryLanguage) {
             if (shown) shown->Close();
             Frames(2);
         }
+        ShowTutorialStep(1);
+        Keep("tutorial-" + code);
+        UIWindowManager::Close<UIWindowTutorial>();
     }
 }
 
