@@ -19,6 +19,7 @@
 #include "screens/FrontArt.h"
 #include "screens/LobbyManager.h"
 #include "screens/LobbyWindowArt.h"
+#include "screens/UIWindowChallenge.h"
 #include "screens/UIWindowCharacterSkin.h"
 #include "screens/UIWindowLobbyMain.h"
 #include "ui/GunIcon.h"
@@ -288,9 +289,7 @@ void UIWindowCharacter::OnBuyCharByGameMoney() {
 }
 
 void UIWindowCharacter::OnChallengeReward() {
-    if (!CHALLENGE_INFO::FindByCharID(CharID())) return;
-    // the challenge list opens on all challenges; scrolling to this one comes with that window
-    UIWindowManager::Show("UIWindowChallenge");
+    if (const ChallengeInfo* row = CHALLENGE_INFO::FindByCharID(CharID())) UIWindowChallenge::ShowOn(row->ChallengeID());
 }
 
 // ---- template

@@ -23,6 +23,7 @@
 #include "profile/USER.h"
 #include "profile/UserChar.h"
 #include "screens/LobbyManager.h"
+#include "screens/UIWindowChallenge.h"
 #include "screens/UIWindowCharacter.h"
 #include "screens/UIWindowCharacterSkin.h"
 #include "screens/UIWindowShopConfirm.h"
@@ -143,6 +144,22 @@ TEST_F(CharacterWindowTest, TheButtonsFollowTheLockAndTheBoughtCharacterPlays) {
     window->OnEnabled();
     EXPECT_TRUE(Shown(window->PlayBtn));
     EXPECT_FALSE(Shown(window->GoldBtn));
+
+    // a challenge's reward leads to that challenge, lit on everyone's list
+    LobbyManager::Inst()->SetSelectChar("7");
+    window->Close();
+    Frames(1);
+    window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Shown(window->ChallengeRewardBtn));
+    ASSERT_TRUE(window->ChallengeRewardBtn->Click());
+    ASSERT_TRUE(UIWindowManager::IsShow<UIWindowChallenge>());
+    const LayoutItemChallenge* lit = nullptr;
+    for (const auto& cell : UIWindowManager::Find<UIWindowChallenge>()->LayoutItemList) {
+        if (cell && cell->Blink && cell->Blink->gameObject()->activeSelf()) lit = cell.get();
+    }
+    ASSERT_NE(lit, nullptr);
+    EXPECT_EQ(lit->Data->ChallengeID(), "CH_ALL_08");
 }
 
 // ---- the skin window
