@@ -1,11 +1,14 @@
 #include "ui/UIItemEquipment.h"
 
+#include "core/UtilResources.h"
 #include "core/UtilStrings.h"
 #include "data/ITEM_INFO.h"
 #include "engine/object/GameObject.h"
 #include "profile/USER.h"
+#include "ui/GunIcon.h"
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
+#include "ui/UIMaterialUtil.h"
 #include "world/GameColor.h"
 
 void UIItemEquipment::Set(const ItemInfo* data, ClickAction click) {
@@ -23,13 +26,18 @@ void UIItemEquipment::Set(const ItemInfo* data, ClickAction click) {
 }
 
 void UIItemEquipment::UpdateImage() {
-    for (engine::Image* image : {ItemImg.get(), DragonImg.get(), Gun.get()}) {
-        if (image) image->gameObject()->SetActive(false);
-    }
+    Util::SetActive(ItemImg.get(), false);
+    Util::SetActive(DragonImg.get(), false);
+    Util::SetActive(Gun.get(), false);
     if (!Data) return;
     const std::string icon = Util::ToLowerInvariant(Data->Icon());
     switch (Data->ItemType) {
-        case eItemType::Weapon: UIBuilder::ShowSprite(Gun.get(), icon, false); break;
+        case eItemType::Weapon:
+            if (Gun) {
+                Gun->gameObject()->SetActive(true);
+                Gun->Set(Data->ItemID());
+            }
+            break;
         case eItemType::Dragon: UIBuilder::ShowSprite(DragonImg.get(), icon, true); break;
         default: UIBuilder::ShowSprite(ItemImg.get(), icon, true); break;
     }
@@ -39,10 +47,17 @@ void UIItemEquipment::Refresh() {
     if (!Data) return;
     const std::string id = Data->ItemID();
     const UserInventory& inventory = USER::Inventory();
-    // the dark tint of the shared grey look
-    const engine::Color tint = inventory.HasItem(id) ? engine::Color::white() : GameColor::DisableItem;
-    for (engine::Image* image : {Gun.get(), ItemImg.get(), DragonImg.get()}) {
-        if (image) image->SetColor(tint);
+    const bool owned = inventory.HasItem(id);
+    const std::shared_ptr<engine::Material> grey = owned ? nullptr : UIMaterialUtil::Get(UIMaterialType::DisableColor);
+    const engine::Color tint = owned || grey ? engine::Color::white() : GameColor::DisableItem;
+    for (engine::Image* image : {ItemImg.get(), DragonImg.get()}) {
+        if (!image) continue;
+        image->SetMaterial(grey);
+        image->SetColor(tint);
+    }
+    if (Gun) {
+        Gun->SetMaterial(grey);
+        Gun->SetColor(tint);
     }
     if (Equiped) Equiped->gameObject()->SetActive(inventory.IsEquiped(id));
 }
@@ -68,8 +83,7 @@ UIItemEquipment* UIItemEquipment::Create(engine::GameObject& parent, const char*
     UIBuilder::AddImage(body, UIArt::Panel, engine::Color(0.36f, 0.4f, 0.5f, 1.0f), true);
     row->Body = body;
     const float inner = size - 22.0f;
-    for (auto [field, label] : {std::pair{&row->ItemImg, "ItemImg"}, std::pair{&row->DragonImg, "DragonImg"},
-                                std::pair{&row->Gun, "Gun"}}) {
+    for (auto [field, label] : {std::pair{&row->ItemImg, "ItemImg"}, std::pair{&row->DragonImg, "DragonImg"}}) {
         engine::RectTransform* picture = UIBuilder::Rect(*body->gameObject(), label, {0.5f, 0.5f}, {inner, inner});
         engine::Image* image = UIBuilder::AddImage(picture, "", engine::Color::white(), false);
         image->SetPreserveAspect(true);
@@ -77,6 +91,8 @@ UIItemEquipment* UIItemEquipment::Create(engine::GameObject& parent, const char*
         *field = image;
         picture->gameObject()->SetActive(false);
     }
+    row->Gun = GunIcon::Create(body->transform(), inner, inner * 0.6f);
+    row->Gun->gameObject()->SetActive(false);
     // the equipped mark: a small green tab in the top-right corner
     engine::RectTransform* equiped = UIBuilder::Rect(*body->gameObject(), "Equiped", {1.0f, 1.0f}, {28.0f, 28.0f}, {-2.0f, -2.0f});
     UIBuilder::AddImage(equiped, UIArt::Panel, engine::Color(0.37f, 0.83f, 0.35f, 1.0f), true)->SetRaycastTarget(false);

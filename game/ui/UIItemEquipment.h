@@ -1,10 +1,8 @@
 #pragma once
 // UIItemEquipment: an item's icon cell (equipment groups and collections): the grade frame,
 // the item's picture, a selection frame and the equipped mark. Items the player does not
-// own are drawn dark.
-//
-// Gun shows a weapon's picture: the item's whole icon, until the gun icon built from its
-// parts takes the node over.
+// own are drawn dark: with the shared grey material, or by a dark tint where the scene has no
+// material util. A weapon is drawn by its gun icon (the picture built from its parts).
 
 #include <functional>
 
@@ -15,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+class GunIcon;
 class ItemInfo;
 
 class UIItemEquipment final : public engine::Behaviour {
@@ -26,7 +25,7 @@ public:
     engine::Ref<engine::Image> Grade;         // tinted by the item's grade
     engine::Ref<engine::Image> ItemImg;
     engine::Ref<engine::Image> DragonImg;
-    engine::Ref<engine::Image> Gun;
+    engine::Ref<GunIcon> Gun;
     engine::Ref<engine::Image> Selected;  // the selection frame
     engine::Ref<engine::RectTransform> Equiped;
 

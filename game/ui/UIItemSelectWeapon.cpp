@@ -5,6 +5,7 @@
 #include "data/ITEM_INFO.h"
 #include "engine/base/Format.h"
 #include "engine/object/GameObject.h"
+#include "ui/GunIcon.h"
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
 
@@ -12,7 +13,7 @@ void UIItemSelectWeapon::SetData(const std::string& itemID, std::function<void()
     const ItemInfo* row = ITEM_INFO::Get(itemID);
     if (!row) return;
     UIBuilder::SetText(Name.get(), ITEM_INFO::GetName(row).value_or(""));
-    UIBuilder::ShowSprite(Gun.get(), Util::ToLowerInvariant(row->Icon()), false);
+    if (Gun) Gun->Set(itemID);
     UIBuilder::ShowSprite(ItemGrade.get(), engine::Format("ui_item_bg_grade_{0}", Util::ToLowerInvariant(EnumName(row->ItemGrade))),
                           false);
     Callback = std::move(callback);
@@ -31,10 +32,7 @@ UIItemSelectWeapon* UIItemSelectWeapon::Create(engine::GameObject& parent, const
     engine::RectTransform* grade = UIBuilder::Rect(box, "ItemGrade", {0.5f, 1.0f}, {180.0f, 180.0f}, {0.0f, -15.0f});
     card->ItemGrade = UIBuilder::AddImage(grade, "", engine::Color::white(), false);
     card->ItemGrade->SetRaycastTarget(false);
-    engine::RectTransform* gun = UIBuilder::Rect(*grade->gameObject(), "Gun", {0.5f, 0.5f}, {150.0f, 130.0f});
-    card->Gun = UIBuilder::AddImage(gun, "", engine::Color::white(), false);
-    card->Gun->SetPreserveAspect(true);
-    card->Gun->SetRaycastTarget(false);
+    card->Gun = GunIcon::Create(grade->transform(), 150.0f, 90.0f);
     engine::RectTransform* title = UIBuilder::Rect(box, "Name", {0.5f, 0.0f}, {196.0f, 70.0f}, {0.0f, 16.0f});
     card->Name = UIBuilder::AddLabel(title, 26, engine::Color(0.96f, 0.95f, 0.91f, 1.0f), engine::TextAnchor::MiddleCenter);
     card->Name->SetBestFit(true, 16, 26);

@@ -11,11 +11,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
+class GunIcon;
+
 class UIItemSelectWeapon final : public engine::Behaviour {
 public:
     // set on the template
     engine::Ref<engine::Label> Name;
-    engine::Ref<engine::Image> Gun;  // the weapon's picture (see UIItemEquipment)
+    engine::Ref<GunIcon> Gun;  // the weapon's picture built from its parts
     engine::Ref<engine::Image> ItemGrade;
     std::function<void()> Callback;
 

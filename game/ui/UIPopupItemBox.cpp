@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
+#include "ui/GunIcon.h"
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
 #include "ui/UIItemAbility.h"
@@ -204,7 +205,7 @@ void UIPopupItemBox::ShowWeapon() {
     }
     UpdateName();
     UpdateGrade();
-    if (ItemData) UIBuilder::ShowSprite(Gun.get(), Util::ToLowerInvariant(ItemData->Icon()), false);
+    if (ItemData && Gun) Gun->Set(ItemData->ItemID());
     SetWidth(kWidth);
     const WeaponInfo* weapon = WEAPON_INFO::Get(ItemID);
     if (!weapon) return;
@@ -354,8 +355,7 @@ void UIPopupItemBox::RegisterTemplate() {
         UIBuilder::AddImage(UIBuilder::Fill(*picture->gameObject(), "Well", 5.0f, 5.0f, 5.0f, 5.0f), UIArt::Panel,
                             engine::Color(0.36f, 0.4f, 0.5f, 1.0f), true);
         popup->AreaGun = UIBuilder::Fill(*picture->gameObject(), "AreaGun", 12.0f, 12.0f, 12.0f, 12.0f);
-        popup->Gun = UIBuilder::AddImage(UIBuilder::Fill(*popup->AreaGun->gameObject(), "Gun"), "", engine::Color::white(), false);
-        popup->Gun->SetPreserveAspect(true);
+        popup->Gun = GunIcon::Create(popup->AreaGun->transform(), 72.0f, 44.0f);
         engine::RectTransform* item = UIBuilder::Rect(*picture->gameObject(), "Item", {0.5f, 0.5f}, {64.0f, 64.0f});
         popup->Item = UIBuilder::AddImage(item, "", engine::Color::white(), false);
         popup->GradeBg = UIBuilder::AddImage(UIBuilder::Fill(*picture->gameObject(), "GradeBg"), "", engine::Color::white(), false);

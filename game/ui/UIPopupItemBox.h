@@ -25,6 +25,7 @@
 #include "ui/BaseUI.h"
 #include "ui/UIPopupItemBoxHooks.h"
 
+class GunIcon;
 class ItemInfo;
 class UIItemAbility;
 
@@ -42,7 +43,7 @@ public:
     engine::Ref<engine::Label> Name;
     engine::Ref<engine::Label> Grade;
     engine::Ref<engine::Image> GradeBg;
-    engine::Ref<engine::Image> Gun;  // the weapon's picture (see UIItemEquipment)
+    engine::Ref<GunIcon> Gun;  // the weapon's picture built from its parts
     engine::Ref<engine::Image> Item;
     engine::Ref<engine::Label> Desc;
     engine::Ref<engine::Label> WeaponType;

@@ -27,6 +27,7 @@
 #include "engine/object/Objects.h"
 #include "ui/UIBuilder.h"
 #include "ui/UIItemCharStat.h"
+#include "ui/GunIcon.h"
 #include "ui/UIItemEquipment.h"
 #include "ui/UIItemLanguage.h"
 #include "ui/UIItemNotification.h"
@@ -182,8 +183,8 @@ TEST_F(ItemRowsTest, AnEquipmentCellShowsItsPictureDarkWhenNotOwnedAndMarksWhatI
     EXPECT_EQ(cell->Grade->color(), GameColor::GetGrade(eItemGrade::Rare));
     EXPECT_TRUE(Shown(cell->Gun.get())) << "a weapon shows its gun picture";
     EXPECT_FALSE(Shown(cell->ItemImg.get()));
-    EXPECT_EQ(cell->Gun->sprite(), "icon_10001") << "the icon's name in lower case";
-    EXPECT_EQ(cell->Gun->color(), engine::Color::white()) << "an open weapon every player has";
+    EXPECT_EQ(cell->Gun->Gun->sprite(), "icon_10001") << "the gun icon of the item: its icon, having no gun picture";
+    EXPECT_EQ(cell->Gun->Gun->color(), engine::Color::white()) << "an open weapon every player has";
     EXPECT_FALSE(Shown(cell->Equiped.get()));
 
     cell->Set(ITEM_INFO::Get("31001"), nullptr);
