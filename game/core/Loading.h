@@ -1,7 +1,7 @@
 #pragma once
-// Loading<TLoadingWindow>: the synchronous scene switch, and the background switch through
+// Loading<TLoadingWinow>: the synchronous scene switch, and the background switch through
 // the scene "Loading". Every switch made here first resets the game: time scale 1, the
-// pause lifted, every window cleared, the pool cleared. TLoadingWindow is a loading window
+// pause lifted, every window cleared, the pool cleared. TLoadingWinow is a loading window
 // (UIWindowLoading) shown by the background route.
 //
 // The singleton placed in "Loading" runs the background route when it is created: it shows
@@ -24,12 +24,12 @@
 #include "ui/UIWindowManager.h"
 #include "world/ObjectPool.h"
 
-template <typename TLoadingWindow>
-class Loading : public Singleton<Loading<TLoadingWindow>> {
+template <typename TLoadingWinow>
+class Loading : public Singleton<Loading<TLoadingWinow>> {
 public:
     // the scene last switched to through this class
     static inline eScene CurScene = eScene::Load;
-    static inline engine::Ref<TLoadingWindow> LoadingWindow;
+    static inline engine::Ref<TLoadingWinow> LoadingWindow;
     // minimum display time of the background route, in seconds
     float MinAsyncTime = 1.0f;
 
@@ -58,7 +58,7 @@ protected:
 private:
     engine::Routine Route() {
         BeforeLoading();
-        LoadingWindow = UIWindowManager::Show<TLoadingWindow>();
+        LoadingWindow = UIWindowManager::Show<TLoadingWinow>();
         co_await engine::WaitWhile{[] { return ObjectPool::IsLoading(); }};
         std::shared_ptr<engine::AsyncOperation> load =
             engine::SceneManager::LoadSceneAsync(std::string(EnumName(CurScene)));
