@@ -160,7 +160,7 @@ engine::Routine UIWindowTutorial::_Text() {
     label->SetColor(engine::Color(opaque.r, opaque.g, opaque.b, 0.0f));
     label->SetBestFit(true, 12, kFontSize);
     label->SetFontSize(kFontSize);
-    label->SetText(STRING::Get(CurData.Script()));
+    UIBuilder::SetText(label, STRING::Get(CurData.Script()));
     co_await engine::NextFrame{};
     // the text as laid out, line after line, and the size best fit chose for it: the label
     // lays out in canvas units already, so the size needs no scale factor

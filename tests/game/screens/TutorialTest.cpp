@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/GameCtrl.h"
+#include "core/EnumUtil.h"
 #include "core/STRING.h"
 #include "data/TUTORIAL_INFO.h"
 #include "game/screens/ScreensFixture.h"
@@ -302,6 +303,31 @@ TEST_F(TutorialTest, ATouchWhileTypingFinishesTheTextAndOnlyTheNextTouchGoesOn) 
     EXPECT_FLOAT_EQ(UIWindowTutorial::TypingSpeed(300), 25.0f);
     EXPECT_FLOAT_EQ(UIWindowTutorial::TypingSpeed(100), 13.0f);
     EXPECT_FLOAT_EQ(UIWindowTutorial::TypingSpeed(0), 13.0f);
+}
+
+TEST_F(TutorialTest, EveryStepsTextFitsItsBoxAtAReadableSizeInEveryLanguage) {
+    ASSERT_TRUE(EnterLobby());
+    UIWindowTutorial* overlay = UIWindowManager::Find<UIWindowTutorial>();
+    engine::Label* label = overlay->Msg->Txt.get();
+    const engine::Rect box = label->GetComponent<engine::RectTransform>()->rect();
+    for (const auto& language : EnumEntries<eLanguage>()) {
+        USER::Option().Language = language.value;
+        for (int id = 1; id <= TutorialManager::kStepCount; ++id) {
+            const std::string what = std::string(language.name) + " step " + std::to_string(id);
+            const TutorialInfo* row = TUTORIAL_INFO::Get(id);
+            ASSERT_NE(row, nullptr) << what;
+            const std::string text = STRING::Get(row->Script());
+            ASSERT_FALSE(text.empty()) << what;
+            EXPECT_NE(text, row->Script()) << what << ": a text of its own";
+            overlay->Play(*row, nullptr);
+            Frames(2);
+            overlay->Msg->ForceDone();
+            EXPECT_EQ(label->text(), text) << what;
+            EXPECT_GE(label->fontSize(), 20) << what << ": shrunk to fit";
+            EXPECT_LE(label->textSize().x, box.width + 1.0f) << what;
+            EXPECT_LE(label->textSize().y, box.height + 1.0f) << what;
+        }
+    }
 }
 
 }  // namespace
