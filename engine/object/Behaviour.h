@@ -101,6 +101,9 @@ private:
         return hooks;
     }
 
+    // What a frame phase reads and writes of every behaviour it walks sits together, next to
+    // the component's own fields, not behind the live-list places.
+    std::uint64_t phaseStamp_ = 0;  // the last per-frame phase call it received
     bool enabled_ = true;
     // life-cycle state kept by the registry
     bool awoken_ = false;
@@ -114,7 +117,6 @@ private:
     // family per frame hook (null where it has no place)
     std::vector<Behaviour*>* liveList_[1 + kFrameHookCount] = {};
     std::size_t liveIndex_[1 + kFrameHookCount] = {};
-    std::uint64_t phaseStamp_ = 0;  // the last per-frame phase call it received
     // its routines, in start order (kept by the scheduler)
     RoutineState* firstRoutine_ = nullptr;
     RoutineState* lastRoutine_ = nullptr;

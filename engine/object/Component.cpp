@@ -8,8 +8,6 @@ namespace engine {
 
 Component::Component() = default;
 
-Transform* Component::transform() const { return gameObject_->transform(); }
-
 const std::string& Component::name() const { return gameObject_->name(); }
 
 void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)); }

@@ -17,7 +17,9 @@ class TriggerListener;
 class Component : public Object {
 public:
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Kept on the component itself: behaviours reach their transform every frame, and going
+    // through the game object costs a second cache miss per call once objects outgrow the cache.
+    Transform* transform() const { return transform_; }
 
     // The game object's name and tag; setting the name renames the game object.
     const std::string& name() const override;
@@ -56,6 +58,7 @@ private:
     virtual void OnParentChanged(bool worldPositionStays) { (void)worldPositionStays; }
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the game object's, which never changes
     mutable TriggerListener* triggerListener_ = nullptr;
     mutable bool triggerListenerKnown_ = false;
 };

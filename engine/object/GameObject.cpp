@@ -1,5 +1,7 @@
 #include "engine/object/GameObject.h"
 
+#include <cassert>
+
 #include "engine/object/ObjectRegistry.h"
 #include "engine/object/Transform.h"
 
@@ -24,6 +26,9 @@ void GameObject::SetLayer(int layer) {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    // the first component of every object is its transform (CreateGameObject)
+    assert(transform_ || dynamic_cast<Transform*>(raw));
+    raw->transform_ = transform_ ? transform_ : static_cast<Transform*>(raw);
     components_.push_back(std::move(component));
     ObjectRegistry::Get().IndexComponent(raw);
     if (transform_) ObjectRegistry::Get().OnAttached(this, raw);

@@ -4,10 +4,16 @@
 #include <exception>
 
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/RoutineScheduler.h"
 
 namespace engine {
+
+namespace {
+// How many behaviours ahead a frame phase asks for the memory it will read.
+constexpr std::size_t kLookAhead = 8;
+}  // namespace
 
 ObjectRegistry& ObjectRegistry::Get() {
     static ObjectRegistry registry;
@@ -408,6 +414,18 @@ void ObjectRegistry::RunPhase(int family, Hook hook, const char* hookName) {
     const std::uint64_t serial = ++phaseSerial_;
     for (auto& [order, list] : live_[family].byOrder) {
         for (std::size_t i = 0; i < list.size(); ++i) {
+            // Ask for the behaviours a few places ahead, then for their transforms (what a
+            // frame hook most often touches), so they arrive while these run: behaviours
+            // are far apart once there are many. Listed ones live until FreeDead.
+            if (i + 2 * kLookAhead < list.size()) {
+                if (const Behaviour* later = list[i + 2 * kLookAhead]) {
+                    Prefetch(later);
+                    Prefetch(&later->phaseStamp_);
+                }
+            }
+            if (i + kLookAhead < list.size()) {
+                if (const Behaviour* soon = list[i + kLookAhead]) Prefetch(soon->transform());
+            }
             Behaviour* behaviour = list[i];
             if (!behaviour || !behaviour->started_ || behaviour->phaseStamp_ == serial) continue;
             behaviour->phaseStamp_ = serial;

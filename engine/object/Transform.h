@@ -112,14 +112,15 @@ private:
     }
     void RefreshWorld() const;
 
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    // the local placement and the dirty flag side by side: a move reads and writes only these
     Vector3 localPosition_;
+    mutable bool worldDirty_ = true;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
     // world cache
     mutable WorldPlacement world_;
-    mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
@@ -18,15 +19,23 @@ namespace {
 // Seconds are summed frame by frame; a wait that is due "now" must not miss by a rounding.
 constexpr double kTimeTolerance = 1e-6;
 
+// How many routines ahead a phase asks for the memory it will read.
+constexpr std::size_t kLookAhead = 8;
+
 std::string OwnerName(const RoutineState* state) {
     return state->owner ? state->owner->gameObject()->name() : std::string("(none)");
 }
 
-bool EarlierDue(const RoutineState* a, const RoutineState* b) {
-    return a->until < b->until || (a->until == b->until && a->serial < b->serial);
-}
+// The timers' heap order: the earliest due on top, then the first started. Timer entries
+// carry both, so the heap never reads a record.
+constexpr auto kLaterDue = [](const auto& a, const auto& b) {
+    return a.until > b.until || (a.until == b.until && a.serial > b.serial);
+};
 
 bool StartedBefore(const RoutineState* a, const RoutineState* b) { return a->serial < b->serial; }
+
+// the same order on the wait lists' entries, which carry the serial themselves
+constexpr auto kEntryStartOrder = [](const auto& a, const auto& b) { return a.serial < b.serial; };
 
 // A routine's id is its record's slot (low half) and the slot's use count (high half), so an
 // id is never given twice and finding a record is one index.
@@ -107,18 +116,23 @@ void RoutineScheduler::UnlinkWaiter(RoutineState* waiter) {
 
 // ---- wait lists
 
-std::vector<RoutineState*>& RoutineScheduler::ListOf(RoutineList list) {
+std::vector<RoutineScheduler::Waiting>& RoutineScheduler::PlainList(RoutineList list) {
     switch (list) {
         case RoutineList::NextFrame: return nextFrame_;
         case RoutineList::Conditions: return conditions_;
         case RoutineList::FixedStep: return fixedStep_;
         case RoutineList::EndOfFrame: return endOfFrame_;
-        case RoutineList::Seconds: return seconds_;
-        case RoutineList::Realtime: return realtime_;
+        case RoutineList::Seconds:
+        case RoutineList::Realtime:
         case RoutineList::None: break;
     }
-    assert(false && "a routine listed nowhere has no list");
+    assert(false && "only the plain wait lists have entries");
     return due_;
+}
+
+std::vector<RoutineScheduler::Timed>& RoutineScheduler::HeapOf(RoutineList list) {
+    assert((list == RoutineList::Seconds || list == RoutineList::Realtime) && "only the timers are heaps");
+    return list == RoutineList::Realtime ? realtime_ : seconds_;
 }
 
 void RoutineScheduler::Link(RoutineState* state, RoutineList list) {
@@ -126,10 +140,10 @@ void RoutineScheduler::Link(RoutineState* state, RoutineList list) {
         HeapPush(state, list);
         return;
     }
-    std::vector<RoutineState*>& entries = ListOf(list);
+    std::vector<Waiting>& entries = PlainList(list);
     state->list = list;
     state->slot = entries.size();
-    entries.push_back(state);
+    entries.push_back({state, state->serial, state->stamp});
 }
 
 void RoutineScheduler::Unlink(RoutineState* state) {
@@ -139,7 +153,7 @@ void RoutineScheduler::Unlink(RoutineState* state) {
         return;
     }
     // a hole keeps the list in the order routines began to wait; Compact closes them
-    ListOf(state->list)[state->slot] = nullptr;
+    PlainList(state->list)[state->slot].state = nullptr;
     ++HolesOf(state->list);
     state->list = RoutineList::None;
 }
@@ -149,29 +163,37 @@ std::size_t& RoutineScheduler::HolesOf(RoutineList list) { return holes_[static_
 void RoutineScheduler::Compact(RoutineList list) {
     std::size_t& holes = HolesOf(list);
     if (holes == 0) return;
-    std::vector<RoutineState*>& entries = ListOf(list);
+    std::vector<Waiting>& entries = PlainList(list);
     std::size_t kept = 0;
-    for (RoutineState* state : entries) {
-        if (!state) continue;
-        state->slot = kept;
-        entries[kept++] = state;
+    for (const Waiting& entry : entries) {
+        if (!entry.state) continue;
+        entry.state->slot = kept;
+        entries[kept++] = entry;
     }
     entries.resize(kept);
     holes = 0;
 }
 
-void RoutineScheduler::TakeWaiting(const std::vector<RoutineState*>& list, long stampBelow) {
+void RoutineScheduler::WaitFromLastFrame(RoutineState* state) {
+    Wait(state, RoutineWait::NextFrame);
+    state->stamp = Time::frameCount() - 1;
+    if (state->list == RoutineList::NextFrame) nextFrame_[state->slot].stamp = state->stamp;
+}
+
+void RoutineScheduler::TakeWaiting(const std::vector<Waiting>& list, long stampBelow) {
     const std::size_t from = due_.size();
     std::uint64_t lastSerial = 0;
     bool ordered = true;
-    for (RoutineState* state : list) {
-        if (!state || state->stamp >= stampBelow) continue;
-        ordered = ordered && state->serial > lastSerial;
-        lastSerial = state->serial;
-        due_.push_back(state);
+    for (const Waiting& entry : list) {
+        if (!entry.state || entry.stamp >= stampBelow) continue;
+        ordered = ordered && entry.serial > lastSerial;
+        lastSerial = entry.serial;
+        due_.push_back(entry);
     }
     // mostly in start order already: routines re-wait in the order they were resumed
-    if (!ordered) std::sort(due_.begin() + static_cast<std::ptrdiff_t>(from), due_.end(), StartedBefore);
+    if (!ordered) {
+        std::sort(due_.begin() + static_cast<std::ptrdiff_t>(from), due_.end(), kEntryStartOrder);
+    }
 }
 
 void RoutineScheduler::MergeDue(std::size_t runEnd) {
@@ -179,55 +201,37 @@ void RoutineScheduler::MergeDue(std::size_t runEnd) {
     merged_.clear();
     std::merge(due_.begin(), due_.begin() + static_cast<std::ptrdiff_t>(runEnd),
                due_.begin() + static_cast<std::ptrdiff_t>(runEnd), due_.end(), std::back_inserter(merged_),
-               StartedBefore);
+               kEntryStartOrder);
     due_.swap(merged_);
 }
 
 void RoutineScheduler::HeapPush(RoutineState* state, RoutineList list) {
-    std::vector<RoutineState*>& heap = ListOf(list);
+    std::vector<Timed>& heap = HeapOf(list);
     state->list = list;
-    state->slot = heap.size();
-    heap.push_back(state);
-    HeapUp(heap, state->slot);
+    state->slot = nextTicket_++;
+    heap.push_back({state->until, state->serial, state, state->slot});
+    std::push_heap(heap.begin(), heap.end(), kLaterDue);
 }
 
 void RoutineScheduler::HeapRemove(RoutineState* state) {
-    std::vector<RoutineState*>& heap = ListOf(state->list);
-    const std::size_t at = state->slot;
-    RoutineState* last = heap.back();
-    heap.pop_back();
+    // The entry stays where it is and is passed over when it comes up; the heap is rebuilt
+    // once most of it is such entries, so stopping timers early never lets it grow unbounded.
+    const RoutineList list = state->list;
     state->list = RoutineList::None;
-    if (last == state) return;
-    heap[at] = last;
-    last->slot = at;
-    HeapUp(heap, at);
-    HeapDown(heap, last->slot);
+    std::vector<Timed>& heap = HeapOf(list);
+    std::size_t& stale = StaleOf(list);
+    if (++stale * 2 <= heap.size()) return;
+    std::erase_if(heap, [list](const Timed& entry) { return !Current(entry, list); });
+    std::make_heap(heap.begin(), heap.end(), kLaterDue);
+    stale = 0;
 }
 
-void RoutineScheduler::HeapUp(std::vector<RoutineState*>& heap, std::size_t at) {
-    while (at > 0) {
-        const std::size_t up = (at - 1) / 2;
-        if (!EarlierDue(heap[at], heap[up])) break;
-        std::swap(heap[at], heap[up]);
-        heap[at]->slot = at;
-        heap[up]->slot = up;
-        at = up;
-    }
+std::size_t& RoutineScheduler::StaleOf(RoutineList list) {
+    return staleTimers_[list == RoutineList::Realtime ? 1 : 0];
 }
 
-void RoutineScheduler::HeapDown(std::vector<RoutineState*>& heap, std::size_t at) {
-    for (;;) {
-        std::size_t first = at;
-        const std::size_t left = 2 * at + 1;
-        const std::size_t right = left + 1;
-        if (left < heap.size() && EarlierDue(heap[left], heap[first])) first = left;
-        if (right < heap.size() && EarlierDue(heap[right], heap[first])) first = right;
-        if (first == at) return;
-        std::swap(heap[at], heap[first]);
-        heap[at]->slot = at;
-        heap[first]->slot = first;
-        at = first;
-    }
+bool RoutineScheduler::Current(const Timed& entry, RoutineList list) {
+    return entry.state->list == list && entry.state->slot == entry.ticket;
 }
 
 // ---- starting and waiting
@@ -299,8 +303,7 @@ void RoutineScheduler::WaitOn(RoutineState* state, std::uint64_t id) {
     RoutineState* awaited = Find(id);
     if (!awaited || awaited->ended) {
         // ended meanwhile: go on at the next resumption
-        Wait(state, RoutineWait::NextFrame);
-        state->stamp = Time::frameCount() - 1;
+        WaitFromLastFrame(state);
         return;
     }
     Wait(state, RoutineWait::Routine);
@@ -313,8 +316,8 @@ void RoutineScheduler::Resume(RoutineState* state) {
     if (state->ended || !state->handle) return;
     Unlink(state);
     UnlinkWaiter(state);
+    if (state->wait == RoutineWait::Until || state->wait == RoutineWait::While) state->condition = nullptr;
     state->wait = RoutineWait::None;
-    state->condition = nullptr;
     state->running = true;
     ++depth_;
     state->handle.resume();
@@ -322,6 +325,7 @@ void RoutineScheduler::Resume(RoutineState* state) {
     state->running = false;
     if (state->ended) {
         // stopped while it ran: the frame can go now that it is suspended
+        state->condition = nullptr;
         if (state->handle) {
             state->handle.destroy();
             state->handle = nullptr;
@@ -333,14 +337,14 @@ void RoutineScheduler::Resume(RoutineState* state) {
 
 std::optional<bool> RoutineScheduler::TestCondition(RoutineState* state) {
     // The condition may stop its own routine (deactivate, destroy or give back its object):
-    // it and the frame it reads stay alive until it returns, and the routine ends after.
-    std::function<bool()> condition = std::move(state->condition);
+    // it and the frame it reads stay alive until it returns (End leaves the condition of a
+    // running routine in place), and the routine ends after.
     state->running = true;
     ++depth_;
     bool value = false;
     bool failed = false;
     try {
-        value = condition();
+        value = state->condition();
     } catch (const std::exception& e) {
         Log::Error("routine condition on '" + OwnerName(state) + "' failed: " + e.what());
         failed = true;
@@ -352,13 +356,13 @@ std::optional<bool> RoutineScheduler::TestCondition(RoutineState* state) {
     state->running = false;
     if (failed) StopState(state);
     if (state->ended) {
+        state->condition = nullptr;
         if (state->handle) {
             state->handle.destroy();
             state->handle = nullptr;
         }
         return std::nullopt;
     }
-    state->condition = std::move(condition);
     return value;
 }
 
@@ -391,7 +395,7 @@ void RoutineScheduler::End(RoutineState* state) {
     if (state->ended) return;
     state->ended = true;
     --runningCount_;
-    state->condition = nullptr;
+    if (!state->running) state->condition = nullptr;
     Unlink(state);
     UnlinkWaiter(state);
     if (Behaviour* owner = state->owner) {
@@ -410,8 +414,7 @@ void RoutineScheduler::End(RoutineState* state) {
     // a routine waiting for a stopped one goes on at the next resumption
     while (RoutineState* waiter = state->firstWaiter) {
         UnlinkWaiter(waiter);
-        Wait(waiter, RoutineWait::NextFrame);
-        waiter->stamp = Time::frameCount() - 1;
+        WaitFromLastFrame(waiter);
     }
     ended_.push_back(state);
     if (!state->running && state->handle) {
@@ -440,10 +443,20 @@ void RoutineScheduler::StopAll(const Behaviour* owner) {
 // ---- phases
 
 void RoutineScheduler::ResumeDue() {
-    std::vector<RoutineState*> due;
+    std::vector<Waiting> due;
     due.swap(due_);
     const long frame = Time::frameCount();
-    for (RoutineState* state : due) {
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        // Records and frames are far apart once there are many routines: ask for those of
+        // the routines a few turns ahead (a record then its frame or condition), so they
+        // arrive while these run. Records live until Collect, so every entry may be read.
+        if (i + 2 * kLookAhead < due.size()) Prefetch(due[i + 2 * kLookAhead].state);
+        if (i + kLookAhead < due.size()) {
+            const RoutineState* soon = due[i + kLookAhead].state;
+            const bool testsCondition = soon->wait == RoutineWait::Until || soon->wait == RoutineWait::While;
+            Prefetch(testsCondition ? static_cast<const void*>(&soon->condition) : soon->handle.address());
+        }
+        RoutineState* state = due[i].state;
         if (state->ended || state->running) continue;
         switch (state->wait) {
             case RoutineWait::FixedUpdate:
@@ -494,18 +507,29 @@ void RoutineScheduler::ResumeAfterUpdate() {
     const std::size_t waitingEnd = due_.size();
     // Timers due now leave their heap; those awaited in this very frame go back for the next.
     deferred_.clear();
-    auto takeDue = [this, frame](std::vector<RoutineState*>& heap, RoutineList list, double now) {
+    auto takeDue = [this, frame](std::vector<Timed>& heap, RoutineList list, double now) {
         const std::size_t firstDeferred = deferred_.size();
-        while (!heap.empty() && now + kTimeTolerance >= heap.front()->until) {
-            RoutineState* state = heap.front();
-            HeapRemove(state);
-            (state->stamp < frame ? due_ : deferred_).push_back(state);
+        while (!heap.empty() && now + kTimeTolerance >= heap.front().until) {
+            const Timed top = heap.front();
+            std::pop_heap(heap.begin(), heap.end(), kLaterDue);
+            heap.pop_back();
+            RoutineState* state = top.state;
+            if (!Current(top, list)) {
+                --StaleOf(list);
+                continue;
+            }
+            state->list = RoutineList::None;
+            if (state->stamp < frame) {
+                due_.push_back({state, state->serial, state->stamp});
+            } else {
+                deferred_.push_back(state);
+            }
         }
         for (std::size_t i = firstDeferred; i < deferred_.size(); ++i) HeapPush(deferred_[i], list);
     };
     takeDue(seconds_, RoutineList::Seconds, Time::timeAsDouble());
     takeDue(realtime_, RoutineList::Realtime, Time::realtimeSinceStartupAsDouble());
-    std::sort(due_.begin() + static_cast<std::ptrdiff_t>(waitingEnd), due_.end(), StartedBefore);
+    std::sort(due_.begin() + static_cast<std::ptrdiff_t>(waitingEnd), due_.end(), kEntryStartOrder);
     MergeDue(waitingEnd);
     ResumeDue();
     Compact(RoutineList::NextFrame);
@@ -534,7 +558,7 @@ void RoutineScheduler::Collect() {
     // lists no phase has walked lately (fixed steps at time scale 0) close their holes here
     for (RoutineList list : {RoutineList::NextFrame, RoutineList::Conditions, RoutineList::FixedStep,
                              RoutineList::EndOfFrame}) {
-        if (HolesOf(list) > ListOf(list).size() / 2) Compact(list);
+        if (HolesOf(list) > PlainList(list).size() / 2) Compact(list);
     }
 }
 
@@ -552,10 +576,11 @@ void RoutineScheduler::Reset() {
     // taken from the back: the lowest slots first, so routines started next lie in order
     for (std::size_t slot = slotCount_; slot-- > 0;) freeSlots_.push_back(slot);
     ended_.clear();
-    for (auto* list : {&nextFrame_, &conditions_, &fixedStep_, &endOfFrame_, &seconds_, &realtime_, &due_, &deferred_,
-                       &merged_}) {
-        list->clear();
-    }
+    for (auto* list : {&nextFrame_, &conditions_, &fixedStep_, &endOfFrame_, &due_, &merged_}) list->clear();
+    seconds_.clear();
+    realtime_.clear();
+    deferred_.clear();
+    staleTimers_[0] = staleTimers_[1] = 0;
     for (std::size_t& holes : holes_) holes = 0;
     runningCount_ = 0;
     fixedStepsDone_ = 0;

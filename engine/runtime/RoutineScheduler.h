@@ -26,17 +26,23 @@ enum class RoutineWait { None, NextFrame, Seconds, Realtime, EndOfFrame, FixedUp
 // Where a waiting routine is listed; engine-internal.
 enum class RoutineList : std::uint8_t { None, NextFrame, Conditions, FixedStep, EndOfFrame, Seconds, Realtime };
 
-struct RoutineState {
+struct alignas(64) RoutineState {
+    // What the phases read and write of every routine they resume lies together at the front,
+    // in one cache line.
     Routine::Handle handle = nullptr;
-    Behaviour* owner = nullptr;
-    std::uint64_t id = 0;
-    std::uint64_t serial = 0;  // start order
-    RoutineWait wait = RoutineWait::None;
+    RoutineState* awaited = nullptr;  // the routine this one waits for
+    std::uint64_t serial = 0;         // start order
     double until = 0.0;
     long stamp = 0;
-    std::function<bool()> condition;
+    std::size_t slot = 0;  // place in its plain list; a timer's ticket
+    RoutineWait wait = RoutineWait::None;
+    RoutineList list = RoutineList::None;
     bool running = false;
     bool ended = false;
+
+    Behaviour* owner = nullptr;
+    std::uint64_t id = 0;
+    std::function<bool()> condition;  // set only while it waits on one (Until, While)
 
     // links, all cleared when the routine ends
     RoutineState* ownerPrev = nullptr;  // the owner's routines, in start order
@@ -46,13 +52,10 @@ struct RoutineState {
     RoutineState* lastPart = nullptr;
     RoutineState* prevPart = nullptr;
     RoutineState* nextPart = nullptr;
-    RoutineState* awaited = nullptr;  // the routine this one waits for
     RoutineState* firstWaiter = nullptr;
     RoutineState* lastWaiter = nullptr;
     RoutineState* prevWaiter = nullptr;
     RoutineState* nextWaiter = nullptr;
-    RoutineList list = RoutineList::None;
-    std::size_t slot = 0;  // place in its list
 };
 
 class RoutineScheduler {
@@ -95,19 +98,40 @@ private:
     std::optional<bool> TestCondition(RoutineState* state);
 
     // wait lists
-    std::vector<RoutineState*>& ListOf(RoutineList list);
+    // An entry of a plain wait list or of due_: the routine with the two values the phases
+    // sort and filter by, so a phase's walks read the lists and touch a routine's record only
+    // to resume it (a hole has no state).
+    struct Waiting {
+        RoutineState* state;
+        std::uint64_t serial;
+        long stamp;
+    };
+    // An entry of a timers' heap, with its due time and start order; the entry of a routine
+    // that left the heap early stays until it comes up (it is current while the routine
+    // still waits there under the same ticket).
+    struct Timed {
+        double until;
+        std::uint64_t serial;
+        RoutineState* state;
+        std::uint64_t ticket;
+    };
+    std::vector<Waiting>& PlainList(RoutineList list);
+    std::vector<Timed>& HeapOf(RoutineList list);
+    std::size_t& StaleOf(RoutineList list);
+    static bool Current(const Timed& entry, RoutineList list);
     void Link(RoutineState* state, RoutineList list);
     void Unlink(RoutineState* state);
     std::size_t& HolesOf(RoutineList list);
     void Compact(RoutineList list);
+    // Waits for the next frame as one that began waiting the frame before: resumed at the
+    // next resumption, this frame's if it is still to come.
+    void WaitFromLastFrame(RoutineState* state);
     // Appends the routines of list waiting since before stampBelow to due_, in start order.
-    void TakeWaiting(const std::vector<RoutineState*>& list, long stampBelow);
+    void TakeWaiting(const std::vector<Waiting>& list, long stampBelow);
     // Merges the two start-ordered runs of due_ split at runEnd.
     void MergeDue(std::size_t runEnd);
     void HeapPush(RoutineState* state, RoutineList list);
     void HeapRemove(RoutineState* state);
-    void HeapUp(std::vector<RoutineState*>& heap, std::size_t at);
-    void HeapDown(std::vector<RoutineState*>& heap, std::size_t at);
     void LinkWaiter(RoutineState* waiter, RoutineState* awaited);
     void UnlinkWaiter(RoutineState* waiter);
     // Resumes the routines of due_ (in start order), each still due when its turn comes.
@@ -124,15 +148,17 @@ private:
     std::vector<std::uint32_t> slotUses_;
     std::vector<std::size_t> freeSlots_;
     std::vector<RoutineState*> ended_;  // freed by Collect
-    std::vector<RoutineState*> nextFrame_;
-    std::vector<RoutineState*> conditions_;
-    std::vector<RoutineState*> fixedStep_;
-    std::vector<RoutineState*> endOfFrame_;
-    std::vector<RoutineState*> seconds_;   // heap by due time
-    std::vector<RoutineState*> realtime_;  // heap by due time
+    std::vector<Waiting> nextFrame_;
+    std::vector<Waiting> conditions_;
+    std::vector<Waiting> fixedStep_;
+    std::vector<Waiting> endOfFrame_;
+    std::vector<Timed> seconds_;   // heap by due time
+    std::vector<Timed> realtime_;  // heap by due time
+    std::size_t staleTimers_[2] = {};  // entries of seconds_ and realtime_ no longer current
+    std::uint64_t nextTicket_ = 1;
     std::size_t holes_[7] = {};             // per RoutineList, emptied places in the plain lists
-    std::vector<RoutineState*> due_;       // scratch of the phase being resumed, in start order
-    std::vector<RoutineState*> merged_;    // scratch of MergeDue
+    std::vector<Waiting> due_;             // scratch of the phase being resumed, in start order
+    std::vector<Waiting> merged_;          // scratch of MergeDue
     std::vector<RoutineState*> deferred_;  // scratch: timers due but awaited in this frame
     std::vector<RoutineState*> finishScratch_;  // scratch: waiters of a routine that finished
     std::uint64_t nextSerial_ = 1;

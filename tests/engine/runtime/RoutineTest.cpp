@@ -363,5 +363,34 @@ TEST_F(Routines, APartWaitingWhileItsParentIsStoppedOrItsObjectDiesEndsWithIt) {
     }
 }
 
+Routine Timer(std::vector<std::string>& out, std::string name, float seconds) {
+    co_await WaitForSeconds{seconds};
+    out.push_back(std::move(name));
+}
+
+// Timers stopped before they are due never come back, also once their records serve new
+// routines, and those still waiting resume by due time, then in start order.
+TEST_F(Routines, TimersStoppedEarlyNeverResumeAndTheOthersKeepTheirOrder) {
+    std::vector<std::string> out;
+    std::vector<Coroutine> timers;
+    for (int i = 0; i < 40; ++i) {
+        timers.push_back(host->StartCoroutine(Timer(out, "t" + std::to_string(i), 0.5f + 0.25f * (i % 4))));
+    }
+    for (int i = 0; i < 40; ++i) {
+        if (i % 5 != 0) host->StopCoroutine(timers[i]);  // most of them
+    }
+    std::vector<Coroutine> late;
+    for (int i = 0; i < 6; ++i) late.push_back(host->StartCoroutine(Timer(out, "x" + std::to_string(i), 0.6f)));
+    host->StopCoroutine(late[1]);  // a few of them
+    host->StopCoroutine(late[4]);
+    Frames(1);  // the stopped routines' records are free again
+    for (int i = 0; i < 40; ++i) host->StartCoroutine(Timer(out, "n" + std::to_string(i), 2.0f));
+    Frames(150);
+    std::vector<std::string> expected = {"t0", "t20", "x0", "x2", "x3", "x5", "t5", "t25", "t10", "t30", "t15", "t35"};
+    for (int i = 0; i < 40; ++i) expected.push_back("n" + std::to_string(i));
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(RoutineScheduler::Get().RunningCount(), 0);
+}
+
 }  // namespace
 }  // namespace engine_test
