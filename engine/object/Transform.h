@@ -75,6 +75,8 @@ public:
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    // a local vector to world with rotation and scale: TransformPoint without the translation
+    Vector3 TransformVector(const Vector3& local) const { return World().Linear(local); }
     Vector3 InverseTransformDirection(const Vector3& world) const;
 
     // movement

@@ -46,6 +46,7 @@ void Collider::RefreshShape(const LinearMap2& map) {
     shape_->Clear();
     ShapeBuilder builder(map, *shape_);
     BuildShape(builder);
+    shape_->Built();
     if (builtFor_) {
         *builtFor_ = map;
     } else {

@@ -67,14 +67,12 @@ private:
     // world state, kept by PhysicsWorld
     std::unique_ptr<ColliderShape> shape_;
     std::unique_ptr<LinearMap2> builtFor_;
-    Vector2 worldOrigin_;  // the object's position in the plane
     float depth_ = 0.0f;   // the object's z
     int serial_ = -1;      // order of first entry into the world, for every deterministic order
     int proxy_ = -1;       // broad-phase id while in the world
     std::size_t slot_ = 0; // place in the world's list
+    int contacts_ = 0;     // current contacts it is part of
     bool shapeDirty_ = true;
-    bool awaitingPairs_ = false;  // re-inserted into the broad phase, new pairs not yet sought
-    int layer_ = 0;               // its object's layer when its pairs were last sought
 };
 
 }  // namespace engine

@@ -154,3 +154,44 @@ void ShapeBuilder::AddConvex(const Vector2* points, int count) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void ColliderShape::Built() {
+    bool first = true;
+    for (const b2PolygonShape& polygon : polygons) {
+        for (int i = 0; i < polygon.m_count; ++i) {
+            const b2Vec2& v = polygon.m_vertices[i];
+            if (first) {
+                polygonBox_ = b2AABB{v, v};
+                first = false;
+            } else {
+                polygonBox_.lowerBound = b2Min(polygonBox_.lowerBound, v);
+                polygonBox_.upperBound = b2Max(polygonBox_.upperBound, v);
+            }
+        }
+    }
+}
+
+void ColliderShape::PlaceAt(const b2Vec2& p) {
+    xf.p = p;
+    xf.q.SetIdentity();
+    bool first = true;
+    auto take = [&](const b2AABB& piece) {
+        if (first) {
+            box = piece;
+            first = false;
+        } else {
+            box.Combine(piece);
+        }
+    };
+    for (const b2CircleShape& circle : circles) {
+        const b2Vec2 c = p + circle.m_p;
+        take(b2AABB{b2Vec2(c.x - circle.m_radius, c.y - circle.m_radius), b2Vec2(c.x + circle.m_radius, c.y + circle.m_radius)});
+    }
+    // the builder's polygons have no skin (radius 0)
+    if (!polygons.empty()) take(b2AABB{polygonBox_.lowerBound + p, polygonBox_.upperBound + p});
+    if (first) box = b2AABB{p, p};
+}
+
+}  // namespace engine

@@ -36,12 +36,22 @@ struct ColliderShape {
         circles.clear();
         polygons.clear();
     }
+    // Places the pieces at p (unrotated: the rotation is in the pieces) and sets box to the
+    // box around them there, as Box2D's ComputeAABB would give it piece by piece; call
+    // Built() after changing the pieces.
+    void PlaceAt(const b2Vec2& p);
+    void Built();
     // calls f(const b2Shape&) for every piece, circles first
     template <class F>
     void ForEachPiece(F&& f) const {
         for (const b2CircleShape& circle : circles) f(static_cast<const b2Shape&>(circle));
         for (const b2PolygonShape& polygon : polygons) f(static_cast<const b2Shape&>(polygon));
     }
+
+private:
+    // the box around every polygon's corners at the origin; a polygon's box at p is this
+    // moved by p, to the last bit, since adding p keeps the order of the corners
+    b2AABB polygonBox_{};
 };
 
 class ShapeBuilder {

@@ -22,8 +22,9 @@ namespace {
 
 // Ray casts of unbounded length are cut here: far beyond any stage.
 constexpr float kLongestRay = 1.0e5f;
-// Moves longer than this within one step are taken as jumps, not motion (see SyncOne).
-constexpr float kLongestPredictedMove = 1.0f;
+// Queries test a collider's pieces when its box comes this near the query's box: the pieces'
+// overlap test takes shapes a hair apart as touching.
+constexpr float kQueryMargin = 0.01f;
 
 b2Vec2 ToB2(const Vector2& v) { return {v.x, v.y}; }
 
@@ -46,6 +47,22 @@ bool ContainsPoint(const ColliderShape& shape, const b2Transform& xf, const b2Ve
         if (!inside && piece.TestPoint(xf, p)) inside = true;
     });
     return inside;
+}
+
+std::uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+
+b2AABB Grown(const b2AABB& box, float by) {
+    return b2AABB{b2Vec2(box.lowerBound.x - by, box.lowerBound.y - by), b2Vec2(box.upperBound.x + by, box.upperBound.y + by)};
+}
+
+// the layers whose colliders the object's receivers may take contacts from
+std::uint32_t ListenedLayers(const GameObject& owner) {
+    std::uint32_t layers = 0;
+    for (const auto& component : owner.components()) {
+        if (component->IsDestroyed()) continue;
+        if (const TriggerListener* listener = component->AsTriggerListener()) layers |= listener->TriggerLayers();
+    }
+    return layers;
 }
 
 const char* KindName(int kind) {
@@ -86,48 +103,42 @@ void PhysicsWorld::Add(Collider* collider) {
     collider->slot_ = colliders_.size();
     colliders_.push_back(collider);
     SyncOne(collider);
-    collider->proxy_ = tree_.CreateProxy(collider->shape_->box, collider);
-    MarkMoved(collider);
-}
-
-void PhysicsWorld::MarkMoved(Collider* collider) {
-    if (collider->awaitingPairs_) return;
-    collider->awaitingPairs_ = true;
-    moved_.push_back(collider);
+    collider->proxy_ = grid_.Add(collider, collider->shape_->box);
+    Filter(collider);
 }
 
 void PhysicsWorld::Remove(Collider* collider, bool reportExits) {
     if (collider->proxy_ < 0) return;
-    // out of the broad phase first, so a listener's query during the exits no longer meets it
-    tree_.DestroyProxy(collider->proxy_);
+    // out of the world's lists first, so a listener's query during the exits no longer meets it
+    grid_.Remove(collider->proxy_);
     collider->proxy_ = -1;
     Collider* last = colliders_.back();
     colliders_[collider->slot_] = last;
     last->slot_ = collider->slot_;
     colliders_.pop_back();
-    if (collider->awaitingPairs_) {
-        std::erase(moved_, collider);
-        collider->awaitingPairs_ = false;
-    }
-    std::erase_if(candidates_, [collider](const Candidate& c) { return c.low == collider || c.high == collider; });
+    if (collider->contacts_ == 0) return;
 
-    const int serial = collider->serial_;
-    auto involves = [serial](PairKey key) { return Low(key) == serial || High(key) == serial; };
-    if (!reportExits) {
-        std::erase_if(contacts_, involves);
-        return;
-    }
     // A listener may disable further colliders while these exits go out: their exits go on
     // the end of leaving_ and are taken off again before this one's loop ends.
+    const int serial = collider->serial_;
     const std::size_t begin = leaving_.size();
     for (PairKey key : contacts_) {
-        if (involves(key)) leaving_.push_back(key);
+        if (Low(key) == serial || High(key) == serial) leaving_.push_back(key);
     }
     const std::size_t end = leaving_.size();
-    if (begin == end) return;
-    std::erase_if(contacts_, involves);
-    for (std::size_t k = begin; k < end; ++k) Report(leaving_[k], Contact::Exit, false);
+    std::erase_if(contacts_, [serial](PairKey key) { return Low(key) == serial || High(key) == serial; });
+    for (std::size_t k = begin; k < end; ++k) Unlink(leaving_[k]);
+    if (reportExits) {
+        for (std::size_t k = begin; k < end; ++k) Report(leaving_[k], Contact::Exit, false);
+    }
     leaving_.resize(begin);
+}
+
+void PhysicsWorld::Unlink(PairKey key) {
+    for (int serial : {Low(key), High(key)}) {
+        auto it = bySerial_.find(serial);
+        if (it != bySerial_.end()) --it->second->contacts_;
+    }
 }
 
 void PhysicsWorld::Forget(Collider* collider) {
@@ -140,41 +151,28 @@ void PhysicsWorld::Forget(Collider* collider) {
 // the step
 
 void PhysicsWorld::SyncOne(Collider* collider) {
-    // Pairs of layers that do not meet are never sought, so a collider whose object changed
-    // its layer seeks its pairs again.
-    const int layer = collider->gameObject()->layer();
-    if (layer != collider->layer_) {
-        collider->layer_ = layer;
-        if (collider->proxy_ >= 0) MarkMoved(collider);
-    }
+    // The pieces hold the object's rotation and scale, so a collider that only moved keeps
+    // them and is only placed anew.
     Transform* t = collider->transform();
     const Vector3 origin = t->position();
-    const Vector3 xAxis = t->TransformPoint(Vector3::right()) - origin;
-    const Vector3 yAxis = t->TransformPoint(Vector3::up()) - origin;
+    const Vector3 xAxis = t->TransformVector(Vector3::right());
+    const Vector3 yAxis = t->TransformVector(Vector3::up());
     collider->RefreshShape(LinearMap2{{xAxis.x, xAxis.y}, {yAxis.x, yAxis.y}});
-
     ColliderShape& shape = *collider->shape_;
-    const Vector2 moved = Vector2(origin) - collider->worldOrigin_;
-    collider->worldOrigin_ = origin;
     collider->depth_ = origin.z;
-    shape.xf.Set(b2Vec2(origin.x, origin.y), 0.0f);
+    shape.PlaceAt(b2Vec2(origin.x, origin.y));
+    if (collider->proxy_ < 0) return;
+    grid_.Move(collider->proxy_, shape.box);
+    Filter(collider);
+}
 
-    bool first = true;
-    shape.ForEachPiece([&](const b2Shape& piece) {
-        b2AABB box;
-        piece.ComputeAABB(&box, shape.xf, 0);
-        if (first) {
-            shape.box = box;
-            first = false;
-        } else {
-            shape.box.Combine(box);
-        }
-    });
-    if (first) shape.box = b2AABB{shape.xf.p, shape.xf.p};
-    // The broad phase stretches a collider's fat box ahead by four times its last move; a jump
-    // (a placement, a wrap) is no motion to predict and would stretch it across the stage.
-    const Vector2 predicted = moved.sqrMagnitude() <= kLongestPredictedMove * kLongestPredictedMove ? moved : Vector2::zero();
-    if (collider->proxy_ >= 0 && tree_.MoveProxy(collider->proxy_, shape.box, ToB2(predicted))) MarkMoved(collider);
+void PhysicsWorld::Filter(Collider* collider) {
+    // the matrix row of its layer now, and what its object's receivers listen to now (a
+    // receiver added since the last step counts at this one)
+    const GameObject& owner = *collider->gameObject();
+    const int layer = owner.layer();
+    const std::uint32_t bit = LayerBit(layer);
+    grid_.SetFilter(collider->proxy_, bit, bit ? collides_[layer] : 0u, ListenedLayers(owner));
 }
 
 void PhysicsWorld::Sync() {
@@ -185,76 +183,21 @@ void PhysicsWorld::SyncForQuery() {
     if (PhysicsSync::AutoSyncTransforms()) Sync();
 }
 
-// Box2D's way: candidate pairs are the pairs whose fat boxes overlap. A collider's fat box
-// changes only when it leaves it (MoveProxy re-inserts it), so only those colliders look for
-// new candidates; every candidate is then tested for a true overlap.
+// The broad phase gives every pair whose boxes overlap, of layers that meet, with a receiver on
+// either side that listens to the other's layer; the pieces then decide. A pair nobody
+// listens to is never sought: it could reach no receiver.
 void PhysicsWorld::FindOverlaps() {
-    newCandidates_.clear();
-    query_ = Query::Pairs;
-    for (Collider* collider : moved_) {
-        collider->awaitingPairs_ = false;
-        queryCollider_ = collider;
-        tree_.Query(this, tree_.GetFatAABB(collider->proxy_));
-    }
-    moved_.clear();
-    auto byKey = [](const Candidate& a, const Candidate& b) { return a.key < b.key; };
-    auto sameKey = [](const Candidate& a, const Candidate& b) { return a.key == b.key; };
-    if (!newCandidates_.empty()) {
-        std::sort(newCandidates_.begin(), newCandidates_.end(), byKey);
-        mergedCandidates_.clear();
-        std::merge(candidates_.begin(), candidates_.end(), newCandidates_.begin(), newCandidates_.end(),
-                   std::back_inserter(mergedCandidates_), byKey);
-        mergedCandidates_.erase(std::unique(mergedCandidates_.begin(), mergedCandidates_.end(), sameKey),
-                                mergedCandidates_.end());
-        candidates_.swap(mergedCandidates_);
-    }
-
     overlaps_.clear();
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < candidates_.size(); ++i) {
-        const Candidate c = candidates_[i];
-        if (!b2TestOverlap(tree_.GetFatAABB(c.low->proxy_), tree_.GetFatAABB(c.high->proxy_))) continue;
-        candidates_[kept++] = c;
-        const ColliderShape& a = *c.low->shape_;
-        const ColliderShape& b = *c.high->shape_;
-        if (!LayersCollide(c.low->gameObject()->layer(), c.high->gameObject()->layer())) continue;
-        if (!b2TestOverlap(a.box, b.box)) continue;
-        if (PiecesOverlap(a, a.xf, b, b.xf)) overlaps_.push_back(c.key);
-    }
-    candidates_.resize(kept);
-}
-
-bool PhysicsWorld::QueryCallback(int32 proxyId) {
-    auto* other = static_cast<Collider*>(tree_.GetUserData(proxyId));
-    const ColliderShape& shape = *other->shape_;
-    switch (query_) {
-        case Query::Pairs: {
-            Collider* self = queryCollider_;
-            // an object never meets itself
-            if (other == self || other->gameObject() == self->gameObject()) return true;
-            // layers that do not meet make no candidates (SyncOne and SetLayersCollide seek
-            // again when that changes)
-            if (!LayersCollide(self->layer_, other->layer_)) return true;
-            const bool selfLow = self->serial_ < other->serial_;
-            newCandidates_.push_back(
-                {Key(self->serial_, other->serial_), selfLow ? self : other, selfLow ? other : self});
-            return true;
-        }
-        case Query::Shape: {
-            if (!Sees(other, queryMask_)) return true;
-            bool overlap = false;
-            const b2Transform identity = b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
-            shape.ForEachPiece([&](const b2Shape& piece) {
-                if (!overlap && b2TestOverlap(queryShape_, 0, &piece, 0, identity, shape.xf)) overlap = true;
-            });
-            if (overlap) queryOut_->push_back(other);
-            return true;
-        }
-        case Query::Point:
-            if (Sees(other, queryMask_) && ContainsPoint(shape, shape.xf, queryPoint_)) queryOut_->push_back(other);
-            return true;
-    }
-    return true;
+    grid_.ForEachPair([this](void* userA, void* userB) {
+        const Collider* a = static_cast<const Collider*>(userA);
+        const Collider* b = static_cast<const Collider*>(userB);
+        // an object never meets itself
+        if (a->gameObject() == b->gameObject()) return;
+        const ColliderShape& sa = *a->shape_;
+        const ColliderShape& sb = *b->shape_;
+        if (PiecesOverlap(sa, sa.xf, sb, sb.xf)) overlaps_.push_back(Key(a->serial_, b->serial_));
+    });
+    std::sort(overlaps_.begin(), overlaps_.end());
 }
 
 void PhysicsWorld::Step() {
@@ -280,10 +223,14 @@ void PhysicsWorld::Step() {
     // world before then exits nothing it never entered.
     contacts_.assign(stays_.begin(), stays_.end());
 
+    for (PairKey key : exits_) Unlink(key);
+
     for (PairKey key : exits_) Report(key, Contact::Exit, false);
     for (PairKey key : enters_) {
         if (!StillInWorld(key)) continue;
         contacts_.insert(std::lower_bound(contacts_.begin(), contacts_.end(), key), key);
+        ++bySerial_.at(Low(key))->contacts_;
+        ++bySerial_.at(High(key))->contacts_;
         Report(key, Contact::Enter, true);
     }
     for (PairKey key : stays_) Report(key, Contact::Stay, true);
@@ -318,7 +265,10 @@ void PhysicsWorld::Notify(Collider* self, Collider* other, Contact kind) {
         Component* component = components[i].get();
         if (component->IsDestroyed()) continue;
         TriggerListener* listener = component->AsTriggerListener();
-        if (!listener || !listener->AcceptsTrigger(*other)) continue;
+        if (!listener || !(listener->TriggerLayers() & LayerBit(other->gameObject()->layer())) ||
+            !listener->AcceptsTrigger(*other)) {
+            continue;
+        }
         try {
             switch (kind) {
                 case Contact::Enter: listener->OnTriggerEnter(other); break;
@@ -342,12 +292,6 @@ void PhysicsWorld::SetLayersCollide(int layer1, int layer2, bool collide) {
         return;
     }
     const std::uint32_t bit1 = 1u << layer1, bit2 = 1u << layer2;
-    if (collide && !LayersCollide(layer1, layer2)) {
-        // pairs of these layers were never sought: every collider of them seeks its pairs again
-        for (Collider* collider : colliders_) {
-            if (collider->layer_ == layer1 || collider->layer_ == layer2) MarkMoved(collider);
-        }
-    }
     if (collide) {
         collides_[layer1] |= bit2;
         collides_[layer2] |= bit1;
@@ -368,9 +312,7 @@ bool PhysicsWorld::Sees(const Collider* collider, int layerMask) const {
 
 // queries
 
-float PhysicsWorld::RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-    auto* collider = static_cast<Collider*>(tree_.GetUserData(proxyId));
-    if (!Sees(collider, queryMask_)) return input.maxFraction;
+void PhysicsWorld::RayHit(Collider* collider, const b2RayCastInput& input) {
     const ColliderShape& shape = *collider->shape_;
     const b2Vec2 direction = input.p2 - input.p1;
     RaycastHit hit;
@@ -382,7 +324,7 @@ float PhysicsWorld::RayCastCallback(const b2RayCastInput& input, int32 proxyId) 
         back.Normalize();
         hit.normal = Vector2(back.x, back.y);
         rayOut_->push_back(hit);
-        return input.maxFraction;
+        return;
     }
     float best = 2.0f;
     b2Vec2 normal(0.0f, 0.0f);
@@ -400,7 +342,6 @@ float PhysicsWorld::RayCastCallback(const b2RayCastInput& input, int32 proxyId) 
         hit.normal = Vector2(normal.x, normal.y);
         rayOut_->push_back(hit);
     }
-    return input.maxFraction;  // keep going: every hit is wanted
 }
 
 void PhysicsWorld::SortHits(std::vector<RaycastHit>& hits) {
@@ -421,10 +362,12 @@ void PhysicsWorld::RaycastAll(const Vector2& origin, const Vector2& direction, f
     input.p1 = ToB2(origin);
     input.p2 = ToB2(origin + unit * rayLength_);
     input.maxFraction = 1.0f;
-    queryMask_ = layerMask;
     rayOut_ = &hits;
     if (rayLength_ > 0.0f) {
-        tree_.RayCast(this, input);
+        const b2AABB along = Grown(b2AABB{b2Min(input.p1, input.p2), b2Max(input.p1, input.p2)}, kQueryMargin);
+        for (Collider* collider : colliders_) {
+            if (Sees(collider, layerMask) && b2TestOverlap(along, collider->shape_->box)) RayHit(collider, input);
+        }
     } else {
         OverlapPoint(origin, layerMask, scratchColliders_);
         for (Collider* c : scratchColliders_) {
@@ -465,26 +408,33 @@ void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask, 
 void PhysicsWorld::OverlapShape(const b2Shape& shape, int layerMask, std::vector<Collider*>& out) {
     out.clear();
     SyncForQuery();
+    const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
     b2AABB box;
-    shape.ComputeAABB(&box, b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f)), 0);
-    query_ = Query::Shape;
-    queryShape_ = &shape;
-    queryMask_ = layerMask;
-    queryOut_ = &out;
-    tree_.Query(this, box);
-    query_ = Query::Pairs;
+    shape.ComputeAABB(&box, identity, 0);
+    box = Grown(box, kQueryMargin);
+    for (Collider* collider : colliders_) {
+        const ColliderShape& other = *collider->shape_;
+        if (!Sees(collider, layerMask) || !b2TestOverlap(box, other.box)) continue;
+        bool overlap = false;
+        other.ForEachPiece([&](const b2Shape& piece) {
+            if (!overlap && b2TestOverlap(&shape, 0, &piece, 0, identity, other.xf)) overlap = true;
+        });
+        if (overlap) out.push_back(collider);
+    }
     std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; });
 }
 
 void PhysicsWorld::OverlapPoint(const Vector2& point, int layerMask, std::vector<Collider*>& out) {
     out.clear();
     SyncForQuery();
-    query_ = Query::Point;
-    queryPoint_ = ToB2(point);
-    queryMask_ = layerMask;
-    queryOut_ = &out;
-    tree_.Query(this, b2AABB{queryPoint_, queryPoint_});
-    query_ = Query::Pairs;
+    const b2Vec2 p = ToB2(point);
+    const b2AABB box = Grown(b2AABB{p, p}, kQueryMargin);
+    for (Collider* collider : colliders_) {
+        const ColliderShape& shape = *collider->shape_;
+        if (Sees(collider, layerMask) && b2TestOverlap(box, shape.box) && ContainsPoint(shape, shape.xf, p)) {
+            out.push_back(collider);
+        }
+    }
     std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; });
 }
 
@@ -494,7 +444,7 @@ void PhysicsWorld::Reset() {
     // on the tests before it.
     if (colliders_.empty() && bySerial_.empty()) nextSerial_ = 0;
     contacts_.clear();
-    candidates_.clear();
+    for (Collider* collider : colliders_) collider->contacts_ = 0;
 }
 
 }  // namespace engine

@@ -1,17 +1,19 @@
 #pragma once
 // PhysicsWorld: the one trigger world behind Physics and Collider; engine-internal.
 //
-// Owns the broad phase (Box2D's dynamic tree, one proxy per collider in the world) and the
-// set of current contacts, kept as a sorted list of collider pairs so that every report
-// goes out in the same order on every run. Colliders are not owned: they enter on
+// Owns the broad phase (BroadPhase, one entry per collider in the world) and the set of
+// current contacts, kept as a sorted list of collider pairs so that every report goes out in
+// the same order on every run. Colliders are not owned: they enter on
 // OnEnable and leave on OnDisable; the world only remembers them by serial until they die.
 
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
-#include <box2d/b2_dynamic_tree.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_shape.h>
 
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {
@@ -49,10 +51,6 @@ public:
 
     void Reset();
 
-    // broad-phase callbacks (Box2D's tree calls these by name)
-    bool QueryCallback(int32 proxyId);
-    float RayCastCallback(const b2RayCastInput& input, int32 proxyId);
-
 private:
     enum class Contact { Enter, Stay, Exit };
     using PairKey = std::uint64_t;
@@ -61,31 +59,26 @@ private:
     static int High(PairKey key) { return static_cast<int>(key & 0xffffffffu); }
 
     PhysicsWorld();
-    void MarkMoved(Collider* collider);
     void SyncOne(Collider* collider);
+    // the broad-phase layer filter of its pairs
+    void Filter(Collider* collider);
     void FindOverlaps();
+    // a ray's hit on one collider, if any
+    void RayHit(Collider* collider, const b2RayCastInput& input);
     void Report(PairKey key, Contact kind, bool onlyWhileInContact);
     void Notify(Collider* self, Collider* other, Contact kind);
     bool InContact(PairKey key) const;
     bool StillInWorld(PairKey key) const;
+    // takes a contact out of the colliders' counts
+    void Unlink(PairKey key);
     bool Sees(const Collider* collider, int layerMask) const;
     static void SortHits(std::vector<RaycastHit>& hits);
 
     // membership
-    b2DynamicTree tree_;
+    BroadPhase grid_;
     std::vector<Collider*> colliders_;
     std::unordered_map<int, Collider*> bySerial_;
     int nextSerial_ = 0;
-
-    // broad phase: colliders re-inserted since the last step, and the pairs whose fat boxes
-    // overlap (sorted by key); both drop a collider that leaves the world
-    struct Candidate {
-        PairKey key;
-        Collider* low;
-        Collider* high;
-    };
-    std::vector<Collider*> moved_;
-    std::vector<Candidate> candidates_;
 
     // contacts: sorted pair keys of the contacts entered and not yet exited
     std::vector<PairKey> contacts_;
@@ -93,19 +86,11 @@ private:
 
     // scratch kept between steps so that a step allocates nothing once warmed up
     std::vector<PairKey> overlaps_;
-    std::vector<Candidate> newCandidates_, mergedCandidates_;
     std::vector<PairKey> enters_, stays_, exits_;
     std::vector<PairKey> leaving_;
     std::vector<Collider*> scratchColliders_;
 
-    // what the running broad-phase query looks for
-    enum class Query { Pairs, Shape, Point };
-    Query query_ = Query::Pairs;
-    Collider* queryCollider_ = nullptr;
-    const b2Shape* queryShape_ = nullptr;
-    b2Vec2 queryPoint_{0.0f, 0.0f};
-    int queryMask_ = 0;
-    std::vector<Collider*>* queryOut_ = nullptr;
+    // the running ray cast
     std::vector<RaycastHit>* rayOut_ = nullptr;
     float rayLength_ = 0.0f;
 };

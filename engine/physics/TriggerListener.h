@@ -15,9 +15,16 @@
 // - `other` is the other contact's collider; it lives for the call (during an exit caused by
 //   its destruction it is already on its way out: read it, keep no pointer).
 // - Listeners are called whatever their own enabled flag; a contact reaches only listeners
-//   whose AcceptsTrigger says yes for the other collider (by default every one).
+//   whose TriggerLayers hold the other collider's layer and whose AcceptsTrigger says yes for
+//   it (by default every layer and every collider).
+// - Pairs of colliders whose objects have no listener for the other's layer are not sought
+//   at all, which is what makes TriggerLayers worth declaring: a crowd of colliders nobody
+//   listens to among themselves costs nothing per step. A listener added to an object counts
+//   from the next step.
 // - A listener may move, enable, disable, create or destroy objects and colliders during
 //   the call; contacts of this step that such a change ended are not reported any more.
+
+#include <cstdint>
 
 namespace engine {
 
@@ -27,7 +34,11 @@ class TriggerListener {
 public:
     virtual ~TriggerListener() = default;
 
-    // Which colliders this receiver takes contacts from (for example by the other's tag).
+    // The layers (bit 1 << layer each) whose colliders this receiver may take contacts from.
+    // Fixed for the receiver's life.
+    virtual std::uint32_t TriggerLayers() const { return ~0u; }
+    // Which colliders of those layers this receiver takes contacts from (for example by the
+    // other's tag).
     virtual bool AcceptsTrigger(const Collider& other) const {
         (void)other;
         return true;

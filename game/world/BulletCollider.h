@@ -14,11 +14,13 @@
 //   character given back to the pool (and reused) during the blast is not hit again.
 // - Every accepted hit takes at least 1.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "core/ProjectLayers.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/PoolRef.h"
 #include "engine/physics/TriggerListener.h"
@@ -87,6 +89,8 @@ public:
         Lists& lists_;
     };
 
+    // shots only: the trigger world then seeks no pairs of this object with other characters
+    std::uint32_t TriggerLayers() const override { return 1u << ProjectLayers::kProjectileLayer; }
     bool AcceptsTrigger(const engine::Collider& other) const override;
     void OnTriggerEnter(engine::Collider* other) override;
 

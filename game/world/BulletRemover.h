@@ -6,6 +6,9 @@
 // radius 0.5 (so a size is the circle's diameter) and the ring picture of the "Effect"
 // collection. A removed shot neither explodes nor fires its follow-up.
 
+#include <cstdint>
+
+#include "core/ProjectLayers.h"
 #include "engine/base/AnimationCurve.h"
 #include "engine/base/Vector3.h"
 #include "engine/object/Behaviour.h"
@@ -36,6 +39,8 @@ public:
     // removes b when it belongs to another side; nothing for none or a shot without a shooter
     void RemoveBullet(Bullet* b);
 
+    // shots only: the trigger world seeks no pairs of the remover with anything else
+    std::uint32_t TriggerLayers() const override { return 1u << ProjectLayers::kProjectileLayer; }
     bool AcceptsTrigger(const engine::Collider& other) const override;
     void OnTriggerEnter(engine::Collider* other) override;
 

@@ -1,0 +1,146 @@
+#include "engine/physics/BroadPhase.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// A cell is one world unit square: a character covers a few, a bullet one or two.
+constexpr float kCellsPerUnit = 1.0f;
+// a power of two; far more buckets than a stage has occupied cells
+constexpr std::size_t kBuckets = 4096;
+// A box over more cells than this is cheaper on the short list than filed under each.
+constexpr long kMostCells = 64;
+// cell coordinates stay well inside int
+constexpr float kFarthestCell = 1.0e7f;
+
+}  // namespace
+
+BroadPhase::BroadPhase() : buckets_(kBuckets) {}
+
+std::size_t BroadPhase::Bucket(int x, int y) const {
+    const std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
+    return h & (kBuckets - 1);
+}
+
+bool BroadPhase::Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
+    const float fx0 = std::floor(box.lowerBound.x * kCellsPerUnit);
+    const float fy0 = std::floor(box.lowerBound.y * kCellsPerUnit);
+    const float fx1 = std::floor(box.upperBound.x * kCellsPerUnit);
+    const float fy1 = std::floor(box.upperBound.y * kCellsPerUnit);
+    // written so that a NaN fails
+    if (!(fx0 >= -kFarthestCell && fy0 >= -kFarthestCell && fx1 <= kFarthestCell && fy1 <= kFarthestCell &&
+          fx0 <= fx1 && fy0 <= fy1)) {
+        return false;
+    }
+    x0 = static_cast<int>(fx0);
+    y0 = static_cast<int>(fy0);
+    x1 = static_cast<int>(fx1);
+    y1 = static_cast<int>(fy1);
+    return static_cast<long>(x1 - x0 + 1) * static_cast<long>(y1 - y0 + 1) <= kMostCells;
+}
+
+int BroadPhase::Add(void* user, const b2AABB& box) {
+    int id;
+    if (!free_.empty()) {
+        id = free_.back();
+        free_.pop_back();
+    } else {
+        id = static_cast<int>(entries_.size());
+        entries_.emplace_back();
+    }
+    Entry& e = entries_[static_cast<std::size_t>(id)];
+    e = Entry{};
+    e.user = user;
+    e.box = box;
+    e.live = true;
+    Enlist(id);
+    return id;
+}
+
+void BroadPhase::Move(int id, const b2AABB& box) {
+    Entry& e = entries_[static_cast<std::size_t>(id)];
+    assert(e.live);
+    int x0, y0, x1, y1;
+    const bool fits = Cells(box, x0, y0, x1, y1);
+    if (fits && !e.big && x0 == e.x0 && y0 == e.y0 && x1 == e.x1 && y1 == e.y1) {
+        e.box = box;
+        return;
+    }
+    Delist(id);
+    e.box = box;
+    Enlist(id);
+}
+
+void BroadPhase::Remove(int id) {
+    Entry& e = entries_[static_cast<std::size_t>(id)];
+    assert(e.live);
+    Delist(id);
+    e.live = false;
+    e.user = nullptr;
+    free_.push_back(id);
+}
+
+void BroadPhase::SetFilter(int id, std::uint32_t layerBit, std::uint32_t meets, std::uint32_t listens) {
+    Entry& e = entries_[static_cast<std::size_t>(id)];
+    e.layerBit = layerBit;
+    e.meets = meets;
+    e.listens = listens;
+}
+
+void BroadPhase::Clear() {
+    for (std::vector<int>& bucket : buckets_) bucket.clear();
+    entries_.clear();
+    free_.clear();
+    live_.clear();
+    big_.clear();
+}
+
+void BroadPhase::Enlist(int id) {
+    Entry& e = entries_[static_cast<std::size_t>(id)];
+    e.big = !Cells(e.box, e.x0, e.y0, e.x1, e.y1);
+    std::vector<int>& list = e.big ? big_ : live_;
+    e.slot = list.size();
+    list.push_back(id);
+    if (!e.big) File(id);
+}
+
+void BroadPhase::Delist(int id) {
+    Entry& e = entries_[static_cast<std::size_t>(id)];
+    if (!e.big) Unfile(id);
+    std::vector<int>& list = e.big ? big_ : live_;
+    const int last = list.back();
+    list[e.slot] = last;
+    entries_[static_cast<std::size_t>(last)].slot = e.slot;
+    list.pop_back();
+}
+
+void BroadPhase::File(int id) {
+    const Entry& e = entries_[static_cast<std::size_t>(id)];
+    for (int y = e.y0; y <= e.y1; ++y) {
+        for (int x = e.x0; x <= e.x1; ++x) {
+            // two of its cells may share a bucket: it is filed there once, so that a pair is
+            // never seen twice
+            std::vector<int>& bucket = buckets_[Bucket(x, y)];
+            if (std::find(bucket.begin(), bucket.end(), id) == bucket.end()) bucket.push_back(id);
+        }
+    }
+}
+
+void BroadPhase::Unfile(int id) {
+    const Entry& e = entries_[static_cast<std::size_t>(id)];
+    for (int y = e.y0; y <= e.y1; ++y) {
+        for (int x = e.x0; x <= e.x1; ++x) {
+            std::vector<int>& bucket = buckets_[Bucket(x, y)];
+            auto it = std::find(bucket.begin(), bucket.end(), id);
+            if (it == bucket.end()) continue;  // its earlier cell of this bucket took it out
+            *it = bucket.back();
+            bucket.pop_back();
+        }
+    }
+}
+
+}  // namespace engine

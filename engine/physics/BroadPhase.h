@@ -1,0 +1,104 @@
+#pragma once
+// BroadPhase: the trigger world's pair search; engine-internal.
+//
+// A uniform grid of square cells, hashed into a fixed table of buckets, files every entry's
+// box under the cells it covers. An entry is filed again only when its box comes to cover
+// other cells, so most steps of a moving collider cost a few compares here. A box too large
+// for the grid, or not finite, goes on a short list tested against every entry.
+//
+// ForEachPair visits each pair of entries whose boxes overlap (touching counts, as in
+// b2TestOverlap) exactly once, and only pairs that pass the layer filter: the two layers
+// meet in the matrix and at least one side listens to the other's layer. The filter comes
+// before any box work. A pair is taken in the one cell holding the low corner of the two
+// boxes' overlap, which both of them cover, so no pair is seen twice. The visiting order is
+// the grid's; callers that need an order sort what they collect.
+
+#include <cstdint>
+#include <vector>
+
+#include <box2d/b2_collision.h>
+
+namespace engine {
+
+class BroadPhase {
+public:
+    struct Entry {
+        b2AABB box{};
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // cells covered, inclusive (unused when big)
+        std::uint32_t layerBit = 0;  // 1 << layer; 0 for a layer outside 0..31 (meets nothing)
+        std::uint32_t meets = 0;     // layers the matrix lets this one's layer meet
+        std::uint32_t listens = 0;   // layers this one's receivers take contacts from
+        void* user = nullptr;
+        bool big = false;
+        bool live = false;
+        std::size_t slot = 0;  // place in live_ or big_
+    };
+
+    BroadPhase();
+
+    int Add(void* user, const b2AABB& box);
+    void Move(int id, const b2AABB& box);
+    void Remove(int id);
+    void SetFilter(int id, std::uint32_t layerBit, std::uint32_t meets, std::uint32_t listens);
+    void Clear();
+
+    // calls visit(userA, userB) for every overlapping pair that passes the filter
+    template <class F>
+    void ForEachPair(F&& visit) const;
+
+private:
+    static bool Wanted(const Entry& a, const Entry& b) {
+        return (a.meets & b.layerBit) != 0 && ((a.listens & b.layerBit) != 0 || (b.listens & a.layerBit) != 0);
+    }
+    static bool Overlap(const b2AABB& a, const b2AABB& b) {
+        return !(b.lowerBound.x - a.upperBound.x > 0.0f || b.lowerBound.y - a.upperBound.y > 0.0f ||
+                 a.lowerBound.x - b.upperBound.x > 0.0f || a.lowerBound.y - b.upperBound.y > 0.0f);
+    }
+    std::size_t Bucket(int x, int y) const;
+    // the cells the box covers; false when it is too large for the grid or not finite
+    static bool Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1);
+    void File(int id);
+    void Unfile(int id);
+    void Enlist(int id);
+    void Delist(int id);
+
+    std::vector<Entry> entries_;
+    std::vector<int> free_;
+    std::vector<int> live_;  // filed entries
+    std::vector<int> big_;   // entries on the short list
+    std::vector<std::vector<int>> buckets_;
+};
+
+template <class F>
+void BroadPhase::ForEachPair(F&& visit) const {
+    for (int a : live_) {
+        const Entry& ea = entries_[static_cast<std::size_t>(a)];
+        if (ea.layerBit == 0 || ea.meets == 0) continue;
+        for (int y = ea.y0; y <= ea.y1; ++y) {
+            for (int x = ea.x0; x <= ea.x1; ++x) {
+                for (int b : buckets_[Bucket(x, y)]) {
+                    if (b <= a) continue;
+                    const Entry& eb = entries_[static_cast<std::size_t>(b)];
+                    if (!Wanted(ea, eb) || !Overlap(ea.box, eb.box)) continue;
+                    // the low corner of the overlap lies in the cell of the larger low edges
+                    if (x != (ea.x0 > eb.x0 ? ea.x0 : eb.x0) || y != (ea.y0 > eb.y0 ? ea.y0 : eb.y0)) continue;
+                    visit(ea.user, eb.user);
+                }
+            }
+        }
+    }
+    for (int a : big_) {
+        const Entry& ea = entries_[static_cast<std::size_t>(a)];
+        for (int b : live_) {
+            const Entry& eb = entries_[static_cast<std::size_t>(b)];
+            if (Wanted(ea, eb) && Overlap(ea.box, eb.box)) visit(ea.user, eb.user);
+        }
+        for (int b : big_) {
+            if (b <= a) continue;
+            const Entry& eb = entries_[static_cast<std::size_t>(b)];
+            if (Wanted(ea, eb) && Overlap(ea.box, eb.box)) visit(ea.user, eb.user);
+        }
+    }
+}
+
+}  // namespace engine

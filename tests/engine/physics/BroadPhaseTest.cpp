@@ -1,0 +1,220 @@
+// The trigger world's pair search against brute force: over many steps of moves, jumps,
+// adds and removes, the grid must give exactly the pairs a test of every pair gives.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Random.h"
+#include "engine/physics/BroadPhase.h"
+#include "PhysicsFixture.h"
+
+namespace physics_test {
+namespace {
+
+using namespace engine;
+
+using Pair = std::pair<int, int>;
+
+struct Box {
+    int id = -1;  // broad-phase id
+    b2AABB box{};
+    std::uint32_t layerBit = 0, meets = 0, listens = 0;
+};
+
+bool Overlap(const b2AABB& a, const b2AABB& b) { return b2TestOverlap(a, b); }
+
+TEST(BroadPhaseTest, FindsEveryPairOnceAsATestOfEveryPairDoesThroughMovesAddsAndRemoves) {
+    XorShiftRandom random(33u);
+    auto draw = [&random](float lo, float hi) { return random.Range(lo, hi); };
+    // four layers, a symmetric matrix as the world keeps: 1 never meets 2, 3 meets only itself
+    const std::uint32_t meets[4] = {0x7u, 0x3u, 0x5u, 0x8u};
+    BroadPhase grid;
+    std::map<int, Box> boxes;  // by user tag
+    int nextTag = 0;
+    auto randomBox = [&]() {
+        const float x = draw(-40.0f, 40.0f), y = draw(-20.0f, 20.0f);
+        const int kind = random.Range(0, 20);
+        // mostly bullets and characters; now and then a wide area (the short list), a box far
+        // off, or one exactly on cell edges
+        float w = kind < 10 ? draw(0.05f, 0.3f) : kind < 17 ? draw(0.5f, 2.5f) : kind < 19 ? draw(8.0f, 30.0f) : 1.0f;
+        float h = kind < 10 ? w : kind < 17 ? draw(0.8f, 2.0f) : kind < 19 ? draw(4.0f, 12.0f) : 1.0f;
+        if (kind == 19) return b2AABB{b2Vec2(std::round(x), std::round(y)), b2Vec2(std::round(x) + w, std::round(y) + h)};
+        if (kind == 18 && random.Range(0, 4) == 0) return b2AABB{b2Vec2(x * 1.0e8f, y), b2Vec2(x * 1.0e8f + w, y + h)};
+        return b2AABB{b2Vec2(x, y), b2Vec2(x + w, y + h)};
+    };
+    auto add = [&]() {
+        Box b;
+        b.box = randomBox();
+        const int layer = random.Range(0, 5);  // 4: outside the matrix, meets nothing
+        b.layerBit = layer < 4 ? 1u << layer : 0u;
+        b.meets = layer < 4 ? meets[layer] : 0u;
+        const int listens = random.Range(0, 4);
+        b.listens = listens == 0 ? 0u : listens == 1 ? 1u << random.Range(0, 4) : ~0u;
+        const int tag = nextTag++;
+        b.id = grid.Add(reinterpret_cast<void*>(static_cast<std::intptr_t>(tag + 1)), b.box);
+        grid.SetFilter(b.id, b.layerBit, b.meets, b.listens);
+        boxes[tag] = b;
+    };
+    for (int i = 0; i < 300; ++i) add();
+
+    std::vector<Pair> found, expected;
+    std::size_t pairsSeen = 0;
+    for (int step = 0; step < 400; ++step) {
+        for (auto& [tag, b] : boxes) {
+            const int move = random.Range(0, 10);
+            if (move == 0) {
+                b.box = randomBox();  // a jump
+            } else if (move < 8) {
+                const b2Vec2 d(draw(-0.4f, 0.4f), draw(-0.2f, 0.2f));
+                b.box.lowerBound += d;
+                b.box.upperBound += d;
+            }
+            grid.Move(b.id, b.box);
+        }
+        for (int k = random.Range(0, 6); k > 0 && !boxes.empty(); --k) {
+            auto it = boxes.begin();
+            std::advance(it, random.Range(0, static_cast<int>(boxes.size())));
+            grid.Remove(it->second.id);
+            boxes.erase(it);
+        }
+        for (int k = random.Range(0, 6); k > 0; --k) add();
+
+        found.clear();
+        grid.ForEachPair([&found](void* a, void* b) {
+            const int ta = static_cast<int>(reinterpret_cast<std::intptr_t>(a)) - 1;
+            const int tb = static_cast<int>(reinterpret_cast<std::intptr_t>(b)) - 1;
+            found.emplace_back(std::min(ta, tb), std::max(ta, tb));
+        });
+        expected.clear();
+        for (auto i = boxes.begin(); i != boxes.end(); ++i) {
+            for (auto j = std::next(i); j != boxes.end(); ++j) {
+                const Box& a = i->second;
+                const Box& b = j->second;
+                const bool wanted = (a.meets & b.layerBit) && ((a.listens & b.layerBit) || (b.listens & a.layerBit));
+                if (wanted && Overlap(a.box, b.box)) expected.emplace_back(i->first, j->first);
+            }
+        }
+        std::sort(found.begin(), found.end());
+        ASSERT_EQ(std::adjacent_find(found.begin(), found.end()), found.end()) << "a pair seen twice at step " << step;
+        ASSERT_EQ(found, expected) << "step " << step;
+        pairsSeen += found.size();
+    }
+    EXPECT_GT(pairsSeen, 20000u) << "the crowd should overlap a lot";
+}
+
+// The same through the trigger world: a crowd of circles on layers that partly ignore one
+// another, some with receivers that listen to one layer only and some with none, moving,
+// jumping, leaving and coming back, destroyed and made anew. After every step each receiver
+// is inside exactly the colliders a test of every pair says it should be, and it was told so
+// by enters and exits alone.
+class Tracker : public Behaviour, public TriggerListener {
+public:
+    std::uint32_t layers = ~0u;
+    std::set<std::string> inside;
+    std::string fault;
+
+    std::uint32_t TriggerLayers() const override { return layers; }
+    void OnTriggerEnter(Collider* other) override {
+        if (!inside.insert(other->name()).second) fault = name() + " entered " + other->name() + " twice";
+    }
+    void OnTriggerStay(Collider* other) override {
+        if (!inside.count(other->name())) fault = name() + " stays in " + other->name() + " never entered";
+    }
+    void OnTriggerExit(Collider* other) override {
+        if (!inside.erase(other->name())) fault = name() + " left " + other->name() + " never entered";
+    }
+};
+
+class TriggerCrowdTest : public PhysicsFixture {};
+
+TEST_F(TriggerCrowdTest, ContactsAreExactlyTheOverlapsOfEveryPairStepByStep) {
+    constexpr int kLayerA = 3, kLayerB = 4;
+    Physics::IgnoreLayerCollision(kLayerA, kLayerB);
+    XorShiftRandom random(39u);
+    auto draw = [&random](float lo, float hi) { return random.Range(lo, hi); };
+    struct Body {
+        GameObject* go;
+        float radius;
+        Tracker* tracker;  // none for a body without a receiver
+    };
+    std::vector<Body> bodies;
+    int made = 0;
+    auto make = [&]() {
+        GameObject* go = GameObject::Create("b" + std::to_string(made++));
+        go->transform()->SetPosition({draw(-12.0f, 12.0f), draw(-6.0f, 6.0f), 0.0f});
+        const int size = random.Range(0, 12);
+        const float radius = size < 6 ? draw(0.05f, 0.2f) : size < 11 ? draw(0.3f, 1.2f) : draw(4.5f, 7.0f);
+        go->AddComponent<CircleCollider>()->SetRadius(radius);
+        const int layer = random.Range(0, 3);
+        go->SetLayer(layer == 0 ? 0 : layer == 1 ? kLayerA : kLayerB);
+        Tracker* tracker = nullptr;
+        if (random.Range(0, 4) != 0) {
+            tracker = go->AddComponent<Tracker>();
+            if (random.Range(0, 3) == 0) tracker->layers = 1u << (random.Range(0, 2) == 0 ? kLayerA : 0);
+        }
+        bodies.push_back({go, radius, tracker});
+    };
+    for (int i = 0; i < 90; ++i) make();
+
+    std::size_t contacts = 0;
+    for (int step = 0; step < 300; ++step) {
+        for (Body& b : bodies) {
+            Vector3 p = b.go->transform()->position();
+            if (random.Range(0, 40) == 0) {
+                p = {draw(-12.0f, 12.0f), draw(-6.0f, 6.0f), 0.0f};
+            } else {
+                p.x += draw(-0.3f, 0.3f);
+                p.y += draw(-0.15f, 0.15f);
+            }
+            b.go->transform()->SetPosition(p);
+        }
+        const int event = random.Range(0, 6);
+        Body& some = bodies[static_cast<std::size_t>(random.Range(0, static_cast<int>(bodies.size())))];
+        if (event == 0) {
+            some.go->SetActive(!some.go->activeSelf());
+        } else if (event == 1) {
+            Object::DestroyImmediate(some.go);  // its partners are told at once
+            some = bodies.back();
+            bodies.pop_back();
+            make();
+        }
+        Physics::Simulate();
+
+        for (const Body& a : bodies) {
+            if (!a.tracker) continue;
+            ASSERT_EQ(a.tracker->fault, "") << "step " << step;
+            std::set<std::string> expected;
+            if (a.go->activeInHierarchy()) {
+                const Vector3 pa = a.go->transform()->position();
+                for (const Body& b : bodies) {
+                    if (b.go == a.go || !b.go->activeInHierarchy()) continue;
+                    if (!Physics::GetIgnoreLayerCollision(a.go->layer(), b.go->layer()) &&
+                        (a.tracker->layers >> b.go->layer() & 1u)) {
+                        const float apart = Vector3::Distance(pa, b.go->transform()->position()) - a.radius - b.radius;
+                        // pieces a hair apart are taken as touching: leave such pairs undecided
+                        if (std::fabs(apart) < 1e-4f) {
+                            if (a.tracker->inside.count(b.go->name())) expected.insert(b.go->name());
+                            continue;
+                        }
+                        if (apart < 0.0f) expected.insert(b.go->name());
+                    }
+                }
+            }
+            ASSERT_EQ(a.tracker->inside, expected) << a.go->name() << " at step " << step;
+            contacts += expected.size();
+        }
+    }
+    EXPECT_GT(contacts, 5000u) << "the crowd should overlap a lot";
+}
+
+}  // namespace
+}  // namespace physics_test
