@@ -10,14 +10,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameMap.h"
 #include "characters/BaseChar.h"
 #include "characters/CharManager.h"
 #include "characters/SpawnManager.h"
+#include "core/DataSecurity.h"
 #include "core/GameCtrl.h"
 #include "core/Loading.h"
 #include "core/ProjectLayers.h"
+#include "core/UtilCrypto.h"
 #include "data/DataParserError.h"
 #include "engine/base/Random.h"
 #include "engine/render/Graphics.h"
@@ -27,10 +30,13 @@
 #include "engine/runtime/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/storage/JsonRecord.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIRenderer.h"
 #include "profile/USER.h"
+#include "profile/User.h"
 #include "screens/LobbyChar.h"
 #include "screens/LobbyMain.h"
 #include "screens/LobbyManager.h"
@@ -161,6 +167,26 @@ protected:
         testing_support::TapUI(hub->BtnPlay.get());
         ASSERT_TRUE(PlayData::Inst()->IsPlaying) << "Play started a run";
         ASSERT_TRUE(testing_support::WaitFor([] { return Active() == "World"; }, 1200)) << "into the stage";
+    }
+
+    // the named button under a window, none when it has none
+    static engine::Button* NamedButton(const engine::Component& root, const std::string& name) {
+        std::vector<engine::Button*> buttons;
+        root.gameObject()->GetComponentsInChildren(buttons, false);
+        for (engine::Button* button : buttons) {
+            if (button->gameObject()->name() == name) return button;
+        }
+        return nullptr;
+    }
+    // the profile as the data folder holds it
+    UserData Saved() const {
+        engine::PreferenceStore onDisk(folder_ / "prefs.json");
+        const DataSecurity keys = DataSecurity::ForSave();
+        const std::string json =
+            Util::DecryptString(onDisk.GetString(User::kSaveKey), keys.Key(), keys.IV()).text.value_or("");
+        UserData data;
+        EXPECT_TRUE(engine::JsonRecord::Overlay(json, data).Ok()) << "the saved profile reads back";
+        return data;
     }
 
     static SpawnManager& Spawner() { return *SpawnManager::Inst(); }

@@ -22,15 +22,11 @@
 #include "ShippedRunFixture.h"
 #include "characters/EnemyChar.h"
 #include "characters/MainChar.h"
-#include "core/DataSecurity.h"
-#include "core/UtilCrypto.h"
 #include "data/DIFFICULTYSTAGE_INFO.h"
 #include "data/records/MonsterInfo.h"
 #include "engine/object/Objects.h"
-#include "engine/storage/JsonRecord.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "profile/User.h"
 #include "screens/UIWindowEndingScene.h"
 #include "screens/UIWindowGameOver.h"
 #include "screens/UIWindowGameResult.h"
@@ -46,16 +42,6 @@ class WholeRun : public e2e_support::ShippedRunFixture {
 protected:
     WholeRun() : ShippedRunFixture("wholerun") {}
 
-    // the profile as the data folder holds it
-    UserData Saved() const {
-        engine::PreferenceStore onDisk(folder_ / "prefs.json");
-        const DataSecurity keys = DataSecurity::ForSave();
-        const std::string json =
-            Util::DecryptString(onDisk.GetString(User::kSaveKey), keys.Key(), keys.IV()).text.value_or("");
-        UserData data;
-        EXPECT_TRUE(engine::JsonRecord::Overlay(json, data).Ok()) << "the saved profile reads back";
-        return data;
-    }
     // an elite or a boss standing in the stage
     static bool EliteOrBoss() {
         for (BaseChar* c : CharManager::Inst()->All()) {
