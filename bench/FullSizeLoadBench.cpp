@@ -5,6 +5,7 @@
 //      buffers and cipher context made once (the floor no loader can go below);
 //   c: b plus the UTF-16LE to UTF-8 conversion of the decrypted bytes into one kept text.
 // The counters a/b and a/c say how far the loader is from what the envelope itself costs.
+// Freeing the loaded tables again is timed apart (free_ms): it is no part of a start-up.
 // The set is written and packed by tools/benchtables into the bench build's benchset folder.
 
 #include <benchmark/benchmark.h>
@@ -120,16 +121,17 @@ void BM_FullSizeLoadAgainstTheDecryptionFloor(benchmark::State& state) {
     DataParserChecker::ScopedList list(codes);
     DecryptionFloor floor(files, security);
     std::string text;
-    double a = 0, b = 0, c = 0;
+    double a = 0, b = 0, c = 0, freed = 0;
     std::size_t loadedRows = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        {
-            auto tables = DataManager::CreateTables();
-            loadedRows = 0;
-            for (const auto& table : tables) loadedRows += static_cast<std::size_t>(table->Total());
-            benchmark::DoNotOptimize(tables.data());
-        }
+        auto tables = DataManager::CreateTables();
+        const auto tLoaded = std::chrono::steady_clock::now();
+        loadedRows = 0;
+        for (const auto& table : tables) loadedRows += static_cast<std::size_t>(table->Total());
+        benchmark::DoNotOptimize(tables.data());
+        const auto tCounted = std::chrono::steady_clock::now();
+        tables.clear();
         engine::Resources::UnloadUnusedAssets();
         const auto t1 = std::chrono::steady_clock::now();
         for (const std::string& file : files) {
@@ -144,7 +146,8 @@ void BM_FullSizeLoadAgainstTheDecryptionFloor(benchmark::State& state) {
             benchmark::DoNotOptimize(text.data());
         }
         const auto t3 = std::chrono::steady_clock::now();
-        a += Milliseconds(t1 - t0);
+        a += Milliseconds(tLoaded - t0);
+        freed += Milliseconds(t1 - tCounted);
         b += Milliseconds(t2 - t1);
         c += Milliseconds(t3 - t2);
     }
@@ -154,6 +157,7 @@ void BM_FullSizeLoadAgainstTheDecryptionFloor(benchmark::State& state) {
     state.counters["a_ms"] = a / n;
     state.counters["b_ms"] = b / n;
     state.counters["c_ms"] = c / n;
+    state.counters["free_ms"] = freed / n;
     state.counters["a/b"] = a / b;
     state.counters["a/c"] = a / c;
     state.counters["rows"] = static_cast<double>(loadedRows);

@@ -1,5 +1,6 @@
 #include "data/DataManager.h"
 
+#include <optional>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -8,6 +9,8 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
+
+#include "data/SharedFileBuffer.h"
 
 #include "data/records/AbilityInfo.h"
 #include "data/records/AccLevelInfo.h"
@@ -109,6 +112,8 @@ void DataManager::Load(std::vector<std::unique_ptr<IDataParser>> tables) {
 std::vector<std::unique_ptr<IDataParser>> DataManager::CreateTables() {
     std::vector<std::unique_ptr<IDataParser>> tables;
     tables.reserve(48);
+    // the smaller files share one buffer's pages instead of taking fresh ones each
+    std::optional<SharedFileBuffer> sharedFiles(std::in_place);
     tables.push_back(Build<TextDataTable>());
     tables.push_back(Build<SpriteInfoTable>());
     tables.push_back(Build<CharInfoTable>());
@@ -157,6 +162,7 @@ std::vector<std::unique_ptr<IDataParser>> DataManager::CreateTables() {
     tables.push_back(Build<CommonInfoTable>());
     tables.push_back(Build<SoundInfoTable>());
     tables.push_back(Build<TutorialInfoTable>());
+    sharedFiles.reset();
     // Loading frees tens of megabytes of file, cipher and plain text at once; hand them
     // back to the system instead of keeping them resident for the whole run.
 #if defined(__GLIBC__)

@@ -13,6 +13,7 @@
 #include "core/UtilCrypto.h"
 #include "data/DataParserChecker.h"
 #include "data/DataParserError.h"
+#include "data/SharedFileBuffer.h"
 #include "data/TableIntegrity.h"
 #include "engine/base/Log.h"
 #include "engine/base/PageBuffer.h"
@@ -86,7 +87,37 @@ std::size_t CountLineEnds(const unsigned char* bytes, std::size_t units) {
     return count;
 }
 
+// The buffer of this thread's SharedFileBuffer scope, made at its first file: only the pages
+// the files touch become resident.
+struct SharedPages {
+    std::unique_ptr<engine::PageBuffer> pages;
+    bool lent = false;
+};
+thread_local SharedPages* tSharedPages = nullptr;
+
 }  // namespace
+
+SharedFileBuffer::SharedFileBuffer() : owner_(tSharedPages == nullptr) {
+    if (owner_) tSharedPages = new SharedPages;
+}
+
+SharedFileBuffer::~SharedFileBuffer() {
+    if (!owner_) return;
+    delete tSharedPages;
+    tSharedPages = nullptr;
+}
+
+char* SharedFileBuffer::Lend(std::size_t size) {
+    SharedPages* shared = tSharedPages;
+    if (shared == nullptr || shared->lent || size > kLimit) return nullptr;
+    if (!shared->pages) shared->pages = std::make_unique<engine::PageBuffer>(kLimit);
+    shared->lent = shared->pages->data() != nullptr;
+    return shared->pages->data();
+}
+
+void SharedFileBuffer::GiveBack() {
+    if (tSharedPages != nullptr) tSharedPages->lent = false;
+}
 
 DataParserBase::DataParserBase(std::string recordName)
     : mRecordName(std::move(recordName)), mBaseFileName("Data/" + mRecordName) {}
@@ -99,16 +130,30 @@ bool DataParserBase::LoadFile(const std::string& filePath) {
     // The file's text and its plain text live only while the table loads, in pages of their
     // own: the part past the plain text goes back once it is decrypted, and the rest line by
     // line as the rows are read, so a large table's text and rows are not resident together.
+    // A smaller file goes into the shared buffer while a batch loads (SharedFileBuffer).
     std::unique_ptr<engine::PageBuffer> buffer;
+    char* data = nullptr;
+    struct Lent {
+        bool shared = false;
+        ~Lent() {
+            if (shared) SharedFileBuffer::GiveBack();
+        }
+    } lent{};
     std::size_t storedSize = 0;
     if (const std::filesystem::path file = engine::Resources::FindFile(filePath); !file.empty()) {
         std::ifstream in(file, std::ios::binary | std::ios::ate);
         const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
         if (size > 0) {
-            buffer = std::make_unique<engine::PageBuffer>(static_cast<std::size_t>(size));
-            if (buffer->data() != nullptr) {
+            const auto bytes = static_cast<std::size_t>(size);
+            data = SharedFileBuffer::Lend(bytes);
+            lent.shared = data != nullptr;
+            if (data == nullptr) {
+                buffer = std::make_unique<engine::PageBuffer>(bytes);
+                data = buffer->data();
+            }
+            if (data != nullptr) {
                 in.seekg(0);
-                in.read(buffer->data(), size);
+                in.read(data, size);
                 storedSize = static_cast<std::size_t>(in.gcount());
             }
         }
@@ -120,7 +165,7 @@ bool DataParserBase::LoadFile(const std::string& filePath) {
     if (storedSize == 0) {
         return false;
     }
-    const std::span<char> stored(buffer->data(), storedSize);
+    const std::span<char> stored(data, storedSize);
     // The hash of the stored text is folded in while it decodes; nothing of it is used
     // before the check passes.
     std::uint32_t hash = TableIntegrity::kHashStart;
@@ -145,7 +190,7 @@ bool DataParserBase::LoadFile(const std::string& filePath) {
                           "data file " + filePath + " passed its check but does not decrypt; the table stays empty");
         return false;
     }
-    buffer->Release(plainSize, buffer->size());
+    if (buffer) buffer->Release(plainSize, buffer->size());
     LoadUtf16Le(reinterpret_cast<const unsigned char*>(stored.data()), plainSize, buffer.get());
     return true;
 }

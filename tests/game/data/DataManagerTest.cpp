@@ -80,6 +80,30 @@ TEST_F(DataManagerTest, RestartRebuildsTheTablesAndKeepsTheFlag) {
     EXPECT_TRUE(DataParserError::Value);
 }
 
+// The registry's smaller files go through one shared buffer: a short file read after a long
+// one holds only its own rows, and a damaged one after them still fails its check.
+TEST_F(DataManagerTest, AShortFileAfterALongOneReadsOnlyItsOwnRows) {
+    std::string texts;
+    for (int i = 0; i < 300; ++i) {
+        texts += "txt_" + std::to_string(i);
+        for (int language = 0; language < 12; ++language) texts += "|a longer line of text, row " + std::to_string(i);
+        texts += "\n";
+    }
+    files.Write("TextData", texts);
+    files.Write("SpriteInfo", "icon|Atlas_UI");
+    std::string tutorials = files.Write("TutorialInfo", "1|txt_a|True|False|Shop|1.5");
+    tutorials[5] = tutorials[5] == 'x' ? 'y' : 'x';
+    files.WriteStored("TutorialInfo", tutorials, false);
+    files.Check();
+
+    EXPECT_EQ(DataManager::Find<TextDataTable>()->Total(), 300);
+    const SpriteInfoTable* sprites = DataManager::Find<SpriteInfoTable>();
+    ASSERT_EQ(sprites->Total(), 1);
+    EXPECT_EQ(sprites->GetData("icon")->Atlas(), "Atlas_UI");
+    EXPECT_EQ(DataManager::Find<TutorialInfoTable>()->Total(), 0);
+    EXPECT_TRUE(DataParserError::Value);
+}
+
 TEST_F(DataManagerTest, BuildsTheTablesInTheRegistryOrder) {
     const auto tables = DataManager::CreateTables();
     const auto schemas = DataTableSchemas();
