@@ -125,8 +125,8 @@ void BuildDiorama(engine::GameObject& root) {
     lobby->PointRanking = Point(points, "PointRanking", {-5.5f, 1.55f, 0.0f});
     lobby->PointChallenge = Point(points, "PointChallenge", {2.7f, 0.55f, 0.0f});
     lobby->PointTraining = Point(points, "PointTraining", {0.9f, 0.35f, 0.0f});
-    lobby->PointCollection = Point(points, "PointCollection", {4.5f, 0.0f, 0.0f});
-    lobby->PointEquipment = Point(points, "PointEquipment", {5.55f, -0.55f, 0.0f});
+    lobby->PointCollection = Point(points, "PointCollection", {4.35f, 0.0f, 0.0f});
+    lobby->PointEquipment = Point(points, "PointEquipment", {5.6f, -0.55f, 0.0f});
     lobby->PointSelectYourChar = Point(points, "PointSelectYourChar", {-1.2f, 0.35f, 0.0f});
     lobby->PointDragon = Point(points, "PointDragon", {-4.9f, -2.6f, 0.0f});
     lobby->PointPet = Point(points, "PointPet", {-2.3f, -2.9f, 0.0f});

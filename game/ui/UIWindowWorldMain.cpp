@@ -172,7 +172,7 @@ void UIWindowWorldMain::RegisterTemplate() {
         UIBuilder::AddImage(badge, UIArt::Panel, {0.17f, 0.2f, 0.31f, 0.95f}, true);
         badge->gameObject()->AddComponent<engine::Button>()->SetOnClick([window] { window->OnCharStatUp(); });
         Text(*badge->gameObject(), "Lv", {0.5f, 1.0f}, {70.0f, 24.0f}, {0.0f, -14.0f}, 16, engine::TextAnchor::MiddleCenter)->SetText("LV");
-        window->Level = Text(*badge->gameObject(), "Level", {0.5f, 0.5f}, {70.0f, 40.0f}, {0.0f, -8.0f}, 32, engine::TextAnchor::MiddleCenter);
+        window->Level = Text(*badge->gameObject(), "Level", {0.5f, 0.5f}, {70.0f, 40.0f}, {0.0f, -12.0f}, 32, engine::TextAnchor::MiddleCenter);
         window->HP = Bar(root, "HP", {104.0f, -18.0f}, {300.0f, 34.0f}, kHealth);
         window->HP_Text = Text(*window->HP->transform()->parent()->gameObject(), "Value", {0.5f, 0.5f}, {290.0f, 30.0f}, {}, 20,
                                engine::TextAnchor::MiddleCenter);

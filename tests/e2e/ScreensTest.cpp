@@ -141,10 +141,12 @@ protected:
         if (!manager) return;
         std::vector<engine::Label*> labels;
         manager->gameObject()->GetComponentsInChildren(labels);
+        std::vector<Drawn> drawn;
         for (engine::Label* label : labels) {
             if (!label->isActiveAndEnabled() || label->text().empty()) continue;
             auto* window = label->GetComponentInParent<UIWindow>();
             if (!window || !window->IsShow()) continue;
+            drawn.push_back(Drawn{window, label, TextArea(*label)});
             const engine::Rect box = label->GetComponent<engine::RectTransform>()->rect();
             const engine::Vector2 size = label->textSize();
             const std::string where = Path(label) + " \"" + label->text() + "\"";
@@ -158,6 +160,44 @@ protected:
                 label->verticalOverflow() == engine::VerticalOverflow::Overflow) {
                 EXPECT_LE(size.y, box.height + 0.25f * static_cast<float>(label->laidOutFontSize()))
                     << where << " runs out of its box below";
+            }
+        }
+        ExpectTextsApart(drawn);
+    }
+    struct Drawn {
+        const UIWindow* window;
+        engine::Label* label;
+        engine::Rect area;
+    };
+    // Where the label's letters stand on the canvas: its text block placed in its box by its
+    // alignment, without the lines' leading above and below (a quarter of the size each).
+    static engine::Rect TextArea(engine::Label& label) {
+        const engine::Rect box = label.GetComponent<engine::RectTransform>()->rect();
+        const engine::Vector2 size = label.textSize();
+        const int anchor = static_cast<int>(label.alignment());
+        const float column = static_cast<float>(anchor % 3) * 0.5f;
+        const float row = 1.0f - static_cast<float>(anchor / 3) * 0.5f;
+        const float x = box.x + (box.width - size.x) * column;
+        const float y = box.y + (box.height - size.y) * row;
+        const float leading = std::min(0.25f * static_cast<float>(label.laidOutFontSize()), 0.25f * size.y);
+        const engine::Vector3 a = label.transform()->TransformPoint({x, y + leading, 0.0f});
+        const engine::Vector3 b = label.transform()->TransformPoint({x + size.x, y + size.y - leading, 0.0f});
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    }
+    // Two texts of one window whose letters cross.
+    static void ExpectTextsApart(const std::vector<Drawn>& drawn) {
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+                const Drawn& a = drawn[i];
+                const Drawn& b = drawn[j];
+                if (a.window != b.window) continue;
+                const float w = std::min(a.area.x + a.area.width, b.area.x + b.area.width) - std::max(a.area.x, b.area.x);
+                const float h = std::min(a.area.y + a.area.height, b.area.y + b.area.height) - std::max(a.area.y, b.area.y);
+                const float line = std::min(a.area.height, b.area.height);
+                if (w > 0.1f * line && h > 0.0f) {
+                    ADD_FAILURE() << Path(a.label) << " \"" << a.label->text() << "\" crosses " << Path(b.label) << " \""
+                                  << b.label->text() << "\"";
+                }
             }
         }
     }
