@@ -19,7 +19,7 @@ constexpr float kFarthestCell = 1.0e7f;
 
 }  // namespace
 
-BroadPhase::BroadPhase() : buckets_(kBuckets) {}
+BroadPhase::BroadPhase() : heads_(kBuckets, -1) {}
 
 std::size_t BroadPhase::Bucket(int x, int y) const {
     const std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
@@ -92,7 +92,9 @@ void BroadPhase::SetFilter(int id, std::uint32_t layerBit, std::uint32_t meets, 
 }
 
 void BroadPhase::Clear() {
-    for (std::vector<int>& bucket : buckets_) bucket.clear();
+    std::fill(heads_.begin(), heads_.end(), -1);
+    nodes_.clear();
+    freeNode_ = -1;
     entries_.clear();
     free_.clear();
     live_.clear();
@@ -124,8 +126,21 @@ void BroadPhase::File(int id) {
         for (int x = e.x0; x <= e.x1; ++x) {
             // two of its cells may share a bucket: it is filed there once, so that a pair is
             // never seen twice
-            std::vector<int>& bucket = buckets_[Bucket(x, y)];
-            if (std::find(bucket.begin(), bucket.end(), id) == bucket.end()) bucket.push_back(id);
+            int& head = heads_[Bucket(x, y)];
+            bool filed = false;
+            for (int n = head; n >= 0 && !filed; n = nodes_[static_cast<std::size_t>(n)].next) {
+                filed = nodes_[static_cast<std::size_t>(n)].entry == id;
+            }
+            if (filed) continue;
+            int node = freeNode_;
+            if (node >= 0) {
+                freeNode_ = nodes_[static_cast<std::size_t>(node)].next;
+            } else {
+                node = static_cast<int>(nodes_.size());
+                nodes_.emplace_back();
+            }
+            nodes_[static_cast<std::size_t>(node)] = Node{id, head};
+            head = node;
         }
     }
 }
@@ -134,11 +149,15 @@ void BroadPhase::Unfile(int id) {
     const Entry& e = entries_[static_cast<std::size_t>(id)];
     for (int y = e.y0; y <= e.y1; ++y) {
         for (int x = e.x0; x <= e.x1; ++x) {
-            std::vector<int>& bucket = buckets_[Bucket(x, y)];
-            auto it = std::find(bucket.begin(), bucket.end(), id);
-            if (it == bucket.end()) continue;  // its earlier cell of this bucket took it out
-            *it = bucket.back();
-            bucket.pop_back();
+            int* link = &heads_[Bucket(x, y)];
+            while (*link >= 0 && nodes_[static_cast<std::size_t>(*link)].entry != id) {
+                link = &nodes_[static_cast<std::size_t>(*link)].next;
+            }
+            if (*link < 0) continue;  // its earlier cell of this bucket took it out
+            const int node = *link;
+            *link = nodes_[static_cast<std::size_t>(node)].next;
+            nodes_[static_cast<std::size_t>(node)].next = freeNode_;
+            freeNode_ = node;
         }
     }
 }

@@ -2,16 +2,20 @@
 // BroadPhase: the trigger world's pair search; engine-internal.
 //
 // A uniform grid of square cells, hashed into a fixed table of buckets, files every entry's
-// box under the cells it covers. An entry is filed again only when its box comes to cover
+// box under the cells it covers. A bucket is a list threaded through one pool of nodes, so
+// once the pool has grown to the most filings a scene had, filing allocates nothing. An entry is filed again only when its box comes to cover
 // other cells, so most steps of a moving collider cost a few compares here. A box too large
 // for the grid, or not finite, goes on a short list tested against every entry.
 //
 // ForEachPair visits each pair of entries whose boxes overlap (touching counts, as in
 // b2TestOverlap) exactly once, and only pairs that pass the layer filter: the two layers
-// meet in the matrix and at least one side listens to the other's layer. The filter comes
-// before any box work. A pair is taken in the one cell holding the low corner of the two
-// boxes' overlap, which both of them cover, so no pair is seen twice. The visiting order is
-// the grid's; callers that need an order sort what they collect.
+// meet in the matrix and at least one side listens to the other's layer. Only entries that
+// listen to something look through their cells, so a crowd that listens to nothing (shots)
+// costs its filing and no search: the search grows with the listeners times the crowd
+// around each, not with the crowd squared. The filter comes before any box work. A pair is
+// taken in the one cell holding the low corner of the two boxes' overlap, which both of
+// them cover, and by the lower of two entries that both look, so no pair is seen twice.
+// The visiting order is the grid's; callers that need an order sort what they collect.
 
 #include <cstdint>
 #include <vector>
@@ -66,19 +70,27 @@ private:
     std::vector<int> free_;
     std::vector<int> live_;  // filed entries
     std::vector<int> big_;   // entries on the short list
-    std::vector<std::vector<int>> buckets_;
+    struct Node {
+        int entry;
+        int next;  // -1 ends a list
+    };
+    std::vector<int> heads_;  // first node of each bucket
+    std::vector<Node> nodes_;
+    int freeNode_ = -1;
 };
 
 template <class F>
 void BroadPhase::ForEachPair(F&& visit) const {
     for (int a : live_) {
         const Entry& ea = entries_[static_cast<std::size_t>(a)];
-        if (ea.layerBit == 0 || ea.meets == 0) continue;
+        if (ea.listens == 0 || ea.layerBit == 0 || ea.meets == 0) continue;
         for (int y = ea.y0; y <= ea.y1; ++y) {
             for (int x = ea.x0; x <= ea.x1; ++x) {
-                for (int b : buckets_[Bucket(x, y)]) {
-                    if (b <= a) continue;
+                for (int n = heads_[Bucket(x, y)]; n >= 0; n = nodes_[static_cast<std::size_t>(n)].next) {
+                    const int b = nodes_[static_cast<std::size_t>(n)].entry;
                     const Entry& eb = entries_[static_cast<std::size_t>(b)];
+                    // an entry that looks too takes the pair when it is the lower one
+                    if (b == a || (eb.listens != 0 && b < a)) continue;
                     if (!Wanted(ea, eb) || !Overlap(ea.box, eb.box)) continue;
                     // the low corner of the overlap lies in the cell of the larger low edges
                     if (x != (ea.x0 > eb.x0 ? ea.x0 : eb.x0) || y != (ea.y0 > eb.y0 ? ea.y0 : eb.y0)) continue;
