@@ -2,7 +2,8 @@
 // a run of the shipped content, fought by the scripted player through the keyboard. Every
 // battle event is written down as it shows in the game, frame by frame: characters appearing,
 // hits (health lost), deaths, drops lying on the ground, and the run's and the profile's gold.
-// Both plays give the same hash of that log, and the hash is pinned.
+// Both plays give the same hash of that log, and the hash is pinned (WindowedRunTest.cpp plays
+// the pinned battle once more in a window).
 
 #include <gtest/gtest.h>
 
@@ -116,22 +117,27 @@ protected:
     }
 };
 
+// The pinned battle. A change of content (tables, stages, balance) or of the scripted player
+// may change it legitimately: check that the two plays of the next test still agree, then pin
+// the new value this prints.
+constexpr std::uint64_t kPinned = 0xdeccafb8639eaf3eull;
+
+TEST_F(Determinism, TheSeededBattleIsThePinnedOne) {
+    const BattleLog log = PlayTheFirstStage();
+    EXPECT_GT(log.Events(), 50) << "a stage's worth of spawns, hits, deaths, drops and gold";
+    EXPECT_EQ(log.Hash(), kPinned) << "the battle of seed 4242 changed (" << log.Events()
+                                   << " events): expected after a change of content or of the scripted player; if the "
+                                      "two plays of TheSameSeedAndTheSamePlayGiveTheSameBattle agree, pin 0x"
+                                   << std::hex << log.Hash();
+}
+
 TEST_F(Determinism, TheSameSeedAndTheSamePlayGiveTheSameBattle) {
     const BattleLog first = PlayTheFirstStage();
     Again();
     const BattleLog second = PlayTheFirstStage();
-    EXPECT_GT(first.Events(), 50) << "a stage's worth of spawns, hits, deaths, drops and gold";
     EXPECT_EQ(second.Events(), first.Events());
     EXPECT_EQ(second.Hash(), first.Hash()) << "two plays of the same seed differ: something draws outside the seeded random "
                                               "numbers or depends on an address, the clock or an unordered walk";
-    // The pinned battle. A change of content (tables, stages, balance) or of the scripted
-    // player may change it legitimately: check that the two plays above still agree, then pin
-    // the new value printed here.
-    constexpr std::uint64_t kPinned = 0xdeccafb8639eaf3eull;
-    EXPECT_EQ(first.Hash(), kPinned) << "the battle of seed 4242 changed (" << first.Events()
-                                     << " events): expected after a change of content or of the scripted player; "
-                                        "if that is what changed, pin 0x"
-                                     << std::hex << first.Hash();
 }
 
 }  // namespace

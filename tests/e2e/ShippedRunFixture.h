@@ -1,13 +1,15 @@
 #pragma once
 // A headless game on the shipped content in its own data folder: the game's templates and
 // scenes registered, the game's draws from a fixed seed, nothing drawn until a shot draws one
-// frame and keeps it as build/<file>. A run starts either as the lobby's Play leaves it
+// frame and keeps it as build/<file>. With ONAIR_E2E_WINDOW set in the environment the game
+// draws every frame in a desktop window instead (the windowed runs of WindowedRunTest.cpp). A run starts either as the lobby's Play leaves it
 // (StartRun) or from the lobby itself, a returning player's title tapped and a character's
 // Play tapped (EnterLobby, TapPlay).
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/render/Window.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/SceneManager.h"
@@ -86,7 +89,30 @@ protected:
     // render texture, filled on the new backend's first frame) and more while the player
     // blinks hidden after a hit (and one for its mesh to show it), and keeps the last as
     // build/<file>.
-    static void Undrawn() { engine::Graphics::SetBackend(std::make_unique<engine::NullBackend>(1280, 720)); }
+    static void Undrawn() {
+        if (Window()) {
+            std::string error;
+            auto backend = engine::SdlBackend::CreateForWindow(Window()->handle(), &error);
+            ASSERT_NE(backend, nullptr) << error;
+            engine::Graphics::SetBackend(std::move(backend));
+            return;
+        }
+        engine::Graphics::SetBackend(std::make_unique<engine::NullBackend>(1280, 720));
+    }
+    // the desktop window of a windowed run, opened at the first call; none for a headless one.
+    // A small one: the battle does not depend on the size, and every frame is drawn.
+    static engine::Window* Window() {
+        static const std::unique_ptr<engine::Window> window = [] {
+            std::string error;
+            engine::Window::Options small;
+            small.width = 640;
+            small.height = 360;
+            std::unique_ptr<engine::Window> opened = std::getenv("ONAIR_E2E_WINDOW") ? engine::Window::Open(small, &error) : nullptr;
+            if (std::getenv("ONAIR_E2E_WINDOW") && !opened) ADD_FAILURE() << "no window: " << error;
+            return opened;
+        }();
+        return window.get();
+    }
     static void Shoot(const std::string& file) {
         std::string error;
         auto backend = engine::SdlBackend::CreateOffscreen(1280, 720, &error);

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -17,9 +15,8 @@
 
 #include "engine/render/Texture.h"
 #include "support/OwnDataFolder.h"
+#include "support/VirtualDisplay.h"
 #include "support/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -71,55 +68,9 @@ TEST(Window, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
     ExpectScreenshot(shot);
 }
 
-// A virtual X server, stopped with the test. The server picks its own free display number and
-// writes it once it accepts connections: tests running side by side never share or race for one.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        const char* binary = "/usr/bin/Xvfb";
-        if (!fs::exists(binary)) return;
-        int ready[2];
-        if (pipe(ready) != 0) return;
-        std::string fd = std::to_string(ready[1]);
-        char* argv[] = {const_cast<char*>(binary), const_cast<char*>("-displayfd"), fd.data(),
-                        const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("1280x720x24"),
-                        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addclose(&quiet, ready[0]);
-        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        int spawned = posix_spawn(&pid_, binary, &quiet, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&quiet);
-        close(ready[1]);
-        if (spawned != 0) {
-            pid_ = 0;
-            close(ready[0]);
-            return;
-        }
-        // Blocks until the server is ready or gone (end of file); no clock is raced.
-        std::string number;
-        char c = 0;
-        while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-        close(ready[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~VirtualDisplay() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = 0;
-    std::string display_;
-};
-
 TEST(Window, TheWindowedGameDrawsFramesOnAVirtualDisplayAndWritesItsScreenshot) {
     if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-    VirtualDisplay x;
+    testing_support::VirtualDisplay x;
     if (x.display().empty()) GTEST_SKIP() << "the virtual X server did not start";
     testing_support::TempFolder folder("window");
     fs::path shot = folder.path() / "window.png";
@@ -132,7 +83,7 @@ TEST(Window, TheWindowedGameDrawsFramesOnAVirtualDisplayAndWritesItsScreenshot) 
 
 TEST(Window, TheSoundLibrarysOwnLinesGoToTheLogOnceAndTheWindowHasItsIcon) {
     if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-    VirtualDisplay x;
+    testing_support::VirtualDisplay x;
     if (x.display().empty()) GTEST_SKIP() << "the virtual X server did not start";
     testing_support::TempFolder folder("window");
     // ALSA itself, as on a desktop; without a sound card it prints its lines (none with one)
