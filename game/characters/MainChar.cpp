@@ -203,6 +203,12 @@ void MainChar::InstallHooks() {
     PlayDataHooks::MainCharOption.Add(this, [this](eOptionType type, std::optional<float>& total) {
         total = total.value_or(0.0f) + GetValue<float>(type, true, true, true, true, true, true);
     });
+    // a raised Health or Range stat shows at once: health grows (not filled), the ring redraws
+    PlayDataHooks::StatLevelChanged.RemoveOwner(this);
+    PlayDataHooks::StatLevelChanged.Add(this, [this](eOptionType type) {
+        if (type == eOptionType::Health) UpdateHP(false);
+        if (type == eOptionType::Range) UpdateTargetRange();
+    });
     UIPopupItemBoxHooks::MainChar = [self]() -> IItemBoxPlayer* { return self.get(); };
     WEAPON_INFO::MainCharMaxMagazine = [self]() -> std::optional<int> {
         if (!self) return std::nullopt;

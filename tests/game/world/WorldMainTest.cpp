@@ -185,6 +185,22 @@ TEST_F(WorldMainTest, ThePlayersShootTestReadsTheHeldShootButton) {
     EXPECT_FALSE(main->UnderAttack());
 }
 
+TEST_F(WorldMainTest, ARaisedHealthStatRaisesThePlayersHealthAtOnceWithoutFillingIt) {
+    Play();
+    ASSERT_TRUE(Started());
+    BaseChar* main = CharManager::MainCharInst();
+    const int max = main->MaxHP;
+    main->HP = max - 10;
+    const int hp = main->HP;
+    PlayData::MainCharInfo& run = PlayData::Inst()->MainCharData;
+    run.SetCharStatLevel(eOptionType::Health, run.GetCharStatLevel(eOptionType::Health) + 1);
+    const int gain = main->MaxHP - max;
+    EXPECT_GT(gain, 0);
+    EXPECT_EQ(main->HP, hp + gain) << "the health grows by the same amount, still 10 short";
+    run.ResetCharStat();
+    EXPECT_EQ(main->MaxHP, max);
+}
+
 TEST_F(WorldMainTest, OrdersSixAndNineStartWithoutTheBannerOrTheNormalRequest) {
     for (int order : {6, 9, 2}) {
         SCOPED_TRACE(order);
