@@ -203,6 +203,14 @@ void MainChar::InstallHooks() {
     PlayDataHooks::MainCharOption.Add(this, [this](eOptionType type, std::optional<float>& total) {
         total = total.value_or(0.0f) + GetValue<float>(type, true, true, true, true, true, true);
     });
+    // the run levelled up: the character takes the level, its health display follows (not
+    // filled) and the level-up sound plays; the dialog over it is the dialogs' own listener
+    PlayDataHooks::LevelUp.RemoveOwner(this);
+    PlayDataHooks::LevelUp.Add(this, [this](int, int newLevel) {
+        SetLevel(newLevel);
+        SetHP(MaxHP, false);
+        SOUND_INFO::Play("LVUP_SOUND", 1.0f);
+    });
     // a raised Health or Range stat shows at once: health grows (not filled), the ring redraws
     PlayDataHooks::StatLevelChanged.RemoveOwner(this);
     PlayDataHooks::StatLevelChanged.Add(this, [this](eOptionType type) {

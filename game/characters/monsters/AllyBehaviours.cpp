@@ -2,6 +2,7 @@
 
 #include "characters/BarrierChar.h"
 #include "characters/CharManager.h"
+#include "characters/CharHooks.h"
 #include "characters/PetChar.h"
 #include "characters/monsters/Monster_BarrierStrongHold.h"
 #include "characters/monsters/Monster_PetBird.h"
@@ -12,9 +13,16 @@
 #include "engine/resources/Resources.h"
 #include "world/MobBuilders.h"
 #include "world/PlayDataHooks.h"
+#include "world/PlayEffect.h"
 #include "world/WorldMain.h"
 
 namespace {
+
+// where the stage's pooled effects go (the object manager's node); the scene root without one
+engine::Transform* EffectParent() {
+    const auto& node = CharHooks::Get().EffectNode;
+    return node ? node() : nullptr;
+}
 
 template <typename Pet>
 void AddPet(std::string_view behaviour) {
@@ -51,7 +59,15 @@ void AllyBehaviours::Register() {
         p->SetOwner(&owner);
         // the player's dragon grows with the player: it takes each new level of the run
         if (auto* dragon = dynamic_cast<Monster_PetDragon*>(p)) {
-            PlayDataHooks::LevelUp.Add(dragon, [dragon](int, int newLevel) { dragon->SetLevel(newLevel); });
+            PlayDataHooks::LevelUp.Add(dragon, [dragon](int, int newLevel) {
+                dragon->SetLevel(newLevel);
+                if (PlayEffect* effect = PlayEffect::Create("LVUP_PET", EffectParent(), false)) {
+                    effect->SetFollow(dragon->transform(), nullptr)
+                        .SetPos(dragon->transform()->position())
+                        .SetScale(dragon->Scale())
+                        .SetSortingOrder(dragon->SortingOrder() + 1000);
+                }
+            });
         }
         return true;
     };

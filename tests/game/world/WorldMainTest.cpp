@@ -201,6 +201,17 @@ TEST_F(WorldMainTest, ARaisedHealthStatRaisesThePlayersHealthAtOnceWithoutFillin
     EXPECT_EQ(main->MaxHP, max);
 }
 
+TEST_F(WorldMainTest, TheStagesPlayerTakesEachNewLevelOfTheRun) {
+    Play();
+    ASSERT_TRUE(Started());
+    BaseChar* main = CharManager::MainCharInst();
+    PlayData* run = PlayData::Inst();
+    const int level = run->MainCharData.Level();
+    run->OnLevelUp(2);
+    EXPECT_EQ(run->MainCharData.Level(), level + 2);
+    EXPECT_EQ(main->Level(), level + 2);
+}
+
 TEST_F(WorldMainTest, OrdersSixAndNineStartWithoutTheBannerOrTheNormalRequest) {
     for (int order : {6, 9, 2}) {
         SCOPED_TRACE(order);
