@@ -163,11 +163,14 @@ protected:
         prepare();
         ASSERT_TRUE(testing_support::WaitFor([] { return UIWindowManager::IsShow<UIWindowIntroMain>(); }, 1200));
         UIWindowIntroMain* title = UIWindowManager::Find<UIWindowIntroMain>();
-        ASSERT_TRUE(testing_support::WaitFor([title] { return Active(title->TabToStart.get()); }, 3000))
+        // the start-up steps may wait on a real server answering on its own time: the bound
+        // only ends a test that would otherwise hang, a slow machine never reaches it
+        constexpr int kStartUpFrames = 200000;
+        ASSERT_TRUE(testing_support::WaitFor([title] { return Active(title->TabToStart.get()); }, kStartUpFrames))
             << "the start-up steps never ended";
         testing_support::TapUI(title->TouchBtn.get());
         ASSERT_TRUE(testing_support::WaitFor(
-            [] { return Active() == "Lobby" && LobbyMain::IsValid() && LobbyMain::Inst()->IsStart; }, 1200))
+            [] { return Active() == "Lobby" && LobbyMain::IsValid() && LobbyMain::Inst()->IsStart; }, kStartUpFrames))
             << "the lobby";
     }
     static void EnterLobby() {
