@@ -69,7 +69,7 @@ TEST(Window, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
 }
 
 TEST(Window, TheWindowedGameDrawsFramesOnAVirtualDisplayAndWritesItsScreenshot) {
-    if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    if (!testing_support::VirtualDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";
     testing_support::VirtualDisplay x;
     if (x.display().empty()) GTEST_SKIP() << "the virtual X server did not start";
     testing_support::TempFolder folder("window");
@@ -82,7 +82,7 @@ TEST(Window, TheWindowedGameDrawsFramesOnAVirtualDisplayAndWritesItsScreenshot) 
 }
 
 TEST(Window, TheSoundLibrarysOwnLinesGoToTheLogOnceAndTheWindowHasItsIcon) {
-    if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    if (!testing_support::VirtualDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";
     testing_support::VirtualDisplay x;
     if (x.display().empty()) GTEST_SKIP() << "the virtual X server did not start";
     testing_support::TempFolder folder("window");

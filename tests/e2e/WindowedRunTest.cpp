@@ -17,7 +17,7 @@
 namespace {
 
 TEST(WindowedRun, TheSeededBattlePlayedInAWindowIsTheHeadlessOne) {
-    if (!std::filesystem::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    if (!testing_support::VirtualDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";
     testing_support::VirtualDisplay x;
     if (x.display().empty()) GTEST_SKIP() << "the virtual X server did not start";
     const testing_support::OwnDataFolder data;

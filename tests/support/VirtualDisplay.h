@@ -18,9 +18,12 @@ namespace testing_support {
 // writes it once it accepts connections: tests running side by side never share or race for one.
 class VirtualDisplay {
 public:
+    // Whether the server is installed (the xvfb package of scripts/setup).
+    static bool Installed() { return std::filesystem::exists(kBinary); }
+
     VirtualDisplay() {
-        const char* binary = "/usr/bin/Xvfb";
-        if (!std::filesystem::exists(binary)) return;
+        const char* binary = kBinary;
+        if (!Installed()) return;
         int ready[2];
         if (pipe(ready) != 0) return;
         std::string fd = std::to_string(ready[1]);
@@ -56,6 +59,7 @@ public:
     const std::string& display() const { return display_; }
 
 private:
+    static constexpr const char* kBinary = "/usr/bin/Xvfb";
     pid_t pid_ = 0;
     std::string display_;
 };
