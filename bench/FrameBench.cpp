@@ -7,14 +7,23 @@
 //   PooledBullets every unit is a pooled copy that gives itself back after a short life;
 //                 a spawner hands copies out again to keep the count
 // The goal: linear growth, and under 1 ms a frame at 2,000 units in every scenario.
-// BM_FrameGrowth measures the growth itself in one run: steady frames at 600 and at 10,000
-// units timed one after the other in the thread's CPU time, so a busy machine slows both
-// alike; growth is the cost of a 10,000-unit frame over a 600-unit one (linear: 16.7, the
-// goal: at most 20).
+// BM_FrameGrowth measures the growth itself in one run: growth is the cost of one steady
+// 10,000-unit frame over one 600-unit frame (linear: 16.7, the goal: at most 20). Both sizes
+// are made, warmed and timed alike, in alternating rounds, and each keeps the least time its
+// frames took, not their mean: a busy machine only ever adds to a frame (the thread taken off
+// its core, interrupts, caches refilled after a neighbour ran), and what it adds is no cost of
+// this code. A mean of one long stretch turns that into noise in the ratio, and unfairly so:
+// a 600-unit frame is about 20 us, so one interruption is a large share of it and a small one
+// of a 10,000-unit frame. The least time is what the frame costs when nothing else intrudes,
+// and it still counts every cache miss the frame's own memory causes.
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <limits>
+#include <numeric>
 #include <deque>
 #include <memory>
 #include <string>
@@ -157,36 +166,46 @@ void BM_FramePartsEnd(benchmark::State& state) { RunScenario(state, Scenario::Pa
 void BM_FrameChurn(benchmark::State& state) { RunScenario(state, Scenario::Churn); }
 void BM_FramePooledBullets(benchmark::State& state) { RunScenario(state, Scenario::PooledBullets); }
 
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+// Steady frames repeat every kCycle frames: every unit's timer is due in the same frame once
+// a WaitForSeconds{0.5f} period (30 frames of 1/60 s), and the fixed steps of 0.02 s fall
+// into the frames in a pattern that repeats within it (30 frames are 25 steps).
+constexpr int kCycle = 30;
 
-// the thread CPU time of one steady frame at that many units, over frames frames
-double SteadyFrameSeconds(int units, int frames) {
+// The least time one steady frame at that many units takes: each place in the cycle keeps
+// the least time it took over cycles cycles, and the frame's cost is their mean. Wall time
+// per frame (the thread's CPU clock costs half a microsecond to read, 2% of a small frame);
+// a frame the thread was taken off its core for is simply not the least.
+double LeastSteadyFrameSeconds(int units, int cycles) {
     std::deque<Ref<GameObject>> made;
     Prepare(Scenario::Steady, units, made);
-    const double start = ThreadSeconds();
-    Headless::StepFrames(frames);
-    const double seconds = (ThreadSeconds() - start) / frames;
+    std::array<double, kCycle> least;
+    least.fill(std::numeric_limits<double>::infinity());
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        for (double& place : least) {
+            const auto start = std::chrono::steady_clock::now();
+            Headless::StepFrames(1);
+            place = std::min(place, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
     made.clear();
     Runtime::ResetForTests();
-    return seconds;
+    return std::accumulate(least.begin(), least.end(), 0.0) / kCycle;
 }
 
 void BM_FrameGrowth(benchmark::State& state) {
-    double small = 0.0, large = 0.0;
+    constexpr int kRounds = 5;
+    double small = std::numeric_limits<double>::infinity(), large = small;
     for (auto _ : state) {
-        small += SteadyFrameSeconds(600, 2000);
-        large += SteadyFrameSeconds(10000, 120);
+        for (int round = 0; round < kRounds; ++round) {
+            small = std::min(small, LeastSteadyFrameSeconds(600, 40));
+            large = std::min(large, LeastSteadyFrameSeconds(10000, 8));
+        }
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["ms_600"] = small / n * 1000.0;
-    state.counters["ms_10000"] = large / n * 1000.0;
+    state.counters["ms_600"] = small * 1000.0;
+    state.counters["ms_10000"] = large * 1000.0;
     state.counters["growth"] = large / small;
 }
-BENCHMARK(BM_FrameGrowth)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 #define ONAIR_FRAME_BENCH(fn) BENCHMARK(fn)->Arg(600)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)
 ONAIR_FRAME_BENCH(BM_FrameSteady);
