@@ -217,6 +217,10 @@ void MainChar::InstallHooks() {
         if (type == eOptionType::Health) UpdateHP(false);
         if (type == eOptionType::Range) UpdateTargetRange();
     });
+    // a job chosen in the run: its options and job skill apply at once (the control window's
+    // job button, a later listener, reads the job skill from here)
+    PlayDataHooks::JobUpgraded.RemoveOwner(this);
+    PlayDataHooks::JobUpgraded.Add(this, [this](const std::string&) { UpdateJob(); });
     UIPopupItemBoxHooks::MainChar = [self]() -> IItemBoxPlayer* { return self.get(); };
     WEAPON_INFO::MainCharMaxMagazine = [self]() -> std::optional<int> {
         if (!self) return std::nullopt;

@@ -22,6 +22,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/screens/ScreensFixture.h"
 #include "support/RunWindows.h"
+#include "data/records/SkillInfo.h"
+#include "ui/UIFillButton.h"
 #include "ui/UIItemBuff.h"
 #include "ui/UIMinimap.h"
 #include "ui/UISystem.h"
@@ -210,6 +212,24 @@ TEST_F(WorldMainTest, TheStagesPlayerTakesEachNewLevelOfTheRun) {
     run->OnLevelUp(2);
     EXPECT_EQ(run->MainCharData.Level(), level + 2);
     EXPECT_EQ(main->Level(), level + 2);
+}
+
+TEST_F(WorldMainTest, AJobChosenInTheRunGivesThePlayerItsSkillAndTheControlsItsButton) {
+    Play();
+    ASSERT_TRUE(Started());
+    auto* main = dynamic_cast<MainChar*>(CharManager::MainCharInst());
+    ASSERT_NE(main, nullptr);
+    UIWindowControl* control = UIWindowControl::This.get();
+    ASSERT_NE(control, nullptr);
+    ASSERT_FALSE(control->JobSkillBtn->gameObject()->activeSelf());
+    const int max = main->MaxHP;
+    PlayData::Inst()->UpgradeJob("JOB_SMG");
+    ASSERT_NE(main->UpgradeJobData, nullptr);
+    ASSERT_NE(main->JobSkillData, nullptr);
+    EXPECT_EQ(main->JobSkillData->SkillID(), "SK_JOB_SMG");
+    EXPECT_TRUE(control->JobSkillBtn->gameObject()->activeSelf());
+    EXPECT_EQ(control->JobSkillData, main->JobSkillData);
+    EXPECT_GE(main->MaxHP, max);
 }
 
 TEST_F(WorldMainTest, OrdersSixAndNineStartWithoutTheBannerOrTheNormalRequest) {
