@@ -225,13 +225,13 @@ private:
         }
         return false;
     }
-    // A weapon found with at least the rounds the gun has left, or any while the gun is empty
-    // (the gun is given away for it with its rounds); never the gun given away last.
+    // The first weapon found, or any while the gun is empty (the gun is given away for it with
+    // its rounds); never the gun given away last. A player with a job's larger magazine rarely
+    // runs low, so the first find does not wait for that.
     bool WantsWeapon(const DropItemBox& box) const {
         const MainChar* main = dynamic_cast<const MainChar*>(CharManager::MainCharInst());
         if (!plan_.TakeWeapon || !main || box.ItemType() != eItemType::Weapon || box.BoxData.ItemID == givenAway_) return false;
-        const int left = main->CurAmmo() + main->CurMagAmmo();
-        return left == 0 || (WeaponTaken.empty() && box.BoxData.Ammo + box.BoxData.Mag >= left);
+        return WeaponTaken.empty() || main->CurAmmo() + main->CurMagAmmo() == 0;
     }
     // the weapon box the player stands on, described by the item-box popup
     static const DropItemBox* UnderfootWeapon(const UIPopupItemBox& popup) {
