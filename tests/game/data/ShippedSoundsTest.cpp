@@ -1,6 +1,7 @@
 // Every sound the shipped game can ask for is a built clip that decodes: the rows of the
-// sound table, the sound columns of the other tables, the names the screens play, and every
-// literal name the code hands to the sound manager or to SOUND_INFO.
+// sound table, the sound columns of the other tables (those the world plays through the sound
+// table with a row there), the names the screens play, and every literal name the code hands
+// to the sound manager or to SOUND_INFO.
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,10 @@ TEST_F(ShippedSoundsTest, EverySoundColumnOfTheTablesNamesABuiltClip) {
     auto effect = [](const std::string& clip, const std::string& from) {
         if (!clip.empty()) ExpectEffect(clip, from);
     };
+    // the columns the world plays through the sound table need a row there as well
+    auto played = [](const std::string& id, const std::string& from) {
+        if (!id.empty()) ExpectSoundId(id, from);
+    };
     auto variants = [&](const std::string& clip, const std::string& from) {
         if (clip.empty()) return;
         effect(clip, from);
@@ -101,15 +106,17 @@ TEST_F(ShippedSoundsTest, EverySoundColumnOfTheTablesNamesABuiltClip) {
         effect(row.ReloadEndSound(), from);
         variants(row.AttackSound(), from);
         variants(row.FireSound(), from);
+        played(row.AttackSound(), from);
+        played(row.FireSound(), from);
     });
     Rows<ProjectileInfoTable>([&](const ProjectileInfo& row) {
-        effect(row.HitSound(), "projectile " + row.ProjectileID());
-        effect(row.ExplosionSound(), "projectile " + row.ProjectileID());
+        played(row.HitSound(), "projectile " + row.ProjectileID());
+        played(row.ExplosionSound(), "projectile " + row.ProjectileID());
     });
     Rows<ShellInfoTable>([&](const ShellInfo& row) {
-        for (const std::string& clip : row.Sound) effect(clip, "shell " + row.ShellID());
+        for (const std::string& id : row.Sound) played(id, "shell " + row.ShellID());
     });
-    Rows<SkillInfoTable>([&](const SkillInfo& row) { effect(row.SkillSound(), "skill " + row.SkillID()); });
+    Rows<SkillInfoTable>([&](const SkillInfo& row) { played(row.SkillSound(), "skill " + row.SkillID()); });
     Rows<BuffInfoTable>([&](const BuffInfo& row) { effect(row.BuffSound(), "buff " + row.BuffID()); });
     Rows<MonsterInfoTable>([&](const MonsterInfo& row) {
         effect(row.MoveSound(), "monster " + row.MonsterID());
