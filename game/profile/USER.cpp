@@ -228,6 +228,12 @@ UserStage* USER::GetStage(std::string_view difficultyID) {
     return nullptr;
 }
 
+void USER::AddPlayCount(std::string_view difficultyID) {
+    UserStage* stage = GetStage(difficultyID);
+    if (!stage) stage = &Data().StageList.emplace_back(std::string(difficultyID));
+    ++stage->PlayCount;
+}
+
 std::vector<std::string> USER::UnlockedWeapons() { return {"10001", "11001", "12001", "13001", "14001"}; }
 
 // ---- missions and challenges ----

@@ -77,6 +77,8 @@ public:
 
     // stages and weapons
     static UserStage* GetStage(std::string_view difficultyID);
+    // Counts a run of the difficulty started, making its record on the first; the caller saves.
+    static void AddPlayCount(std::string_view difficultyID);
     // The five starting weapons, in a fresh list.
     static std::vector<std::string> UnlockedWeapons();
 

@@ -217,6 +217,7 @@ engine::Routine WorldMain::_StartWorld() {
     LoadStageAfter(STRING::Get("txt_stage_start"));
     IsStart = true;
     ++USER::Data().TotalPlayCount;
+    USER::AddPlayCount(run->DifficultyID);
     starting_ = false;
 }
 

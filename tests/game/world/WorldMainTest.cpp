@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowWorldMain.h"
 #include "world/BgManager.h"
+#include "profile/USER.h"
 #include "world/BuffData.h"
 #include "world/DayNightEffects.h"
 #include "world/PlayData.h"
@@ -75,6 +77,10 @@ protected:
     void Play(std::vector<int> orders = {}) {
         StartGame();
         ASSERT_TRUE(RunUntil([] { return Active() == "Intro" && UIWindowManager::IsShow<UIWindowIntroMain>(); }));
+        NewRun(std::move(orders));
+    }
+    // a new run from wherever the game is, as the lobby's Play starts it
+    void NewRun(std::vector<int> orders = {}) {
         PlayData* run = PlayData::Inst();
         run->ResetData();
         run->SetChar("1");
@@ -272,6 +278,33 @@ TEST_F(WorldMainTest, AOneStageRunGoesStraightToTheClearThenTheEndingFreePlayAnd
     EXPECT_GE(engine::Time::time() - ended, WorldMain::kFreePlayTime - 0.05f) << "five seconds of free play";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(countdown);
+}
+
+TEST_F(WorldMainTest, EachRunCountsOnceForItsDifficultyAndTheFourthMayEndInTheWyvernsRoost) {
+    // the last step's stages, the run's steps taken in order many times
+    const auto lastStages = [] {
+        std::set<std::string> drawn;
+        PlayData* run = PlayData::Inst();
+        for (int i = 0; i < 64; ++i) {
+            for (int order = 1; order <= 8; ++order) run->SetStage(order);
+            drawn.insert(run->StageID());
+        }
+        return drawn;
+    };
+    Play({1});
+    for (int runs = 1; runs <= 4; ++runs) {
+        SCOPED_TRACE("run " + std::to_string(runs));
+        if (runs > 1) NewRun({1});
+        ASSERT_TRUE(Started());
+        const UserStage* played = USER::GetStage("1");
+        ASSERT_NE(played, nullptr);
+        EXPECT_EQ(played->PlayCount, runs);
+        EXPECT_EQ(USER::Data().TotalPlayCount, runs);
+        EXPECT_EQ(USER::GetStage("2"), nullptr) << "only the difficulty played counts";
+        const std::set<std::string> expected =
+            runs < 4 ? std::set<std::string>{"1008"} : std::set<std::string>{"1008", "1108"};
+        EXPECT_EQ(lastStages(), expected);
+    }
 }
 
 TEST_F(WorldMainTest, TheFirstDeathOffersTheRevivalAndTheSecondGoesStraightToTheResult) {
