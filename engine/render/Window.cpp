@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
@@ -153,6 +154,9 @@ void Window::Handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+            // a minimised window is the desktop's application in the background
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Runtime::SetApplicationPause(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) Runtime::SetApplicationPause(false);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
                 Input::PostTouchCancel(0);
                 mouseDown_ = false;

@@ -4,6 +4,8 @@
 // positions in drawable pixels from the bottom-left; Escape is the back key; the arrow
 // keys, W, A, S, D and Space go to Input as keys; F11 toggles full screen; F12 asks for a
 // screenshot; closing the window ends PumpEvents. The screen size follows the drawable size.
+// Minimising the window pauses the application (Runtime::SetApplicationPause) and restoring
+// it resumes the application.
 // One window per process; main thread only.
 
 #include <filesystem>

@@ -12,8 +12,15 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include <SDL.h>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+#include "engine/runtime/Runtime.h"
 #include "support/OwnDataFolder.h"
 #include "support/VirtualDisplay.h"
 #include "support/TempFolder.h"
@@ -97,6 +104,66 @@ TEST(Window, TheSoundLibrarysOwnLinesGoToTheLogOnceAndTheWindowHasItsIcon) {
     }
     EXPECT_LE(libraryLines, 1) << run.errors;
     EXPECT_EQ(run.errors.find("window: the icon"), std::string::npos) << run.errors;
+}
+
+// what the application's pause notifications told a behaviour
+class PauseRecorder final : public engine::Behaviour {
+public:
+    std::vector<bool> told;
+    void OnApplicationPause(bool paused) override { told.push_back(paused); }
+};
+
+// DISPLAY names the virtual server while the test runs
+class DisplayFor {
+public:
+    explicit DisplayFor(const std::string& display) {
+        if (const char* old = std::getenv("DISPLAY")) old_ = old;
+        setenv("DISPLAY", display.c_str(), 1);
+    }
+    ~DisplayFor() {
+        if (old_.empty()) {
+            unsetenv("DISPLAY");
+        } else {
+            setenv("DISPLAY", old_.c_str(), 1);
+        }
+    }
+
+private:
+    std::string old_;
+};
+
+void SendWindowEvent(engine::Window& window, SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(id);
+    event.window.windowID = SDL_GetWindowID(window.handle());
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    window.PumpEvents();
+}
+
+TEST(Window, MinimisingTheWindowPausesTheApplicationAndRestoringItResumesIt) {
+    if (!testing_support::VirtualDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    testing_support::VirtualDisplay x;
+    if (x.display().empty()) GTEST_SKIP() << "the virtual X server did not start";
+    engine::Runtime::ResetForTests();
+    {
+        const DisplayFor display(x.display());
+        std::string error;
+        std::unique_ptr<engine::Window> window = engine::Window::Open({}, &error);
+        ASSERT_NE(window, nullptr) << error;
+        auto* listener = engine::GameObject::Create("listener")->AddComponent<PauseRecorder>();
+        window->PumpEvents();
+        listener->told.clear();
+
+        SendWindowEvent(*window, SDL_WINDOWEVENT_MINIMIZED);
+        EXPECT_TRUE(engine::Runtime::IsApplicationPaused());
+        SendWindowEvent(*window, SDL_WINDOWEVENT_RESTORED);
+        EXPECT_FALSE(engine::Runtime::IsApplicationPaused());
+        // a window restored from being maximised was never in the background
+        SendWindowEvent(*window, SDL_WINDOWEVENT_RESTORED);
+        EXPECT_EQ(listener->told, (std::vector<bool>{true, false}));
+    }
+    engine::Runtime::ResetForTests();
 }
 
 }  // namespace
