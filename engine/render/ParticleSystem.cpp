@@ -33,12 +33,11 @@ const Texture2D* DefaultDot() {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem() : random_(NextSeed()) { particles_.reserve(static_cast<std::size_t>(main_.maxParticles)); }
+ParticleSystem::ParticleSystem() : random_(NextSeed()) {}
 
 void ParticleSystem::SetMain(const Main& main) {
     main_ = main;
     main_.maxParticles = std::max(main_.maxParticles, 0);
-    particles_.reserve(static_cast<std::size_t>(main_.maxParticles));
 }
 
 void ParticleSystem::Awake() {
@@ -121,6 +120,9 @@ void ParticleSystem::Step(float dt) {
 void ParticleSystem::Emit(int count) {
     count = std::min(count, main_.maxParticles - static_cast<int>(particles_.size()));
     if (count <= 0) return;
+    // the pool is made on the first emission, at the size the settings then give: most
+    // emitters of a scene never emit, and a pool made at construction had the default size
+    if (particles_.capacity() < static_cast<std::size_t>(main_.maxParticles)) particles_.reserve(static_cast<std::size_t>(main_.maxParticles));
     bool world = main_.simulationSpace == ParticleSimulationSpace::World;
     WorldPlacement at = placement();
     for (int i = 0; i < count; ++i) {

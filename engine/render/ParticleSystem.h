@@ -11,8 +11,8 @@
 // moves; in Local space they move with it.
 //
 // Play starts (or resumes) emission; Stop ends emission (with clear the particles go too);
-// Clear removes the particles. Particles live in a pool of maxParticles made once: a steady
-// emitter allocates nothing. The draws come from the emitter's own generator, never from
+// Clear removes the particles. Particles live in a pool of maxParticles made on the first
+// emission: an emitter that never emits holds none, and a steady emitter allocates nothing. The draws come from the emitter's own generator, never from
 // the game's shared one.
 
 #include <cstdint>
