@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -31,16 +32,11 @@ bool OfFamily(FcPattern* pattern, FcPattern* match) {
 
 constexpr std::string_view kFallbacks[] = {"DejaVu Sans", "Noto Sans CJK KR", "Loma"};
 
-struct Opened {
-    std::string family;
+// One open font of a family's file, at the size the last query needed.
+struct Family {
+    TTF_Font* font = nullptr;
     int size = 0;
 };
-
-// what each open font was opened as; fonts live for the process, so the pointers stay valid
-std::unordered_map<FontLibrary::Font*, Opened>& OpenedFonts() {
-    static std::unordered_map<FontLibrary::Font*, Opened> opened;
-    return opened;
-}
 
 const Found& Lookup(std::string_view family) {
     static std::unordered_map<std::string, Found> found;
@@ -74,7 +70,52 @@ const Found& Lookup(std::string_view family) {
     return found.emplace(std::move(key), std::move(result)).first->second;
 }
 
+// nullptr when the family's font cannot be opened; opened at the first size asked of it
+Family* FamilyNamed(const std::string& name, int pixelSize) {
+    static std::unordered_map<std::string, std::unique_ptr<Family>> families;
+    if (auto it = families.find(name); it != families.end()) return it->second.get();
+    std::unique_ptr<Family> family;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::Once(LogLevel::Error, "FontLibrary.init", std::string("FontLibrary: SDL_ttf does not start: ") + TTF_GetError());
+    } else {
+        int index = 0;
+        const std::string& path = FontLibrary::PathFor(name, &index);
+        TTF_Font* font = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), pixelSize, index);
+        if (!font && !path.empty()) {
+            Log::Once(LogLevel::Error, "FontLibrary.open." + path, "FontLibrary: cannot open '" + path + "': " + TTF_GetError());
+        }
+        if (font) {
+            if (name == "Loma") TTF_SetFontScriptName(font, "Thai");
+            family = std::make_unique<Family>(Family{font, pixelSize});
+        }
+    }
+    return families.emplace(name, std::move(family)).first->second.get();
+}
+
+// SDL_ttf drops its glyph cache on each change of size, so queries go through the Font's own
+// memory of its metrics and come here only for what it has not measured yet.
+bool SizeTo(Family& family, int pixelSize) {
+    if (family.size == pixelSize) return true;
+    if (TTF_SetFontSize(family.font, pixelSize) != 0) {
+        Log::Once(LogLevel::Error, "FontLibrary.size." + std::to_string(pixelSize),
+                  "FontLibrary: cannot size a font to " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+        family.size = 0;
+        return false;
+    }
+    family.size = pixelSize;
+    return true;
+}
+
 }  // namespace
+
+struct FontLibrary::Font {
+    std::string family;
+    int size = 0;
+    Family* file = nullptr;
+    float ascent = 0.0f;
+    float lineSkip = 0.0f;
+    std::unordered_map<char32_t, float> advances;  // those asked so far
+};
 
 const std::string& FontLibrary::PathFor(std::string_view family, int* faceIndex) {
     const Found& found = Lookup(family);
@@ -94,7 +135,7 @@ FontLibrary::Font* FontLibrary::Open(std::string_view family, int pixelSize) {
     struct KeyHash {
         std::size_t operator()(const Key& k) const { return std::hash<std::string>()(k.family) ^ (std::size_t(k.size) * 0x9e3779b9u); }
     };
-    static std::unordered_map<Key, Font*, KeyHash> fonts;
+    static std::unordered_map<Key, std::unique_ptr<Font>, KeyHash> fonts;
     // a one-entry cache: labels ask for the same font many times in a row
     static const Key* last = nullptr;
     static Font* lastFont = nullptr;
@@ -102,24 +143,21 @@ FontLibrary::Font* FontLibrary::Open(std::string_view family, int pixelSize) {
     Key key{std::string(family.empty() ? kFallbacks[0] : family), pixelSize};
     auto it = fonts.find(key);
     if (it == fonts.end()) {
-        Font* font = nullptr;
-        if (!TTF_WasInit() && TTF_Init() != 0) {
-            Log::Once(LogLevel::Error, "FontLibrary.init", std::string("FontLibrary: SDL_ttf does not start: ") + TTF_GetError());
-        } else {
-            int index = 0;
-            const std::string& path = PathFor(key.family, &index);
-            if (!path.empty()) font = TTF_OpenFontIndex(path.c_str(), pixelSize, index);
-            if (!font && !path.empty()) {
-                Log::Once(LogLevel::Error, "FontLibrary.open." + path, "FontLibrary: cannot open '" + path + "': " + TTF_GetError());
-            }
-            if (font && key.family == "Loma") TTF_SetFontScriptName(font, "Thai");
-            if (font) OpenedFonts()[font] = Opened{key.family, pixelSize};
+        std::unique_ptr<Font> font;
+        Family* file = FamilyNamed(key.family, pixelSize);
+        if (file && SizeTo(*file, pixelSize)) {
+            font = std::make_unique<Font>();
+            font->family = key.family;
+            font->size = pixelSize;
+            font->file = file;
+            font->ascent = static_cast<float>(TTF_FontAscent(file->font));
+            font->lineSkip = static_cast<float>(TTF_FontLineSkip(file->font));
         }
-        it = fonts.emplace(key, font).first;
+        it = fonts.emplace(key, std::move(font)).first;
     }
     last = &it->first;
-    lastFont = it->second;
-    return it->second;
+    lastFont = it->second.get();
+    return lastFont;
 }
 
 std::span<const std::string_view> FontLibrary::FallbackFamilies() { return kFallbacks; }
@@ -135,26 +173,27 @@ FontLibrary::Font* FontLibrary::FontFor(std::string_view family, int pixelSize, 
 }
 
 bool FontLibrary::HasCharacter(Font* font, char32_t character) {
-    return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(character)) != 0;
+    return font && TTF_GlyphIsProvided32(font->file->font, static_cast<Uint32>(character)) != 0;
 }
 
 float FontLibrary::Advance(Font* font, char32_t character) {
-    if (!HasCharacter(font, character)) return 0.0f;
+    if (!font) return 0.0f;
+    const auto [it, added] = font->advances.try_emplace(character, 0.0f);
+    if (!added) return it->second;
     int minx, maxx, miny, maxy, advance = 0;
-    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minx, &maxx, &miny, &maxy, &advance) != 0) return 0.0f;
-    return static_cast<float>(advance);
+    if (HasCharacter(font, character) && SizeTo(*font->file, font->size) &&
+        TTF_GlyphMetrics32(font->file->font, static_cast<Uint32>(character), &minx, &maxx, &miny, &maxy, &advance) == 0) {
+        it->second = static_cast<float>(advance);
+    }
+    return it->second;
 }
 
-std::string_view FontLibrary::FamilyOf(Font* font) {
-    const auto it = OpenedFonts().find(font);
-    return it == OpenedFonts().end() ? std::string_view() : std::string_view(it->second.family);
-}
+std::string_view FontLibrary::FamilyOf(Font* font) { return font ? std::string_view(font->family) : std::string_view(); }
 
-int FontLibrary::SizeOf(Font* font) {
-    const auto it = OpenedFonts().find(font);
-    return it == OpenedFonts().end() ? 0 : it->second.size;
-}
+int FontLibrary::SizeOf(Font* font) { return font ? font->size : 0; }
 
-float FontLibrary::LineHeight(Font* font) { return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0.0f; }
+float FontLibrary::LineHeight(Font* font) { return font ? font->lineSkip : 0.0f; }
+
+float FontLibrary::Ascent(Font* font) { return font ? font->ascent : 0.0f; }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
-// FontLibrary: the fonts UI labels draw with, found by family name through fontconfig and
-// opened with SDL_ttf (HarfBuzz shaping) once per family and pixel size, kept for the
-// process. A family fontconfig cannot find falls back to its best match, and a font that
-// cannot be opened is logged once and reads as none. Main thread only.
+// FontLibrary: the fonts UI labels draw with, found by family name through fontconfig. Each
+// family's file is opened once with SDL_ttf and sized to whichever pixel size a query needs;
+// a Font is the family at one pixel size, a handle kept for the process (one pointer per
+// family and size), with its line metrics and the advances asked of it remembered, so a
+// label laid out at many sizes costs a few bytes a size instead of a face a size. A family
+// fontconfig cannot find falls back to its best match, and a font that cannot be opened is
+// logged once and reads as none. Main thread only.
 //
 // Fallback: a character the label's own font lacks is drawn with the first of
 // FallbackFamilies() that has it (Latin and Cyrillic, then CJK, then Thai).
@@ -11,13 +14,11 @@
 #include <string>
 #include <string_view>
 
-struct _TTF_Font;
-
 namespace engine {
 
 class FontLibrary {
 public:
-    using Font = _TTF_Font;
+    struct Font;
 
     // The file fontconfig matches to the family (empty when none), and the face index in it.
     // The family may carry a fontconfig style, as in "DejaVu Sans Condensed:bold".
@@ -34,6 +35,8 @@ public:
     // The advance width in pixels, 0 for a character the font lacks.
     static float Advance(Font* font, char32_t character);
     static float LineHeight(Font* font);
+    // pixels from the top of a line to its baseline, 0 for none
+    static float Ascent(Font* font);
     // The family and pixel size a font was opened with (empty and 0 for none), and the same
     // family at another size.
     static std::string_view FamilyOf(Font* font);

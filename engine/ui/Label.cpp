@@ -1,8 +1,5 @@
 #include "engine/ui/Label.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -237,12 +234,12 @@ void Label::BreakLines(float width, bool wrap, Result& out) const {
         float ascent = 0.0f, height = 0.0f;
         for (int i = first; i < end; ++i) {
             if (!g[i].font) continue;
-            ascent = std::max(ascent, static_cast<float>(TTF_FontAscent(g[i].font)));
+            ascent = std::max(ascent, FontLibrary::Ascent(g[i].font));
             height = std::max(height, FontLibrary::LineHeight(g[i].font));
         }
         if (height == 0.0f) {
             FontLibrary::Font* font = FontLibrary::Open(font_, out.fontSize);
-            ascent = font ? static_cast<float>(TTF_FontAscent(font)) : 0.0f;
+            ascent = FontLibrary::Ascent(font);
             height = FontLibrary::LineHeight(font);
         }
         line.ascent = ascent;

@@ -1,13 +1,16 @@
 // Canvases drawn by SDL's software renderer into memory, checked at known pixels, and labels
 // laid out on the installed fonts.
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/base/Utf.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/Sprite.h"
@@ -245,6 +248,54 @@ TEST_F(UiDraw, AGlyphLargerThanAPageLeavesTheShelfPageToSmallGlyphs) {
     // the next small glyph goes on the same shelf page, not onto the large glyph's bitmap
     EXPECT_EQ(pageOf(small, "\u00a7"), shelf);
     EXPECT_EQ(GlyphAtlas::pageCount(), pages + 1);
+}
+
+// One open font a family serves every size: each size measures and shapes as a font opened
+// at that size alone would, whichever sizes were asked in between.
+TEST_F(UiDraw, AFamilyMeasuresAndShapesEachSizeAsIfOpenedAtItAlone) {
+    struct Case {
+        const char* family;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"DejaVu Sans", "Wave 12 cleared! Продолжить?"},
+        {"Noto Sans CJK KR", "계속하시겠습니까? Wave 12"},
+        {"Loma", "ดำเนินการต่อหรือไม่"},
+    };
+    const int sizes[] = {37, 12, 80, 37, 23, 12};
+    for (const Case& c : cases) {
+        int index = 0;
+        const std::string& path = FontLibrary::PathFor(c.family, &index);
+        ASSERT_FALSE(path.empty()) << c.family;
+        std::vector<std::vector<float>> firstShaped(128);
+        for (int size : sizes) {
+            SCOPED_TRACE(std::string(c.family) + " at " + std::to_string(size));
+            FontLibrary::Font* font = FontLibrary::Open(c.family, size);
+            ASSERT_NE(font, nullptr);
+            TTF_Font* alone = TTF_OpenFontIndex(path.c_str(), size, index);
+            ASSERT_NE(alone, nullptr);
+            EXPECT_EQ(FontLibrary::LineHeight(font), static_cast<float>(TTF_FontLineSkip(alone)));
+            EXPECT_EQ(FontLibrary::Ascent(font), static_cast<float>(TTF_FontAscent(alone)));
+            const std::string text(c.text);
+            for (std::size_t pos = 0; pos < text.size();) {
+                const char32_t character = Utf::DecodeNext(text, pos);
+                int minx, maxx, miny, maxy, advance = 0;
+                ASSERT_EQ(TTF_GlyphMetrics32(alone, static_cast<Uint32>(character), &minx, &maxx, &miny, &maxy, &advance), 0);
+                EXPECT_EQ(FontLibrary::Advance(font, character), static_cast<float>(advance));
+            }
+            TTF_CloseFont(alone);
+            std::vector<GlyphAtlas::Placed> placed;
+            GlyphAtlas::Shape(font, c.text, placed);
+            ASSERT_FALSE(placed.empty());
+            std::vector<float> shaped;
+            for (const GlyphAtlas::Placed& p : placed) {
+                shaped.insert(shaped.end(), {p.x, p.y, p.advance, static_cast<float>(p.glyph->width), static_cast<float>(p.glyph->height)});
+            }
+            std::vector<float>& first = firstShaped[static_cast<std::size_t>(size)];
+            if (first.empty()) first = shaped;
+            EXPECT_EQ(shaped, first);
+        }
+    }
 }
 
 TEST_F(UiDraw, LabelsShareGlyphPagesAndRasteriseAtTheScreensSize) {
