@@ -26,22 +26,13 @@ constexpr std::array<std::int8_t, 256> kBase64Values = [] {
 
 // Decodes Base64 `text` into `out` (room for text.size() / 4 * 3 + 3 bytes) and returns
 // the byte count, or nullopt when the text is not Base64. `out` may be the text's own
-// memory: every byte is written behind the characters already read. With `fnv`, every
-// ASCII character read is folded into that FNV-1a-32 state, and on failure `stop` is the
-// offset of the first character not folded in.
-std::optional<std::size_t> DecodeBase64(std::string_view text, std::uint8_t* out, std::uint32_t* fnv = nullptr,
-                                        std::size_t* stop = nullptr) {
+// memory: every byte is written behind the characters already read.
+std::optional<std::size_t> DecodeBase64(std::string_view text, std::uint8_t* out) {
     std::uint8_t* o = out;
     std::uint32_t group = 0;
     int inGroup = 0;
     std::size_t characters = 0;  // blanks not counted, padding counted
     int padding = 0;
-    std::uint32_t h = fnv != nullptr ? *fnv : 0;
-    const auto fail = [&](std::size_t at) -> std::optional<std::size_t> {
-        if (fnv != nullptr) *fnv = h;
-        if (stop != nullptr) *stop = at;
-        return std::nullopt;
-    };
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     for (std::size_t i = 0; i < text.size(); ++i) {
         // Whole groups of four Base64 characters, the whole text but its end in practice.
@@ -51,10 +42,6 @@ std::optional<std::size_t> DecodeBase64(std::string_view text, std::uint8_t* out
             const std::int8_t v2 = kBase64Values[in[i + 2]];
             const std::int8_t v3 = kBase64Values[in[i + 3]];
             if ((v0 | v1 | v2 | v3) < 0) break;
-            h = (h ^ in[i]) * 16777619u;
-            h = (h ^ in[i + 1]) * 16777619u;
-            h = (h ^ in[i + 2]) * 16777619u;
-            h = (h ^ in[i + 3]) * 16777619u;
             const std::uint32_t four = (static_cast<std::uint32_t>(v0) << 18) | (static_cast<std::uint32_t>(v1) << 12) |
                                        (static_cast<std::uint32_t>(v2) << 6) | static_cast<std::uint32_t>(v3);
             o[0] = static_cast<std::uint8_t>(four >> 16);
@@ -66,13 +53,9 @@ std::optional<std::size_t> DecodeBase64(std::string_view text, std::uint8_t* out
         }
         if (i >= text.size()) break;
         const char c = text[i];
-        const auto byte = static_cast<unsigned char>(c);
-        const std::int8_t v = kBase64Values[byte];
-        if (byte < 0x80) {
-            h = (h ^ byte) * 16777619u;
-        }
+        const std::int8_t v = kBase64Values[static_cast<unsigned char>(c)];
         if (v >= 0) {
-            if (padding > 0) return fail(i + 1);  // "=" anywhere but at the end
+            if (padding > 0) return std::nullopt;  // "=" anywhere but at the end
             group = (group << 6) | static_cast<std::uint32_t>(v);
             ++characters;
             if (++inGroup == 4) {
@@ -87,11 +70,10 @@ std::optional<std::size_t> DecodeBase64(std::string_view text, std::uint8_t* out
         } else if (c == '=' && ++padding <= 2) {
             ++characters;
         } else {
-            return fail(byte < 0x80 ? i + 1 : i);
+            return std::nullopt;
         }
     }
-    if (fnv != nullptr) *fnv = h;
-    if (characters % 4 != 0) return fail(text.size());
+    if (characters % 4 != 0) return std::nullopt;
     // With padding the last group holds two characters (one byte) or three (two bytes).
     if (inGroup == 2) {
         *o++ = static_cast<std::uint8_t>(group >> 4);
@@ -238,9 +220,8 @@ CryptoError DecryptBytesInPlace(std::string& inputText, ByteView rgbKey, ByteVie
     return DecryptInPlace(bytes, *cipherSize, rgbKey, rgbIV, plainSize);
 }
 
-std::optional<std::size_t> Base64DecodeInPlace(std::span<char> text, std::uint32_t& fnv, std::size_t& stop) {
-    return DecodeBase64(std::string_view(text.data(), text.size()), reinterpret_cast<std::uint8_t*>(text.data()), &fnv,
-                        &stop);
+std::optional<std::size_t> Base64DecodeInPlace(std::span<char> text) {
+    return DecodeBase64(std::string_view(text.data(), text.size()), reinterpret_cast<std::uint8_t*>(text.data()));
 }
 
 CryptoError DecryptCipherInPlace(std::span<char> text, std::size_t cipherSize, ByteView rgbKey, ByteView rgbIV,

@@ -56,12 +56,9 @@ CryptoResult<std::string> DecryptStringInPlace(std::string& inputText, ByteView 
 // The step before the text: leaves the plain UTF-16LE bytes in the first `plainSize` bytes
 // of `inputText` (which must not be empty).
 CryptoError DecryptBytesInPlace(std::string& inputText, ByteView rgbKey, ByteView rgbIV, std::size_t& plainSize);
-// The same in two steps, for a caller that checks a hash of the text in between: the
-// decode folds every ASCII character it reads into the FNV-1a-32 state `fnv`
-// (h ^= byte; h *= 16777619), so no pass of its own is needed. It returns the cipher byte
-// count; on a text that is not Base64 it returns nullopt with `stop` the offset of the
-// first character not folded in (the text from there on is unchanged).
-std::optional<std::size_t> Base64DecodeInPlace(std::span<char> text, std::uint32_t& fnv, std::size_t& stop);
+// The same in two steps, for a caller that checks the text in between: the cipher byte
+// count, or nullopt on a text that is not Base64.
+std::optional<std::size_t> Base64DecodeInPlace(std::span<char> text);
 CryptoError DecryptCipherInPlace(std::span<char> text, std::size_t cipherSize, ByteView rgbKey, ByteView rgbIV,
                                  std::size_t& plainSize);
 

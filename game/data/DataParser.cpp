@@ -166,14 +166,7 @@ bool DataParserBase::LoadFile(const std::string& filePath) {
         return false;
     }
     const std::span<char> stored(data, storedSize);
-    // The hash of the stored text is folded in while it decodes; nothing of it is used
-    // before the check passes.
-    std::uint32_t hash = TableIntegrity::kHashStart;
-    std::size_t stop = 0;
-    const std::optional<std::size_t> cipherSize = Util::Base64DecodeInPlace(stored, hash, stop);
-    const std::int32_t code =
-        cipherSize ? static_cast<std::int32_t>(hash) : TableIntegrity::HashRest(hash, std::string_view(stored.data(), stored.size()).substr(stop));
-    if (!DataParserChecker::Confirm(mRecordName, code)) {
+    if (!DataParserChecker::Confirm(mRecordName, TableIntegrity::Hash(std::string_view(stored.data(), stored.size())))) {
         DataParserError::Value = true;
         engine::Log::Once(engine::LogLevel::Error, "DataParser.check." + mRecordName,
                           "data file " + filePath + " failed its integrity check; the table stays empty");
@@ -183,6 +176,7 @@ bool DataParserBase::LoadFile(const std::string& filePath) {
     // the table stays empty and the start error is raised, so the build goes on.
     static const DataSecurity dataSecurity = DataSecurity::ForTables();
     std::size_t plainSize = 0;
+    const std::optional<std::size_t> cipherSize = Util::Base64DecodeInPlace(stored);
     if (!cipherSize || Util::DecryptCipherInPlace(stored, *cipherSize, dataSecurity.Key(), dataSecurity.IV(),
                                                   plainSize) != Util::CryptoError::None) {
         DataParserError::Value = true;

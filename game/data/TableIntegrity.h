@@ -12,15 +12,17 @@
 
 namespace TableIntegrity {
 
-// FNV-1a, 32 bits, over the UTF-16 code units of the stored (Base64) text: each unit is
-// folded in whole (h ^= unit; h *= 16777619), starting from 2166136261.
+// A 32-bit hash over the UTF-16 code units of the stored (Base64) text, made to run at
+// the speed the text is read: the units are taken four at a time as 64-bit words (their
+// UTF-16LE bytes read little-endian; the last word is padded with zero units), word k
+// goes to lane k % 4, each lane folds its words in as h = rotl((h ^ word) * M, 27), and
+// the lanes and the unit count are folded into one value at the end. Every step of a lane
+// is a bijection of its state, so a change in one word always changes that lane; the
+// lanes do not wait on each other's multiplies.
 std::int32_t Hash(std::u16string_view storedText);
-// The same over the UTF-16 units of a UTF-8 text.
+// The same over the UTF-16 units of a UTF-8 text (a stored text is ASCII, whose bytes
+// are its units; any other byte makes it go the long way through UTF-16).
 std::int32_t Hash(std::string_view storedText);
-// The hash in steps: kHashStart, folded over a text's ASCII prefix byte by byte (as
-// Util::Base64DecodeInPlace does), then HashRest over the rest gives Hash of the whole.
-inline constexpr std::uint32_t kHashStart = 2166136261u;
-std::int32_t HashRest(std::uint32_t state, std::string_view rest);
 
 // A record name as the checker's list holds it: each UTF-16 unit u becomes u ^ code,
 // except where that would be a surrogate unit (0xD800..0xDFFF) or no code point at all,

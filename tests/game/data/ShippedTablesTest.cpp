@@ -9,7 +9,6 @@
 #include <string>
 
 #include "DataTestSupport.h"
-#include "core/UtilCrypto.h"
 #include "data/COMMON_INFO.h"
 #include "data/DataManager.h"
 #include "data/DataParserChecker.h"
@@ -158,15 +157,6 @@ TEST(ShippedTableCodes, HashOfTheStoredBytesIsTheCodeOfTheirUnits) {
     const auto unitHash = [](std::string_view stored) {
         return TableIntegrity::Hash(std::u16string_view(engine::Utf::ToUtf16(stored)));
     };
-    // The loader's way: folded while the text decodes, the rest hashed where decoding stops.
-    const auto decodingHash = [](std::string stored) {
-        std::uint32_t hash = TableIntegrity::kHashStart;
-        std::size_t stop = 0;
-        if (Util::Base64DecodeInPlace(stored, hash, stop)) {
-            return static_cast<std::int32_t>(hash);
-        }
-        return TableIntegrity::HashRest(hash, std::string_view(stored).substr(stop));
-    };
     int files = 0;
     for (const DataTableSchema& table : DataTableSchemas()) {
         const std::filesystem::path file = engine::Resources::FindFile("Data/" + std::string(table.Record));
@@ -177,7 +167,6 @@ TEST(ShippedTableCodes, HashOfTheStoredBytesIsTheCodeOfTheirUnits) {
         const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         SCOPED_TRACE(std::string(table.Record));
         EXPECT_EQ(TableIntegrity::Hash(stored), unitHash(stored));
-        EXPECT_EQ(decodingHash(stored), unitHash(stored));
         EXPECT_TRUE(DataParserChecker::Confirm(table.Record, TableIntegrity::Hash(stored)));
         ++files;
     }
@@ -185,7 +174,6 @@ TEST(ShippedTableCodes, HashOfTheStoredBytesIsTheCodeOfTheirUnits) {
     for (const std::string damaged : {"QUJD\xC3\xA9RA==", "\xFFQUJD", "QUJD\xE2\x82", "\xF0\x9F\x8E\xAEQQ==",
                                       "QUJDRA=", "QUJD*EFG", "QU=DREFG", "QUJDREFGR", "QUJD REFG\xC3"}) {
         EXPECT_EQ(TableIntegrity::Hash(damaged), unitHash(damaged)) << damaged;
-        EXPECT_EQ(decodingHash(damaged), unitHash(damaged)) << damaged;
     }
 }
 
