@@ -8,12 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "profile/USER.h"
 #include "ui/UIBuilder.h"
-
-namespace {
-
-std::string N0(std::int64_t value) { return engine::Format("{0:N0}", value); }
-
-}  // namespace
+#include "world/GameUtil.h"
 
 void CharCostButtons::HideAll() const {
     for (engine::Component* button : {Play, Gold, Mana, Buy, BuyDiscount, ChallengeReward}) Util::SetActive(button, false);
@@ -28,13 +23,13 @@ bool CharCostButtons::Show(const std::string& charID, const CharInfo& row) const
     }
     if (row.UnlockCostType == eUnlockCostType::Gold) {
         Util::SetActive(Gold, true);
-        UIBuilder::SetText(GoldText, N0(row.UnlockCostValue()));
+        UIBuilder::SetText(GoldText, GameUtil::ConvertGroupNumber(row.UnlockCostValue()));
     } else if (row.UnlockCostType == eUnlockCostType::Mana) {
         Util::SetActive(Mana, true);
-        UIBuilder::SetText(ManaText, N0(row.UnlockCostValue()));
+        UIBuilder::SetText(ManaText, GameUtil::ConvertGroupNumber(row.UnlockCostValue()));
     } else if (row.UnlockCostType == eUnlockCostType::Cash) {
         if (const ShopInfo* shop = SHOP_INFO::GetByValue(charID)) {
-            const std::string price = N0(shop->PriceValue());
+            const std::string price = GameUtil::ConvertGroupNumber(shop->PriceValue());
             if (shop->OnSale > 0.0f) {
                 Util::SetActive(BuyDiscount, true);
                 UIBuilder::SetText(DiscountValue, engine::Format("{0}%", engine::Mathf::RoundToInt(shop->OnSale * 100.0f)));

@@ -17,6 +17,7 @@ engine::GameObject& Frame(engine::GameObject& root, UIWindow& window, FrontArt::
               titleKey);
     engine::Button* close = UIBuilder::AddButton(node, "BtnClose", {1.0f, 1.0f}, {64.0f, 64.0f}, {-14.0f, -12.0f}, FrontArt::kRed);
     UIBuilder::ButtonLabel(close)->SetText("X");
+    window.CloseSound = UIWindow::kCloseSound;
     UIWindow* self = &window;
     close->SetOnClick([self] { self->Close(); });
     return node;

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
+#include "ui/UIWindow.h"
 
 namespace RunArt {
 
@@ -41,10 +42,12 @@ engine::Button* Button(engine::GameObject& parent, FrontArt::KeyedTexts& texts, 
     return button;
 }
 
-engine::Button* CloseButton(engine::GameObject& panel, std::function<void()> onClick) {
+engine::Button* CloseButton(engine::GameObject& panel, UIWindow& window) {
     engine::Button* close = UIBuilder::AddButton(panel, "CloseBtn", {1.0f, 1.0f}, {56.0f, 56.0f}, {-12.0f, -12.0f}, kGray);
     if (engine::Label* x = UIBuilder::ButtonLabel(close)) x->SetText("X");
-    close->SetOnClick(std::move(onClick));
+    window.CloseSound = UIWindow::kCloseSound;
+    UIWindow* self = &window;
+    close->SetOnClick([self] { self->Close(); });
     return close;
 }
 

@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "screens/FrontArt.h"
 
+class UIWindow;
+
 namespace RunArt {
 
 inline const engine::Color kBox{0.11f, 0.13f, 0.2f, 0.97f};
@@ -45,8 +47,8 @@ engine::Label* Text(engine::GameObject& parent, const char* name, engine::Vector
 engine::Button* Button(engine::GameObject& parent, FrontArt::KeyedTexts& texts, const char* name, engine::Vector2 anchor,
                        engine::Vector2 size, engine::Vector2 offset, const engine::Color& color, const char* key,
                        std::function<void()> onClick);
-// The round close button in the panel's corner.
-engine::Button* CloseButton(engine::GameObject& panel, std::function<void()> onClick);
+// The round close button in the panel's corner: it closes window, which sounds its close.
+engine::Button* CloseButton(engine::GameObject& panel, UIWindow& window);
 // An on and off switch's row of 560 x 84 at offset from the panel's top centre: its name of
 // key, and the two faces of the switch (both shown until the window picks one); a press of
 // the row calls onPress.

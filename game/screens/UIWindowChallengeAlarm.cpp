@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kIconSize = 56.0f;
 constexpr float kGap = 14.0f;
+constexpr float kBodyPadding = 100.0f;
 
 }  // namespace
 
@@ -40,7 +41,7 @@ void UIWindowChallengeAlarm::Play() {
     if (!Body) return;
     float width = kIconSize + kGap;
     if (Title) {
-        const float text = Title->preferredWidth();
+        const float text = std::min(Title->preferredWidth(), kMaxWidth - kBodyPadding - width);
         Title->GetComponent<engine::RectTransform>()->SetSizeDelta({text, kIconSize});
         width += text;
     }
@@ -48,10 +49,10 @@ void UIWindowChallengeAlarm::Play() {
         Contents->SetSizeDelta({width, kIconSize});
         Extension::RebuildLayoutGroups(Contents.get());
     }
-    Body->SetSizeDelta({width + 100.0f, Body->sizeDelta().y});
-    Body->SetAnchoredPosition({0.0f, kRestY});
+    Body->SetSizeDelta({width + kBodyPadding, Body->sizeDelta().y});
+    Body->SetAnchoredPosition({kLeft, kRestY});
     const engine::Ref<UIWindowChallengeAlarm> self(this);
-    Util::PlayUITweenPosition(Body.get(), {0.0f, kRestY, 0.0f}, {0.0f, 0.0f, 0.0f}, kSlide, true, engine::Ease::OutQuad)
+    Util::PlayUITweenPosition(Body.get(), {kLeft, kRestY, 0.0f}, {kLeft, 0.0f, 0.0f}, kSlide, true, engine::Ease::OutQuad)
         .SetDelay(kInDelay)
         .OnComplete([self] {
             if (self) self->SlideOut();
@@ -60,7 +61,7 @@ void UIWindowChallengeAlarm::Play() {
 
 void UIWindowChallengeAlarm::SlideOut() {
     const engine::Ref<UIWindowChallengeAlarm> self(this);
-    Util::PlayUITweenPosition(Body.get(), {0.0f, 0.0f, 0.0f}, {0.0f, kRestY, 0.0f}, kSlide, true, engine::Ease::InQuad)
+    Util::PlayUITweenPosition(Body.get(), {kLeft, 0.0f, 0.0f}, {kLeft, kRestY, 0.0f}, kSlide, true, engine::Ease::InQuad)
         .SetDelay(kStay)
         .OnComplete([self] {
             if (self) self->Done();
@@ -100,7 +101,7 @@ void UIWindowChallengeAlarm::RegisterTemplate() {
         auto* group = root.AddComponent<engine::CanvasGroup>();
         group->SetBlocksRaycasts(false);
         // the banner hangs from the top edge; at rest it sits just above it
-        window->Body = UIBuilder::Rect(root, "Body", {0.5f, 1.0f}, {400.0f, 56.0f}, {0.0f, kRestY});
+        window->Body = UIBuilder::Rect(root, "Body", {0.0f, 1.0f}, {400.0f, 56.0f}, {kLeft, kRestY});
         UIBuilder::AddImage(window->Body.get(), UIArt::Panel, engine::Color(0.06f, 0.07f, 0.11f, 0.94f), true);
         engine::RectTransform* rim = UIBuilder::Fill(*window->Body->gameObject(), "Rim", 0.0f, 0.0f, 0.0f, 52.0f);
         UIBuilder::AddImage(rim, UIArt::Square, FrontArt::kGold, false);
@@ -111,6 +112,7 @@ void UIWindowChallengeAlarm::RegisterTemplate() {
         window->Title = UIBuilder::AddLabel(UIBuilder::Rect(contents, "Title", {0.0f, 0.5f}, {240.0f, kIconSize}, {kIconSize + kGap, 0.0f}),
                                             28, FrontArt::kGold, engine::TextAnchor::MiddleLeft);
         window->Title->SetWrap(false);
+        window->Title->SetBestFit(true, 16, 28);
         root.SetActive(false);
     });
 }

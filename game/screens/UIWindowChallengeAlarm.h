@@ -17,6 +17,10 @@ class ChallengeInfo;
 class UIWindowChallengeAlarm final : public UIWindow {
 public:
     static constexpr float kRestY = 56.0f;  // the banner's place above the top edge
+    // The banner hangs from the top left, clear of the lobby's gold and mana counters on the
+    // right: kLeft from the left edge, at most kMaxWidth wide (a longer name shrinks to fit).
+    static constexpr float kLeft = 24.0f;
+    static constexpr float kMaxWidth = 620.0f;
     static constexpr float kSlide = 0.5f;
     static constexpr float kInDelay = 0.5f;
     static constexpr float kStay = 3.0f;

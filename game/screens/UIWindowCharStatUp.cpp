@@ -147,7 +147,7 @@ void UIWindowCharStatUp::RegisterTemplate() {
         engine::RectTransform* bg = RunArt::Panel(root, *texts, {1040.0f, 680.0f}, "txt_statup_title");
         engine::GameObject& panel = *bg->gameObject();
         UIWindowCharStatUp* self = window;
-        RunArt::CloseButton(panel, [self] { self->Close(); });
+        RunArt::CloseButton(panel, *window);
 
         // the level and the points left
         window->Level = RunArt::Text(panel, "Level", {0.0f, 1.0f}, {200.0f, 56.0f}, {40.0f, -92.0f}, 40, FrontArt::kGold,

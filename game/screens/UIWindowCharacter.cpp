@@ -25,6 +25,7 @@
 #include "ui/GunIcon.h"
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
+#include "ui/UIWaitMark.h"
 #include "ui/UIItemAbility.h"
 #include "ui/UIMainChar.h"
 #include "ui/UIMaterialUtil.h"
@@ -78,6 +79,7 @@ void UIWindowCharacter::Show() {
 
 void UIWindowCharacter::OnEnabled() {
     UIWindow::OnEnabled();
+    UpdateWait();
     if (!CharData) return;
     UpdateCharSkin();
     UpdateLocked();
@@ -180,6 +182,11 @@ void UIWindowCharacter::UpdateLocked() {
     const bool playable = buttons.Show(CharID(), *CharData);
     Util::SetActive(ChangeSkinBtn.get(), playable);
     RebuildLayout();
+}
+
+void UIWindowCharacter::UpdateWait() {
+    Util::SetActive(BuyWait.get(), GameUtil::IsWaitShop);
+    Util::SetActive(BuyDiscountWait.get(), GameUtil::IsWaitShop);
 }
 
 // ---- information tabs
@@ -408,6 +415,8 @@ void UIWindowCharacter::RegisterTemplate() {
         window->BuyDiscountText = price;
         window->DiscountValue = discount;
         window->BuyDiscountBtn->SetOnClick([self] { self->OnBuyChar(); });
+        window->BuyWait = UIWaitMark::AddCover(*window->BuyBtn->gameObject());
+        window->BuyDiscountWait = UIWaitMark::AddCover(*window->BuyDiscountBtn->gameObject());
         window->ChallengeRewardBtn =
             FrontArt::AddPriceButton(buttonNode, "ChallengeRewardBtn", FrontArt::kBlue, "UI_RESULT_TROPHY_GOLD", price);
         texts->Add(price, "txt_lobby_challenge_reward");

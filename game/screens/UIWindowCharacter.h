@@ -49,6 +49,7 @@ public:
     engine::Ref<engine::Button> ChangeSkinBtn, PlayBtn, GoldBtn, ManaBtn, BuyBtn, BuyDiscountBtn, ChallengeRewardBtn;
     engine::Ref<engine::Label> GoldText, ManaText, BuyText, BuyDiscountText;
     engine::Ref<engine::Label> DiscountValue;
+    engine::Ref<engine::RectTransform> BuyWait, BuyDiscountWait;  // the busy marks of the store buttons
 
     // found among the window's children on first showing
     std::vector<engine::Ref<UIItemAbility>> AbilityItems;
@@ -72,6 +73,8 @@ public:
     void UpdateChar();
     void UpdateCharSkin();
     void UpdateLocked();
+    // the store buttons carry the busy mark while a purchase waits (GameUtil::IsWaitShop)
+    void UpdateWait();
 
     void OnCharTab(eCharTab tab);
     void OnCharTab(engine::Toggle* toggle);

@@ -22,17 +22,12 @@
 #include "screens/UIWindowChallenge.h"
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
+#include "ui/UIWaitMark.h"
 #include "ui/UIItemAbility.h"
 #include "ui/UIMainChar.h"
 #include "ui/UIWindowManager.h"
 #include "world/GameColor.h"
 #include "world/GameUtil.h"
-
-namespace {
-
-std::string N0(std::int64_t value) { return engine::Format("{0:N0}", value); }
-
-}  // namespace
 
 std::string UIWindowCharacterSkin::CharID() const { return CharData ? CharData->CharID() : std::string(); }
 
@@ -65,6 +60,7 @@ void UIWindowCharacterSkin::Show() {
 
 void UIWindowCharacterSkin::OnEnabled() {
     UIWindow::OnEnabled();
+    UpdateWait();
     if (!CharData) return;
     UpdateBtn();
     UpdateItemAll();
@@ -170,6 +166,11 @@ void UIWindowCharacterSkin::HideButtons() {
     }
 }
 
+void UIWindowCharacterSkin::UpdateWait() {
+    Util::SetActive(BuyWait.get(), GameUtil::IsWaitShop);
+    Util::SetActive(BuyDiscountWait.get(), GameUtil::IsWaitShop);
+}
+
 void UIWindowCharacterSkin::UpdateBtn() {
     HideButtons();
     if (!SelectedData) return;
@@ -182,21 +183,21 @@ void UIWindowCharacterSkin::UpdateBtn() {
         switch (shop->PriceType) {
             case ePriceType::Gold:
                 Util::SetActive(GoldBtn.get(), true);
-                UIBuilder::SetText(GoldText.get(), N0(shop->PriceValue()));
+                UIBuilder::SetText(GoldText.get(), GameUtil::ConvertGroupNumber(shop->PriceValue()));
                 break;
             case ePriceType::Mana:
                 Util::SetActive(ManaBtn.get(), true);
-                UIBuilder::SetText(ManaText.get(), N0(shop->PriceValue()));
+                UIBuilder::SetText(ManaText.get(), GameUtil::ConvertGroupNumber(shop->PriceValue()));
                 break;
             case ePriceType::Cash:
                 if (shop->OnSale > 0.0f) {
                     Util::SetActive(BuyDiscountBtn.get(), true);
                     UIBuilder::SetText(DiscountValue.get(),
                                        engine::Format("{0}%", engine::Mathf::RoundToInt(shop->OnSale * 100.0f)));
-                    UIBuilder::SetText(BuyDiscountText.get(), N0(shop->PriceValue()));
+                    UIBuilder::SetText(BuyDiscountText.get(), GameUtil::ConvertGroupNumber(shop->PriceValue()));
                 } else {
                     Util::SetActive(BuyBtn.get(), true);
-                    UIBuilder::SetText(BuyText.get(), N0(shop->PriceValue()));
+                    UIBuilder::SetText(BuyText.get(), GameUtil::ConvertGroupNumber(shop->PriceValue()));
                 }
                 break;
             case ePriceType::AD: break;
@@ -321,6 +322,8 @@ void UIWindowCharacterSkin::RegisterTemplate() {
         for (engine::Button* buy : {window->GoldBtn.get(), window->ManaBtn.get(), window->BuyBtn.get(), window->BuyDiscountBtn.get()}) {
             buy->SetOnClick([self] { self->OnBuySkin(); });
         }
+        window->BuyWait = UIWaitMark::AddCover(*window->BuyBtn->gameObject());
+        window->BuyDiscountWait = UIWaitMark::AddCover(*window->BuyDiscountBtn->gameObject());
         window->ChallengeRewardBtn =
             FrontArt::AddPriceButton(detailNode, "ChallengeRewardBtn", FrontArt::kBlue, "UI_RESULT_TROPHY_GOLD", price);
         texts->Add(price, "txt_lobby_challenge_reward");

@@ -38,6 +38,7 @@ public:
     engine::Ref<engine::Button> GoldBtn, ManaBtn, BuyBtn, BuyDiscountBtn, ChallengeRewardBtn, EquipBtn, UnequipBtn;
     engine::Ref<engine::Label> GoldText, ManaText, BuyText, BuyDiscountText;
     engine::Ref<engine::Label> DiscountValue;
+    engine::Ref<engine::RectTransform> BuyWait, BuyDiscountWait;  // the busy marks of the store buttons
 
     std::vector<engine::Ref<UIItemAbility>> AbilityItems;
     engine::Ref<UIMainChar> MainChar;
@@ -62,6 +63,8 @@ public:
     void OnSelectItem(LayoutItemCharacterSkin* cell);
     void SetAbilityData(int index, eOptionType type, float value);
     void UpdateBtn();
+    // the store buttons carry the busy mark while a purchase waits (GameUtil::IsWaitShop)
+    void UpdateWait();
 
     void OnBuySkin();
     void OnChallengeReward();

@@ -45,7 +45,7 @@ void UIWindowGameOption::RegisterTemplate() {
         engine::RectTransform* bg = RunArt::Panel(root, *texts, {660.0f, 440.0f}, "txt_option_title");
         engine::GameObject& panel = *bg->gameObject();
         UIWindowGameOption* self = window;
-        RunArt::CloseButton(panel, [self] { self->Close(); });
+        RunArt::CloseButton(panel, *window);
         const RunArt::Faces sound = RunArt::SwitchRow(panel, *texts, "SoundFx", {0.0f, -104.0f}, "txt_option_sound",
                                       [self] { self->OnSoundFx(!USER::Option().IsSound); });
         const RunArt::Faces music = RunArt::SwitchRow(panel, *texts, "Music", {0.0f, -204.0f}, "txt_option_music",

@@ -8,10 +8,25 @@
 #include "profile/USER.h"
 #include "screens/RunArt.h"
 #include "ui/UIBuilder.h"
+#include "ui/UIWindowManager.h"
 #include "ui/UIWindowNotice.h"
+#include "world/GameUtil.h"
 #include "world/WorldMain.h"
 
+namespace {
+
+// The battle's banners and world bars stop with the game under this window; a death early in a
+// stage would leave the start banner frozen half-way across it, so the layer hides while the
+// window shows. A revival brings it back; the result ends the stage, whose next scene shows
+// the layer again.
+void ShowDialogs(bool show) {
+    if (UIWindowManager::IsValid()) UIWindowManager::Inst()->SetEnabledDialog(show);
+}
+
+}  // namespace
+
 void UIWindowGameOver::Show() {
+    ShowDialogs(false);
     UIWindow::Show();
     SOUND_INFO::Play("UI_DEAD_BGM");
     EnableBtns(!IsAdPending());
@@ -43,6 +58,7 @@ void UIWindowGameOver::OnResult() {
 
 void UIWindowGameOver::RevivalMainChar() {
     Close();
+    ShowDialogs(true);
     if (WorldMain::IsValid()) WorldMain::Inst()->RevivalMainChar();
 }
 
@@ -89,7 +105,7 @@ void UIWindowGameOver::RegisterTemplate() {
         window->RevivalGoldBtn = RunArt::Button(panel, *texts, "RevivalGoldBtn", {0.5f, 0.0f}, {300.0f, 110.0f}, {-160.0f, 100.0f},
                                                 FrontArt::kGreen, nullptr, [self] { self->OnRevivalGold(); });
         window->GoldPrice = Choice(panel, *texts, window->RevivalGoldBtn.get(), "txt_revival_gold", "ICON_CURRENCY_GOLD", nullptr);
-        window->GoldPrice->SetText(engine::Format("{0:N0}", kRevivalGold));
+        window->GoldPrice->SetText(GameUtil::ConvertGroupNumber(kRevivalGold));
         window->RevivalADBtn = RunArt::Button(panel, *texts, "RevivalADBtn", {0.5f, 0.0f}, {300.0f, 110.0f}, {160.0f, 100.0f},
                                               FrontArt::kBlue, nullptr, [self] { self->OnRevivalAD(); });
         Choice(panel, *texts, window->RevivalADBtn.get(), "txt_revival_ad", "ICON_AD", "txt_free");

@@ -136,7 +136,7 @@ void UIWindowGameResult::Show() {
     UIBuilder::SetText(ButtonText.get(), GameUtil::GetCreatorButtonText(trophy_).value_or(""));
     SetAlpha(ButtonText.get(), 0.0f);
     const int bonus = std::max(run_.Viewer, 0) / 10;
-    UIBuilder::SetText(BonusGoldValue.get(), engine::Format("+{0:N0}", bonus));
+    UIBuilder::SetText(BonusGoldValue.get(), "+" + GameUtil::ConvertGroupNumber(bonus));
     if (run_.Clear) {
         UIBuilder::SetText(Stage.get(), STRING::Get("txt_mission_complete"));
     } else {
@@ -155,7 +155,7 @@ void UIWindowGameResult::Show() {
 
 void UIWindowGameResult::ResetDisplay() {
     for (UICountText* count : {Viewer.get(), Like.get(), Request.get(), LiveTime.get(), Level.get(), Kill.get(), Gold.get()}) {
-        if (count) count->Init(0.0f, "{0:F0}").SetType(UICountText::Type::Normal);
+        if (count) count->Init(0.0f, "{0}").SetType(UICountText::Type::Grouped);
     }
     if (LiveTime) LiveTime->SetType(UICountText::Type::Timer);
     Hide(BonusGold.get());

@@ -77,7 +77,7 @@ void UIWindowLanguage::RegisterTemplate() {
         engine::RectTransform* bg = RunArt::Panel(root, *texts, {1040.0f, 520.0f}, "txt_option_language");
         engine::GameObject& panel = *bg->gameObject();
         UIWindowLanguage* self = window;
-        RunArt::CloseButton(panel, [self] { self->Close(); });
+        RunArt::CloseButton(panel, *window);
         const std::vector<eLanguage> languages = Util::GetEnumArray<eLanguage>();
         for (std::size_t i = 0; i < languages.size(); ++i) {
             const float x = -330.0f + 330.0f * static_cast<float>(i % 3);

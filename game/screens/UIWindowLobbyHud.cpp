@@ -8,6 +8,7 @@
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
 #include "ui/UIWindowManager.h"
+#include "world/GameUtil.h"
 
 void UIWindowLobbyHud::Init() {
     UIWindow::Init();
@@ -22,8 +23,8 @@ void UIWindowLobbyHud::Show() {
 void UIWindowLobbyHud::UpdateHud() {
     if (!Inst) return;
     const UserData& user = USER::Data();
-    UIBuilder::SetText(Inst->Gold.get(), engine::Format("{0:N0}", user.GetGold()));
-    UIBuilder::SetText(Inst->Mana.get(), engine::Format("{0:N0}", user.GetMana()));
+    UIBuilder::SetText(Inst->Gold.get(), GameUtil::ConvertGroupNumber(user.GetGold()));
+    UIBuilder::SetText(Inst->Mana.get(), GameUtil::ConvertGroupNumber(user.GetMana()));
 }
 
 void UIWindowLobbyHud::OnOption() { UIWindowManager::Show("UIWindowOption"); }

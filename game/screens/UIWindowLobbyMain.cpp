@@ -26,6 +26,7 @@
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
 #include "ui/UIItemNotification.h"
+#include "ui/UIWaitMark.h"
 #include "ui/UIWindowLoading.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowMessage.h"
@@ -61,6 +62,12 @@ void UIWindowLobbyMain::OnShow() {
 void UIWindowLobbyMain::OnEnabled() {
     UIWindow::OnEnabled();
     UpdateAreaChar();
+    UpdateWait();
+}
+
+void UIWindowLobbyMain::UpdateWait() {
+    Util::SetActive(BuyWait.get(), GameUtil::IsWaitShop);
+    Util::SetActive(BuyDiscountWait.get(), GameUtil::IsWaitShop);
 }
 
 void UIWindowLobbyMain::Update() {
@@ -369,6 +376,8 @@ void UIWindowLobbyMain::RegisterTemplate() {
         window->BtnBuyDiscount = RectOf(discount);
         window->TextBuyDiscount = price;
         discount->SetOnClick([self] { self->OnBuyChar(); });
+        window->BuyWait = UIWaitMark::AddCover(*buy->gameObject());
+        window->BuyDiscountWait = UIWaitMark::AddCover(*discount->gameObject());
         engine::RectTransform* sale = UIBuilder::Rect(*discount->gameObject(), "Sale", {1.0f, 1.0f}, {84.0f, 40.0f}, {16.0f, 16.0f});
         UIBuilder::AddImage(sale, UIArt::Panel, FrontArt::kRed, true)->SetRaycastTarget(false);
         window->DiscountValue = UIBuilder::AddLabel(UIBuilder::Fill(*sale->gameObject(), "DiscountValue", 4.0f, 2.0f, 4.0f, 2.0f), 24,

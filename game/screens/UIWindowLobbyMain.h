@@ -32,6 +32,7 @@ public:
     engine::Ref<engine::RectTransform> BtnPlay, BtnGold, BtnMana, BtnBuy, BtnBuyDiscount, BtnChallengeReward;
     engine::Ref<engine::Label> TextGold, TextMana, TextBuy, TextBuyDiscount;
     engine::Ref<engine::Label> DiscountValue;
+    engine::Ref<engine::RectTransform> BuyWait, BuyDiscountWait;  // the busy marks of the store buttons
     engine::Ref<engine::Label> CharName;
     engine::Ref<engine::RectTransform> DialogShop, DialogCollection, DialogEquipment, DialogTraining, DialogChallenge,
         DialogRanking, DialogSelectYourChar;
@@ -57,6 +58,8 @@ public:
     void UpdateAreaChar();
     void ShowCharInfo(bool show);
     void OpenAreaChar(bool open);
+    // the panel's store buttons carry the busy mark while a purchase waits (GameUtil::IsWaitShop)
+    void UpdateWait();
 
     // buttons
     void OnPlay();

@@ -202,7 +202,7 @@ void UIWindowOption::RegisterTemplate() {
         engine::RectTransform* bg = RunArt::Panel(root, *texts, {1160.0f, 660.0f}, "txt_option_title");
         engine::GameObject& panel = *bg->gameObject();
         UIWindowOption* self = window;
-        RunArt::CloseButton(panel, [self] { self->Close(); });
+        RunArt::CloseButton(panel, *window);
 
         const RunArt::Faces sound = RunArt::SwitchRow(panel, *texts, "SoundFx", {-270.0f, -96.0f}, "txt_option_sound",
                                                       [self] { self->OnSoundFx(!USER::Option().IsSound); });

@@ -239,7 +239,7 @@ void UIWindowPause::RegisterTemplate() {
         engine::RectTransform* bg = RunArt::Panel(root, *texts, {1180.0f, 640.0f}, "txt_pause_title");
         engine::GameObject& panel = *bg->gameObject();
         UIWindowPause* self = window;
-        RunArt::CloseButton(panel, [self] { self->Close(); });
+        RunArt::CloseButton(panel, *window);
 
         // the four tabs, two by two, with the ring over the shown one
         const engine::Vector2 at[kTabCount] = {{36.0f, -104.0f}, {192.0f, -104.0f}, {36.0f, -290.0f}, {192.0f, -290.0f}};

@@ -34,7 +34,7 @@ void UIWindowQuenvarold::RegisterTemplate() {
         engine::RectTransform* bg = RunArt::Panel(root, *texts, {1080.0f, 480.0f}, "txt_other_games_title");
         engine::GameObject& panel = *bg->gameObject();
         UIWindowQuenvarold* self = window;
-        RunArt::CloseButton(panel, [self] { self->Close(); });
+        RunArt::CloseButton(panel, *window);
         const Game games[4] = {
             {"Sky Courier", "txt_other_games_1", FrontArt::kBlue, "com.quenvarold.skycourier", "1609000001"},
             {"Dungeon Bakery", "txt_other_games_2", FrontArt::kRed, "com.quenvarold.dungeonbakery", "1609000002"},

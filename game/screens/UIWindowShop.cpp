@@ -121,6 +121,12 @@ void UIWindowShop::PlayLoading() {
     }
 }
 
+void UIWindowShop::UpdateWait() {
+    for (const engine::Ref<LayoutItemShop>& cell : LayoutItemList) {
+        if (cell) cell->UpdateWait();
+    }
+}
+
 // ---- template
 
 void UIWindowShop::RegisterTemplate() {

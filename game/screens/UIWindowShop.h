@@ -41,6 +41,8 @@ public:
     void UpdateNotification();
     // every card showing the server fault waits for the server's time again
     void PlayLoading();
+    // every card shows or hides its busy mark by whether a purchase waits
+    void UpdateWait();
 
     // the open tab's product type
     eProductType CurType() const { return curType_; }

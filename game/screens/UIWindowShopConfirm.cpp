@@ -15,12 +15,7 @@
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
 #include "ui/UIMainChar.h"
-
-namespace {
-
-std::string N0(std::int64_t value) { return engine::Format("{0:N0}", value); }
-
-}  // namespace
+#include "world/GameUtil.h"
 
 void UIWindowShopConfirm::ShowShopMsg(const ShopInfo& data, Answer answer) {
     if (IsAsking()) {
@@ -34,9 +29,9 @@ void UIWindowShopConfirm::ShowShopMsg(const ShopInfo& data, Answer answer) {
     UIBuilder::SetText(Msg.get(), engine::Format(STRING::Get("txt_buy_shopitem"), STRING::Get(data.ProductName())));
     ShowPrice(nullptr, nullptr, {});
     switch (data.PriceType) {
-        case ePriceType::Gold: ShowPrice(Gold.get(), PriceGold.get(), N0(data.PriceValue())); break;
-        case ePriceType::Mana: ShowPrice(Mana.get(), PriceMana.get(), N0(data.PriceValue())); break;
-        case ePriceType::Cash: ShowPrice(Cash.get(), PriceCash.get(), N0(data.PriceValue())); break;
+        case ePriceType::Gold: ShowPrice(Gold.get(), PriceGold.get(), GameUtil::ConvertGroupNumber(data.PriceValue())); break;
+        case ePriceType::Mana: ShowPrice(Mana.get(), PriceMana.get(), GameUtil::ConvertGroupNumber(data.PriceValue())); break;
+        case ePriceType::Cash: ShowPrice(Cash.get(), PriceCash.get(), GameUtil::ConvertGroupNumber(data.PriceValue())); break;
         case ePriceType::AD: break;
     }
     Util::SetActive(TermOfService.get(), data.PriceType == ePriceType::Cash && USER::Option().Language == eLanguage::KOR);
@@ -56,8 +51,8 @@ void UIWindowShopConfirm::ShowCharMsg(const std::string& charID, Answer answer) 
     ShowPicture(charID, {});
     UIBuilder::SetText(Msg.get(), engine::Format(STRING::Get("txt_buy_shopitem"), row ? STRING::Get(row->Name()) : std::string()));
     ShowPrice(nullptr, nullptr, {});
-    if (row && row->UnlockCostType == eUnlockCostType::Gold) ShowPrice(Gold.get(), PriceGold.get(), N0(row->UnlockCostValue()));
-    if (row && row->UnlockCostType == eUnlockCostType::Mana) ShowPrice(Mana.get(), PriceMana.get(), N0(row->UnlockCostValue()));
+    if (row && row->UnlockCostType == eUnlockCostType::Gold) ShowPrice(Gold.get(), PriceGold.get(), GameUtil::ConvertGroupNumber(row->UnlockCostValue()));
+    if (row && row->UnlockCostType == eUnlockCostType::Mana) ShowPrice(Mana.get(), PriceMana.get(), GameUtil::ConvertGroupNumber(row->UnlockCostValue()));
     Util::SetActive(TermOfService.get(), false);
     Show();
 }

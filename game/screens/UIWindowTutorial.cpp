@@ -49,8 +49,6 @@ void UIWindowTutorial::Play(const TutorialInfo& data, std::function<void()> call
     StartCoroutine(_Circle());
     if (data.ShowItem && ItemsGroups) engine::Tweens::Fade(ItemsGroups.get(), 1.0f, kItemFade).SetUpdate(true);
     if (Msg) {
-        // the typed text reads in the language's face
-        UIBuilder::SetText(Msg->Txt.get(), std::string());
         const engine::Ref<engine::RectTransform> blink = NextBlink;
         Msg->Init([blink] {
             if (blink) blink->gameObject()->SetActive(true);

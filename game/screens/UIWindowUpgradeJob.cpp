@@ -76,7 +76,7 @@ void UIWindowUpgradeJob::RegisterTemplate() {
         engine::RectTransform* bg = RunArt::Panel(root, *texts, {1200.0f, 700.0f}, "txt_job_title");
         engine::GameObject& panel = *bg->gameObject();
         UIWindowUpgradeJob* self = window;
-        RunArt::CloseButton(panel, [self] { self->Close(); });
+        RunArt::CloseButton(panel, *window);
 
         // the three cards, one of them on
         auto* group = panel.AddComponent<engine::ToggleGroup>();

@@ -24,6 +24,7 @@
 #include "ui/UIBuilder.h"
 #include "ui/UIMainChar.h"
 #include "ui/UIWindowManager.h"
+#include "world/GameUtil.h"
 
 namespace {
 
@@ -83,12 +84,12 @@ void LayoutItemChallenge::UpdateRewardView() {
         Util::SetActive(ItemCount.get(), true);
         Util::SetActive(ManaImg.get(), true);
         UIBuilder::SetText(ItemName.get(), STRING::Get("txt_manadust"));
-        UIBuilder::SetText(ItemCount.get(), engine::Format("x{0:N0}", Data->RewardManaDust()));
+        UIBuilder::SetText(ItemCount.get(), "x" + GameUtil::ConvertGroupNumber(Data->RewardManaDust()));
     } else if (Data->RewardGold() > 0) {
         Util::SetActive(ItemCount.get(), true);
         Util::SetActive(GoldImg.get(), true);
         UIBuilder::SetText(ItemName.get(), STRING::Get("txt_gold"));
-        UIBuilder::SetText(ItemCount.get(), engine::Format("x{0:N0}", Data->RewardGold()));
+        UIBuilder::SetText(ItemCount.get(), "x" + GameUtil::ConvertGroupNumber(Data->RewardGold()));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "screens/UIWindowShop.h"
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
+#include "ui/UIWaitMark.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowTooltip.h"
 #include "world/GameUtil.h"
@@ -23,7 +24,7 @@ std::string LayoutItemShop::SaleText(float rate) { return engine::Format("{0}%",
 
 std::string LayoutItemShop::StorePrice(const ShopInfo& data) {
     // the store supplies no localised prices here: the price in gems, with separators
-    return engine::Format("{0:N0}", data.PriceValue());
+    return GameUtil::ConvertGroupNumber(data.PriceValue());
 }
 
 bool LayoutItemShop::Shows(const engine::Ref<engine::RectTransform>& block) const { return block && block->gameObject()->activeSelf(); }
@@ -67,15 +68,15 @@ void LayoutItemShop::UpdatePrice() {
     for (const engine::Ref<engine::RectTransform>* block : {&AD, &ADFinish, &Gold, &Mana, &Cash, &CashDiscount, &Buyed, &Loading, &FaultNetwork, &Fault}) {
         Util::SetActive(block->get(), false);
     }
-    if (!Data) return;
+    if (!Data) return UpdateWait();
     if (Data->LimitedType == eLimitedType::Limit && SHOP_INFO::ConfirmLimit(Data)) {
         Util::SetActive(Buyed.get(), true);
-        return;
+        return UpdateWait();
     }
     switch (Data->PriceType) {
         case ePriceType::Gold:
             Util::SetActive(Gold.get(), true);
-            UIBuilder::SetText(PriceGold.get(), std::to_string(Data->PriceValue()));
+            UIBuilder::SetText(PriceGold.get(), GameUtil::ConvertGroupNumber(Data->PriceValue()));
             break;
         case ePriceType::Cash:
             if (!CheckNetwork()) break;
@@ -97,9 +98,16 @@ void LayoutItemShop::UpdatePrice() {
         case ePriceType::Mana:
             // mana dust buys as gold does, so its price shows as gold's does
             Util::SetActive(Mana.get(), true);
-            UIBuilder::SetText(PriceMana.get(), std::to_string(Data->PriceValue()));
+            UIBuilder::SetText(PriceMana.get(), GameUtil::ConvertGroupNumber(Data->PriceValue()));
             break;
     }
+    UpdateWait();
+}
+
+void LayoutItemShop::UpdateWait() {
+    bool price = false;
+    for (const engine::Ref<engine::RectTransform>* block : {&AD, &Gold, &Mana, &Cash, &CashDiscount}) price = price || Shows(*block);
+    Util::SetActive(Wait.get(), GameUtil::IsWaitShop && price);
 }
 
 bool LayoutItemShop::CheckNetwork() {
@@ -143,6 +151,10 @@ void LayoutItemShop::PlayLoading() {
 
 void LayoutItemShop::OnBuy() {
     if (!Data) return;
+    if (Shows(Wait)) {
+        GameUtil::ShowNotice(STRING::Get("txt_awaiting_purchase"));
+        return;
+    }
     if (Shows(FaultNetwork)) {
         GameUtil::ShowNotice(STRING::Get("txt_warning_network"));
         return;
@@ -242,7 +254,8 @@ void LayoutItemShop::RegisterTemplate() {
         cell->Btn = root.AddComponent<engine::Button>();
         cell->Btn->SetOnClick([cell] { cell->OnBuy(); });
 
-        cell->Name = CardText(root, "Name", {0.5f, 1.0f}, {272.0f, 48.0f}, {0.0f, -14.0f}, 30, FrontArt::kGold);
+        // under the badges that hang over the card's top corners
+        cell->Name = CardText(root, "Name", {0.5f, 1.0f}, {272.0f, 44.0f}, {0.0f, -22.0f}, 30, FrontArt::kGold);
         // the picture stands on a lit well, drawn at twice its size
         engine::RectTransform* well = UIBuilder::Rect(root, "Well", {0.5f, 1.0f}, {260.0f, 186.0f}, {0.0f, -62.0f});
         UIBuilder::AddImage(well, UIArt::Panel, kInk, true)->SetRaycastTarget(false);
@@ -290,5 +303,8 @@ void LayoutItemShop::RegisterTemplate() {
         cell->Loading = KeyedBlock(root, *texts, "Loading", grey, nullptr, "txt_intro_loading");
         cell->FaultNetwork = KeyedBlock(root, *texts, "FaultNetwork", FrontArt::kRed, nullptr, "txt_shop_fault_network");
         cell->Fault = KeyedBlock(root, *texts, "Fault", FrontArt::kRed, nullptr, "txt_shop_fault_server");
+        // over the price blocks' place
+        engine::RectTransform* waitArea = UIBuilder::Rect(root, "WaitArea", {0.5f, 0.0f}, {264.0f, 58.0f}, {0.0f, 16.0f});
+        cell->Wait = UIWaitMark::AddCover(*waitArea->gameObject());
     });
 }

@@ -3,7 +3,9 @@
 // description, its recommendation and sale badges, its purchase limit, and one price or state
 // block: gold, mana dust, store price (with or without sale), a free offer by advert, the advert offer
 // used up for today, sold out, loading, no network, or no server time. The card's button buys
-// the product through the shop's buying rule; a fault block explains itself instead.
+// the product through the shop's buying rule; a fault block explains itself instead. While a
+// store purchase waits for its answer the price carries the busy mark and the card refuses to
+// sell.
 
 #include <string>
 
@@ -30,6 +32,7 @@ public:
     engine::Ref<engine::RectTransform> LimitCount;
     engine::Ref<engine::Label> LimitCountText;
     engine::Ref<engine::RectTransform> AD, ADFinish, Gold, Mana, Cash, CashDiscount, Buyed, Loading, FaultNetwork, Fault;
+    engine::Ref<engine::RectTransform> Wait;  // the busy mark over a price
     engine::Ref<engine::Label> PriceGold, PriceMana, PriceCash, PriceCashDiscount;
     engine::Ref<engine::Button> InfoBtn;
     engine::Ref<engine::Button> Btn;  // the cell's own button when not set
@@ -44,6 +47,8 @@ public:
     void UpdateInfo();
     void UpdatePrice();
     void UpdateLimitCount();
+    // the busy mark over a shown price while a purchase waits (GameUtil::IsWaitShop)
+    void UpdateWait();
     // true with network and a server time; otherwise shows the fault's block
     bool CheckNetwork();
     // while the server fault shows: the loading block in its place, the button shut

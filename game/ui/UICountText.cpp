@@ -96,6 +96,7 @@ std::string UICountText::GetCurValue() const {
     switch (MyType) {
         case Type::Symbol: return GameUtil::ConvertSymbolNumber(static_cast<std::int64_t>(Cur));
         case Type::Timer: return Util::GetTimeText_MS(Cur);
+        case Type::Grouped: return engine::Format(Format, GameUtil::ConvertGroupNumber(std::llround(Cur)));
         case Type::Normal: break;
     }
     return engine::Format(Format, Cur);

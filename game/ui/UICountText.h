@@ -6,7 +6,8 @@
 // at once. A play time of 0 or less also shows it at once.
 //
 // The shown text: Normal fills Format with the value; Timer writes it as minutes:seconds;
-// Symbol writes the short form of the value truncated to a whole number (1.5K, 2.3M).
+// Symbol writes the short form of the value truncated to a whole number (1.5K, 2.3M); Grouped
+// fills Format with the whole value, its digits grouped as the language writes them (23,456).
 
 #include <string>
 
@@ -20,7 +21,7 @@ class Label;
 
 class UICountText : public engine::Behaviour {
 public:
-    enum class Type { Normal = 0, Timer = 1, Symbol = 2 };
+    enum class Type { Normal = 0, Timer = 1, Symbol = 2, Grouped = 3 };
 
     engine::Ref<engine::Label> Value;
     bool IgnoreTimeScale = false;

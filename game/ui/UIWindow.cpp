@@ -5,6 +5,7 @@
 
 #include "core/UtilLabel.h"
 #include "core/UtilResources.h"
+#include "data/SOUND_INFO.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Runtime.h"
@@ -60,6 +61,7 @@ void UIWindow::CloseAndAction(Action closeAction) {
 
 void UIWindow::Close() {
     if (IsShow()) {
+        if (!CloseSound.empty()) SOUND_INFO::Play(CloseSound);
         // A popup pops the stack only from the top. One still covered by an overlay popup
         // just closes, as a hidden covered popup does, and comes back when the popup
         // above it closes.

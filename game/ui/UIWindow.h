@@ -32,9 +32,10 @@ public:
     int SortingOrder = 0;
     static constexpr int kOverlayOrder = 100;  // the busy overlay, over every ordinary window
     static constexpr int kToastOrder = 200;    // toasts and tooltips, over the busy overlay too
-    // An optional clip played when the window closes; no window sets one, and the close
-    // path plays nothing.
+    // The sound id played when the shown window closes, by any path; none when empty. The
+    // windows with a close button sound kCloseSound.
     std::string CloseSound;
+    static constexpr const char* kCloseSound = "BT_CLOSE_SOUND";
 
     // the popup that was on top when this popup opened
     engine::Ref<UIWindow> PreWindow;

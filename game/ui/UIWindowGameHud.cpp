@@ -9,6 +9,7 @@
 #include "ui/UIArt.h"
 #include "ui/UIBuilder.h"
 #include "ui/UIWindowManager.h"
+#include "world/GameUtil.h"
 
 void UIWindowGameHud::Init() {
     UIWindow::Init();
@@ -23,8 +24,8 @@ void UIWindowGameHud::Show() {
 void UIWindowGameHud::UpdateHud() {
     if (!Inst) return;
     const UserData& user = USER::Data();
-    UIBuilder::SetText(Inst->Gold.get(), engine::Format("{0:N0}", user.GetGold()));
-    UIBuilder::SetText(Inst->Mana.get(), engine::Format("{0:N0}", user.GetMana()));
+    UIBuilder::SetText(Inst->Gold.get(), GameUtil::ConvertGroupNumber(user.GetGold()));
+    UIBuilder::SetText(Inst->Mana.get(), GameUtil::ConvertGroupNumber(user.GetMana()));
 }
 
 void UIWindowGameHud::OnPause() { UIWindowManager::Show("UIWindowPause"); }

@@ -102,6 +102,13 @@ UIWindow* UIWindowManager::FindWindow(std::string_view windowName) {
     return data.Instance ? data.Instance->GetComponent<UIWindow>() : nullptr;
 }
 
+UIWindow* UIWindowManager::FindMadeWindow(std::string_view windowName) const {
+    auto entry = index_.find(windowName);
+    if (entry == index_.end()) return nullptr;
+    const UIWindowData& data = DataList[entry->second];
+    return data.Instance ? data.Instance->GetComponent<UIWindow>() : nullptr;
+}
+
 void UIWindowManager::PlaceBySortingOrder(UIWindow& made) {
     // the new window is the manager's last child: it goes before the first window of a higher order
     engine::Transform* node = made.transform();

@@ -53,6 +53,7 @@ public:
     UIWindow* FindWindow(std::string_view windowName);
     template <typename T>
     T* FindWindow();
+    UIWindow* FindMadeWindow(std::string_view windowName) const;
     void ShowWindow(std::string_view windowName);
     template <typename T>
     T* ShowWindow();
@@ -76,6 +77,9 @@ public:
     static void Close();
     template <typename T>
     static bool IsShow();
+    // The window when it has been made (and is not destroyed); never makes it.
+    template <typename T>
+    static T* FindMade();
     template <typename T>
     static void UpdateWin();
     // Destroys the window at the end of the frame; its next look-up makes it anew.
@@ -176,6 +180,12 @@ template <typename T>
 bool UIWindowManager::IsShow() {
     T* window = Find<T>();
     return window && window->IsShow();
+}
+
+template <typename T>
+T* UIWindowManager::FindMade() {
+    UIWindowManager* manager = Inst();
+    return manager ? dynamic_cast<T*>(manager->FindMadeWindow(engine::TypeName<T>())) : nullptr;
 }
 
 template <typename T>

@@ -35,6 +35,10 @@
 #include "profile/AdsHelper.h"
 #include "profile/USER.h"
 #include "profile/UnlockOpenData.h"
+#include "screens/UIWindowCharacter.h"
+#include "screens/UIWindowCharacterSkin.h"
+#include "screens/UIWindowLobbyMain.h"
+#include "screens/UIWindowShop.h"
 #include "screens/UIWindowShopConfirm.h"
 #include "screens/UIWindowUnlockItem.h"
 #include "ui/UIWindowManager.h"
@@ -185,9 +189,25 @@ void GameUtil::PayCost(eUnlockCostType type, int value) {
     }
 }
 
+namespace {
+
+template <class TWindow>
+void UpdateWaitOf() {
+    TWindow* window = UIWindowManager::FindMade<TWindow>();
+    if (window && window->IsShow()) window->UpdateWait();
+}
+
+}  // namespace
+
 void GameUtil::SetWaitShop(bool value) {
     if (IsWaitShop == value) return;
     IsWaitShop = value;
+    if (!IsLobbyShowing()) return;
+    // a window hidden now (under a popup) takes the state when it shows again
+    UpdateWaitOf<UIWindowShop>();
+    UpdateWaitOf<UIWindowCharacter>();
+    UpdateWaitOf<UIWindowCharacterSkin>();
+    UpdateWaitOf<UIWindowLobbyMain>();
 }
 
 bool GameUtil::IsLobbyShowing() {
@@ -412,6 +432,36 @@ std::string GameUtil::ConvertSymbolNumber(std::int64_t number) {
     float divisor = 1.0f;
     for (int i = 0; i < power; ++i) divisor *= 1000.0f;
     return engine::Format("{0:F1}{1}", static_cast<float>(number) / divisor, kUnits[power - 1]);
+}
+
+std::string GameUtil::ConvertGroupNumber(std::int64_t number) {
+    std::string_view separator = ",";
+    std::size_t fromDigits = 4;
+    switch (static_cast<eLanguage>(STRING::CurrentLanguage())) {
+        case eLanguage::IDN:
+        case eLanguage::DEU:
+        case eLanguage::PRT: separator = "."; break;
+        case eLanguage::ESP:
+            separator = ".";
+            fromDigits = 5;
+            break;
+        case eLanguage::FRC: separator = "\u00A0"; break;
+        case eLanguage::RUS:
+            separator = "\u00A0";
+            fromDigits = 5;
+            break;
+        default: break;
+    }
+    const std::uint64_t magnitude = number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    const std::string digits = std::to_string(magnitude);
+    std::string text = number < 0 ? "-" : "";
+    text.reserve(text.size() + digits.size() + digits.size() / 3 * separator.size());
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const std::size_t left = digits.size() - i;
+        if (i > 0 && left % 3 == 0 && digits.size() >= fromDigits) text += separator;
+        text += digits[i];
+    }
+    return text;
 }
 
 std::vector<engine::Rect> GameUtil::DivideRect(const engine::Rect& rect, int x, int y) {

@@ -88,6 +88,10 @@ public:
     static std::string GetOptionValue(eOptionType type, float value);
     // short form with one decimal and K, M or B from four characters on ("1.2K", "56.7M")
     static std::string ConvertSymbolNumber(std::int64_t number);
+    // A whole number with its digits grouped in threes as the current language writes them:
+    // "12,345", "12.345" (Indonesian, German, Spanish, Portuguese), "12 345" (French, Russian,
+    // with a space that never breaks the line); Spanish and Russian group from five digits on.
+    static std::string ConvertGroupNumber(std::int64_t number);
 
     // ---- monsters ----
     // A monster of the row mobID at pos and level, made through the character registry by the

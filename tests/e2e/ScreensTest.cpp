@@ -36,6 +36,7 @@
 #include "screens/UIWindowCharacterSkin.h"
 #include "screens/UIWindowGameOption.h"
 #include "screens/UIWindowLanguage.h"
+#include "screens/UIWindowLobbyHud.h"
 #include "screens/UIWindowLobbyMain.h"
 #include "screens/UIWindowOpening.h"
 #include "screens/UIWindowPause.h"
@@ -201,6 +202,16 @@ protected:
             }
         }
     }
+    // where the rectangle stands on the canvas
+    static engine::Rect CanvasRect(const engine::RectTransform& rect) {
+        const engine::Rect box = rect.rect();
+        const engine::Vector3 a = rect.transform()->TransformPoint({box.x, box.y, 0.0f});
+        const engine::Vector3 b = rect.transform()->TransformPoint({box.x + box.width, box.y + box.height, 0.0f});
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    }
+    static bool Cross(const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
     static std::string Path(const engine::Component* c) {
         std::string path;
         for (const engine::Transform* t = c->transform(); t; t = t->parent()) {
@@ -354,6 +365,11 @@ TEST_F(Screens, TheLobbyAndEveryWindowItOpens) {
     ASSERT_NE(alarm, nullptr);
     ASSERT_TRUE(RunUntil([alarm] { return alarm->Body->anchoredPosition().y == 0.0f; }));
     Keep("challenge-banner");
+    ASSERT_TRUE(UIWindowLobbyHud::Inst);
+    for (const engine::Label* counter : {UIWindowLobbyHud::Inst->Gold.get(), UIWindowLobbyHud::Inst->Mana.get()}) {
+        const auto* plate = counter->transform()->parent()->GetComponent<engine::RectTransform>();
+        EXPECT_FALSE(Cross(CanvasRect(*alarm->Body), CanvasRect(*plate))) << "the banner covers " << plate->gameObject()->name();
+    }
     ASSERT_TRUE(RunUntil([alarm] { return !alarm->gameObject()->activeSelf(); }));
     UIAdPresenter ads;
     bool answered = false;
@@ -373,10 +389,12 @@ TEST_F(Screens, TheLobbysTextsInEveryLanguage) {
     for (const auto& entry : EnumEntries<eLanguage>()) {
         const std::string code = LanguageCode(entry.value);
         SCOPED_TRACE(code);
+        // the lobby made anew in the language, as a restart makes it: the scene's texts (the
+        // chosen character's line over its head) are set when they show
         USER::Option().Language = entry.value;
-        Hub()->Close();
-        Hub()->Show();
-        Frames(20);
+        ASSERT_TRUE(ReenterLobby());
+        Frames(10);
+        OpenCharPanel();
         Keep("lobby-hub-" + code);
         for (const auto& [window, screen] : {std::pair{"UIWindowCharacter", "character"}, std::pair{"UIWindowTraining", "training"},
                                              std::pair{"UIWindowChallenge", "challenge"}, std::pair{"UIWindowEquipment", "equipment"}}) {

@@ -73,7 +73,7 @@ protected:
 TEST_F(ShippedSoundsTest, EveryRowOfTheSoundTableAndEveryIdTheGamePlaysIsABuiltClip) {
     ASSERT_GT(SOUND_INFO::Total(), 0);
     for (const SoundInfo& row : SOUND_INFO::Table()->DataList()) ExpectEffect(row.Sound(), "sound id " + row.SoundID());
-    for (const char* id : {"BT_COMMON_SOUND", "BT_ITEMOPEN_SOUND", "BT_STATUP_SOUND", "BT_FAIL_SOUND", "BT_UNLOCK_SOUND",
+    for (const char* id : {"BT_COMMON_SOUND", "BT_CLOSE_SOUND", "BT_ITEMOPEN_SOUND", "BT_STATUP_SOUND", "BT_FAIL_SOUND", "BT_UNLOCK_SOUND",
                            "LVUP_SOUND", "LVUP_PET", "GAMESTART_SOUND", "CLEAR_SOUND", "BOSS_SOUND", "UI_DEAD_BGM",
                            "LIVE_DONATION_SOUND", "LIVE_MISSION_START_SOUND", "LIVE_MISSION_SUCCESS_SOUND",
                            "LIVE_MISSION_FAIL_SOUND", "COOLTIME_SOUND", "COOLTIME_END_SOUND", "CHAR_FOOT_1",

@@ -29,7 +29,9 @@ TEST_F(RunEndWindowsTest, TheGoldRevivalNeedsTwoThousandGoldAndARunHasOneRevival
         Play(c.gold);
         UIWindowGameOver* over = Die();
         ASSERT_NE(over, nullptr);
+        EXPECT_FALSE(UIWindowManager::Inst()->EnabledDialog()) << "no banner stands frozen under the window";
         over->OnRevivalGold();
+        EXPECT_EQ(UIWindowManager::Inst()->EnabledDialog(), c.revives);
         EXPECT_EQ(USER::Data().GetGold(), c.goldAfter);
         EXPECT_EQ(World().IsRevival, c.revives);
         EXPECT_EQ(over->IsShow(), !c.revives);

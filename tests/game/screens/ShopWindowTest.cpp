@@ -2,6 +2,7 @@
 // first with its description; each card shows the one price or state block that fits its
 // row, the network and the server time; a fault explains itself when pressed. Its look is
 // kept as build/shop-tab-chest.png, shop-tab-package.png, shop-tab-skin.png and shop-tab-char.png.
+// A store purchase waiting for its answer marks the store prices of the lobby's windows busy.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,15 @@
 #include "game/screens/ScreensFixture.h"
 #include "profile/Server.h"
 #include "profile/USER.h"
+#include "screens/UIWindowCharacter.h"
+#include "screens/UIWindowCharacterSkin.h"
 #include "screens/UIWindowLobbyMain.h"
 #include "screens/UIWindowShop.h"
+#include "screens/UIWindowShopConfirm.h"
+#include "screens/UIWindowUnlockItem.h"
+#include "ui/LayoutItemCharacterSkin.h"
 #include "support/WorldScene.h"
+#include "world/GameUtil.h"
 #include "ui/UIWindowNotice.h"
 #include "ui/UIWindowTooltip.h"
 
@@ -215,6 +222,83 @@ TEST_F(ShopWindowTest, AFaultExplainsItselfAndTheServerFaultLoadsAgain) {
     shop->UpdateItemAll();
     EXPECT_EQ(Blocks(*cash), "cash");
     EXPECT_TRUE(cash->Btn->interactable());
+}
+
+TEST_F(ShopWindowTest, AStorePurchaseMarksTheStorePricesBusyUntilAnsweredAndNoCardSellsMeanwhile) {
+    ASSERT_TRUE(EnterLobby([](UserData& user) { user.SetGold(50000); }));
+    SetServer(true);
+    UIWindowShop* shop = OpenFromHub();
+    ASSERT_NE(shop, nullptr);
+    LayoutItemShop* store = CellOf(*shop, "1005");
+    LayoutItemShop* gold = CellOf(*shop, "1001");
+    ASSERT_TRUE(store && gold);
+    ASSERT_EQ(Blocks(*store), "cash");
+    auto* confirm = UIWindowManager::Find<UIWindowShopConfirm>();
+    auto busy = [](const engine::RectTransform* wait) { return wait && wait->gameObject()->activeSelf(); };
+    EXPECT_FALSE(busy(store->Wait.get()));
+
+    // asked: every price of the shop carries the mark, and a card pressed meanwhile only says so
+    store->Btn->Click();
+    ASSERT_TRUE(confirm->IsAsking());
+    EXPECT_TRUE(GameUtil::IsWaitShop);
+    EXPECT_TRUE(busy(store->Wait.get()));
+    EXPECT_TRUE(busy(gold->Wait.get()));
+    const int goldBefore = USER::Data().GetGold();
+    gold->OnBuy();
+    ASSERT_TRUE(NOTICE::IsShow());
+    EXPECT_EQ(UIWindowManager::Find<UIWindowNotice>()->Note->text(), STRING::Get("txt_awaiting_purchase"));
+    EXPECT_TRUE(confirm->IsAsking()) << "still the first question";
+    EXPECT_EQ(USER::Data().GetGold(), goldBefore);
+
+    // granted: the reveal covers the shop, which clears its marks when it shows again
+    confirm->OnOK();
+    EXPECT_FALSE(GameUtil::IsWaitShop);
+    auto* reveal = UIWindowManager::Find<UIWindowUnlockItem>();
+    ASSERT_TRUE(reveal && reveal->IsShow());
+    UIWindowManager::Close<UIWindowUnlockItem>();
+    ASSERT_TRUE(RunUntil([shop] { return shop->IsShow(); }));
+    EXPECT_FALSE(busy(store->Wait.get()));
+    EXPECT_FALSE(busy(gold->Wait.get()));
+    gold->OnBuy();
+    EXPECT_TRUE(confirm->IsAsking()) << "a card sells again";
+    confirm->Close();
+    shop->Close();
+
+    // the skin window's store button: marked while asked, cleared by the answer no
+    auto* skins = UIWindowManager::Find<UIWindowCharacterSkin>();
+    skins->Show(std::string("1"));
+    ASSERT_TRUE(skins->IsShow());
+    LayoutItemCharacterSkin* polar = nullptr;
+    for (const auto& cell : skins->LayoutItemList) {
+        if (cell && cell->ItemData && cell->ItemData->ItemID() == "40005") polar = cell.get();
+    }
+    ASSERT_NE(polar, nullptr);
+    skins->OnSelectItem(polar);
+    ASSERT_TRUE(skins->BuyBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(busy(skins->BuyWait.get()));
+    skins->BuyBtn->Click();
+    ASSERT_TRUE(confirm->IsAsking());
+    EXPECT_TRUE(busy(skins->BuyWait.get()));
+    confirm->Close();
+    EXPECT_FALSE(GameUtil::IsWaitShop);
+    ASSERT_TRUE(skins->IsShow());
+    EXPECT_FALSE(busy(skins->BuyWait.get()));
+    skins->Close();
+
+    // the character window and the hub, shown when a purchase starts and ends
+    auto* character = UIWindowManager::Show<UIWindowCharacter>();
+    ASSERT_TRUE(character && character->IsShow());
+    UIWindowLobbyMain* hub = UIWindowManager::Find<UIWindowLobbyMain>();
+    GameUtil::SetWaitShop(true);
+    EXPECT_TRUE(busy(character->BuyWait.get()) && busy(character->BuyDiscountWait.get()));
+    GameUtil::SetWaitShop(false);
+    EXPECT_FALSE(busy(character->BuyWait.get()) || busy(character->BuyDiscountWait.get()));
+    character->Close();
+    ASSERT_TRUE(RunUntil([hub] { return hub->IsShow(); }));
+    GameUtil::SetWaitShop(true);
+    EXPECT_TRUE(busy(hub->BuyWait.get()) && busy(hub->BuyDiscountWait.get()));
+    GameUtil::SetWaitShop(false);
+    EXPECT_FALSE(busy(hub->BuyWait.get()) || busy(hub->BuyDiscountWait.get()));
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 // The options' side windows: the about picture fades in and ignores touches for its first
 // second, then a touch fades it out and closes it; the other-games window opens each game's
 // store page. Their look is kept as build/options-about.png and options-other-games.png.
+// A window closed by its close button, or any other way, sounds its close.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Time.h"
+#include "data/SOUND_INFO.h"
 #include "game/screens/ScreensFixture.h"
+#include "engine/audio/Audio.h"
 #include "screens/UIWindowAbout.h"
 #include "screens/UIWindowOption.h"
 #include "screens/UIWindowQuenvarold.h"
@@ -60,6 +65,36 @@ TEST_F(SideWindowsTest, EachOtherGameOpensItsOwnStorePage) {
     EXPECT_TRUE(log.Contains("market://details?id=" + games->AppId4()));
     EXPECT_FALSE(log.Contains("market://details?id=" + games->AppId2()));
     EXPECT_NE(games->AppId1(), games->AppId4());
+}
+
+TEST_F(SideWindowsTest, AWindowWithACloseButtonSoundsItsCloseOnceWhenItCloses) {
+    ASSERT_TRUE(EnterLobby());
+    const SoundInfo* row = SOUND_INFO::Get(UIWindow::kCloseSound);
+    ASSERT_NE(row, nullptr);
+    const std::string clip = row->Sound();
+    ASSERT_NE(engine::Audio::recorder(), nullptr);
+    auto closes = [&clip] {
+        const auto& played = engine::Audio::recorder()->played();
+        return std::count_if(played.begin(), played.end(), [&clip](const engine::AudioPlayRecord& r) { return r.clip == clip; });
+    };
+    for (const char* name : {"UIWindowShop", "UIWindowCharacter", "UIWindowTraining", "UIWindowOption", "UIWindowQuenvarold"}) {
+        SCOPED_TRACE(name);
+        UIWindow* window = UIWindowManager::Show(name);
+        ASSERT_TRUE(window && window->IsShow());
+        Frames(2);
+        std::vector<engine::Button*> buttons;
+        window->gameObject()->GetComponentsInChildren(buttons);
+        auto close = std::find_if(buttons.begin(), buttons.end(), [](const engine::Button* b) {
+            return b->gameObject()->name() == "BtnClose" || b->gameObject()->name() == "CloseBtn";
+        });
+        ASSERT_NE(close, buttons.end());
+        const auto before = closes();
+        (*close)->Click();
+        EXPECT_FALSE(window->IsShow());
+        EXPECT_EQ(closes(), before + 1);
+        window->Close();  // already closed: silent
+        EXPECT_EQ(closes(), before + 1);
+    }
 }
 
 }  // namespace

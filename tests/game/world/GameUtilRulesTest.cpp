@@ -1,12 +1,14 @@
 // The shared game rules: type conversions, classifications, award tiers, display texts,
-// short numbers, option values and the grid split of a rectangle.
+// short and grouped numbers, option values and the grid split of a rectangle.
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "core/STRING.h"
 #include "core/SecureConverter.h"
 #include "data/records/TextData.h"
 #include "game/data/DataTestSupport.h"
@@ -73,6 +75,40 @@ TEST(GameUtilRules, ShortNumbersCountCharactersIncludingTheSign) {
     for (const auto& [number, text] : cases) {
         EXPECT_EQ(GameUtil::ConvertSymbolNumber(number), text) << number;
     }
+}
+
+TEST(GameUtilRules, GroupedNumbersFollowTheLanguage) {
+    struct Case {
+        eLanguage language;
+        std::int64_t number;
+        const char* text;
+    };
+    const std::string space = "\u00A0";
+    const Case cases[] = {
+        {eLanguage::ENG, 0, "0"},
+        {eLanguage::ENG, 999, "999"},
+        {eLanguage::ENG, 1000, "1,000"},
+        {eLanguage::ENG, -1234567, "-1,234,567"},
+        {eLanguage::ENG, INT64_MIN, "-9,223,372,036,854,775,808"},
+        {eLanguage::KOR, 23456, "23,456"},
+        {eLanguage::THA, 23456, "23,456"},
+        {eLanguage::DEU, 1000, "1.000"},
+        {eLanguage::IDN, 123456, "123.456"},
+        {eLanguage::PRT, 1000, "1.000"},
+        {eLanguage::ESP, 1000, "1000"},  // four digits stand together
+        {eLanguage::ESP, 23456, "23.456"},
+        {eLanguage::RUS, 1000, "1000"},
+        {eLanguage::FRC, 1000, "1 000"},
+    };
+    for (const Case& c : cases) {
+        STRING::SetLanguageSource([&c] { return static_cast<int>(c.language); });
+        std::string expected = c.text;
+        for (std::size_t at = expected.find(' '); at != std::string::npos; at = expected.find(' ')) expected.replace(at, 1, space);
+        EXPECT_EQ(GameUtil::ConvertGroupNumber(c.number), expected) << EnumName(c.language) << " " << c.number;
+    }
+    STRING::SetLanguageSource([] { return static_cast<int>(eLanguage::RUS); });
+    EXPECT_EQ(GameUtil::ConvertGroupNumber(1234567), "1" + space + "234" + space + "567");
+    STRING::SetLanguageSource({});
 }
 
 TEST(GameUtilRules, OptionValuesByKind) {
