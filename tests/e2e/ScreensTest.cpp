@@ -51,6 +51,7 @@
 #include "ui/UIWindowAd.h"
 #include "ui/UIWindowTooltip.h"
 #include "ui/UIWindowWaiting.h"
+#include "world/GameUtil.h"
 
 namespace {
 
@@ -322,6 +323,11 @@ TEST_F(Screens, TheLobbyAndEveryWindowItOpens) {
     auto* shop = UIWindowManager::Find<UIWindowShop>();
     ASSERT_TRUE(shop && shop->IsShow());
     Frames(10);
+    // a store purchase waiting for its answer: every price carries the busy mark
+    GameUtil::SetWaitShop(true);
+    Frames(30);
+    Keep("shop-waiting");
+    GameUtil::SetWaitShop(false);
     LayoutItemShop* elite = ShopCell(*shop, "1004");
     ASSERT_NE(elite, nullptr);
     elite->InfoBtn->Click();
