@@ -120,7 +120,7 @@ protected:
 // The pinned battle. A change of content (tables, stages, balance) or of the scripted player
 // may change it legitimately: check that the two plays of the next test still agree, then pin
 // the new value this prints.
-constexpr std::uint64_t kPinned = 0x373d5a987180721cull;
+constexpr std::uint64_t kPinned = 0xb9b8298fb360e576ull;
 
 TEST_F(Determinism, TheSeededBattleIsThePinnedOne) {
     const BattleLog log = PlayTheFirstStage();

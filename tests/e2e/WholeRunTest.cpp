@@ -1,32 +1,40 @@
 // A run of the first difficulty, played as a returning player plays it and only through the
 // input layer: the title's tap, the character tapped in the lobby and its Play, the weapon
 // card, then stage after stage fought with the keyboard by the scripted player
-// (tests/support/StageFighter.h) down to each stage's elite or boss. On the way it spends its
-// level-up points, takes its job, opens the supply boxes and takes a weapon found on the
-// ground; its first death (given up for in the third stage at the latest) is revived with
-// gold, and the run ends at the clear (through the ending) or at the second death, in the
-// result with its rewards. The result's button leads back to the lobby, whose currency bar
-// shows the gold the saved profile holds with the run's records.
+// (tests/support/StageFighter.h) down to each stage's elite or boss, to the clear. On the way
+// it spends its level-up points, takes its job, opens the supply boxes, lives on the food and
+// rounds the monsters drop, takes a weapon found on the ground, and is revived with gold at
+// its death; the clear goes through the ending to the result with its rewards. The result's
+// button leads back to the lobby, whose currency bar shows the gold the saved profile holds
+// with the run's records.
 //
-// The scripted player does not clear all eight stages: the shipped stages drop too few rounds
-// for its aim, and by the fourth stage's boss it fights with the side arm alone. The test
-// holds either ending, so a better player or a change of balance keeps it whole.
+// The player plays at the low quality (thirty frames a second), which keeps the run short
+// under the sanitizers. The seed is one where the scripted player clears the eight stages
+// with one death; a change of content or of the player may need another (the failure says
+// which stage the run ended in).
 //
 // The lobby, a stage, the game-over window, the result and the lobby after it are kept under
 // build/ as e2e-*.png.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <set>
 
 #include "ShippedRunFixture.h"
 #include "characters/EnemyChar.h"
+#include "core/GameCtrl.h"
 #include "characters/MainChar.h"
 #include "data/DIFFICULTYSTAGE_INFO.h"
 #include "data/records/MonsterInfo.h"
 #include "engine/object/Objects.h"
+#include "engine/runtime/Headless.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "profile/USER.h"
+#include "profile/UserStage.h"
 #include "screens/UIWindowEndingScene.h"
 #include "screens/UIWindowGameOver.h"
 #include "screens/UIWindowGameResult.h"
@@ -36,11 +44,18 @@
 
 namespace {
 
-using testing_support::WaitFor;
+// The returning player plays at the low quality, whose frames are a thirtieth of a second.
+constexpr float kLowQualityFrame = 1.0f / 30.0f;
+// a seed of the game's draws with which the scripted player clears the difficulty
+constexpr std::uint32_t kClearingSeed = 18;
+
+bool WaitFor(const std::function<bool()>& condition, int maxFrames) {
+    return engine::Headless::RunUntil(condition, maxFrames, kLowQualityFrame);
+}
 
 class WholeRun : public e2e_support::ShippedRunFixture {
 protected:
-    WholeRun() : ShippedRunFixture("wholerun") {}
+    WholeRun() : ShippedRunFixture("wholerun", kClearingSeed) {}
 
     // an elite or a boss standing in the stage
     static bool EliteOrBoss() {
@@ -65,9 +80,9 @@ protected:
     static std::int64_t Gold() { return USER::Data().GetGold(); }
 };
 
-TEST_F(WholeRun, TheFirstDifficultyFromThePlayTapThroughItsStagesToTheResultAndTheSavedRecords) {
-    // a player who has trained every course to its top, has the healer Anariel and has saved
-    // enough for the paid supply boxes and a revival
+TEST_F(WholeRun, TheFirstDifficultyFromThePlayTapThroughItsStagesToTheClearTheResultAndTheSavedRecords) {
+    // a player who has trained every course to its top, has the healer Anariel, has saved
+    // enough for the paid supply boxes and a revival, and plays at the low quality
     EnterLobby([] {
         for (const char* course : {"T_HEALTH", "T_DAMAGE", "T_CRIT", "T_RELOAD", "T_GOLD", "T_EXP"}) {
             while (USER::AddTrainingLv(course)) {
@@ -75,8 +90,12 @@ TEST_F(WholeRun, TheFirstDifficultyFromThePlayTapThroughItsStagesToTheResultAndT
         }
         USER::GetChar("2")->Unlock();
         USER::AddGold(20000, false);
+        USER::Data().Option.Spec = eSpec::Low;
+        GameCtrl::UpdateSpec();
     });
     const int playsBefore = USER::Data().TotalPlayCount;
+    const UserStage* difficulty = USER::GetStage("1");
+    const std::int64_t difficultyPlaysBefore = difficulty ? difficulty->PlayCount : 0;
     Frames(30);
     Shoot("e2e-lobby.png");
     TapPlay("2");
@@ -85,24 +104,23 @@ TEST_F(WholeRun, TheFirstDifficultyFromThePlayTapThroughItsStagesToTheResultAndT
     ASSERT_TRUE(WaitFor([] { return WorldMain::IsValid() && WorldMain::Inst()->IsStart; }, 2400));
     const int stages = static_cast<int>(DIFFICULTYSTAGE_INFO::GetOrders("1").size());
 
-    // Stage after stage to the clear or to the run's end at a second death. The first death
-    // is revived with gold; should none have come by the third stage, the player gives up there.
+    // Stage after stage to the clear; the death on the way is revived with gold (a second
+    // death would end the run in the result).
     testing_support::StageFighter fighter({.OpenBoxes = true, .TakeWeapon = true, .TakeJob = true, .ReviveWithGold = true});
     std::set<int> leaders;  // the stages whose elite or boss came
     bool died = false;
     std::int64_t goldAtDeath = -1;
     std::int64_t goldRevived = -1;
     const auto runEnded = [] { return UIWindowManager::IsShow<UIWindowGameResult>(); };
+    int frames = 0;  // the elite or boss stands for many: a look every tenth frame finds it
     int order = 1;
     for (;; ++order) {
         ASSERT_EQ(WorldMain::Inst()->StageOrder, order);
-        fighter.GiveUp = order >= 3 && !died;
         ASSERT_TRUE(WaitFor([&] {
             if (Spawner().CurState == SpawnManager::eState::End || runEnded()) return true;
-            if (EliteOrBoss()) leaders.insert(order);
+            if (++frames % 10 == 0 && EliteOrBoss()) leaders.insert(order);
             if (!died && UIWindowManager::IsShow<UIWindowGameOver>()) {
                 died = true;
-                fighter.GiveUp = false;
                 goldAtDeath = Gold();
                 Shoot("e2e-gameover.png");
             }
@@ -111,7 +129,7 @@ TEST_F(WholeRun, TheFirstDifficultyFromThePlayTapThroughItsStagesToTheResultAndT
             return false;
         }, 60000)) << "stage " << order << Standing();
         fighter.ReleaseAll();
-        if (runEnded()) break;
+        ASSERT_FALSE(runEnded()) << "the run ended at the second death in stage " << order << Standing();
         EXPECT_TRUE(leaders.count(order)) << "stage " << order << " ended on its elite or boss";
         if (order == 2) Shoot("e2e-stage.png");
         if (run->StageOrders.empty()) break;
@@ -120,9 +138,9 @@ TEST_F(WholeRun, TheFirstDifficultyFromThePlayTapThroughItsStagesToTheResultAndT
             fighter.Step();
             return runEnded() || (WorldMain::Inst()->StageOrder == order + 1 && !WorldMain::Inst()->IsLoadStage);
         }, 2400)) << "stage " << order + 1 << " built" << Windows();
-        if (runEnded()) break;
+        ASSERT_FALSE(runEnded()) << "the run ended between stages " << order << " and " << order + 1;
     }
-    ASSERT_GE(order, 3) << "the run reached the third stage";
+    ASSERT_EQ(order, stages) << "the clear comes after the last stage";
     ASSERT_TRUE(died) << "the player died";
     EXPECT_EQ(goldAtDeath - goldRevived, UIWindowGameOver::kRevivalGold) << "the revival paid with gold";
     EXPECT_GT(run->MainCharData.Level(), 1);
@@ -132,16 +150,13 @@ TEST_F(WholeRun, TheFirstDifficultyFromThePlayTapThroughItsStagesToTheResultAndT
     EXPECT_FALSE(fighter.WeaponTaken.empty()) << "a weapon found on the ground";
     EXPECT_GT(fighter.BoxesTried, 0) << "a supply box opened";
 
-    // a clear goes through the ending to the result, a second death straight to it
-    if (!runEnded()) {
-        EXPECT_EQ(order, stages) << "the clear comes after the last stage";
-        ASSERT_TRUE(WaitFor([] { return WorldMain::Inst()->IsClear; }, 600)) << "the clear";
-        ASSERT_TRUE(WaitFor([] {
-            auto* ending = UIWindowManager::Find<UIWindowEndingScene>();
-            return ending && ending->IsShow() && ending->TouchBtn && ending->TouchBtn->interactable();
-        }, 1200)) << "the ending";
-        testing_support::TapUI(UIWindowManager::Find<UIWindowEndingScene>()->TouchBtn.get());
-    }
+    // the clear goes through the ending to the result
+    ASSERT_TRUE(WaitFor([] { return WorldMain::Inst()->IsClear; }, 600)) << "the clear";
+    ASSERT_TRUE(WaitFor([] {
+        auto* ending = UIWindowManager::Find<UIWindowEndingScene>();
+        return ending && ending->IsShow() && ending->TouchBtn && ending->TouchBtn->interactable();
+    }, 1200)) << "the ending";
+    testing_support::TapUI(UIWindowManager::Find<UIWindowEndingScene>()->TouchBtn.get());
     ASSERT_TRUE(WaitFor(runEnded, 1200)) << "the result";
     const std::int64_t goldBeforeRewards = Gold();
     const int viewers = run->Viewer();
@@ -151,7 +166,9 @@ TEST_F(WholeRun, TheFirstDifficultyFromThePlayTapThroughItsStagesToTheResultAndT
     EXPECT_GE(Gold(), goldBeforeRewards + viewers / 10) << "the result pays at least its bonus, a tenth of the viewers";
     const int kills = run->MainCharData.Kill();
     const int level = run->MainCharData.Level();
-    const int reached = run->LastStage + (WorldMain::Inst()->IsClear ? 1 : 0);
+    // a clear is recorded as the stage after the last
+    EXPECT_EQ(run->LastStage, stages);
+    const int reached = run->LastStage + 1;
     testing_support::TapUI(result->LobbyBtn.get());
     ASSERT_TRUE(WaitFor([] { return Active() == "Lobby" && LobbyMain::IsValid() && LobbyMain::Inst()->IsStart; }, 1200))
         << "back in the lobby";
@@ -163,12 +180,15 @@ TEST_F(WholeRun, TheFirstDifficultyFromThePlayTapThroughItsStagesToTheResultAndT
     EXPECT_EQ(UIWindowLobbyHud::Inst->Gold->text(), engine::Format("{0:N0}", Gold())) << "the currency bar";
     const UserData saved = Saved();
     EXPECT_EQ(saved.Gold, Gold()) << "the gold saved";
-    EXPECT_EQ(saved.ScoreRecoder.ClearStage, reached);
-    EXPECT_GE(reached, 3);
+    EXPECT_EQ(saved.ScoreRecoder.ClearStage, reached) << "the last stage cleared";
     EXPECT_EQ(saved.ScoreRecoder.Kill, kills);
     EXPECT_EQ(saved.ScoreRecoder.Level, level);
     EXPECT_EQ(saved.ScoreRecoder.Viewer, viewers);
     EXPECT_EQ(saved.TotalPlayCount, playsBefore + 1) << "the run counted";
+    const auto played = std::find_if(saved.StageList.begin(), saved.StageList.end(),
+                                     [](const UserStage& stage) { return stage.DifficultyID == "1"; });
+    ASSERT_NE(played, saved.StageList.end());
+    EXPECT_EQ(played->PlayCount, difficultyPlaysBefore + 1) << "the run counted for its difficulty";
 }
 
 }  // namespace

@@ -3,22 +3,24 @@
 // desktop player's keys). Called once a frame, it:
 // - holds the fire key while a monster is in reach (the controls aim at the nearest one);
 // - with the direction keys circles the nearest monster inside its reach, backs away from
-//   monsters that come close and keeps off the edges of the walkable rectangle; with no
-//   monster close it walks over the food, ammunition or grenade box it needs;
+//   monsters that come close, steps out of the line of their shots and keeps off the edges of
+//   the walkable rectangle; with no monster close it walks over the food, ammunition or
+//   grenade box it needs;
 // - dashes away (Left Shift) from a monster at arm's length, throws a grenade (G) into a group
-//   or at a boss, uses the character's and the job's skills (F, C) whenever ready in a fight;
+//   or at a boss, uses the character's and the job's skills (F, C) whenever ready in a fight
+//   (a healing one once hurt);
 // - reloads (R) an empty magazine, swaps (Q) to the side arm, whose magazine refills for
 //   ever, while the gun has no rounds and back to the gun once it has;
 // - at its first death takes the revival for a watched advertisement;
 // - at a level-up opens the stat window (Tab), taps the upgrade of health or damage, the
 //   lower of the two, while the points pay for it, and closes the window (Escape).
 // Before the first stage it taps the weapon card it likes best (ChooseWeapon). Its plan adds
-// what a whole run asks for: opening the supply boxes with the use key (E); taking a weapon
-// found on the ground that has at least the rounds the gun has left (any once the gun is
-// empty), and a helmet or body armour better than the one worn, hurrying to them when out of
-// rounds or badly hurt; taking the job when the stat window offers it; paying the revival
-// with gold. While it gives up the player stands still and fires at nothing. It only reads
-// the game's objects to decide; everything it does goes through the input layer.
+// what a whole run asks for: opening the supply boxes with the use key (E); walking over the
+// food and rounds it has room for; taking a weapon found on the ground with clearly more
+// firepower than the gun has left, and a helmet or body armour better than the one worn,
+// hurrying to them when out of rounds or badly hurt; taking the job when the stat window
+// offers it; paying the revival with gold. It only reads the game's objects to decide;
+// everything it does goes through the input layer.
 
 #include <algorithm>
 #include <set>
@@ -28,6 +30,8 @@
 #include "characters/BaseChar.h"
 #include "characters/BoxChar.h"
 #include "data/ITEM_INFO.h"
+#include "data/SKILL_INFO.h"
+#include "data/WEAPON_INFO.h"
 #include "data/records/ItemInfo.h"
 #include "data/records/WeaponInfo.h"
 #include "profile/ItemData.h"
@@ -37,6 +41,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Vector3.h"
 #include "engine/input/Input.h"
+#include "engine/object/ObjectRegistry.h"
 #include "engine/object/Objects.h"
 #include "engine/runtime/Headless.h"
 #include "engine/ui/Button.h"
@@ -52,7 +57,9 @@
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowManager.h"
 #include "world/DropItemBox.h"
+#include "world/DropItemBoxData.h"
 #include "world/PlayData.h"
+#include "world/Projectile.h"
 
 namespace testing_support {
 
@@ -68,8 +75,6 @@ public:
     StageFighter() = default;
     explicit StageFighter(Plan plan) : plan_(plan) {}
 
-    // while set the player stands still and fires at nothing
-    bool GiveUp = false;
     // what the plan brought about
     int BoxesTried = 0;  // the supply boxes the use key was pressed at
     std::string WeaponTaken;
@@ -99,7 +104,7 @@ public:
         auto* main = dynamic_cast<MainChar*>(CharManager::MainCharInst());
         UIWindowControl* control = UIWindowManager::Find<UIWindowControl>();
         if (TakeJob() || SpendPoints(control) || Revive()) return ReleaseAll();
-        if (!main || !main->IsLive() || main->IsSpawning || !control || !control->IsShow() || GiveUp) return ReleaseAll();
+        if (!main || !main->IsLive() || main->IsSpawning || !control || !control->IsShow()) return ReleaseAll();
         const engine::Vector3 me = main->Trans->position();
         if (Pick()) return;
         // the gun while it has rounds, the side arm while it has none
@@ -145,6 +150,9 @@ public:
         engine::Vector3 move = engine::Vector3(-to.y, to.x, 0.0f).normalized() * ((frame_ / 150) % 2 ? -1.0f : 1.0f);
         if (best < 0.6f * reach) move = move + away.normalized() * (best < 2.0f ? 4.0f : 1.5f);
         if (best > 0.85f * reach) move = move + to.normalized() * 1.5f;
+        // out of the line of the monsters' shots coming at it
+        const engine::Vector3 dodge = Dodge(me);
+        if (dodge.magnitude() > 1e-4f) move = move + dodge.normalized() * 3.0f;
         const engine::Rect& area = BaseChar::MoveRect;
         constexpr float kMargin = 2.0f;
         // off the edges, the harder with monsters close: backing away from them must not
@@ -162,9 +170,12 @@ public:
         if ((close >= 2 || bossInReach) && main->CurGrenade() > 0 && Ready(control->GrenadeBtn)) {
             engine::Input::PostKeyPress(engine::KeyCode::G);
         }
-        // the character's and the job's skills whenever they are ready and a monster is in reach
-        if (best < reach && control->SkillData && Ready(control->SkillBtn)) engine::Input::PostKeyPress(engine::KeyCode::F);
-        if (best < reach && control->JobSkillData && Ready(control->JobSkillBtn)) engine::Input::PostKeyPress(engine::KeyCode::C);
+        // the character's and the job's skills whenever they are ready and a monster is in reach;
+        // a healing skill is kept for when the player is hurt
+        const bool hurt = main->HP < main->MaxHP * 6 / 10;
+        const auto wanted = [&](const SkillInfo* skill) { return skill && best < reach && (!SKILL_INFO::IsHeal(*skill) || hurt); };
+        if (wanted(control->SkillData) && Ready(control->SkillBtn)) engine::Input::PostKeyPress(engine::KeyCode::F);
+        if (wanted(control->JobSkillData) && Ready(control->JobSkillBtn)) engine::Input::PostKeyPress(engine::KeyCode::C);
     }
 
     // lets go of every key held
@@ -173,6 +184,31 @@ public:
     }
 
 private:
+    // Away from the line of every monster's shot that will pass close by within a few units,
+    // the nearer the line the harder; zero with none coming.
+    engine::Vector3 Dodge(const engine::Vector3& me) {
+        engine::Vector3 away;
+        // the registry's own list of shots, read in place: a copy a frame would cost more than
+        // the rest of the player
+        for (const engine::Component* component : engine::ObjectRegistry::Get().ComponentsOfType<Projectile>()) {
+            if (!engine::ObjectRegistry::Findable(component, false)) continue;
+            const auto* shot = static_cast<const Projectile*>(component);
+            const BaseChar* owner = shot->Owner();
+            if (!owner || !owner->IsEnemy() || shot->IsMelee() || shot->Removed) continue;
+            const engine::Vector3 to = me - shot->GroundPos();
+            const engine::Vector3 dir = shot->GroundDir.magnitude() > 1e-4f ? shot->GroundDir : shot->Dir;
+            const float along = to.x * dir.x + to.y * dir.y;
+            if (along <= 0.0f || along > 4.0f) continue;
+            engine::Vector3 side = to - dir * along;
+            side.z = 0.0f;
+            const float off = side.magnitude();
+            if (off > 0.8f) continue;
+            if (off < 1e-3f) side = engine::Vector3(-dir.y, dir.x, 0.0f);
+            away = away + side.normalized() * (1.0f / (off + 0.2f));
+        }
+        return away;
+    }
+
     // The game-over window: the revival for a watched advertisement, tapped once it can be;
     // true while the window shows.
     bool Revive() {
@@ -211,7 +247,9 @@ private:
             if (weapon && WantsWeapon(*weapon)) {
                 const auto* main = dynamic_cast<const MainChar*>(CharManager::MainCharInst());
                 const WeaponInfo* inHand = main ? main->MainFireData.Data() : nullptr;
-                givenAway_ = inHand ? inHand->ItemID() : std::string();
+                givenAway_.ItemID = inHand ? inHand->ItemID() : std::string();
+                givenAway_.Ammo = main ? main->CurAmmo() : 0;
+                givenAway_.Mag = main ? main->CurMagAmmo() : 0;
                 WeaponTaken = popup->ItemID;
                 return Use();
             }
@@ -225,13 +263,24 @@ private:
         }
         return false;
     }
-    // The first weapon found, or any while the gun is empty (the gun is given away for it with
-    // its rounds); never the gun given away last. A player with a job's larger magazine rarely
-    // runs low, so the first find does not wait for that.
+    // A weapon found with clearly more firepower (rounds times the damage of a round) than the
+    // gun has left: of the gun's own kind at any time, another kind only once the gun is down to
+    // its last magazine (its job and its long reserve are worth keeping), any gun once it is
+    // empty; never the gun just given away for it (the box that holds its rounds).
     bool WantsWeapon(const DropItemBox& box) const {
         const MainChar* main = dynamic_cast<const MainChar*>(CharManager::MainCharInst());
-        if (!plan_.TakeWeapon || !main || box.ItemType() != eItemType::Weapon || box.BoxData.ItemID == givenAway_) return false;
-        return WeaponTaken.empty() || main->CurAmmo() + main->CurMagAmmo() == 0;
+        if (!plan_.TakeWeapon || !main || box.ItemType() != eItemType::Weapon) return false;
+        if (box.BoxData.ItemID == givenAway_.ItemID && box.BoxData.Ammo == givenAway_.Ammo && box.BoxData.Mag == givenAway_.Mag) {
+            return false;
+        }
+        const WeaponInfo* found = WEAPON_INFO::Get(box.BoxData.ItemID);
+        const WeaponInfo* held = main->MainFireData.Data();
+        const int foundRounds = box.BoxData.Ammo + box.BoxData.Mag;
+        const int left = main->CurAmmo() + main->CurMagAmmo();
+        if (!found || foundRounds <= 0) return false;
+        if (!held || left == 0) return true;
+        if (found->WeaponType != held->WeaponType && left >= main->MaxMagAmmo()) return false;
+        return static_cast<float>(foundRounds * found->Damage()) > 1.5f * static_cast<float>(left * held->Damage());
     }
     // the weapon box the player stands on, described by the item-box popup
     static const DropItemBox* UnderfootWeapon(const UIPopupItemBox& popup) {
@@ -312,8 +361,9 @@ private:
     }
     // the nearest box on the ground that the player needs
     const DropItemBox* Wanted(const MainChar& main) const {
-        const bool hurt = main.HP < main.MaxHP * 7 / 10;
-        const bool shortOfRounds = main.CurAmmo() < main.MaxMagAmmo();
+        // whatever has room: a box left lying is gone with the stage
+        const bool hurt = main.HP < main.MaxHP * 9 / 10;
+        const bool shortOfRounds = main.CurAmmo() + main.MaxMagAmmo() / 2 <= main.MaxAmmo();
         const bool shortOfGrenades = main.CurGrenade() < main.MaxGrenade();
         const engine::Vector3 me = main.Trans->position();
         const DropItemBox* wanted = nullptr;
@@ -349,7 +399,7 @@ private:
     static bool Ready(const engine::Ref<UIFillButton>& button) { return button && !button->IsFilling(); }
 
     Plan plan_;
-    std::string givenAway_;            // the gun left on the ground for the last one taken
+    DropItemBoxData givenAway_{""};    // the gun left on the ground for the last one taken, with its rounds
     std::set<const BoxChar*> tried_;  // the boxes the use key was pressed at
     std::set<engine::KeyCode> held_;
     int closedWith_ = 0;  // the points left when the stat window was last closed
