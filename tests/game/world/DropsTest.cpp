@@ -19,7 +19,10 @@
 #include "game/characters/MainCharTestSupport.h"
 #include "game/world/DropTestSupport.h"
 #include "characters/BoxChar.h"
+#include "data/ITEM_INFO.h"
 #include "data/MONSTER_INFO.h"
+#include "data/records/ItemInfo.h"
+#include "engine/base/Mathf.h"
 #include "world/GameUtil.h"
 #include "world/DropGold.h"
 #include "world/DropItemBox.h"
@@ -32,7 +35,7 @@ namespace {
 
 using engine::Vector3;
 
-constexpr const char* kFood = "50001";     // heals 30
+constexpr const char* kFood = "50001";     // a burger
 constexpr const char* kAmmo = "51001";     // one magazine of the main weapon
 constexpr const char* kGrenades = "51003"; // two grenades
 
@@ -134,6 +137,10 @@ TEST_F(DropsTest, TouchingABoxUsesFoodAndAmmunitionOnlyWhenTheyHelp) {
     ASSERT_NE(player, nullptr);
     const int magazine = player->MaxMagAmmo();
     ASSERT_GT(magazine, 0);
+    const ItemInfo* food = ITEM_INFO::Get(kFood);
+    ASSERT_NE(food, nullptr);
+    const int heal = engine::Mathf::RoundToInt(player->GetFoodEffect() * static_cast<float>(food->RecoveryHP()));
+    ASSERT_GT(heal, 0);
     const struct {
         const char* name;
         const char* item;
@@ -143,8 +150,8 @@ TEST_F(DropsTest, TouchingABoxUsesFoodAndAmmunitionOnlyWhenTheyHelp) {
     } cases[] = {
         {"food at full health stays", kFood, [&] { player->HP = player->MaxHP; }, false,
          [&] { EXPECT_EQ(player->HP, player->MaxHP); }},
-        {"food when hurt heals", kFood, [&] { player->HP = player->MaxHP - 50; }, true,
-         [&] { EXPECT_EQ(player->HP, player->MaxHP - 50 + 30); }},
+        {"food when hurt heals", kFood, [&] { player->HP = player->MaxHP - heal - 20; }, true,
+         [&] { EXPECT_EQ(player->HP, player->MaxHP - 20); }},
         {"ammunition with a full reserve stays", kAmmo, [&] { player->SetCurAmmo(player->MaxAmmo()); }, false,
          [&] { EXPECT_EQ(player->CurAmmo(), player->MaxAmmo()); }},
         {"ammunition with room for part of it", kAmmo, [&] { player->SetCurAmmo(player->MaxAmmo() - 1); }, true,
