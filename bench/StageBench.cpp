@@ -7,8 +7,10 @@
 // kind).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -201,8 +203,9 @@ std::vector<std::unique_ptr<IDataParser>> LoadFullSizeSet() {
 
 // Peak resident memory of a stage: the heaviest stage fought for a minute of game time
 // (half a minute in the window), headless with the full-size table set held beside the shipped tables (argument 0), or drawn
-// in a window (argument 1; skipped without a display). The peak is the process's: run one
-// alone for its own figure (scripts/bench does).
+// in a window (argument 1; skipped without a display). peak_MB is the process's peak resident
+// set (VmHWM, the loading of the full-size set included): run one alone for its own figure
+// (scripts/bench does). heap_MB is the largest heap in use at the end of a frame of the stage.
 void BM_StageMemory(benchmark::State& state) {
     const bool windowed = state.range(0) == 1;
     std::unique_ptr<engine::Window> window;
@@ -223,6 +226,7 @@ void BM_StageMemory(benchmark::State& state) {
     }
     int spawned = 0;
     double alive = 0.0;
+    std::size_t heapPeak = 0;
     for (auto _ : state) {
         std::unique_ptr<engine::RenderBackend> backend;
         if (window) backend = engine::SdlBackend::CreateForWindow(window->handle());
@@ -230,12 +234,18 @@ void BM_StageMemory(benchmark::State& state) {
             state.SkipWithError("the stage scene did not start");
             return;
         }
+        const int sampler = engine::Runtime::AddHook(engine::FramePhase::AfterLateUpdate, [&heapPeak] {
+            const struct mallinfo2 heap = mallinfo2();
+            heapPeak = std::max(heapPeak, heap.uordblks + heap.hblkhd);
+        });
         // drawn, a stage plays far slower than headless: half a minute has loaded its sprites
         PlayStage(1, spawned, alive, window ? 30.0f : 60.0f, window.get());
+        engine::Runtime::RemoveHook(sampler);
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["heap_MB"] = static_cast<double>(heapPeak) / (1024.0 * 1024.0);
     state.counters["monsters"] = spawned;
     state.counters["full_size_tables"] = static_cast<double>(fullSize.size());
     engine::SkeletonAnimation::SetBuildMeshes(true);
