@@ -524,6 +524,8 @@ SDL_Texture* SdlBackend::Upload(const Texture& texture, int kind) {
             pixels = &scratch_;
         }
         SDL_UpdateTexture(cached.texture, nullptr, pixels->data(), texture.width() * 4);
+        // a hardware renderer keeps its own copy and never reads ours again
+        if (!software_) image->DropDecodedPixels();
     }
     cached.version = texture.version();
     return cached.texture;

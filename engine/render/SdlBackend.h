@@ -7,7 +7,9 @@
 // Effects: normal and vertex-colour blend draw with alpha blending, additive and multiply
 // with SDL's blend modes; grey-scale and single-colour draw from copies of the texture made
 // on the CPU (grey-scale at 32 steps of the amount), kept until the texture changes.
-// Render textures are SDL target textures.
+// Render textures are SDL target textures. A hardware renderer keeps its own copy of each
+// texture: once one is uploaded, the texture's decoded pixels are dropped when its PNG holds
+// them (see Texture2D).
 //
 // In software (off-screen, or a window without a hardware renderer, which draws into a frame
 // of ours shown at the end of each frame) everything drawn into the frame from a texture in

@@ -5,6 +5,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,6 +22,85 @@ int AtLeastOne(int value, const char* what) {
     if (value >= 1) return value;
     Log::Warning(std::string("Texture: a ") + what + " of " + std::to_string(value) + " became 1");
     return 1;
+}
+
+// The largest side a texture made from a PNG may have: far above anything a back-end draws,
+// and a bound on what a header can make the texture allocate.
+constexpr std::uint32_t kMaxPngSide = 16384;
+
+constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}
+
+// The checksum PNG chunks carry (CRC-32 of the chunk's type and data).
+std::uint32_t ChunkCrc(std::span<const std::uint8_t> typeAndData) {
+    static constexpr std::array<std::uint32_t, 256> kTable = MakeCrcTable();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::uint8_t byte : typeAndData) c = kTable[(c ^ byte) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::uint32_t BigEndian32(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+}
+
+bool ValidDepth(std::uint8_t colorType, std::uint8_t depth) {
+    switch (colorType) {
+        case 0:
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+        case 3:
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+        case 2:
+        case 4:
+        case 6:
+            return depth == 8 || depth == 16;
+        default:
+            return false;
+    }
+}
+
+// The size a PNG's header gives, when the bytes are a whole PNG image: the signature, a valid
+// header chunk first, every chunk within the bytes with its checksum right, a palette when the
+// image needs one, image data, and the end chunk. Decoding reads nothing else.
+bool ReadPngLayout(std::span<const std::uint8_t> bytes, int& width, int& height) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 8 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) return false;
+    bool header = false, palette = false, data = false;
+    std::uint8_t colorType = 0;
+    for (std::size_t at = 8; bytes.size() - at >= 12;) {
+        const std::uint32_t length = BigEndian32(&bytes[at]);
+        if (length > bytes.size() - at - 12) return false;
+        const std::span<const std::uint8_t> typeAndData = bytes.subspan(at + 4, std::size_t{length} + 4);
+        if (ChunkCrc(typeAndData) != BigEndian32(&bytes[at + 8 + length])) return false;
+        const std::string_view type(reinterpret_cast<const char*>(typeAndData.data()), 4);
+        const std::uint8_t* body = typeAndData.data() + 4;
+        if (!header) {
+            if (type != "IHDR" || length != 13) return false;
+            const std::uint32_t w = BigEndian32(body), h = BigEndian32(body + 4);
+            colorType = body[9];
+            if (w < 1 || h < 1 || w > kMaxPngSide || h > kMaxPngSide || !ValidDepth(colorType, body[8]) || body[10] != 0 ||
+                body[11] != 0 || body[12] > 1) {
+                return false;
+            }
+            width = static_cast<int>(w);
+            height = static_cast<int>(h);
+            header = true;
+        } else if (type == "PLTE") {
+            palette = true;
+        } else if (type == "IDAT") {
+            data = true;
+        } else if (type == "IEND") {
+            return data && (colorType != 3 || palette);
+        }
+        at += std::size_t{length} + 12;
+    }
+    return false;
 }
 
 // Decodes PNG bytes into rows top-down; false when SDL_image cannot read them.
@@ -47,6 +127,12 @@ bool DecodePng(std::span<const std::uint8_t> bytes, int& width, int& height, std
     return width > 0 && height > 0;
 }
 
+// Empties a vector and gives its memory back (assigning {} keeps the capacity).
+template <class T>
+void FreeStorage(std::vector<T>& values) {
+    std::vector<T>().swap(values);
+}
+
 void AppendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(context);
     const auto* bytes = static_cast<const std::uint8_t*>(data);
@@ -59,7 +145,7 @@ static_assert(sizeof(Color32) == 4, "pixels are laid out as four bytes r, g, b, 
 
 // Texture
 
-Texture::Texture(std::string name, int width, int height) : Object(std::move(name)), width_(width), height_(height) {}
+Texture::Texture(std::string name, int width, int height) : Object(std::move(name)), width_(width), height_(height) { }
 
 Texture::~Texture() { Graphics::OnTextureReleased(GetInstanceID()); }
 
@@ -77,14 +163,11 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChai
 }
 
 std::unique_ptr<Texture2D> Texture2D::FromPng(std::span<const std::uint8_t> bytes, std::string name) {
-    int width = 0, height = 0;
-    std::vector<Color32> rows;
-    if (!DecodePng(bytes, width, height, rows)) {
+    auto texture = std::make_unique<Texture2D>(1, 1);
+    if (!texture->KeepPng(bytes)) {
         Log::Warning("Texture2D: '" + name + "' is not a PNG image that can be read");
         return nullptr;
     }
-    auto texture = std::make_unique<Texture2D>(width, height);
-    texture->pixels_ = std::move(rows);
     texture->SetName(std::move(name));
     return texture;
 }
@@ -120,69 +203,106 @@ std::size_t Texture2D::IndexOf(int x, int y) const {
     return static_cast<std::size_t>(height() - 1 - y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x);
 }
 
-Color Texture2D::GetPixel(int x, int y) const { return Color(pixels_[IndexOf(x, y)]); }
-Color32 Texture2D::GetPixel32(int x, int y) const { return pixels_[IndexOf(x, y)]; }
+bool Texture2D::KeepPng(std::span<const std::uint8_t> bytes) {
+    int width = 0, height = 0;
+    if (!ReadPngLayout(bytes, width, height)) return false;
+    png_.assign(bytes.begin(), bytes.end());
+    FreeStorage(pixels_);
+    SetSize(width, height);
+    return true;
+}
+
+const std::vector<Color32>& Texture2D::Pixels() const {
+    if (!pixels_.empty()) return pixels_;
+    int width = 0, height = 0;
+    if (!DecodePng(png_, width, height, pixels_) || width != this->width() || height != this->height()) {
+        // the layout was whole but the image data is not: transparent, and the PNG let go
+        Log::Once(LogLevel::Warning, "Texture2D.decode." + std::to_string(GetInstanceID()),
+                  "Texture2D: '" + name() + "' is not a PNG image that can be read");
+        pixels_.assign(static_cast<std::size_t>(this->width()) * static_cast<std::size_t>(this->height()), Color32(0, 0, 0, 0));
+        FreeStorage(png_);
+    }
+    return pixels_;
+}
+
+std::vector<Color32>& Texture2D::WritablePixels() {
+    Pixels();
+    FreeStorage(png_);
+    return pixels_;
+}
+
+bool Texture2D::DropDecodedPixels() const {
+    if (png_.empty() || pixels_.empty()) return false;
+    FreeStorage(pixels_);
+    return true;
+}
+
+Color Texture2D::GetPixel(int x, int y) const { return Color(Pixels()[IndexOf(x, y)]); }
+Color32 Texture2D::GetPixel32(int x, int y) const { return Pixels()[IndexOf(x, y)]; }
 
 void Texture2D::SetPixel(int x, int y, const Color& color) { SetPixel32(x, y, Color32(color)); }
 
 void Texture2D::SetPixel32(int x, int y, const Color32& color) {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return;
-    pixels_[IndexOf(x, y)] = color;
+    WritablePixels()[IndexOf(x, y)] = color;
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
-    std::vector<Color32> out(pixels_.size());
+    const std::vector<Color32>& pixels = Pixels();
+    std::vector<Color32> out(pixels.size());
     for (int y = 0; y < height(); ++y) {
-        for (int x = 0; x < width(); ++x) out[static_cast<std::size_t>(y * width() + x)] = pixels_[IndexOf(x, y)];
+        for (int x = 0; x < width(); ++x) out[static_cast<std::size_t>(y * width() + x)] = pixels[IndexOf(x, y)];
     }
     return out;
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> pixels) {
-    if (pixels.size() != pixels_.size()) {
+    const std::size_t count = static_cast<std::size_t>(width()) * static_cast<std::size_t>(height());
+    if (pixels.size() != count) {
         Log::Warning("Texture2D: SetPixels32 of " + std::to_string(pixels.size()) + " pixels on a texture of " +
-                     std::to_string(pixels_.size()) + " was refused");
+                     std::to_string(count) + " was refused");
         return;
     }
+    std::vector<Color32>& rows = WritablePixels();
     for (int y = 0; y < height(); ++y) {
-        for (int x = 0; x < width(); ++x) pixels_[IndexOf(x, y)] = pixels[static_cast<std::size_t>(y * width() + x)];
+        for (int x = 0; x < width(); ++x) rows[IndexOf(x, y)] = pixels[static_cast<std::size_t>(y * width() + x)];
     }
 }
 
 void Texture2D::SetPixels(std::span<const Color> pixels) {
-    if (pixels.size() != pixels_.size()) {
+    const std::size_t count = static_cast<std::size_t>(width()) * static_cast<std::size_t>(height());
+    if (pixels.size() != count) {
         Log::Warning("Texture2D: SetPixels of " + std::to_string(pixels.size()) + " pixels on a texture of " +
-                     std::to_string(pixels_.size()) + " was refused");
+                     std::to_string(count) + " was refused");
         return;
     }
+    std::vector<Color32>& rows = WritablePixels();
     for (int y = 0; y < height(); ++y) {
-        for (int x = 0; x < width(); ++x) pixels_[IndexOf(x, y)] = Color32(pixels[static_cast<std::size_t>(y * width() + x)]);
+        for (int x = 0; x < width(); ++x) rows[IndexOf(x, y)] = Color32(pixels[static_cast<std::size_t>(y * width() + x)]);
     }
 }
 
-void Texture2D::Fill(const Color32& color) { std::fill(pixels_.begin(), pixels_.end(), color); }
+void Texture2D::Fill(const Color32& color) {
+    // every pixel is replaced: nothing to decode first
+    FreeStorage(png_);
+    pixels_.assign(static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()), color);
+}
 
 void Texture2D::Apply(bool, bool) { BumpVersion(); }
 
 bool Texture2D::Resize(int width, int height) {
     if (width < 1 || height < 1) return false;
     SetSize(width, height);
+    FreeStorage(png_);
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color32(0, 0, 0, 0));
     return true;
 }
 
-bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
-    int width = 0, height = 0;
-    std::vector<Color32> rows;
-    if (!DecodePng(bytes, width, height, rows)) return false;
-    pixels_ = std::move(rows);
-    SetSize(width, height);
-    return true;
-}
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) { return KeepPng(bytes); }
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
     std::vector<std::uint8_t> out;
-    int ok = stbi_write_png_to_func(&AppendBytes, &out, width(), height(), 4, pixels_.data(), width() * 4);
+    int ok = stbi_write_png_to_func(&AppendBytes, &out, width(), height(), 4, Pixels().data(), width() * 4);
     if (!ok) out.clear();
     return out;
 }

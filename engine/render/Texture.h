@@ -1,8 +1,14 @@
 #pragma once
-// Texture: an image the renderers draw from. Texture2D keeps its pixels in memory, so they
-// can be read and written at any time; the back-end uploads them when it next draws the
-// texture after a change was applied. RenderTexture is an image a camera draws into; its
-// pixels live in the back-end and are read back with Graphics::ReadPixels.
+// Texture: an image the renderers draw from. Texture2D's pixels can be read and written at
+// any time; the back-end uploads them when it next draws the texture after a change was
+// applied. RenderTexture is an image a camera draws into; its pixels live in the back-end and
+// are read back with Graphics::ReadPixels.
+//
+// A Texture2D made from a PNG keeps the PNG's bytes and reads only its header (size and
+// structure) at once; its pixels are decoded on the first read or upload. While no write has
+// changed them, DropDecodedPixels frees them again (a back-end that keeps its own copy does so
+// after uploading) and the next read decodes the PNG anew. The first write keeps the decoded
+// pixels for good and lets the PNG go.
 //
 // Ownership: a texture loaded through Resources belongs to the store; one made at run time
 // belongs to whoever made it (a std::unique_ptr or std::shared_ptr). Renderers and
@@ -60,7 +66,9 @@ class Texture2D final : public Texture {
 public:
     // A w x h texture, every pixel transparent black. Sizes below 1 become 1 (logged).
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
-    // A texture from PNG bytes, or nullptr (logged with the name) when they do not decode.
+    // A texture from PNG bytes, or nullptr (logged with the name) when they are not a whole
+    // PNG image (a bad signature, header or chunk, a chunk's checksum that does not match, a
+    // missing image or end chunk). Nothing is decoded yet.
     static std::unique_ptr<Texture2D> FromPng(std::span<const std::uint8_t> bytes, std::string name = {});
     static std::unique_ptr<Texture2D> FromFile(const std::string& path);
     // The PNG texture resource at path (Resources); nullptr when missing or not decodable.
@@ -83,20 +91,37 @@ public:
     void Apply(bool updateMipmaps = false, bool makeNoLongerReadable = false);
     // New size; the pixels become transparent black. False (and unchanged) for a size below 1.
     bool Resize(int width, int height);
-    // Replaces size and pixels with a decoded PNG; false and unchanged when it does not decode.
+    // Replaces size and pixels with a PNG's, decoded on the next read; false and unchanged
+    // when the bytes are refused as FromPng refuses them.
     bool LoadImage(std::span<const std::uint8_t> bytes);
     // PNG file bytes of the current pixels (applied or not); empty on failure.
     std::vector<std::uint8_t> EncodeToPNG() const;
 
-    // Rows top row first, as image files and back-ends lay them out.
-    const std::vector<Color32>& rowsTopDown() const { return pixels_; }
-    std::vector<Color32>& mutableRowsTopDown() { return pixels_; }
+    // Rows top row first, as image files and back-ends lay them out (decoded if need be).
+    const std::vector<Color32>& rowsTopDown() const { return Pixels(); }
+    std::vector<Color32>& mutableRowsTopDown() { return WritablePixels(); }
+
+    // Whether the pixels are decoded in memory now.
+    bool pixelsInMemory() const { return !pixels_.empty(); }
+    // Frees the decoded pixels while the PNG they came from still holds them (nothing was
+    // written since); true when they were freed. Reads stay as they were: the next one
+    // decodes again.
+    bool DropDecodedPixels() const;
 
 private:
     std::size_t IndexOf(int x, int y) const;
+    // The pixels, decoded from the PNG first when they are not in memory.
+    const std::vector<Color32>& Pixels() const;
+    // The same, about to be written: the PNG no longer holds them.
+    std::vector<Color32>& WritablePixels();
+    bool KeepPng(std::span<const std::uint8_t> bytes);
 
     TextureFormat format_;
-    std::vector<Color32> pixels_;
+    // empty while only the PNG holds the pixels (mutable: decoding on a read is a cache fill)
+    mutable std::vector<Color32> pixels_;
+    // the PNG the pixels decode from, while no write has changed them (let go when it does
+    // not decode after all)
+    mutable std::vector<std::uint8_t> png_;
 };
 
 class RenderTexture final : public Texture {

@@ -45,6 +45,97 @@ TEST(Texture2D, PngBytesRoundTripAndBadBytesLeaveTheTextureAlone) {
     EXPECT_TRUE(log.Contains("junk"));
 }
 
+// A 5 x 3 texture whose pixels all differ, as PNG bytes.
+std::vector<std::uint8_t> DistinctPng(std::vector<engine::Color32>& pixels) {
+    engine::Texture2D source(5, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            source.SetPixel32(x, y, {static_cast<std::uint8_t>(40 * x), static_cast<std::uint8_t>(70 * y), 9, static_cast<std::uint8_t>(255 - x - y)});
+        }
+    }
+    pixels = source.GetPixels32();
+    return source.EncodeToPNG();
+}
+
+TEST(Texture2D, APngKeepsItsSizeUndecodedAndReadsTheSamePixelsAfterADrop) {
+    std::vector<engine::Color32> original;
+    const std::vector<std::uint8_t> png = DistinctPng(original);
+    auto texture = engine::Texture2D::FromPng(png, "distinct");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 5);
+    EXPECT_EQ(texture->height(), 3);
+    EXPECT_EQ(texture->runtimeMemorySize(), 5 * 3 * 4);
+    EXPECT_FALSE(texture->pixelsInMemory()) << "nothing read yet";
+    EXPECT_FALSE(texture->DropDecodedPixels());
+
+    EXPECT_EQ(texture->GetPixels32(), original);
+    EXPECT_TRUE(texture->pixelsInMemory());
+    const std::uint64_t version = texture->version();
+    ASSERT_TRUE(texture->DropDecodedPixels());
+    EXPECT_FALSE(texture->pixelsInMemory());
+    EXPECT_EQ(texture->version(), version) << "what the back-end shows has not changed";
+    EXPECT_EQ(texture->GetPixel32(4, 2), original[14]);
+    EXPECT_EQ(texture->GetPixels32(), original);
+
+    // once written, the pixels are the texture's own and stay
+    texture->SetPixel32(0, 0, {1, 2, 3, 4});
+    EXPECT_FALSE(texture->DropDecodedPixels());
+    EXPECT_EQ(texture->GetPixel32(0, 0), engine::Color32(1, 2, 3, 4));
+    EXPECT_EQ(texture->GetPixel32(1, 0), original[1]);
+
+    // LoadImage is lazy the same way, and a texture made from scratch has nothing to drop
+    engine::Texture2D loaded(1, 1);
+    EXPECT_FALSE(loaded.DropDecodedPixels());
+    ASSERT_TRUE(loaded.LoadImage(png));
+    EXPECT_EQ(loaded.width(), 5);
+    EXPECT_FALSE(loaded.pixelsInMemory());
+    EXPECT_EQ(loaded.GetPixels32(), original);
+}
+
+TEST(Texture2D, ADamagedPngIsRefusedAtLoadAndOneThatFailsToDecodeReadsTransparent) {
+    std::vector<engine::Color32> original;
+    const std::vector<std::uint8_t> png = DistinctPng(original);
+    std::vector<std::uint8_t> truncated(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
+    std::vector<std::uint8_t> flipped = png;
+    flipped[8 + 25 + 10] ^= 0x40;  // inside the image data chunk after the header: its checksum no longer matches
+    std::vector<std::uint8_t> noSignature = png;
+    noSignature[1] = 'Q';
+    std::vector<std::uint8_t> noEnd(png.begin(), png.end() - 12);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {{"empty", {}}, {"junk", {1, 2, 3, 4, 5}}, {"truncated", truncated},
+                 {"flipped", flipped}, {"signature", noSignature}, {"no-end", noEnd}};
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        EXPECT_EQ(engine::Texture2D::FromPng(c.bytes, c.name), nullptr) << c.name;
+        EXPECT_TRUE(log.Contains(std::string("'") + c.name + "' is not a PNG image that can be read")) << c.name;
+        engine::Texture2D kept(2, 1);
+        kept.SetPixel32(1, 0, {7, 7, 7, 7});
+        EXPECT_FALSE(kept.LoadImage(c.bytes)) << c.name;
+        EXPECT_EQ(kept.width(), 2) << c.name;
+        EXPECT_EQ(kept.GetPixel32(1, 0), engine::Color32(7, 7, 7, 7)) << c.name;
+    }
+
+    // every chunk whole and checked, but the image data is not a compressed stream: the size
+    // stands, the pixels read transparent, and it is told once
+    const std::vector<std::uint8_t> undecodable{
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,
+        0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x9d, 0x74, 0x66,
+        0x1a, 0x00, 0x00, 0x00, 0x04, 0x49, 0x44, 0x41, 0x54, 0x01, 0x02, 0x03, 0x04, 0x7d, 0x5b, 0xc3,
+        0xd6, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    engine::LogCapture log;
+    auto texture = engine::Texture2D::FromPng(undecodable, "undecodable");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->height(), 2);
+    EXPECT_EQ(texture->GetPixels32(), std::vector<engine::Color32>(6, engine::Color32(0, 0, 0, 0)));
+    EXPECT_FALSE(texture->DropDecodedPixels());
+    EXPECT_EQ(texture->GetPixel32(2, 1), engine::Color32(0, 0, 0, 0));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("'undecodable' is not a PNG image that can be read"));
+}
+
 // The local x extents and uv columns of the quads a sprite renderer drew (100 px a unit).
 struct Column {
     float x0, x1, u0, u1;
