@@ -157,18 +157,6 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
     return Slerp(from, to, Mathf::Min(1.0f, maxDegrees / angle));
 }
 
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(const Vector3& v) const {
-    // v' = v + 2w(q x v) + 2 q x (q x v)
-    Vector3 q{x, y, z};
-    Vector3 t = Vector3::Cross(q, v) * 2.0f;
-    return v + t * w + Vector3::Cross(q, t);
-}
-
 bool Quaternion::operator==(const Quaternion& o) const { return std::fabs(Dot(*this, o)) > 1.0f - 1e-6f; }
 
 }  // namespace engine

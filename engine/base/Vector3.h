@@ -33,7 +33,9 @@ struct Vector3 {
     void Normalize() { *this = normalized(); }
 
     static float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-    static Vector3 Cross(const Vector3& a, const Vector3& b);
+    static Vector3 Cross(const Vector3& a, const Vector3& b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
     static float Distance(const Vector3& a, const Vector3& b);
     // Unsigned angle in degrees (0..180); 0 when the product of the lengths is below 1e-15.
     static float Angle(const Vector3& from, const Vector3& to);

@@ -30,6 +30,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     assert(transform_ || dynamic_cast<Transform*>(raw));
     raw->transform_ = transform_ ? transform_ : static_cast<Transform*>(raw);
     components_.push_back(std::move(component));
+    ++componentChanges_;
     ObjectRegistry::Get().IndexComponent(raw);
     if (transform_) ObjectRegistry::Get().OnAttached(this, raw);
     return raw;

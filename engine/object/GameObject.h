@@ -80,6 +80,9 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Counts the changes of the component set (one added or destroyed; enabling is none), so
+    // that what a cache derived from the components holds while the count stays; it may wrap.
+    std::uint32_t componentChanges() const { return componentChanges_; }
 
 private:
     friend class ObjectRegistry;
@@ -111,6 +114,7 @@ private:
     bool destroying_ = false;
     std::size_t registryIndex_ = 0;
     std::uint32_t generation_ = 0;
+    std::uint32_t componentChanges_ = 0;
 };
 
 

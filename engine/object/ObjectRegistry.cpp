@@ -232,6 +232,7 @@ void ObjectRegistry::DestroyComponent(Component* component) {
         behaviour->live_ = false;
     }
     component->MarkDestroyed();
+    ++component->gameObject()->componentChanges_;
     componentSweeps_.emplace_back(component->gameObject());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/object/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
@@ -14,6 +15,15 @@ float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by;
 
 Vector3 DivideScale(const Vector3& v, const Vector3& scale) {
     return {SafeDivide(v.x, scale.x), SafeDivide(v.y, scale.y), SafeDivide(v.z, scale.z)};
+}
+
+// Whether the local axes are the scaled unit axes: most children only move. Only the exact
+// identity (+0 parts) with a finite scale qualifies; a product with an infinite or NaN scale
+// spreads NaN into the other parts, so those keep the products.
+bool UnturnedAxes(const Quaternion& q, const Vector3& scale) {
+    const auto positiveZero = [](float v) { return v == 0.0f && !std::signbit(v); };
+    return positiveZero(q.x) && positiveZero(q.y) && positiveZero(q.z) && q.w == 1.0f && std::isfinite(scale.x) &&
+           std::isfinite(scale.y) && std::isfinite(scale.z);
 }
 
 }  // namespace
@@ -117,15 +127,24 @@ void Transform::SetRotation(const Quaternion& value) {
 }
 
 void Transform::MarkSubtreeDirty() {
+    // a transform already dirty was counted when it turned so: no reader has seen it since
     worldDirty_ = true;
+    ++worldChanges_;
     for (Transform* child : children_) child->MarkWorldDirty();
 }
 
 void Transform::RefreshWorld() const {
     WorldPlacement local;
-    local.axisX = localRotation_ * Vector3(localScale_.x, 0.0f, 0.0f);
-    local.axisY = localRotation_ * Vector3(0.0f, localScale_.y, 0.0f);
-    local.axisZ = localRotation_ * Vector3(0.0f, 0.0f, localScale_.z);
+    if (UnturnedAxes(localRotation_, localScale_)) {
+        // what the products below give under the identity, to the bit: x + 0 turns -0 into +0
+        local.axisX = Vector3(localScale_.x + 0.0f, 0.0f, 0.0f);
+        local.axisY = Vector3(0.0f, localScale_.y + 0.0f, 0.0f);
+        local.axisZ = Vector3(0.0f, 0.0f, localScale_.z + 0.0f);
+    } else {
+        local.axisX = localRotation_ * Vector3(localScale_.x, 0.0f, 0.0f);
+        local.axisY = localRotation_ * Vector3(0.0f, localScale_.y, 0.0f);
+        local.axisZ = localRotation_ * Vector3(0.0f, 0.0f, localScale_.z);
+    }
     local.translation = localPosition_;
     local.rotation = localRotation_;
     local.scale = localScale_;

@@ -5,12 +5,14 @@
 // - Children keep the order in which they were attached (SetSiblingIndex changes it).
 // - World values are cached: a read after a change of this transform or of any ancestor
 //   recomputes them once (a change marks the subtree below it), so repeated reads are cheap.
+//   worldChanges() tells a cache of its own whether the world placement changed since.
 //   Setting a world value stores the local value that gives it under the current parent.
 // - SetParent(p, true) keeps world position, rotation and scale; SetParent(p, false) keeps the
 //   local values. A child moves into its new parent's scene; activation hooks run when the
 //   move changes whether the object is active in the hierarchy.
 // - Find takes a "/"-separated path of child names below this transform (exact names).
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -83,6 +85,11 @@ public:
     void Translate(const Vector3& delta, bool inWorldSpace = false);
     void Rotate(const Vector3& eulerDegrees, bool inWorldSpace = false);
 
+    // Counts the changes of the world placement (this transform's own or an ancestor's). A
+    // reader that kept the count from its last read knows, while it is the same, that every
+    // world value it derived then still holds; the count may wrap.
+    std::uint32_t worldChanges() const { return worldChanges_; }
+
 private:
     friend class GameObject;
     friend class ObjectRegistry;
@@ -119,6 +126,7 @@ private:
     mutable bool worldDirty_ = true;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    std::uint32_t worldChanges_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     // world cache

@@ -17,6 +17,7 @@
 // CapsuleCollider), placed at offset() in the object's local space. A shape setter takes
 // effect at once for a collider in the world (which also brings it to its transform).
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/base/Bounds.h"
@@ -72,6 +73,14 @@ private:
     int proxy_ = -1;       // broad-phase id while in the world
     std::size_t slot_ = 0; // place in the world's list
     int contacts_ = 0;     // current contacts it is part of
+    std::uint32_t placedFor_ = 0;  // the transform's worldChanges() when last placed
+    bool placed_ = false;          // placed since it entered the world
+    // what its broad-phase filter was made from: its object's layer and component changes,
+    // and the world's matrix changes
+    int filterLayer_ = -1;
+    std::uint32_t filterComponents_ = 0;
+    std::uint32_t filterMatrix_ = 0;
+    bool filtered_ = false;        // filtered since it entered the world
     bool shapeDirty_ = true;
 };
 

@@ -100,6 +100,8 @@ void PhysicsWorld::Add(Collider* collider) {
         bySerial_[collider->serial_] = collider;
     }
     if (!collider->shape_) collider->shape_ = std::make_unique<ColliderShape>();
+    collider->placed_ = false;
+    collider->filtered_ = false;
     collider->slot_ = colliders_.size();
     colliders_.push_back(collider);
     SyncOne(collider);
@@ -151,9 +153,15 @@ void PhysicsWorld::Forget(Collider* collider) {
 // the step
 
 void PhysicsWorld::SyncOne(Collider* collider) {
+    Transform* t = collider->transform();
+    // A collider whose transform did not change since it was placed, with the same pieces,
+    // stands where it stood: only its filter is looked at again.
+    if (collider->placed_ && !collider->shapeDirty_ && t->worldChanges() == collider->placedFor_) {
+        if (collider->proxy_ >= 0) Filter(collider);
+        return;
+    }
     // The pieces hold the object's rotation and scale, so a collider that only moved keeps
     // them and is only placed anew.
-    Transform* t = collider->transform();
     const Vector3 origin = t->position();
     const Vector3 xAxis = t->TransformVector(Vector3::right());
     const Vector3 yAxis = t->TransformVector(Vector3::up());
@@ -161,6 +169,8 @@ void PhysicsWorld::SyncOne(Collider* collider) {
     ColliderShape& shape = *collider->shape_;
     collider->depth_ = origin.z;
     shape.PlaceAt(b2Vec2(origin.x, origin.y));
+    collider->placedFor_ = t->worldChanges();
+    collider->placed_ = true;
     if (collider->proxy_ < 0) return;
     grid_.Move(collider->proxy_, shape.box);
     Filter(collider);
@@ -168,11 +178,20 @@ void PhysicsWorld::SyncOne(Collider* collider) {
 
 void PhysicsWorld::Filter(Collider* collider) {
     // the matrix row of its layer now, and what its object's receivers listen to now (a
-    // receiver added since the last step counts at this one)
+    // receiver added since the last step counts at this one); a receiver's layers are fixed
+    // for its life, so the filter holds while the layer, the components and the matrix stay
     const GameObject& owner = *collider->gameObject();
     const int layer = owner.layer();
+    if (collider->filtered_ && collider->filterLayer_ == layer &&
+        collider->filterComponents_ == owner.componentChanges() && collider->filterMatrix_ == matrixChanges_) {
+        return;
+    }
     const std::uint32_t bit = LayerBit(layer);
     grid_.SetFilter(collider->proxy_, bit, bit ? collides_[layer] : 0u, ListenedLayers(owner));
+    collider->filterLayer_ = layer;
+    collider->filterComponents_ = owner.componentChanges();
+    collider->filterMatrix_ = matrixChanges_;
+    collider->filtered_ = true;
 }
 
 void PhysicsWorld::Sync() {
@@ -292,6 +311,7 @@ void PhysicsWorld::SetLayersCollide(int layer1, int layer2, bool collide) {
         return;
     }
     const std::uint32_t bit1 = 1u << layer1, bit2 = 1u << layer2;
+    ++matrixChanges_;
     if (collide) {
         collides_[layer1] |= bit2;
         collides_[layer2] |= bit1;
@@ -440,6 +460,7 @@ void PhysicsWorld::OverlapPoint(const Vector2& point, int layerMask, std::vector
 
 void PhysicsWorld::Reset() {
     std::fill(std::begin(collides_), std::end(collides_), 0xffffffffu);
+    ++matrixChanges_;
     // Every object is gone by now; serials start again so a test's order does not depend
     // on the tests before it.
     if (colliders_.empty() && bySerial_.empty()) nextSerial_ = 0;

@@ -83,6 +83,7 @@ private:
     // contacts: sorted pair keys of the contacts entered and not yet exited
     std::vector<PairKey> contacts_;
     std::uint32_t collides_[32];
+    std::uint32_t matrixChanges_ = 0;  // counts the changes of collides_
 
     // scratch kept between steps so that a step allocates nothing once warmed up
     std::vector<PairKey> overlaps_;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include "engine/object/LayerMask.h"
@@ -141,11 +143,44 @@ TEST_F(Placement, CachedWorldValuesFollowEveryChangeUpTheChain) {
         (void)leaf->position();  // fill the caches
         (void)leaf->rotation();
         (void)leaf->lossyScale();
+        const std::uint32_t seen = leaf->worldChanges();
+        (void)leaf->position();
+        EXPECT_EQ(leaf->worldChanges(), seen) << "a read changes nothing";
         c.change(top, mid, leaf, other);
+        EXPECT_NE(leaf->worldChanges(), seen) << "a cache keyed by the count must see the change";
         EXPECT_TRUE(leaf->position() == PointThroughChain(leaf, Vector3::zero()));
         EXPECT_TRUE(leaf->TransformPoint({1, 1, 0}) == PointThroughChain(leaf, {1, 1, 0}));
         EXPECT_TRUE(leaf->rotation() == RotationThroughChain(leaf));
         EXPECT_TRUE(leaf->InverseTransformPoint(leaf->TransformPoint({1, 2, 0})) == Vector3(1, 2, 0));
+    }
+}
+
+// A transform with no turn of its own takes its axes straight from its scale: they must be
+// the rotation's products to the bit (zeros of either sign, huge and tiny scales), and a scale
+// that is not finite must spread NaN as the products do.
+TEST_F(Placement, AnUnturnedTransformsAxesAreTheRotationsProductsToTheBit) {
+    const float scales[] = {1.0f, -1.0f, 0.0f, -0.0f, 2.5f, -1e-40f, 3e38f, INFINITY, NAN};
+    auto same = [](const Vector3& a, const Vector3& b) {
+        return std::memcmp(&a.x, &b.x, sizeof(float)) == 0 && std::memcmp(&a.y, &b.y, sizeof(float)) == 0 &&
+               std::memcmp(&a.z, &b.z, sizeof(float)) == 0;
+    };
+    Transform* parent = GameObject::Create("Parent")->transform();
+    parent->SetLocalEulerAngles({0, 0, 30});
+    parent->SetLocalScale({-1, 2, 1});
+    Transform* child = GameObject::Create("Child")->transform();
+    child->SetParent(parent, false);
+    for (float s : scales) {
+        SCOPED_TRACE(s);
+        const Vector3 scale(s, 1.0f - s, s * 0.5f);
+        child->SetLocalScale(scale);
+        // the child's axes through the products, mapped by the parent as the child maps them
+        const Quaternion q = Quaternion::identity();
+        const Vector3 x = parent->TransformVector(q * Vector3(scale.x, 0, 0));
+        const Vector3 y = parent->TransformVector(q * Vector3(0, scale.y, 0));
+        const Vector3 z = parent->TransformVector(q * Vector3(0, 0, scale.z));
+        for (const Vector3& v : {Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1), Vector3(-2, 0.5f, 3)}) {
+            EXPECT_TRUE(same(child->TransformVector(v), x * v.x + y * v.y + z * v.z));
+        }
     }
 }
 

@@ -178,6 +178,23 @@ TEST_F(TriggerTest, PairsNeverSoughtAreFoundOnceTheirLayersMeet) {
     EXPECT_EQ(StepAndTake(), (Lines{"a.Enter(c)", "c.Enter(a)"})) << "a layer change alone seeks the pairs again";
 }
 
+// The layers an object's receivers listen to are kept between steps: they must follow every
+// receiver that goes or comes, with nothing moving. A pair nobody listens to any more ends
+// (heard by nobody), and a receiver added later hears it begin, never a stay it did not enter.
+TEST_F(TriggerTest, ReceiversThatGoAndComeDecideWhichPairsAreSought) {
+    GameObject* a = Circle("a", 0.0f, 0.0f);
+    GameObject* b = GameObject::Create("b");
+    b->transform()->SetPosition({0.5f, 0.0f, 0.0f});
+    b->AddComponent<CircleCollider>()->SetRadius(0.5f);
+    EXPECT_EQ(StepAndTake(), Lines{"a.Enter(b)"});
+
+    Object::DestroyImmediate(a->GetComponent<ContactLog>());
+    EXPECT_TRUE(StepAndTake().empty());
+    a->AddComponent<ContactLog>();
+    EXPECT_EQ(StepAndTake(), Lines{"a.Enter(b)"});
+    EXPECT_EQ(StepAndTake(), Lines{"a.Stay(b)"});
+}
+
 TEST_F(TriggerTest, CollidersFollowTheirTransformsThroughTheHierarchy) {
     GameObject* probe = Circle("probe", 3.0f, 1.0f, 0.05f);
     GameObject* parent = GameObject::Create("parent");
