@@ -46,7 +46,9 @@ void BulletCollider::OnTriggerEnter(engine::Collider* other) {
     if (go->CompareTag("bullet")) {
         OnTrigger(go->GetComponent<Projectile>());
     } else if (go->CompareTag("bullet_child")) {
-        OnTrigger(go->GetComponentInParent<Projectile>(true));
+        // a shot's part hangs under the shot, and holds no shot of its own
+        engine::Transform* shot = go->transform()->parent();
+        OnTrigger(shot ? shot->GetComponentInParent<Projectile>(true) : nullptr);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "world/BulletCollider.h"
 #include "world/CameraEffector.h"
@@ -44,10 +45,26 @@ constexpr float kPierceForget = 1.0f;
 struct RowNames {
     std::string Visual;  // the Image in upper case: the visual's pool template
     std::string HitFX, HitSound, ExplosionFX, ExplosionSound;
+    // What every copy of the visual template holds, learnt from the first copy spawned (the
+    // copies of one template have the same parts), so a respawn searches none of them.
+    struct VisualParts {
+        bool known = false;
+        bool particlesOnly = false;  // particles and no sprite anywhere below it
+        bool sortingGroups = false;  // a sorting group anywhere below it
+    };
+    mutable VisualParts parts;
 };
 
-const RowNames& NamesOf(const ProjectileInfo& row) {
+std::unordered_map<const ProjectileInfo*, RowNames>& NamesCache() {
     static std::unordered_map<const ProjectileInfo*, RowNames> cache;
+    return cache;
+}
+
+// templates are registered anew after a reset: what their copies hold is learnt again
+const engine::RegisteredReset resetNames([] { NamesCache().clear(); });
+
+const RowNames& NamesOf(const ProjectileInfo& row) {
+    std::unordered_map<const ProjectileInfo*, RowNames>& cache = NamesCache();
     static unsigned generation = 0;
     if (generation != DataManager::Generation()) {
         cache.clear();
@@ -183,12 +200,16 @@ void Projectile::InitData() {
     Resource = ObjectPool::Spawn(names.Visual, Vector3::zero(), engine::Quaternion::identity(), Vector3::one(), Trans);
     if (engine::Transform* visual = Resource.get()) {
         engine::GameObject* go = visual->gameObject();
-        if (!go->GetComponentInChildren<engine::SpriteRenderer>(true) &&
-            go->GetComponentInChildren<engine::ParticleSystem>(true)) {
-            visual->SetLocalScale({0.4f, 0.4f, 0.4f});
+        RowNames::VisualParts& parts = names.parts;
+        if (!parts.known) {
+            parts.particlesOnly = !go->GetComponentInChildren<engine::SpriteRenderer>(true) &&
+                                  go->GetComponentInChildren<engine::ParticleSystem>(true);
+            parts.sortingGroups = go->GetComponentInChildren<engine::SortingGroup>(true) != nullptr;
+            parts.known = true;
         }
+        if (parts.particlesOnly) visual->SetLocalScale({0.4f, 0.4f, 0.4f});
         if (auto* collider = go->GetComponent<engine::Collider>()) collider->SetEnabled(row.IsCollision);
-        InitSG();
+        if (parts.sortingGroups) InitSG();
     }
     if (row.IsFireProjectile) AddFireData = FireProjectileData::Create(row.AddFireID());
     if (row.IsExFireProjectile) ExAddFireData = FireProjectileData::Create(row.ExAddFireID());
