@@ -39,7 +39,10 @@ template <class T>
 void NoteFrameHooks(T& behaviour);
 }
 
-class Behaviour : public Component {
+// Each behaviour starts a cache line: its first line then holds what a frame phase reads of
+// it to call a hook (the class's table and the transform; the phase keeps the rest in its
+// own lists), so a call costs one line of the behaviour.
+class alignas(64) Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
@@ -101,9 +104,18 @@ private:
         return hooks;
     }
 
-    // What a frame phase reads and writes of every behaviour it walks sits together, next to
-    // the component's own fields, not behind the live-list places.
-    std::uint64_t phaseStamp_ = 0;  // the last per-frame phase call it received
+    // A place in the registry's live lists: the behaviour with the stamp a frame phase decides
+    // by, so a phase reads the behaviour only to call it. The stamp is the last phase call it
+    // received, or kUnstarted before its Start (no phase calls it then); a hole has no behaviour.
+    struct LiveEntry {
+        Behaviour* behaviour;
+        std::uint64_t stamp;
+    };
+    static constexpr std::uint64_t kUnstarted = ~std::uint64_t{0};
+
+    // the last phase call it received as of leaving its last list places (a place made again
+    // in the same phase keeps it: no phase reaches a behaviour twice)
+    std::uint64_t phaseStamp_ = 0;
     bool enabled_ = true;
     // life-cycle state kept by the registry
     bool awoken_ = false;
@@ -115,7 +127,7 @@ private:
     std::uint8_t frameHooks_ = kEveryFrameHook;  // set from the class by AddComponent
     // its places in the registry's live lists of its order: every live behaviour, then one
     // family per frame hook (null where it has no place)
-    std::vector<Behaviour*>* liveList_[1 + kFrameHookCount] = {};
+    std::vector<LiveEntry>* liveList_[1 + kFrameHookCount] = {};
     std::size_t liveIndex_[1 + kFrameHookCount] = {};
     // its routines, in start order (kept by the scheduler)
     RoutineState* firstRoutine_ = nullptr;

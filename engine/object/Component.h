@@ -57,8 +57,9 @@ private:
     virtual void OnBeforeParentChange() {}
     virtual void OnParentChanged(bool worldPositionStays) { (void)worldPositionStays; }
 
-    GameObject* gameObject_ = nullptr;
+    // first: right after Object's fields, in the first cache line of a line-aligned component
     Transform* transform_ = nullptr;  // the game object's, which never changes
+    GameObject* gameObject_ = nullptr;
     mutable TriggerListener* triggerListener_ = nullptr;
     mutable bool triggerListenerKnown_ = false;
 };

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 // How many behaviours ahead a frame phase asks for the memory it will read.
-constexpr std::size_t kLookAhead = 8;
+constexpr std::size_t kLookAhead = 16;
 }  // namespace
 
 ObjectRegistry& ObjectRegistry::Get() {
@@ -98,23 +98,29 @@ void ObjectRegistry::Sync(Behaviour* behaviour) {
 void ObjectRegistry::AddLive(Behaviour* behaviour) {
     for (int family = 0; family < kFamilies; ++family) {
         if (family != kAllLive && !(behaviour->frameHooks_ & (1u << (family - kFixedUpdateFamily)))) continue;
-        std::vector<Behaviour*>& list = live_[family].byOrder[behaviour->updateOrder_];
+        std::vector<Behaviour::LiveEntry>& list = live_[family].byOrder[behaviour->updateOrder_];
         behaviour->liveList_[family] = &list;
         behaviour->liveIndex_[family] = list.size();
-        list.push_back(behaviour);
+        list.push_back({behaviour, behaviour->started_ ? behaviour->phaseStamp_ : Behaviour::kUnstarted});
     }
 }
 
 void ObjectRegistry::RemoveLive(Behaviour* behaviour) {
     for (int family = 0; family < kFamilies; ++family) {
-        std::vector<Behaviour*>* list = behaviour->liveList_[family];
-        const std::size_t index = behaviour->liveIndex_[family];
-        if (list && index < list->size() && (*list)[index] == behaviour) {
-            (*list)[index] = nullptr;
+        if (Behaviour::LiveEntry* entry = LiveEntryOf(behaviour, family)) {
+            if (entry->stamp != Behaviour::kUnstarted) behaviour->phaseStamp_ = std::max(behaviour->phaseStamp_, entry->stamp);
+            entry->behaviour = nullptr;
             ++live_[family].holes;
         }
         behaviour->liveList_[family] = nullptr;
     }
+}
+
+Behaviour::LiveEntry* ObjectRegistry::LiveEntryOf(Behaviour* behaviour, int family) {
+    std::vector<Behaviour::LiveEntry>* list = behaviour->liveList_[family];
+    const std::size_t index = behaviour->liveIndex_[family];
+    if (!list || index >= list->size() || (*list)[index].behaviour != behaviour) return nullptr;
+    return &(*list)[index];
 }
 
 void ObjectRegistry::OnUpdateOrderChanged(Behaviour* behaviour) {
@@ -368,9 +374,9 @@ void ObjectRegistry::FreeDead() {
         for (auto& [order, list] : family.byOrder) {
             std::size_t kept = 0;
             for (std::size_t i = 0; i < list.size(); ++i) {
-                if (!list[i]) continue;
+                if (!list[i].behaviour) continue;
                 list[kept] = list[i];
-                list[kept]->liveIndex_[which] = kept;
+                list[kept].behaviour->liveIndex_[which] = kept;
                 ++kept;
             }
             list.resize(kept);
@@ -403,6 +409,9 @@ void ObjectRegistry::RunStarts() {
         behaviour->startQueued_ = false;
         if (behaviour->IsDestroyed() || !behaviour->live_ || behaviour->started_) continue;
         behaviour->started_ = true;
+        for (int family = 0; family < kFamilies; ++family) {
+            if (Behaviour::LiveEntry* entry = LiveEntryOf(behaviour, family)) entry->stamp = behaviour->phaseStamp_;
+        }
         Call(behaviour, &Behaviour::Start, "Start");
     }
     startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(count));
@@ -411,26 +420,24 @@ void ObjectRegistry::RunStarts() {
 void ObjectRegistry::RunPhase(int family, Hook hook, const char* hookName) {
     // Walks the list as it grows: a started behaviour enabled again during the phase (a
     // pooled copy given back and handed out again) gets the phase from its new place unless
-    // it had it already; a new one waits for its Start. The stamp allows one call per phase.
+    // it had it already; a new one waits for its Start. The stamp allows one call per phase
+    // (every earlier phase's serial is lower, and an unstarted one's stamp is above them all).
     const std::uint64_t serial = ++phaseSerial_;
     for (auto& [order, list] : live_[family].byOrder) {
         for (std::size_t i = 0; i < list.size(); ++i) {
-            // Ask for the behaviours a few places ahead, then for their transforms (what a
-            // frame hook most often touches), so they arrive while these run: behaviours
-            // are far apart once there are many. Listed ones live until FreeDead.
+            // Ask for the behaviours a few places ahead, then for their transforms' local
+            // placement (what a frame hook most often touches), so they arrive while these
+            // run: behaviours are far apart once there are many. Listed ones live until FreeDead.
             if (i + 2 * kLookAhead < list.size()) {
-                if (const Behaviour* later = list[i + 2 * kLookAhead]) {
-                    Prefetch(later);
-                    Prefetch(&later->phaseStamp_);
-                }
+                if (const Behaviour* later = list[i + 2 * kLookAhead].behaviour) Prefetch(later);
             }
             if (i + kLookAhead < list.size()) {
-                if (const Behaviour* soon = list[i + kLookAhead]) Prefetch(soon->transform());
+                if (const Behaviour* soon = list[i + kLookAhead].behaviour) Prefetch(&soon->transform()->localPosition_);
             }
-            Behaviour* behaviour = list[i];
-            if (!behaviour || !behaviour->started_ || behaviour->phaseStamp_ == serial) continue;
-            behaviour->phaseStamp_ = serial;
-            Call(behaviour, hook, hookName);
+            Behaviour::LiveEntry& entry = list[i];
+            if (!entry.behaviour || entry.stamp >= serial) continue;
+            entry.stamp = serial;
+            Call(entry.behaviour, hook, hookName);  // may add to the list: entry is not read after
         }
     }
 }
@@ -444,7 +451,7 @@ void ObjectRegistry::RunLateUpdate() { RunPhase(kLateUpdateFamily, &Behaviour::L
 void ObjectRegistry::BroadcastApplicationPause(bool paused) {
     for (auto& [order, list] : live_[kAllLive].byOrder) {
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-            Behaviour* behaviour = list[i];
+            Behaviour* behaviour = list[i].behaviour;
             if (!behaviour) continue;
             try {
                 behaviour->OnApplicationPause(paused);
@@ -458,7 +465,7 @@ void ObjectRegistry::BroadcastApplicationPause(bool paused) {
 void ObjectRegistry::BroadcastApplicationQuit() {
     for (auto& [order, list] : live_[kAllLive].byOrder) {
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-            if (Behaviour* behaviour = list[i]) Call(behaviour, &Behaviour::OnApplicationQuit, "OnApplicationQuit");
+            if (Behaviour* behaviour = list[i].behaviour) Call(behaviour, &Behaviour::OnApplicationQuit, "OnApplicationQuit");
         }
     }
 }

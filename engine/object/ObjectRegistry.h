@@ -116,6 +116,8 @@ private:
 
     void AddLive(Behaviour* behaviour);
     void RemoveLive(Behaviour* behaviour);
+    // its place in the family's lists, none when it has none
+    static Behaviour::LiveEntry* LiveEntryOf(Behaviour* behaviour, int family);
 
     // ownership
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; holes until compacted
@@ -130,7 +132,7 @@ private:
     // whose class has frame hook i, so a phase walks none without its hook, in the order the
     // whole family has them. Maps: the lists keep their address while orders are added.
     struct LiveFamily {
-        std::map<int, std::vector<Behaviour*>> byOrder;
+        std::map<int, std::vector<Behaviour::LiveEntry>> byOrder;
         std::size_t holes = 0;
     };
     // family 1 + i holds the hook of bit i of Behaviour::FrameHook

@@ -18,15 +18,21 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+// Chunks start on a cache line, so every block does: a frame of up to 64 bytes is one line
+// to resume, not two when it straddles.
+struct alignas(kClassBytes) Line {
+    std::byte bytes[kClassBytes];
+};
+
 // Chunks outlive every thread's free list: a block freed on another thread than the one that
 // carved it stays valid memory.
 struct Chunks {
     std::mutex mutex;
-    std::vector<std::unique_ptr<std::byte[]>> owned;
+    std::vector<std::unique_ptr<Line[]>> owned;
 
     std::byte* Take() {
-        auto chunk = std::make_unique<std::byte[]>(kChunkBytes);
-        std::byte* bytes = chunk.get();
+        auto chunk = std::make_unique<Line[]>(kChunkBytes / kClassBytes);
+        std::byte* bytes = chunk.get()->bytes;
         const std::lock_guard<std::mutex> lock(mutex);
         owned.push_back(std::move(chunk));
         return bytes;

@@ -20,7 +20,7 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 
 // How many routines ahead a phase asks for the memory it will read.
-constexpr std::size_t kLookAhead = 8;
+constexpr std::size_t kLookAhead = 16;
 
 std::string OwnerName(const RoutineState* state) {
     return state->owner ? state->owner->gameObject()->name() : std::string("(none)");
@@ -108,6 +108,10 @@ void RoutineScheduler::LinkWaiter(RoutineState* waiter, RoutineState* awaited) {
 }
 
 void RoutineScheduler::UnlinkWaiter(RoutineState* waiter) {
+    // only a routine waiting for another has one: the others' records are not read past their
+    // first line
+    assert((waiter->wait == RoutineWait::Routine || !waiter->awaited) && "awaits another only while it waits for it");
+    if (waiter->wait != RoutineWait::Routine) return;
     RoutineState* awaited = waiter->awaited;
     if (!awaited) return;
     Remove(awaited->firstWaiter, awaited->lastWaiter, waiter, &RoutineState::prevWaiter, &RoutineState::nextWaiter);
@@ -142,7 +146,7 @@ void RoutineScheduler::Link(RoutineState* state, RoutineList list) {
     }
     std::vector<Waiting>& entries = PlainList(list);
     state->list = list;
-    state->slot = entries.size();
+    state->slot = static_cast<std::uint32_t>(entries.size());
     entries.push_back({state, state->serial, state->stamp});
 }
 
@@ -167,7 +171,7 @@ void RoutineScheduler::Compact(RoutineList list) {
     std::size_t kept = 0;
     for (const Waiting& entry : entries) {
         if (!entry.state) continue;
-        entry.state->slot = kept;
+        entry.state->slot = static_cast<std::uint32_t>(kept);
         entries[kept++] = entry;
     }
     entries.resize(kept);
@@ -208,8 +212,8 @@ void RoutineScheduler::MergeDue(std::size_t runEnd) {
 void RoutineScheduler::HeapPush(RoutineState* state, RoutineList list) {
     std::vector<Timed>& heap = HeapOf(list);
     state->list = list;
-    state->slot = nextTicket_++;
-    heap.push_back({state->until, state->serial, state, state->slot});
+    state->ticket = nextTicket_++;
+    heap.push_back({state->until, state->serial, state, state->ticket});
     std::push_heap(heap.begin(), heap.end(), kLaterDue);
 }
 
@@ -231,7 +235,7 @@ std::size_t& RoutineScheduler::StaleOf(RoutineList list) {
 }
 
 bool RoutineScheduler::Current(const Timed& entry, RoutineList list) {
-    return entry.state->list == list && entry.state->slot == entry.ticket;
+    return entry.state->list == list && entry.state->ticket == entry.ticket;
 }
 
 // ---- starting and waiting
@@ -273,7 +277,7 @@ void RoutineScheduler::Wait(RoutineState* state, RoutineWait wait, double until)
     Unlink(state);
     UnlinkWaiter(state);
     state->wait = wait;
-    state->until = until;
+    if (wait == RoutineWait::Seconds || wait == RoutineWait::Realtime) state->until = until;
     switch (wait) {
         case RoutineWait::FixedUpdate: state->stamp = fixedStepsDone_ + (resumingFixed_ ? 1 : 0); break;
         case RoutineWait::EndOfFrame: state->stamp = Time::frameCount() + (resumingEnd_ ? 1 : 0); break;
@@ -448,13 +452,13 @@ void RoutineScheduler::ResumeDue() {
     const long frame = Time::frameCount();
     for (std::size_t i = 0; i < due.size(); ++i) {
         // Records and frames are far apart once there are many routines: ask for those of
-        // the routines a few turns ahead (a record then its frame or condition), so they
-        // arrive while these run. Records live until Collect, so every entry may be read.
+        // the routines a few turns ahead (a record, then the frame of one to resume: a
+        // condition is in the record), so they arrive while these run. Records live until
+        // Collect, so every entry may be read.
         if (i + 2 * kLookAhead < due.size()) Prefetch(due[i + 2 * kLookAhead].state);
         if (i + kLookAhead < due.size()) {
             const RoutineState* soon = due[i + kLookAhead].state;
-            const bool testsCondition = soon->wait == RoutineWait::Until || soon->wait == RoutineWait::While;
-            Prefetch(testsCondition ? static_cast<const void*>(&soon->condition) : soon->handle.address());
+            if (soon->wait != RoutineWait::Until && soon->wait != RoutineWait::While) Prefetch(soon->handle.address());
         }
         RoutineState* state = due[i].state;
         if (state->ended || state->running) continue;

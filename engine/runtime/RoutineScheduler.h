@@ -27,22 +27,24 @@ enum class RoutineWait { None, NextFrame, Seconds, Realtime, EndOfFrame, FixedUp
 enum class RoutineList : std::uint8_t { None, NextFrame, Conditions, FixedStep, EndOfFrame, Seconds, Realtime };
 
 struct alignas(64) RoutineState {
-    // What the phases read and write of every routine they resume lies together at the front,
-    // in one cache line.
+    // What the phases read and write of every routine they resume or test lies together at
+    // the front, in one cache line (a condition included: a waiting routine is tested every
+    // frame); the rest is read when a routine starts, ends, waits for another or on a timer.
     Routine::Handle handle = nullptr;
-    RoutineState* awaited = nullptr;  // the routine this one waits for
+    std::function<bool()> condition;  // set only while it waits on one (Until, While)
     std::uint64_t serial = 0;         // start order
-    double until = 0.0;
     long stamp = 0;
-    std::size_t slot = 0;  // place in its plain list; a timer's ticket
+    std::uint32_t slot = 0;  // place in its plain list
     RoutineWait wait = RoutineWait::None;
     RoutineList list = RoutineList::None;
     bool running = false;
     bool ended = false;
 
+    RoutineState* awaited = nullptr;  // the routine this one waits for (only while wait is Routine)
+    double until = 0.0;               // a timer's due time
+    std::uint64_t ticket = 0;         // a timer's place in its heap
     Behaviour* owner = nullptr;
     std::uint64_t id = 0;
-    std::function<bool()> condition;  // set only while it waits on one (Until, While)
 
     // links, all cleared when the routine ends
     RoutineState* ownerPrev = nullptr;  // the owner's routines, in start order
