@@ -9,10 +9,12 @@
 // Its trigger (tag-"main" colliders only) sees the player come and go; the protection is
 // measured at every physics step while the player is inside.
 
+#include <cstdint>
 #include <string_view>
 
 #include "characters/EnemyChar.h"
 #include "characters/MainChar.h"
+#include "core/ProjectLayers.h"
 #include "engine/object/PoolRef.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/TriggerListener.h"
@@ -61,7 +63,8 @@ public:
     void FindTarget() override {}
     void UpdateState() override {}
 
-    // ---- trigger ----
+    // ---- trigger (the player character, tag "main") ----
+    std::uint32_t TriggerLayers() const override { return 1u << ProjectLayers::kMainCharLayer; }
     bool AcceptsTrigger(const engine::Collider& other) const override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerStay(engine::Collider* other) override;

@@ -10,12 +10,14 @@
 // is the current one (the use button opens its dialog). The list holds pool handles, so a box
 // gone back to its pool reads as gone, and it is emptied when the stage scene starts and ends.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "characters/BaseChar.h"
+#include "core/ProjectLayers.h"
 #include "engine/object/PoolRef.h"
 #include "engine/physics/TriggerListener.h"
 
@@ -97,6 +99,7 @@ public:
     void OnCameraIn() override {}
 
     // ---- trigger (the player's pick-up trigger, tag "pick") ----
+    std::uint32_t TriggerLayers() const override { return 1u << ProjectLayers::kMainCharLayer; }
     bool AcceptsTrigger(const engine::Collider& other) const override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;

@@ -61,6 +61,7 @@ void MainChar::RegisterTemplate() {
     }
     engine::Resources::RegisterTemplate(kTemplate, [](engine::GameObject& root) {
         root.SetTag("main");
+        root.SetLayer(ProjectLayers::kMainCharLayer);
         root.AddComponent<engine::SortingGroup>();
         root.AddComponent<BulletCollider>();
         // the camera films the two skeletons (layer "MainChar") round the character's middle

@@ -1,5 +1,6 @@
 #include "characters/PickCollider.h"
 
+#include "core/ProjectLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CircleCollider.h"
@@ -20,6 +21,7 @@ void PickCollider::FixedUpdate() {
 void PickCollider::RegisterTemplate() {
     engine::Resources::RegisterTemplate("PickCollider", [](engine::GameObject& root) {
         root.SetTag("pick");
+        root.SetLayer(ProjectLayers::kMainCharLayer);
         root.AddComponent<engine::CircleCollider>()->SetRadius(kRadius);
         root.AddComponent<PickCollider>();
     });

@@ -20,7 +20,10 @@ void Define() {
     engine::LayerMask::SetLayerName(kMainCharLayer, "MainChar");
     engine::LayerMask::SetLayerName(kCharUILayer, "CharUI");
     engine::LayerMask::SetLayerName(kProjectileLayer, "Projectile");
-    engine::Physics::IgnoreLayerCollision(kProjectileLayer, kProjectileLayer);
+    engine::LayerMask::SetLayerName(kMainProjectileLayer, "MainProjectile");
+    for (int a : {kProjectileLayer, kMainProjectileLayer}) {
+        for (int b : {kProjectileLayer, kMainProjectileLayer}) engine::Physics::IgnoreLayerCollision(a, b);
+    }
 }
 
 }  // namespace ProjectLayers

@@ -8,10 +8,12 @@
 // trigger stays off during the flight and is switched on by OnDrop at the landing, so a drop
 // that lands under the player is picked up at the next physics step.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "core/EnumUtil.h"
+#include "core/ProjectLayers.h"
 #include "engine/base/Bounds.h"
 #include "engine/base/Vector3.h"
 #include "engine/object/PoolRef.h"
@@ -56,6 +58,7 @@ public:
     static engine::Vector3 Lerp(const engine::Vector3& a, const engine::Vector3& b, float t, float p);
 
     // only the player's pick-up trigger reaches a drop
+    std::uint32_t TriggerLayers() const override { return 1u << ProjectLayers::kMainCharLayer; }
     bool AcceptsTrigger(const engine::Collider& other) const override;
 
 protected:

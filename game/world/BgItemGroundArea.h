@@ -4,6 +4,9 @@
 // none: the area then ignores the player), a box collider on the root shaped by the row's
 // ColCenter and ColInfo, and contacts taken from the player character ("main") only.
 
+#include <cstdint>
+
+#include "core/ProjectLayers.h"
 #include "data/records/MapItemSubInfo.h"
 #include "engine/physics/TriggerListener.h"
 #include "world/BgItemGround.h"
@@ -23,6 +26,8 @@ public:
     void LoadData(const MapItemInfo* data) override;
     void UpdateArea() override;
 
+    // the player character ("main") only
+    std::uint32_t TriggerLayers() const override { return 1u << ProjectLayers::kMainCharLayer; }
     bool AcceptsTrigger(const engine::Collider& other) const override;
 
 protected:

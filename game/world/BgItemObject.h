@@ -8,6 +8,9 @@
 // Template: as BgItem, plus a CapsuleCollider on the root, which the row shapes (off when the
 // row's ColInfo has no size).
 
+#include <cstdint>
+
+#include "core/ProjectLayers.h"
 #include "engine/base/Color.h"
 #include "engine/physics/TriggerListener.h"
 #include "engine/runtime/Routine.h"
@@ -46,7 +49,8 @@ public:
     // tints the sprite at once (the delay is not used)
     void StartDelayColor(float delay, const engine::Color& c);
 
-    // contacts with characters ("char") and the player character ("main")
+    // contacts with characters ("char") and the player character ("main"); shots are never either
+    std::uint32_t TriggerLayers() const override { return ~ProjectLayers::kShotLayers; }
     bool AcceptsTrigger(const engine::Collider& other) const override;
     void OnTriggerEnter(engine::Collider* other) override;
 

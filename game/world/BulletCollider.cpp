@@ -34,10 +34,15 @@ BaseChar* BulletCollider::OwnerChar() const {
     return castChar_;
 }
 
-// Shots are on their own layer; the tags are read only for objects of that layer.
+std::uint32_t BulletCollider::TriggerLayers() const {
+    const BaseObject* owner = Owner.get();
+    return owner ? ProjectLayers::EnemyShotLayers(owner->TeamID()) : ProjectLayers::kShotLayers;
+}
+
+// Shots are on their own layers; the tags are read only for objects of those layers.
 bool BulletCollider::AcceptsTrigger(const engine::Collider& other) const {
     const engine::GameObject& go = *other.gameObject();
-    return go.layer() == ProjectLayers::kProjectileLayer && IsBulletTag(go);
+    return ProjectLayers::IsShotLayer(go.layer()) && IsBulletTag(go);
 }
 
 void BulletCollider::OnTriggerEnter(engine::Collider* other) {

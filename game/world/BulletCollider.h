@@ -89,8 +89,9 @@ public:
         Lists& lists_;
     };
 
-    // shots only: the trigger world then seeks no pairs of this object with other characters
-    std::uint32_t TriggerLayers() const override { return 1u << ProjectLayers::kProjectileLayer; }
+    // the other side's shots only: the trigger world then seeks no pairs of this object with
+    // other characters or with its own side's shots (both shot layers until it has an owner)
+    std::uint32_t TriggerLayers() const override;
     bool AcceptsTrigger(const engine::Collider& other) const override;
     void OnTriggerEnter(engine::Collider* other) override;
 

@@ -54,7 +54,7 @@ void BulletRemover::RemoveBullet(Bullet* b) {
 
 bool BulletRemover::AcceptsTrigger(const engine::Collider& other) const {
     const engine::GameObject& go = *other.gameObject();
-    return go.layer() == ProjectLayers::kProjectileLayer && (go.CompareTag("bullet") || go.CompareTag("bullet_child"));
+    return ProjectLayers::IsShotLayer(go.layer()) && (go.CompareTag("bullet") || go.CompareTag("bullet_child"));
 }
 
 void BulletRemover::OnTriggerEnter(engine::Collider* other) {

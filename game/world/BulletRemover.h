@@ -40,7 +40,7 @@ public:
     void RemoveBullet(Bullet* b);
 
     // shots only: the trigger world seeks no pairs of the remover with anything else
-    std::uint32_t TriggerLayers() const override { return 1u << ProjectLayers::kProjectileLayer; }
+    std::uint32_t TriggerLayers() const override { return ProjectLayers::kShotLayers; }
     bool AcceptsTrigger(const engine::Collider& other) const override;
     void OnTriggerEnter(engine::Collider* other) override;
 

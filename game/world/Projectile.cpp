@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "characters/BaseChar.h"
+#include "core/ProjectLayers.h"
 #include "data/COMMON_INFO.h"
 #include "data/DataManager.h"
 #include "data/FIRE_INFO.h"
@@ -91,7 +92,18 @@ Vector3 TurnZ(const Vector3& v, float degrees) { return engine::Quaternion::Eule
 
 // ---- rows and people ----
 
-void Projectile::SetOwner(BaseChar* owner) { owner_ = owner; }
+void Projectile::SetOwner(BaseChar* owner) {
+    owner_ = owner;
+    PlaceOnSideLayer();
+}
+
+// The shot's trigger (on its visual) lies on its side's shot layer, which only the other
+// side's receivers listen to.
+void Projectile::PlaceOnSideLayer() {
+    engine::Transform* visual = Resource.get();
+    const BaseChar* owner = Owner();
+    if (visual && owner) visual->gameObject()->SetLayer(ProjectLayers::ShotLayer(owner->TeamID()));
+}
 
 bool Projectile::Piercing() const { return projectileData_ && projectileData_->Piercing; }
 bool Projectile::IsExplosion() const { return projectileData_ && projectileData_->IsExplosion; }
@@ -209,6 +221,7 @@ void Projectile::InitData() {
         }
         if (parts.particlesOnly) visual->SetLocalScale({0.4f, 0.4f, 0.4f});
         if (auto* collider = go->GetComponent<engine::Collider>()) collider->SetEnabled(row.IsCollision);
+        PlaceOnSideLayer();
         if (parts.sortingGroups) InitSG();
     }
     if (row.IsFireProjectile) AddFireData = FireProjectileData::Create(row.AddFireID());

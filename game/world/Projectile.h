@@ -159,6 +159,7 @@ private:
 
     void UpdatePosition();
     void InitSG();
+    void PlaceOnSideLayer();
     void UpdateSorting(bool sorting);
     void UpdateAccel(float elapsed);
     void StepFlight();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "characters/BoxChar.h"
+#include "core/ProjectLayers.h"
 #include "characters/CharManager.h"
 #include "characters/EnemyChar.h"
 #include "characters/ObjectChar.h"
@@ -107,6 +108,7 @@ protected:
         // the player's pick-up trigger
         pick = engine::GameObject::Create("pick");
         pick->SetTag("pick");
+        pick->SetLayer(ProjectLayers::kMainCharLayer);
         pick->AddComponent<engine::CircleCollider>()->SetRadius(0.6f);
         PickAt({-8, 0, 0});
     }

@@ -15,6 +15,7 @@
 #include "../data/DataTestSupport.h"
 #include "MapStageSupport.h"
 #include "core/Pool_World.h"
+#include "core/ProjectLayers.h"
 #include "data/MAP_ITEM_INFO.h"
 #include "data/records/MapInfo.h"
 #include "data/records/MapItemInfo.h"
@@ -159,6 +160,7 @@ protected:
     Target* Player(Vector3 at) {
         auto* object = engine::GameObject::Create("player");
         object->SetTag("main");
+        object->SetLayer(ProjectLayers::kMainCharLayer);
         object->AddComponent<engine::CircleCollider>()->SetRadius(0.2f);
         auto* player = object->AddComponent<Target>();
         player->SetPos(at);
