@@ -6,6 +6,9 @@
 //   c: b plus the UTF-16LE to UTF-8 conversion of the decrypted bytes into one kept text.
 // The counters a/b and a/c say how far the loader is from what the envelope itself costs.
 // Freeing the loaded tables again is timed apart (free_ms): it is no part of a start-up.
+// Beside the wall times, a_cpu_ms is the CPU time of the whole process during the load (all
+// its threads) and b_cpu_ms that of the floor; their ratio is the work the loader does,
+// whatever the machine's load and however many threads it uses.
 // The set is written and packed by tools/benchtables into the bench build's benchset folder.
 
 #include <benchmark/benchmark.h>
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -103,6 +107,12 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+double ProcessCpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void BM_FullSizeLoadAgainstTheDecryptionFloor(benchmark::State& state) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
     int rows = 0;
@@ -121,24 +131,28 @@ void BM_FullSizeLoadAgainstTheDecryptionFloor(benchmark::State& state) {
     DataParserChecker::ScopedList list(codes);
     DecryptionFloor floor(files, security);
     std::string text;
-    double a = 0, b = 0, c = 0, freed = 0;
+    double a = 0, b = 0, c = 0, freed = 0, aCpu = 0, bCpu = 0;
     std::size_t loadedRows = 0;
     for (auto _ : state) {
+        const double cpu0 = ProcessCpuMilliseconds();
         const auto t0 = std::chrono::steady_clock::now();
         auto tables = DataManager::CreateTables();
         const auto tLoaded = std::chrono::steady_clock::now();
+        aCpu += ProcessCpuMilliseconds() - cpu0;
         loadedRows = 0;
         for (const auto& table : tables) loadedRows += static_cast<std::size_t>(table->Total());
         benchmark::DoNotOptimize(tables.data());
         const auto tCounted = std::chrono::steady_clock::now();
         tables.clear();
         engine::Resources::UnloadUnusedAssets();
+        const double cpu1 = ProcessCpuMilliseconds();
         const auto t1 = std::chrono::steady_clock::now();
         for (const std::string& file : files) {
             const auto plain = floor.Decrypt(file);
             benchmark::DoNotOptimize(plain.data());
         }
         const auto t2 = std::chrono::steady_clock::now();
+        bCpu += ProcessCpuMilliseconds() - cpu1;
         for (const std::string& file : files) {
             const auto plain = floor.Decrypt(file);
             text.clear();
@@ -160,6 +174,9 @@ void BM_FullSizeLoadAgainstTheDecryptionFloor(benchmark::State& state) {
     state.counters["free_ms"] = freed / n;
     state.counters["a/b"] = a / b;
     state.counters["a/c"] = a / c;
+    state.counters["a_cpu_ms"] = aCpu / n;
+    state.counters["b_cpu_ms"] = bCpu / n;
+    state.counters["cpu a/b"] = aCpu / bCpu;
     state.counters["rows"] = static_cast<double>(loadedRows);
     state.counters["packed_rows"] = rows;
     state.counters["stored_MB"] = static_cast<double>(storedBytes) / 1e6;

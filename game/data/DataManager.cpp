@@ -1,6 +1,8 @@
 #include "data/DataManager.h"
 
+#include <future>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -112,9 +114,18 @@ void DataManager::Load(std::vector<std::unique_ptr<IDataParser>> tables) {
 std::vector<std::unique_ptr<IDataParser>> DataManager::CreateTables() {
     std::vector<std::unique_ptr<IDataParser>> tables;
     tables.reserve(48);
+    // The texts are most of the bytes and read nothing of the other tables: they load on a
+    // thread of their own while the rest load here, and take their place first in the list
+    // before the list is handed back, so the result is the same as one table after another.
+    std::future<std::unique_ptr<IDataParser>> texts;
+    try {
+        texts = std::async(std::launch::async, [] { return Build<TextDataTable>(); });
+    } catch (const std::system_error&) {
+        // no thread to be had: they load here, in their place
+    }
+    tables.push_back(texts.valid() ? nullptr : Build<TextDataTable>());
     // the smaller files share one buffer's pages instead of taking fresh ones each
     std::optional<SharedFileBuffer> sharedFiles(std::in_place);
-    tables.push_back(Build<TextDataTable>());
     tables.push_back(Build<SpriteInfoTable>());
     tables.push_back(Build<CharInfoTable>());
     tables.push_back(Build<SkillInfoTable>());
@@ -163,6 +174,7 @@ std::vector<std::unique_ptr<IDataParser>> DataManager::CreateTables() {
     tables.push_back(Build<SoundInfoTable>());
     tables.push_back(Build<TutorialInfoTable>());
     sharedFiles.reset();
+    if (texts.valid()) tables.front() = texts.get();
     // Loading frees tens of megabytes of file, cipher and plain text at once; hand them
     // back to the system instead of keeping them resident for the whole run.
 #if defined(__GLIBC__)

@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 
-bool DataParserError::Value = false;
+std::atomic<bool> DataParserError::Value = false;
 
 namespace {
 

@@ -50,17 +50,28 @@ TEST_F(DataManagerTest, BuildsEveryTableAndHandsOutTheSameObjectPerType) {
     EXPECT_FALSE(DataParserError::Value);
 }
 
+// The texts load on a thread of their own beside the other tables: a damaged file is found
+// the same way on either side.
 TEST_F(DataManagerTest, TamperedFileIsEmptyRaisesTheFlagAndLaterTablesStillLoad) {
-    WriteGoodFiles();
-    std::string tampered = goodSprites;
-    tampered[5] = tampered[5] == 'x' ? 'y' : 'x';
-    files.WriteStored("SpriteInfo", tampered, false);
-    files.Check();
+    for (const char* damaged : {"SpriteInfo", "TextData"}) {
+        SCOPED_TRACE(damaged);
+        DataManager::Clear();
+        DataParserError::ResetForTests();
+        data_test::FixtureFiles own;
+        const std::string texts = own.Write("TextData", "txt_a|a|a|a|a|a|a|a|a|a|a|a|a");
+        const std::string sprites = own.Write("SpriteInfo", "icon|Atlas_UI");
+        own.Write("TutorialInfo", "1|txt_a|True|False|Shop|1.5");
+        std::string tampered = damaged == std::string("TextData") ? texts : sprites;
+        tampered[5] = tampered[5] == 'x' ? 'y' : 'x';
+        own.WriteStored(damaged, tampered, false);
+        own.Check();
 
-    EXPECT_EQ(DataManager::Find<SpriteInfoTable>()->Total(), 0);
-    EXPECT_TRUE(DataParserError::Value);
-    EXPECT_EQ(DataManager::Find<TextDataTable>()->Total(), 1);
-    EXPECT_EQ(DataManager::Find<TutorialInfoTable>()->Total(), 1);
+        EXPECT_EQ(DataManager::Find<TextDataTable>()->Total(), damaged == std::string("TextData") ? 0 : 1);
+        EXPECT_EQ(DataManager::Find<SpriteInfoTable>()->Total(), damaged == std::string("SpriteInfo") ? 0 : 1);
+        EXPECT_EQ(DataManager::Find<TutorialInfoTable>()->Total(), 1);
+        EXPECT_TRUE(DataParserError::Value);
+        DataManager::Clear();
+    }
 }
 
 TEST_F(DataManagerTest, RestartRebuildsTheTablesAndKeepsTheFlag) {
