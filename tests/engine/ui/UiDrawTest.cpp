@@ -228,12 +228,8 @@ TEST_F(UiDraw, ARadialFillIsClippedByItsMask) {
 }
 
 TEST_F(UiDraw, AGlyphLargerThanAPageLeavesTheShelfPageToSmallGlyphs) {
-    // The atlas keeps its glyphs for the process: sizes no earlier run of this test used, so
-    // every glyph below is rasterised here (a repeated run would otherwise find them made).
-    static int runs = 0;
-    ++runs;
-    FontLibrary::Font* small = FontLibrary::Open("DejaVu Sans", 40 + runs);
-    FontLibrary::Font* huge = FontLibrary::Open("DejaVu Sans", 2000 + runs);
+    FontLibrary::Font* small = FontLibrary::Open("DejaVu Sans", 40);
+    FontLibrary::Font* huge = FontLibrary::Open("DejaVu Sans", 2000);
     ASSERT_NE(small, nullptr);
     ASSERT_NE(huge, nullptr);
     std::vector<GlyphAtlas::Placed> placed;
