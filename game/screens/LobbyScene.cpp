@@ -78,7 +78,7 @@ void BuildDiorama(engine::GameObject& root) {
 
     engine::Transform* backdrop = Child(scene, "Backdrop", {})->transform();
     Strip(backdrop, "sky", -0.2f, 0);
-    Picture(backdrop, "sun", {4.6f, 2.7f, 0.0f}, 1);
+    Picture(backdrop, "sun", {0.1f, 2.25f, 0.0f}, 1);
     Strip(backdrop, "hills_far", -0.1f, 3);
     Strip(backdrop, "hills_near", -0.9f, 4);
     Strip(backdrop, "ground", -4.6f, 5);

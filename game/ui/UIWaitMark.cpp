@@ -22,10 +22,10 @@ void UIWaitMark::Update() {
 
 UIWaitMark* UIWaitMark::AddRing(engine::GameObject& parent, float size, engine::Vector2 offset) {
     engine::RectTransform* ring = UIBuilder::Rect(parent, "Ring", {0.5f, 0.5f}, {size, size}, offset);
-    UIBuilder::AddImage(ring, UIArt::Panel, engine::Color(1.0f, 1.0f, 1.0f, 0.15f), false)->SetRaycastTarget(false);
+    UIBuilder::AddImage(ring, UIArt::Ring, engine::Color(1.0f, 1.0f, 1.0f, 0.25f), false)->SetRaycastTarget(false);
     engine::RectTransform* fill = UIBuilder::Rect(*ring->gameObject(), "Fill", {0.5f, 0.5f}, {size, size});
     auto* mark = ring->gameObject()->AddComponent<UIWaitMark>();
-    mark->Fill = UIBuilder::AddImage(fill, UIArt::Panel, engine::Color(0.9f, 0.22f, 0.26f, 1.0f), false);
+    mark->Fill = UIBuilder::AddImage(fill, UIArt::Ring, engine::Color(0.9f, 0.22f, 0.26f, 1.0f), false);
     mark->Fill->SetType(engine::Image::Type::Filled);
     mark->Fill->SetFillMethod(engine::Image::FillMethod::Radial360);
     mark->Fill->SetRaycastTarget(false);
