@@ -9,6 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Runtime.h"
+#include "ui/UIWindowManager.h"
 
 engine::Ref<UIWindow> UIWindow::TopWindow;
 std::function<void(bool)> UIWindow::ShowPopupFunc;
@@ -61,7 +62,13 @@ void UIWindow::CloseAndAction(Action closeAction) {
 
 void UIWindow::Close() {
     if (IsShow()) {
-        if (!CloseSound.empty()) SOUND_INFO::Play(CloseSound);
+        if (!CloseSound.empty()) {
+            if (UIWindowManager* manager = UIWindowManager::Inst()) {
+                manager->PlayCloseSound(CloseSound);
+            } else {
+                SOUND_INFO::Play(CloseSound);
+            }
+        }
         // A popup pops the stack only from the top. One still covered by an overlay popup
         // just closes, as a hidden covered popup does, and comes back when the popup
         // above it closes.

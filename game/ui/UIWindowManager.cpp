@@ -6,6 +6,7 @@
 #include "core/GameCtrl.h"
 #include "core/UtilPlatform.h"
 #include "core/UtilResources.h"
+#include "data/SOUND_INFO.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/LayerMask.h"
@@ -243,6 +244,12 @@ void UIWindowManager::OnAwake() { CreateData(); }
 
 void UIWindowManager::Update() {
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) OnESC();
+}
+
+void UIWindowManager::PlayCloseSound(std::string_view id) {
+    if (closeSoundFrame_ == engine::Time::frameCount()) return;
+    closeSoundFrame_ = engine::Time::frameCount();
+    SOUND_INFO::Play(id);
 }
 
 void UIWindowManager::LateUpdate() {

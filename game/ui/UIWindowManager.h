@@ -58,6 +58,9 @@ public:
     template <typename T>
     T* ShowWindow();
     void CloseWindow(std::string_view windowName);
+    // Plays a window's close sound unless one already played this frame: closing several
+    // windows at once sounds once.
+    void PlayCloseSound(std::string_view id);
     template <typename T>
     void CloseWindow();
 
@@ -126,6 +129,7 @@ private:
     std::unordered_map<std::string, std::size_t, engine::StringHash, std::equal_to<>> index_;
     // ClearUI calls so far: a close-all whose own step cleared the UI stops there
     int clearCount_ = 0;
+    int closeSoundFrame_ = -1;
 };
 
 template <typename T>

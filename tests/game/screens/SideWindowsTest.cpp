@@ -1,11 +1,13 @@
 // The options' side windows: the about picture fades in and ignores touches for its first
 // second, then a touch fades it out and closes it; the other-games window opens each game's
 // store page. Their look is kept as build/options-about.png and options-other-games.png.
-// A window closed by its close button, or any other way, sounds its close.
+// A window closed by its close button, or any other way, sounds its close, once a frame however
+// many windows close in it.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,22 @@
 namespace {
 
 using screens_test::DrawnScreensFixture;
-using SideWindowsTest = DrawnScreensFixture;
+
+class SideWindowsTest : public DrawnScreensFixture {
+protected:
+    // how many times the close sound's clip has played so far
+    std::function<long()> CloseSounds() {
+        const SoundInfo* row = SOUND_INFO::Get(UIWindow::kCloseSound);
+        EXPECT_NE(row, nullptr);
+        EXPECT_NE(engine::Audio::recorder(), nullptr);
+        if (!row || !engine::Audio::recorder()) return [] { return -1L; };
+        return [clip = row->Sound()] {
+            const auto& played = engine::Audio::recorder()->played();
+            return static_cast<long>(std::count_if(played.begin(), played.end(),
+                                                   [&clip](const engine::AudioPlayRecord& r) { return r.clip == clip; }));
+        };
+    }
+};
 
 TEST_F(SideWindowsTest, TheAboutPictureTakesATouchOnlyAfterItsFirstSecondAndThenFadesAway) {
     ASSERT_TRUE(EnterLobby());
@@ -69,14 +86,7 @@ TEST_F(SideWindowsTest, EachOtherGameOpensItsOwnStorePage) {
 
 TEST_F(SideWindowsTest, AWindowWithACloseButtonSoundsItsCloseOnceWhenItCloses) {
     ASSERT_TRUE(EnterLobby());
-    const SoundInfo* row = SOUND_INFO::Get(UIWindow::kCloseSound);
-    ASSERT_NE(row, nullptr);
-    const std::string clip = row->Sound();
-    ASSERT_NE(engine::Audio::recorder(), nullptr);
-    auto closes = [&clip] {
-        const auto& played = engine::Audio::recorder()->played();
-        return std::count_if(played.begin(), played.end(), [&clip](const engine::AudioPlayRecord& r) { return r.clip == clip; });
-    };
+    const auto closes = CloseSounds();
     for (const char* name : {"UIWindowShop", "UIWindowCharacter", "UIWindowTraining", "UIWindowOption", "UIWindowQuenvarold"}) {
         SCOPED_TRACE(name);
         UIWindow* window = UIWindowManager::Show(name);
@@ -95,6 +105,26 @@ TEST_F(SideWindowsTest, AWindowWithACloseButtonSoundsItsCloseOnceWhenItCloses) {
         window->Close();  // already closed: silent
         EXPECT_EQ(closes(), before + 1);
     }
+}
+
+TEST_F(SideWindowsTest, WindowsClosedInTheSameFrameSoundTheirCloseOnce) {
+    ASSERT_TRUE(EnterLobby());
+    const auto closes = CloseSounds();
+    UIWindow* shop = UIWindowManager::Show("UIWindowShop");
+    UIWindow* options = UIWindowManager::Show("UIWindowOption");
+    ASSERT_TRUE(shop && options && options->IsShow());
+    Frames(2);
+    const long before = closes();
+    options->Close();  // the shop under it shows again ...
+    ASSERT_TRUE(shop->IsShow());
+    shop->Close();  // ... and closes in the same frame
+    EXPECT_FALSE(shop->IsShow());
+    EXPECT_EQ(closes(), before + 1);
+    Frames(1);
+    UIWindowManager::Show("UIWindowShop");
+    Frames(1);
+    shop->Close();
+    EXPECT_EQ(closes(), before + 2) << "the next frame sounds again";
 }
 
 }  // namespace
