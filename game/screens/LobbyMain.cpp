@@ -39,7 +39,7 @@ void LobbyMain::RegisterTemplate() {
 void LobbyMain::OnAwake() {
     SpineManager::UnloadAll();
     if (SpriteCollectionManager::IsValid()) SpriteCollectionManager::Inst()->UnloadAll({"MainChar"});
-    if (AtlasManager::IsValid()) AtlasManager::Inst()->Unload({"UIIntro"});
+    if (AtlasManager::IsValid()) AtlasManager::Inst()->Unload({"UIIntro", "UIHud", "UILive", "UIEnding"});
     IsError = DataParserError::Value;
     GameCtrl::SetPause(false);
     const engine::Ref<LobbyMain> self(this);

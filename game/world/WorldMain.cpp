@@ -98,7 +98,7 @@ float WorldMain::TotalLiveTime() const { return Now() - StartLiveTime; }
 void WorldMain::OnAwake() {
     FIRE_INFO::InitCache();
     SpineManager::UnloadAll();
-    if (AtlasManager* atlases = AtlasManager::Inst()) atlases->Unload({"Opening", "UIShop"});
+    if (AtlasManager* atlases = AtlasManager::Inst()) atlases->Unload({"Opening", "UIShop", "UIIntro", "UILobby"});
     StartLiveTime = Now();
     BaseChar::ResetShared();
     if (UIWindowManager* windows = UIWindowManager::Inst()) {

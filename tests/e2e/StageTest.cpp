@@ -14,6 +14,7 @@
 
 #include "ShippedRunFixture.h"
 #include "characters/EnemyChar.h"
+#include "core/AtlasManager.h"
 #include "engine/object/Objects.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -69,6 +70,9 @@ TEST_F(StageRun, TwoStagesFromTheDropInThroughTheBossAndTheClearToTheResultAndBa
     Shoot("stage-dropin.png");
     EXPECT_TRUE(CharManager::MainCharInst()->IsSpawning) << "still falling";
     ASSERT_TRUE(WaitFor([] { return WorldMain::Inst()->IsStart; }, 1200));
+    // the title's art is not drawn in a stage: its atlas was let go, while the hud's stays
+    EXPECT_FALSE(AtlasManager::Inst()->HasAtlas("UIIntro"));
+    EXPECT_TRUE(AtlasManager::Inst()->HasAtlas("UIHud"));
     ASSERT_TRUE(WaitFor([] { return Spawner().SpawnedMobCount > 0; }, 600));
     Frames(90);
     Shoot("stage-wave.png");
@@ -127,7 +131,13 @@ TEST_F(StageRun, TwoStagesFromTheDropInThroughTheBossAndTheClearToTheResultAndBa
                         3600)) << "the result's lobby button";
     Shoot("stage-result.png");
     testing_support::TapUI(UIWindowManager::Find<UIWindowGameResult>()->LobbyBtn.get());
-    ASSERT_TRUE(WaitFor([] { return Active() == "Lobby"; }, 1200)) << "back in the lobby";
+    ASSERT_TRUE(WaitFor([] { return Active() == "Lobby" && UIWindowManager::IsShow<UIWindowLobbyMain>(); }, 1200))
+        << "back in the lobby";
+    // the battle's atlases are let go in the lobby; the lobby's own art is loaded again
+    for (const char* battle : {"UIHud", "UILive", "UIEnding", "UIIntro"}) {
+        EXPECT_FALSE(AtlasManager::Inst()->HasAtlas(battle)) << battle;
+    }
+    EXPECT_TRUE(AtlasManager::Inst()->HasAtlas("UILobby"));
 }
 
 }  // namespace
