@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -103,9 +105,9 @@ bool ReadPngLayout(std::span<const std::uint8_t> bytes, int& width, int& height)
     return false;
 }
 
-// Decodes PNG bytes into rows top-down; false when SDL_image cannot read them.
-bool DecodePng(std::span<const std::uint8_t> bytes, int& width, int& height, std::vector<Color32>& rows) {
-    if (bytes.empty()) return false;
+// Decodes PNG bytes with SDL_image into rows top-down, through SDL surfaces; false when it
+// cannot read them.
+bool DecodePngWithSdl(std::span<const std::uint8_t> bytes, int& width, int& height, std::vector<Color32>& rows) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return false;
     SDL_Surface* loaded = IMG_LoadPNG_RW(stream);
@@ -125,6 +127,74 @@ bool DecodePng(std::span<const std::uint8_t> bytes, int& width, int& height, std
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return width > 0 && height > 0;
+}
+
+struct PngReading {
+    std::span<const std::uint8_t> bytes;
+    std::size_t at = 0;
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, png_size_t count) {
+    auto* reading = static_cast<PngReading*>(png_get_io_ptr(png));
+    if (count > reading->bytes.size() - reading->at) png_error(png, "truncated");
+    std::copy_n(reading->bytes.data() + reading->at, count, out);
+    reading->at += count;
+}
+
+// the caller logs a PNG that cannot be read; libpng's own messages would only repeat it
+void OnPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void OnPngWarning(png_structp, png_const_charp) {}
+
+enum class PngDecode { Done, Failed, NotRgba8 };
+
+// Decodes an 8-bit RGBA PNG straight into rows top-down, with no copy beside them. Other
+// layouts are left to SDL_image (NotRgba8), which converts them.
+PngDecode DecodeRgba8Png(std::span<const std::uint8_t> bytes, int& width, int& height, std::vector<Color32>& rows) {
+    PngReading reading{bytes};
+    std::vector<png_bytep> rowStarts;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+    if (!png) return PngDecode::Failed;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        return PngDecode::Failed;
+    }
+    png_set_read_fn(png, &reading, ReadPngBytes);
+    png_read_info(png, info);
+    if (png_get_bit_depth(png, info) != 8 || png_get_color_type(png, info) != PNG_COLOR_TYPE_RGB_ALPHA) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return PngDecode::NotRgba8;
+    }
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const auto w = static_cast<int>(png_get_image_width(png, info));
+    const auto h = static_cast<int>(png_get_image_height(png, info));
+    rows.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    rowStarts.resize(static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        rowStarts[static_cast<std::size_t>(y)] = reinterpret_cast<png_bytep>(rows.data() + static_cast<std::ptrdiff_t>(y) * w);
+    }
+    png_read_image(png, rowStarts.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    width = w;
+    height = h;
+    return w > 0 && h > 0 ? PngDecode::Done : PngDecode::Failed;
+}
+
+// Decodes PNG bytes into rows top-down; false when they cannot be read. The sprite sheets'
+// layout decodes in place: a large sheet costs its pixels only, not two surfaces on top.
+bool DecodePng(std::span<const std::uint8_t> bytes, int& width, int& height, std::vector<Color32>& rows) {
+    if (bytes.empty()) return false;
+    switch (DecodeRgba8Png(bytes, width, height, rows)) {
+        case PngDecode::Done:
+            return true;
+        case PngDecode::Failed:
+            return false;
+        case PngDecode::NotRgba8:
+            break;
+    }
+    return DecodePngWithSdl(bytes, width, height, rows);
 }
 
 // Empties a vector and gives its memory back (assigning {} keeps the capacity).

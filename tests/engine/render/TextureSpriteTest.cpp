@@ -1,3 +1,7 @@
+#include <png.h>
+
+#include <csetjmp>
+
 #include "RenderFixture.h"
 #include "engine/base/Log.h"
 
@@ -134,6 +138,78 @@ TEST(Texture2D, ADamagedPngIsRefusedAtLoadAndOneThatFailsToDecodeReadsTransparen
     EXPECT_EQ(texture->GetPixel32(2, 1), engine::Color32(0, 0, 0, 0));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains("'undecodable' is not a PNG image that can be read"));
+}
+
+// A PNG of the given layout written by libpng: `channels` samples of `depth` bits a pixel,
+// from 8-bit RGBA rows top-down (a 16-bit sample repeats its byte, an RGB one drops alpha).
+std::vector<std::uint8_t> WritePng(const std::vector<engine::Color32>& rows, int width, int height, int colorType,
+                                   int depth, int interlace) {
+    std::vector<std::uint8_t> out;
+    std::vector<std::vector<png_byte>> lines(static_cast<std::size_t>(height));
+    std::vector<png_bytep> starts(static_cast<std::size_t>(height));
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t size) {
+            auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(p));
+            bytes->insert(bytes->end(), data, data + size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), depth, colorType, interlace,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    const int channels = colorType == PNG_COLOR_TYPE_RGB ? 3 : 4;
+    for (int y = 0; y < height; ++y) {
+        std::vector<png_byte>& line = lines[static_cast<std::size_t>(y)];
+        for (int x = 0; x < width; ++x) {
+            const engine::Color32& c = rows[static_cast<std::size_t>(y * width + x)];
+            const png_byte samples[] = {c.r, c.g, c.b, c.a};
+            for (int k = 0; k < channels; ++k) {
+                for (int b = 0; b < depth / 8; ++b) line.push_back(samples[k]);
+            }
+        }
+        starts[static_cast<std::size_t>(y)] = line.data();
+    }
+    png_write_info(png, info);
+    png_write_image(png, starts.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+TEST(Texture2D, EveryPngLayoutDecodesToTheSamePixels) {
+    std::vector<engine::Color32> original;
+    DistinctPng(original);
+    engine::Texture2D reference(5, 3);
+    reference.SetPixels32(original);
+    const std::vector<engine::Color32> rows = reference.rowsTopDown();
+    std::vector<engine::Color32> opaque = rows;
+    for (engine::Color32& c : opaque) c.a = 255;
+    const struct {
+        const char* name;
+        int colorType, depth, interlace;
+        const std::vector<engine::Color32>& expected;
+    } cases[] = {
+        {"rgba8", PNG_COLOR_TYPE_RGB_ALPHA, 8, PNG_INTERLACE_NONE, rows},
+        {"rgba8-interlaced", PNG_COLOR_TYPE_RGB_ALPHA, 8, PNG_INTERLACE_ADAM7, rows},
+        {"rgba16", PNG_COLOR_TYPE_RGB_ALPHA, 16, PNG_INTERLACE_NONE, rows},
+        {"rgb8", PNG_COLOR_TYPE_RGB, 8, PNG_INTERLACE_NONE, opaque},
+        {"rgb8-interlaced", PNG_COLOR_TYPE_RGB, 8, PNG_INTERLACE_ADAM7, opaque},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::uint8_t> png = WritePng(rows, 5, 3, c.colorType, c.depth, c.interlace);
+        ASSERT_FALSE(png.empty()) << c.name;
+        auto texture = engine::Texture2D::FromPng(png, c.name);
+        ASSERT_NE(texture, nullptr) << c.name;
+        EXPECT_EQ(texture->rowsTopDown(), c.expected) << c.name;
+        // read again after a drop: the same pixels
+        ASSERT_TRUE(texture->DropDecodedPixels()) << c.name;
+        EXPECT_EQ(texture->rowsTopDown(), c.expected) << c.name;
+    }
 }
 
 // The local x extents and uv columns of the quads a sprite renderer drew (100 px a unit).
