@@ -21,8 +21,9 @@ constexpr float kFarthestCell = 1.0e7f;
 
 BroadPhase::BroadPhase() : heads_(kBuckets, -1) {}
 
-std::size_t BroadPhase::Bucket(int x, int y) const {
-    const std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
+std::size_t BroadPhase::Bucket(int x, int y, int layer) const {
+    const std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u ^
+                            static_cast<std::uint32_t>(layer) * 83492791u;
     return h & (kBuckets - 1);
 }
 
@@ -86,7 +87,13 @@ void BroadPhase::Remove(int id) {
 
 void BroadPhase::SetFilter(int id, std::uint32_t layerBit, std::uint32_t meets, std::uint32_t listens) {
     Entry& e = entries_[static_cast<std::size_t>(id)];
-    e.layerBit = layerBit;
+    if (layerBit != e.layerBit) {
+        // filed under its layer: it moves to the new layer's lists
+        if (!e.big) Unfile(id);
+        e.layerBit = layerBit;
+        e.layer = layerBit != 0 ? __builtin_ctz(layerBit) : kNoLayer;
+        if (!e.big) File(id);
+    }
     e.meets = meets;
     e.listens = listens;
 }
@@ -95,6 +102,8 @@ void BroadPhase::Clear() {
     std::fill(heads_.begin(), heads_.end(), -1);
     nodes_.clear();
     freeNode_ = -1;
+    std::fill(std::begin(filedOn_), std::end(filedOn_), 0);
+    filedLayers_ = 0;
     entries_.clear();
     free_.clear();
     live_.clear();
@@ -122,11 +131,12 @@ void BroadPhase::Delist(int id) {
 
 void BroadPhase::File(int id) {
     const Entry& e = entries_[static_cast<std::size_t>(id)];
+    if (++filedOn_[e.layer] == 1 && e.layer != kNoLayer) filedLayers_ |= 1u << e.layer;
     for (int y = e.y0; y <= e.y1; ++y) {
         for (int x = e.x0; x <= e.x1; ++x) {
             // two of its cells may share a bucket: it is filed there once, so that a pair is
             // never seen twice
-            int& head = heads_[Bucket(x, y)];
+            int& head = heads_[Bucket(x, y, e.layer)];
             bool filed = false;
             for (int n = head; n >= 0 && !filed; n = nodes_[static_cast<std::size_t>(n)].next) {
                 filed = nodes_[static_cast<std::size_t>(n)].entry == id;
@@ -147,9 +157,10 @@ void BroadPhase::File(int id) {
 
 void BroadPhase::Unfile(int id) {
     const Entry& e = entries_[static_cast<std::size_t>(id)];
+    if (--filedOn_[e.layer] == 0 && e.layer != kNoLayer) filedLayers_ &= ~(1u << e.layer);
     for (int y = e.y0; y <= e.y1; ++y) {
         for (int x = e.x0; x <= e.x1; ++x) {
-            int* link = &heads_[Bucket(x, y)];
+            int* link = &heads_[Bucket(x, y, e.layer)];
             while (*link >= 0 && nodes_[static_cast<std::size_t>(*link)].entry != id) {
                 link = &nodes_[static_cast<std::size_t>(*link)].next;
             }

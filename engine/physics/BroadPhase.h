@@ -1,8 +1,9 @@
 #pragma once
 // BroadPhase: the trigger world's pair search; engine-internal.
 //
-// A uniform grid of square cells, hashed into a fixed table of buckets, files every entry's
-// box under the cells it covers. A bucket is a list threaded through one pool of nodes, so
+// A uniform grid of square cells, hashed with the entry's layer into a fixed table of
+// buckets, files every entry's box under the cells it covers, apart for each layer. A bucket
+// is a list threaded through one pool of nodes, so
 // once the pool has grown to the most filings a scene had, filing allocates nothing. An entry is filed again only when its box comes to cover
 // other cells, so most steps of a moving collider cost a few compares here. A box too large
 // for the grid, or not finite, goes on a short list tested against every entry.
@@ -10,11 +11,13 @@
 // ForEachPair visits each pair of entries whose boxes overlap (touching counts, as in
 // b2TestOverlap) exactly once, and only pairs that pass the layer filter: the two layers
 // meet in the matrix and at least one side listens to the other's layer. Only entries that
-// listen to something look through their cells, so a crowd that listens to nothing (shots)
-// costs its filing and no search: the search grows with the listeners times the crowd
-// around each, not with the crowd squared. The filter comes before any box work. A pair is
-// taken in the one cell holding the low corner of the two boxes' overlap, which both of
-// them cover, and by the lower of two entries that both look, so no pair is seen twice.
+// listen to something look through their cells, and only through the lists of the layers
+// they listen to, so a crowd that listens to nothing (shots) costs its filing and no
+// search, and a crowd that listens to another layer (characters to shots) never walks past
+// itself: the search grows with the listeners times what they listen to around each, not
+// with the crowd squared. The filter comes before any box work. A pair is taken in the one
+// cell holding the low corner of the two boxes' overlap, which both of them cover, and by
+// the lower of two entries that listen to each other, so no pair is seen twice.
 // The visiting order is the grid's; callers that need an order sort what they collect.
 
 #include <cstdint>
@@ -30,6 +33,7 @@ public:
         b2AABB box{};
         int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // cells covered, inclusive (unused when big)
         std::uint32_t layerBit = 0;  // 1 << layer; 0 for a layer outside 0..31 (meets nothing)
+        int layer = kNoLayer;        // the layer filed under: its bit's index, kNoLayer for none
         std::uint32_t meets = 0;     // layers the matrix lets this one's layer meet
         std::uint32_t listens = 0;   // layers this one's receivers take contacts from
         void* user = nullptr;
@@ -51,6 +55,8 @@ public:
     void ForEachPair(F&& visit) const;
 
 private:
+    static constexpr int kNoLayer = 32;
+
     static bool Wanted(const Entry& a, const Entry& b) {
         return (a.meets & b.layerBit) != 0 && ((a.listens & b.layerBit) != 0 || (b.listens & a.layerBit) != 0);
     }
@@ -58,7 +64,7 @@ private:
         return !(b.lowerBound.x - a.upperBound.x > 0.0f || b.lowerBound.y - a.upperBound.y > 0.0f ||
                  a.lowerBound.x - b.upperBound.x > 0.0f || a.lowerBound.y - b.upperBound.y > 0.0f);
     }
-    std::size_t Bucket(int x, int y) const;
+    std::size_t Bucket(int x, int y, int layer) const;
     // the cells the box covers; false when it is too large for the grid or not finite
     static bool Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1);
     void File(int id);
@@ -77,24 +83,35 @@ private:
     std::vector<int> heads_;  // first node of each bucket
     std::vector<Node> nodes_;
     int freeNode_ = -1;
+    // filed entries of each layer (kNoLayer last), and the layers that have some
+    int filedOn_[kNoLayer + 1] = {};
+    std::uint32_t filedLayers_ = 0;
 };
 
 template <class F>
 void BroadPhase::ForEachPair(F&& visit) const {
     for (int a : live_) {
         const Entry& ea = entries_[static_cast<std::size_t>(a)];
-        if (ea.listens == 0 || ea.layerBit == 0 || ea.meets == 0) continue;
-        for (int y = ea.y0; y <= ea.y1; ++y) {
-            for (int x = ea.x0; x <= ea.x1; ++x) {
-                for (int n = heads_[Bucket(x, y)]; n >= 0; n = nodes_[static_cast<std::size_t>(n)].next) {
-                    const int b = nodes_[static_cast<std::size_t>(n)].entry;
-                    const Entry& eb = entries_[static_cast<std::size_t>(b)];
-                    // an entry that looks too takes the pair when it is the lower one
-                    if (b == a || (eb.listens != 0 && b < a)) continue;
-                    if (!Wanted(ea, eb) || !Overlap(ea.box, eb.box)) continue;
-                    // the low corner of the overlap lies in the cell of the larger low edges
-                    if (x != (ea.x0 > eb.x0 ? ea.x0 : eb.x0) || y != (ea.y0 > eb.y0 ? ea.y0 : eb.y0)) continue;
-                    visit(ea.user, eb.user);
+        if (ea.layerBit == 0) continue;
+        // the layers it listens to that its own meets and that have entries filed
+        std::uint32_t layers = ea.listens & ea.meets & filedLayers_;
+        while (layers != 0) {
+            const int layer = __builtin_ctz(layers);
+            const std::uint32_t bit = 1u << layer;
+            layers &= layers - 1;
+            for (int y = ea.y0; y <= ea.y1; ++y) {
+                for (int x = ea.x0; x <= ea.x1; ++x) {
+                    for (int n = heads_[Bucket(x, y, layer)]; n >= 0; n = nodes_[static_cast<std::size_t>(n)].next) {
+                        const int b = nodes_[static_cast<std::size_t>(n)].entry;
+                        const Entry& eb = entries_[static_cast<std::size_t>(b)];
+                        // another layer's entry may share the bucket; of two entries that listen
+                        // to each other, the lower one takes the pair
+                        if (eb.layerBit != bit || b == a || ((eb.listens & ea.layerBit) != 0 && b < a)) continue;
+                        if (!Overlap(ea.box, eb.box)) continue;
+                        // the low corner of the overlap lies in the cell of the larger low edges
+                        if (x != (ea.x0 > eb.x0 ? ea.x0 : eb.x0) || y != (ea.y0 > eb.y0 ? ea.y0 : eb.y0)) continue;
+                        visit(ea.user, eb.user);
+                    }
                 }
             }
         }

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/base/Bounds.h"
 #include "engine/base/Vector2.h"
@@ -27,6 +28,7 @@
 namespace engine {
 
 class ShapeBuilder;
+class TriggerListener;
 struct ColliderShape;
 struct LinearMap2;
 
@@ -75,11 +77,14 @@ private:
     int contacts_ = 0;     // current contacts it is part of
     std::uint32_t placedFor_ = 0;  // the transform's worldChanges() when last placed
     bool placed_ = false;          // placed since it entered the world
-    // what its broad-phase filter was made from: its object's layer and component changes,
-    // and the world's matrix changes
+    // what its broad-phase filter was made from: its object's layer, the layers its object's
+    // receivers listened to and the world's matrix changes; the receivers were gathered at
+    // the object's component changes filterComponents_
     int filterLayer_ = -1;
+    std::uint32_t filterListens_ = 0;
     std::uint32_t filterComponents_ = 0;
     std::uint32_t filterMatrix_ = 0;
+    std::vector<const TriggerListener*> listeners_;
     bool filtered_ = false;        // filtered since it entered the world
     bool shapeDirty_ = true;
 };

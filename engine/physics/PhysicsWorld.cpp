@@ -55,16 +55,6 @@ b2AABB Grown(const b2AABB& box, float by) {
     return b2AABB{b2Vec2(box.lowerBound.x - by, box.lowerBound.y - by), b2Vec2(box.upperBound.x + by, box.upperBound.y + by)};
 }
 
-// the layers whose colliders the object's receivers may take contacts from
-std::uint32_t ListenedLayers(const GameObject& owner) {
-    std::uint32_t layers = 0;
-    for (const auto& component : owner.components()) {
-        if (component->IsDestroyed()) continue;
-        if (const TriggerListener* listener = component->AsTriggerListener()) layers |= listener->TriggerLayers();
-    }
-    return layers;
-}
-
 const char* KindName(int kind) {
     static const char* kNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
     return kNames[kind];
@@ -177,19 +167,30 @@ void PhysicsWorld::SyncOne(Collider* collider) {
 }
 
 void PhysicsWorld::Filter(Collider* collider) {
-    // the matrix row of its layer now, and what its object's receivers listen to now (a
-    // receiver added since the last step counts at this one); a receiver's layers are fixed
-    // for its life, so the filter holds while the layer, the components and the matrix stay
+    // The matrix row of its layer now, and the layers its object's receivers listen to now:
+    // a receiver's layers may follow its state, so they are asked at every step. The
+    // receivers themselves are gathered again only when the object's components change (a
+    // receiver added since the last step counts at this one).
     const GameObject& owner = *collider->gameObject();
+    if (!collider->filtered_ || collider->filterComponents_ != owner.componentChanges()) {
+        collider->listeners_.clear();
+        for (const auto& component : owner.components()) {
+            if (component->IsDestroyed()) continue;
+            if (const TriggerListener* listener = component->AsTriggerListener()) collider->listeners_.push_back(listener);
+        }
+        collider->filterComponents_ = owner.componentChanges();
+    }
+    std::uint32_t listens = 0;
+    for (const TriggerListener* listener : collider->listeners_) listens |= listener->TriggerLayers();
     const int layer = owner.layer();
-    if (collider->filtered_ && collider->filterLayer_ == layer &&
-        collider->filterComponents_ == owner.componentChanges() && collider->filterMatrix_ == matrixChanges_) {
+    if (collider->filtered_ && collider->filterLayer_ == layer && collider->filterListens_ == listens &&
+        collider->filterMatrix_ == matrixChanges_) {
         return;
     }
     const std::uint32_t bit = LayerBit(layer);
-    grid_.SetFilter(collider->proxy_, bit, bit ? collides_[layer] : 0u, ListenedLayers(owner));
+    grid_.SetFilter(collider->proxy_, bit, bit ? collides_[layer] : 0u, listens);
     collider->filterLayer_ = layer;
-    collider->filterComponents_ = owner.componentChanges();
+    collider->filterListens_ = listens;
     collider->filterMatrix_ = matrixChanges_;
     collider->filtered_ = true;
 }

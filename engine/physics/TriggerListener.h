@@ -35,7 +35,10 @@ public:
     virtual ~TriggerListener() = default;
 
     // The layers (bit 1 << layer each) whose colliders this receiver may take contacts from.
-    // Fixed for the receiver's life.
+    // It may follow the receiver's state: the world asks at every step, and a change counts
+    // from the next step, as for a listener added. A contact with a layer it stopped
+    // listening to is heard no more, not even its exit; listening again, it hears an enter
+    // (a stay when a receiver on either side kept that contact sought meanwhile).
     virtual std::uint32_t TriggerLayers() const { return ~0u; }
     // Which colliders of those layers this receiver takes contacts from (for example by the
     // other's tag).

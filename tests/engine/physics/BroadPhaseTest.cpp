@@ -1,5 +1,6 @@
 // The trigger world's pair search against brute force: over many steps of moves, jumps,
-// adds and removes, the grid must give exactly the pairs a test of every pair gives.
+// adds, removes and changes of layer, the grid must give exactly the pairs a test of every
+// pair gives.
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ struct Box {
 
 bool Overlap(const b2AABB& a, const b2AABB& b) { return b2TestOverlap(a, b); }
 
-TEST(BroadPhaseTest, FindsEveryPairOnceAsATestOfEveryPairDoesThroughMovesAddsAndRemoves) {
+TEST(BroadPhaseTest, FindsEveryPairOnceAsATestOfEveryPairDoesThroughMovesAddsRemovesAndLayerChanges) {
     XorShiftRandom random(33u);
     auto draw = [&random](float lo, float hi) { return random.Range(lo, hi); };
     // four layers, a symmetric matrix as the world keeps: 1 never meets 2, 3 meets only itself
@@ -51,17 +52,20 @@ TEST(BroadPhaseTest, FindsEveryPairOnceAsATestOfEveryPairDoesThroughMovesAddsAnd
         if (kind == 18 && random.Range(0, 4) == 0) return b2AABB{b2Vec2(x * 1.0e8f, y), b2Vec2(x * 1.0e8f + w, y + h)};
         return b2AABB{b2Vec2(x, y), b2Vec2(x + w, y + h)};
     };
-    auto add = [&]() {
-        Box b;
-        b.box = randomBox();
+    auto filter = [&](Box& b) {
         const int layer = random.Range(0, 5);  // 4: outside the matrix, meets nothing
         b.layerBit = layer < 4 ? 1u << layer : 0u;
         b.meets = layer < 4 ? meets[layer] : 0u;
         const int listens = random.Range(0, 4);
         b.listens = listens == 0 ? 0u : listens == 1 ? 1u << random.Range(0, 4) : ~0u;
+        grid.SetFilter(b.id, b.layerBit, b.meets, b.listens);
+    };
+    auto add = [&]() {
+        Box b;
+        b.box = randomBox();
         const int tag = nextTag++;
         b.id = grid.Add(reinterpret_cast<void*>(static_cast<std::intptr_t>(tag + 1)), b.box);
-        grid.SetFilter(b.id, b.layerBit, b.meets, b.listens);
+        filter(b);
         boxes[tag] = b;
     };
     for (int i = 0; i < 300; ++i) add();
@@ -79,6 +83,8 @@ TEST(BroadPhaseTest, FindsEveryPairOnceAsATestOfEveryPairDoesThroughMovesAddsAnd
                 b.box.upperBound += d;
             }
             grid.Move(b.id, b.box);
+            // now and then another layer, or other layers listened to, where it stands
+            if (random.Range(0, 40) == 0) filter(b);
         }
         for (int k = random.Range(0, 6); k > 0 && !boxes.empty(); --k) {
             auto it = boxes.begin();

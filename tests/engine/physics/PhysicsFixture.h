@@ -2,6 +2,7 @@
 // Trigger scenarios: objects with one collider each and a listener that writes every contact
 // into a shared log as "receiver.Kind(other)".
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     std::vector<std::string> acceptedTags;
     // runs inside every enter, after it is logged
     std::function<void(engine::Collider*)> onEnter;
+    // the layers it listens to, changed at will
+    std::uint32_t layers = ~0u;
+
+    std::uint32_t TriggerLayers() const override { return layers; }
 
     bool AcceptsTrigger(const engine::Collider& other) const override {
         if (acceptedTags.empty()) return true;

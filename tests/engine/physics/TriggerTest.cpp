@@ -179,9 +179,10 @@ TEST_F(TriggerTest, PairsNeverSoughtAreFoundOnceTheirLayersMeet) {
 }
 
 // The layers an object's receivers listen to are kept between steps: they must follow every
-// receiver that goes or comes, with nothing moving. A pair nobody listens to any more ends
-// (heard by nobody), and a receiver added later hears it begin, never a stay it did not enter.
-TEST_F(TriggerTest, ReceiversThatGoAndComeDecideWhichPairsAreSought) {
+// receiver that goes or comes, and every change of the layers a receiver listens to, with
+// nothing moving. A pair nobody listens to any more ends (heard by nobody), and a receiver
+// added later, or listening again, hears it begin, never a stay it did not enter.
+TEST_F(TriggerTest, ReceiversThatGoAndComeOrChangeTheirLayersDecideWhichPairsAreSought) {
     GameObject* a = Circle("a", 0.0f, 0.0f);
     GameObject* b = GameObject::Create("b");
     b->transform()->SetPosition({0.5f, 0.0f, 0.0f});
@@ -190,7 +191,13 @@ TEST_F(TriggerTest, ReceiversThatGoAndComeDecideWhichPairsAreSought) {
 
     Object::DestroyImmediate(a->GetComponent<ContactLog>());
     EXPECT_TRUE(StepAndTake().empty());
-    a->AddComponent<ContactLog>();
+    auto* log = a->AddComponent<ContactLog>();
+    EXPECT_EQ(StepAndTake(), Lines{"a.Enter(b)"});
+    EXPECT_EQ(StepAndTake(), Lines{"a.Stay(b)"});
+
+    log->layers = 1u << 5;  // b is on layer 0
+    EXPECT_TRUE(StepAndTake().empty());
+    log->layers = ~0u;
     EXPECT_EQ(StepAndTake(), Lines{"a.Enter(b)"});
     EXPECT_EQ(StepAndTake(), Lines{"a.Stay(b)"});
 }
