@@ -203,6 +203,14 @@ void FreeStorage(std::vector<T>& values) {
     std::vector<T>().swap(values);
 }
 
+// A whole file's bytes; false when it cannot be opened or read.
+bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
 void AppendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(context);
     const auto* bytes = static_cast<const std::uint8_t*>(data);
@@ -243,13 +251,18 @@ std::unique_ptr<Texture2D> Texture2D::FromPng(std::span<const std::uint8_t> byte
 }
 
 std::unique_ptr<Texture2D> Texture2D::FromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes)) {
         Log::Warning("Texture2D: cannot open '" + path + "'");
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return FromPng(bytes, path);
+    std::unique_ptr<Texture2D> texture = FromPng(bytes, path);
+    if (texture) {
+        // the file holds the bytes until the first decode reads them again
+        FreeStorage(texture->png_);
+        texture->pngFile_ = path;
+    }
+    return texture;
 }
 
 Texture2D* Texture2D::Load(std::string_view path) {
@@ -277,6 +290,7 @@ bool Texture2D::KeepPng(std::span<const std::uint8_t> bytes) {
     int width = 0, height = 0;
     if (!ReadPngLayout(bytes, width, height)) return false;
     png_.assign(bytes.begin(), bytes.end());
+    pngFile_.clear();
     FreeStorage(pixels_);
     SetSize(width, height);
     return true;
@@ -284,25 +298,35 @@ bool Texture2D::KeepPng(std::span<const std::uint8_t> bytes) {
 
 const std::vector<Color32>& Texture2D::Pixels() const {
     if (!pixels_.empty()) return pixels_;
+    std::vector<std::uint8_t> fromFile;
+    const bool read = pngFile_.empty() || ReadFileBytes(pngFile_, fromFile);
+    const std::span<const std::uint8_t> png = pngFile_.empty() ? std::span<const std::uint8_t>(png_) : fromFile;
     int width = 0, height = 0;
-    if (!DecodePng(png_, width, height, pixels_) || width != this->width() || height != this->height()) {
-        // the layout was whole but the image data is not: transparent, and the PNG let go
+    if (!read || !DecodePng(png, width, height, pixels_) || width != this->width() || height != this->height()) {
+        // the layout was whole but the image data is not, or the file is gone or changed:
+        // transparent, and the PNG let go
         Log::Once(LogLevel::Warning, "Texture2D.decode." + std::to_string(GetInstanceID()),
-                  "Texture2D: '" + name() + "' is not a PNG image that can be read");
+                  read ? "Texture2D: '" + name() + "' is not a PNG image that can be read"
+                       : "Texture2D: '" + name() + "' can no longer be read from '" + pngFile_ + "'; it shows transparent");
         pixels_.assign(static_cast<std::size_t>(this->width()) * static_cast<std::size_t>(this->height()), Color32(0, 0, 0, 0));
-        FreeStorage(png_);
+        LetPngGo();
     }
     return pixels_;
 }
 
+void Texture2D::LetPngGo() const {
+    FreeStorage(png_);
+    std::string().swap(pngFile_);
+}
+
 std::vector<Color32>& Texture2D::WritablePixels() {
     Pixels();
-    FreeStorage(png_);
+    LetPngGo();
     return pixels_;
 }
 
 bool Texture2D::DropDecodedPixels() const {
-    if (png_.empty() || pixels_.empty()) return false;
+    if ((png_.empty() && pngFile_.empty()) || pixels_.empty()) return false;
     FreeStorage(pixels_);
     return true;
 }
@@ -354,7 +378,7 @@ void Texture2D::SetPixels(std::span<const Color> pixels) {
 
 void Texture2D::Fill(const Color32& color) {
     // every pixel is replaced: nothing to decode first
-    FreeStorage(png_);
+    LetPngGo();
     pixels_.assign(static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()), color);
 }
 
@@ -363,7 +387,7 @@ void Texture2D::Apply(bool, bool) { BumpVersion(); }
 bool Texture2D::Resize(int width, int height) {
     if (width < 1 || height < 1) return false;
     SetSize(width, height);
-    FreeStorage(png_);
+    LetPngGo();
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color32(0, 0, 0, 0));
     return true;
 }

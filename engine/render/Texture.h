@@ -4,11 +4,13 @@
 // applied. RenderTexture is an image a camera draws into; its pixels live in the back-end and
 // are read back with Graphics::ReadPixels.
 //
-// A Texture2D made from a PNG keeps the PNG's bytes and reads only its header (size and
-// structure) at once; its pixels are decoded on the first read or upload. While no write has
-// changed them, DropDecodedPixels frees them again (a back-end that keeps its own copy does so
-// after uploading) and the next read decodes the PNG anew. The first write keeps the decoded
-// pixels for good and lets the PNG go.
+// A Texture2D made from a PNG reads only its layout (size and structure) at once; its pixels
+// are decoded on the first read or upload. One made from bytes keeps the bytes; one made from
+// a file keeps only the file's path and reads the file again when it decodes (a file gone or
+// changed by then reads transparent, told once). While no write has changed the pixels,
+// DropDecodedPixels frees them again (a back-end that keeps its own copy does so after
+// uploading) and the next read decodes the PNG anew. The first write keeps the decoded pixels
+// for good and lets the PNG go.
 //
 // Ownership: a texture loaded through Resources belongs to the store; one made at run time
 // belongs to whoever made it (a std::unique_ptr or std::shared_ptr). Renderers and
@@ -70,6 +72,7 @@ public:
     // PNG image (a bad signature, header or chunk, a chunk's checksum that does not match, a
     // missing image or end chunk). Nothing is decoded yet.
     static std::unique_ptr<Texture2D> FromPng(std::span<const std::uint8_t> bytes, std::string name = {});
+    // The same from a PNG file, refused as FromPng refuses its bytes; only the path is kept.
     static std::unique_ptr<Texture2D> FromFile(const std::string& path);
     // The PNG texture resource at path (Resources); nullptr when missing or not decodable.
     static Texture2D* Load(std::string_view path);
@@ -115,13 +118,16 @@ private:
     // The same, about to be written: the PNG no longer holds them.
     std::vector<Color32>& WritablePixels();
     bool KeepPng(std::span<const std::uint8_t> bytes);
+    // Frees the PNG, in memory or named by its file: the pixels in memory are the only copy.
+    void LetPngGo() const;
 
     TextureFormat format_;
     // empty while only the PNG holds the pixels (mutable: decoding on a read is a cache fill)
     mutable std::vector<Color32> pixels_;
     // the PNG the pixels decode from, while no write has changed them (let go when it does
-    // not decode after all)
+    // not decode after all): its bytes, or the file that holds them
     mutable std::vector<std::uint8_t> png_;
+    mutable std::string pngFile_;
 };
 
 class RenderTexture final : public Texture {

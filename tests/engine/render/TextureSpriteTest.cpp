@@ -1,9 +1,13 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "RenderFixture.h"
 #include "engine/base/Log.h"
+#include "support/TempFolder.h"
 
 namespace render_test {
 namespace {
@@ -209,6 +213,66 @@ TEST(Texture2D, EveryPngLayoutDecodesToTheSamePixels) {
         // read again after a drop: the same pixels
         ASSERT_TRUE(texture->DropDecodedPixels()) << c.name;
         EXPECT_EQ(texture->rowsTopDown(), c.expected) << c.name;
+    }
+}
+
+void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A texture from a file keeps only its path: the file is read again on each decode, so what
+// happens to the file afterwards shows then, and never as a crash.
+TEST(Texture2D, APngFileIsCheckedAtLoadAndReadAgainOnEachDecode) {
+    const testing_support::TempFolder folder("texture-file");
+    std::vector<engine::Color32> original;
+    const std::vector<std::uint8_t> png = DistinctPng(original);
+    const std::string file = (folder / "sheet.png").string();
+    WriteFile(file, png);
+
+    std::vector<std::uint8_t> damaged = png;
+    damaged[8 + 25 + 10] ^= 0x40;
+    WriteFile(folder / "damaged.png", damaged);
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(engine::Texture2D::FromFile((folder / "damaged.png").string()), nullptr);
+        EXPECT_EQ(engine::Texture2D::FromFile((folder / "absent.png").string()), nullptr);
+        EXPECT_TRUE(log.Contains("damaged.png' is not a PNG image that can be read"));
+        EXPECT_TRUE(log.Contains("cannot open"));
+    }
+
+    auto texture = engine::Texture2D::FromFile(file);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 5);
+    EXPECT_FALSE(texture->pixelsInMemory());
+    EXPECT_EQ(texture->GetPixels32(), original);
+    ASSERT_TRUE(texture->DropDecodedPixels());
+
+    // the same size and other pixels: the next decode shows the file as it is now
+    std::vector<engine::Color32> other(original.rbegin(), original.rend());
+    engine::Texture2D replacement(5, 3);
+    replacement.SetPixels32(other);
+    WriteFile(file, replacement.EncodeToPNG());
+    EXPECT_EQ(texture->GetPixels32(), other);
+    ASSERT_TRUE(texture->DropDecodedPixels());
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {{"gone", [&] { std::filesystem::remove(file); }},
+                 {"another size", [&] { WriteFile(file, engine::Texture2D(2, 2).EncodeToPNG()); }},
+                 {"damaged", [&] { WriteFile(file, damaged); }}};
+    for (const auto& c : cases) {
+        WriteFile(file, png);
+        auto loaded = engine::Texture2D::FromFile(file);
+        ASSERT_NE(loaded, nullptr) << c.name;
+        c.change();
+        engine::LogCapture log;
+        EXPECT_EQ(loaded->GetPixels32(), std::vector<engine::Color32>(15, engine::Color32(0, 0, 0, 0))) << c.name;
+        EXPECT_FALSE(loaded->DropDecodedPixels()) << c.name << ": the transparent pixels are all it has";
+        EXPECT_EQ(loaded->GetPixel32(4, 2), engine::Color32(0, 0, 0, 0)) << c.name;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << c.name;
+        EXPECT_TRUE(log.Contains("sheet.png")) << c.name;
+        EXPECT_EQ(loaded->width(), 5) << c.name;
     }
 }
 
