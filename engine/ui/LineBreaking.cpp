@@ -36,10 +36,9 @@ bool NoLineEnd(char32_t c) {
 
 bool IsThai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
 
-// Where a line may start inside runs of Thai: at each word ICU's line breaking finds with its
-// dictionary, and at a run's start.
-void ThaiBreaks(std::span<const char32_t> text, std::vector<char>& out) {
-    out.assign(text.size(), 0);
+// ICU's line breaking for Thai, made on the first Thai text: until then (every other
+// language) ICU's code and its dictionary data stay untouched. None when ICU cannot make it.
+icu::BreakIterator* ThaiWords() {
     static std::unique_ptr<icu::BreakIterator> words;
     static bool failed = false;
     if (!words && !failed) {
@@ -51,6 +50,13 @@ void ThaiBreaks(std::span<const char32_t> text, std::vector<char>& out) {
             Log::Once(LogLevel::Warning, "Label.thai", "Label: no line breaking for Thai; Thai lines break at any character");
         }
     }
+    return words.get();
+}
+
+// Where a line may start inside runs of Thai: at each word ICU's line breaking finds with its
+// dictionary, and at a run's start.
+void ThaiBreaks(std::span<const char32_t> text, std::vector<char>& out) {
+    out.assign(text.size(), 0);
     static icu::UnicodeString run;
     const std::size_t count = text.size();
     for (std::size_t i = 0; i < count;) {
@@ -63,7 +69,7 @@ void ThaiBreaks(std::span<const char32_t> text, std::vector<char>& out) {
         // Thai lies in the basic plane: one UTF-16 unit per character, so offsets are character counts
         for (; end < count && IsThai(text[end]); ++end) run.append(static_cast<UChar>(text[end]));
         out[i] = 1;
-        if (words) {
+        if (icu::BreakIterator* words = ThaiWords()) {
             words->setText(run);
             for (int at = words->first(); at != icu::BreakIterator::DONE; at = words->next()) {
                 if (at > 0 && i + static_cast<std::size_t>(at) < end) out[i + static_cast<std::size_t>(at)] = 1;
