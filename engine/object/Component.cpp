@@ -1,10 +1,22 @@
 #include "engine/object/Component.h"
 
+#include "engine/base/BlockArena.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/TriggerListener.h"
 
 namespace engine {
+
+namespace {
+BlockArena& Components() {
+    static BlockArena* components = new BlockArena();  // never destroyed: components may be freed during exit
+    return *components;
+}
+}  // namespace
+
+void* Component::operator new(std::size_t size) { return Components().Allocate(size); }
+
+void Component::operator delete(void* block, std::size_t size) noexcept { Components().Free(block, size); }
 
 Component::Component() = default;
 

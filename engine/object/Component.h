@@ -4,6 +4,8 @@
 // transform() stay valid while the component lives (and until the end of the frame in which
 // it was destroyed).
 
+#include <cstddef>
+#include <new>
 #include <vector>
 
 #include "engine/object/Object.h"
@@ -16,6 +18,13 @@ class TriggerListener;
 
 class Component : public Object {
 public:
+    // Components come from an arena of their own (engine/base/BlockArena.h) in the order they
+    // are made: the ones a frame walks (behaviours, transforms) sit side by side, on large pages.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t) { return operator new(size); }
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void operator delete(void* block, std::size_t size, std::align_val_t) noexcept { operator delete(block, size); }
+
     GameObject* gameObject() const { return gameObject_; }
     // Kept on the component itself: behaviours reach their transform every frame, and going
     // through the game object costs a second cache miss per call once objects outgrow the cache.

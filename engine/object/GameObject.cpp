@@ -2,12 +2,24 @@
 
 #include <cassert>
 
+#include "engine/base/BlockArena.h"
 #include "engine/object/ObjectRegistry.h"
 #include "engine/object/Transform.h"
 
 namespace engine {
 
 GameObject* GameObject::Create(std::string name) { return ObjectRegistry::Get().CreateGameObject(std::move(name)); }
+
+namespace {
+BlockArena& GameObjects() {
+    static BlockArena* objects = new BlockArena();  // never destroyed: objects may be freed during exit
+    return *objects;
+}
+}  // namespace
+
+void* GameObject::operator new(std::size_t size) { return GameObjects().Allocate(size); }
+
+void GameObject::operator delete(void* block, std::size_t size) noexcept { GameObjects().Free(block, size); }
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 

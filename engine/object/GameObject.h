@@ -41,6 +41,9 @@ public:
     // A new root object with a transform, in the active scene (or in the scene being built).
     static GameObject* Create(std::string name = "GameObject");
     ~GameObject() override;
+    // from an arena of their own, apart from their components (engine/base/BlockArena.h)
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     Transform* transform() const { return transform_; }
 

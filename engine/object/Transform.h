@@ -22,7 +22,9 @@
 
 namespace engine {
 
-class Transform final : public Component {
+// Line-aligned, so the local placement and its dirty flag (what a move reads and writes) lie in
+// one cache line: the transform's second.
+class alignas(64) Transform final : public Component {
 public:
     Transform();
 

@@ -1,8 +1,7 @@
 #pragma once
-// Where routine frames live: blocks of a few size classes carved from large chunks, so the
-// frames of routines started one after another sit side by side and a phase resuming them in
-// start order reads memory forward. Freed blocks are reused by the next frame of their class.
-// Each thread keeps its own free blocks; chunks are never given back while the program runs.
+// Where routine frames live: an arena of their own (engine/base/BlockArena.h), so the frames
+// of routines started one after another sit side by side and a phase resuming them in start
+// order reads memory forward. Freed blocks are reused by the next frame of their class.
 
 #include <cstddef>
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/base/BlockArena.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefetch.h"
 #include "engine/object/Behaviour.h"
@@ -58,7 +59,16 @@ void Remove(RoutineState*& first, RoutineState*& last, RoutineState* node, Link 
     node->*next = nullptr;
 }
 
+BlockArena& Records() {
+    static BlockArena* records = new BlockArena();  // never destroyed: the scheduler frees its chunks during exit
+    return *records;
+}
+
 }  // namespace
+
+void* RoutineState::operator new[](std::size_t size) { return Records().Allocate(size); }
+
+void RoutineState::operator delete[](void* block, std::size_t size) noexcept { Records().Free(block, size); }
 
 RoutineScheduler& RoutineScheduler::Get() {
     static RoutineScheduler scheduler;

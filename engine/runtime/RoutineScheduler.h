@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -58,6 +59,15 @@ struct alignas(64) RoutineState {
     RoutineState* lastWaiter = nullptr;
     RoutineState* prevWaiter = nullptr;
     RoutineState* nextWaiter = nullptr;
+
+    // The scheduler's chunks of records come from an arena of their own
+    // (engine/base/BlockArena.h), one after another, on large pages.
+    static void* operator new[](std::size_t size);
+    static void* operator new[](std::size_t size, std::align_val_t) { return operator new[](size); }
+    static void operator delete[](void* block, std::size_t size) noexcept;
+    static void operator delete[](void* block, std::size_t size, std::align_val_t) noexcept {
+        operator delete[](block, size);
+    }
 };
 
 class RoutineScheduler {
@@ -144,7 +154,8 @@ private:
     // Records by slot, reused once freed; a slot's use count makes each id new. Records live
     // in chunks so that routines started one after another sit side by side in memory and a
     // phase's walk in start order reads forward instead of hopping between scattered records.
-    static constexpr std::size_t kChunkSlots = 256;
+    // A chunk is small enough for the records' arena, which lays chunks one after another.
+    static constexpr std::size_t kChunkSlots = 8;
     std::vector<std::unique_ptr<RoutineState[]>> chunks_;
     std::size_t slotCount_ = 0;
     std::vector<std::uint32_t> slotUses_;
