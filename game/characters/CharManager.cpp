@@ -1,6 +1,7 @@
 #include "characters/CharManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "characters/BaseChar.h"
@@ -176,8 +177,9 @@ BaseChar* CharManager::Get(std::int64_t id) const {
 
 std::vector<BaseObject*> CharManager::Find(const Vector3& centre, float radius, int teamID) const {
     std::vector<std::pair<float, BaseObject*>> near;
-    for (BaseChar* c : All()) {
-        if (!c->IsValid() || !c->IsLive() || c->TeamID() == teamID) continue;
+    for (const auto& [id, ref] : charDic_) {
+        BaseChar* c = ref.get();
+        if (!c || !c->IsValid() || !c->IsLive() || c->TeamID() == teamID) continue;
         const float statRadius = c->CharStatData() ? c->CharStatData()->Radius : 0.0f;
         if (Vector3::Distance(centre, c->Center()) > radius + statRadius) continue;
         near.emplace_back(Vector3::Distance(centre, c->Trans->position()), c);
@@ -193,8 +195,12 @@ bool CharManager::Matches(const BaseChar& c, const Vector3& centre, float radius
     if (!c.IsValid() || !c.IsLive() || !c.IsTargetable()) return false;
     if (Vector3::Distance(centre, c.Trans->position()) > radius + c.Radius()) return false;
     if (!isInCamera) return true;
-    return std::any_of(inCameraEnemys_.begin(), inCameraEnemys_.end(),
-                       [&c](const engine::PoolRef<BaseChar>& seen) { return seen.get() == &c; });
+    auto seen = std::lower_bound(inCameraIndex_.begin(), inCameraIndex_.end(), &c,
+                                 [](const auto& entry, const BaseChar* key) { return std::less<>()(entry.first, key); });
+    for (; seen != inCameraIndex_.end() && seen->first == &c; ++seen) {
+        if (inCameraEnemys_[seen->second].get() == &c) return true;
+    }
+    return false;
 }
 
 BaseChar* CharManager::FindMainChar(const Vector3& centre, float radius) const {
@@ -255,6 +261,10 @@ void CharManager::RecordInCameraEnemys() {
         c->OnCameraIn();
         if (IsMobRow(*c)) inCameraOnlyMobs_.push_back(c);
     }
+    inCameraIndex_.clear();
+    for (std::size_t i = 0; i < inCameraEnemys_.size(); ++i) inCameraIndex_.emplace_back(inCameraEnemys_[i].get(), i);
+    std::sort(inCameraIndex_.begin(), inCameraIndex_.end(),
+              [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first) || (a.first == b.first && a.second < b.second); });
 }
 
 void CharManager::RecordNearEnemy() {

@@ -11,10 +11,12 @@
 // exists. Characters are held by pool handles: one given back to its pool reads as gone.
 // The registry iterates in id order; finds that sort by distance keep that order on ties.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "characters/BaseChar.h"
@@ -150,6 +152,9 @@ private:
     float nearEnemyFindTime_ = 0.0f;
     std::vector<engine::PoolRef<BaseChar>> inCameraEnemys_;
     std::vector<engine::PoolRef<BaseChar>> inCameraOnlyMobs_;
+    // inCameraEnemys_ by character: (character, its place in the list), sorted, so that a find
+    // in view looks each candidate up instead of walking the whole view
+    std::vector<std::pair<const BaseChar*, std::size_t>> inCameraIndex_;
 };
 
 template <typename T>
