@@ -13,4 +13,11 @@ void NullAudioBackend::Frame(AudioMixer& mixer, float unscaledDeltaTime) {
     mixer.Advance(whole);
 }
 
+void NullAudioBackend::OnPlay(const AudioPlayRecord& record) {
+    if (played_.size() >= kKeptPlays) {
+        played_.erase(played_.begin(), played_.begin() + static_cast<std::ptrdiff_t>(kKeptPlays / 2));
+    }
+    played_.push_back(record);
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 // Callers may rely on: Frame runs once per frame on the main thread after every source has
 // steered its voices; OnPlay is told every clip start, flat or positioned, loop or one-shot.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,12 @@ public:
     int sampleRate() const override;
     // Moves the voices on by the frame's real time, so clips end when they would have.
     void Frame(AudioMixer& mixer, float unscaledDeltaTime) override;
-    void OnPlay(const AudioPlayRecord& record) override { played_.push_back(record); }
+    void OnPlay(const AudioPlayRecord& record) override;
 
+    // The latest starts, oldest first: at most kKeptPlays, since a headless game may run for
+    // hours; when full, the older half goes.
     const std::vector<AudioPlayRecord>& played() const { return played_; }
+    static constexpr std::size_t kKeptPlays = 4096;
     void ClearPlayed() { played_.clear(); }
 
 private:

@@ -179,6 +179,26 @@ TEST_F(AudioSources, OneShotsOverlapOnOneSourceAndStopEndsThemAll) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+TEST_F(AudioSources, TheSilentBackendKeepsOnlyTheLatestStarts) {
+    std::unique_ptr<AudioClip> tick = Level("tick", 0.01f);
+    std::unique_ptr<AudioClip> last = Level("last", 0.01f);
+    AudioSource* source = MakeSource("ui", second.get());
+    ASSERT_NE(Audio::recorder(), nullptr);
+    const auto& played = Audio::recorder()->played();
+    for (std::size_t i = 0; i < 3 * NullAudioBackend::kKeptPlays; ++i) {
+        source->PlayOneShot(tick.get());
+        ASSERT_LE(played.size(), NullAudioBackend::kKeptPlays);
+        if (i % 64 == 63) {
+            source->Stop();
+            Frames(1);
+        }
+    }
+    source->PlayOneShot(last.get());
+    ASSERT_FALSE(played.empty());
+    EXPECT_GE(played.size(), NullAudioBackend::kKeptPlays / 2);
+    EXPECT_EQ(played.back().clip, "last");
+}
+
 TEST_F(AudioSources, DisablingOrDestroyingTheSourceStopsItsSound) {
     AudioSource* a = MakeSource("a", second.get());
     AudioSource* b = MakeSource("b", second.get());
