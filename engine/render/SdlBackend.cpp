@@ -524,7 +524,9 @@ SDL_Texture* SdlBackend::Upload(const Texture& texture, int kind) {
             pixels = &scratch_;
         }
         SDL_UpdateTexture(cached.texture, nullptr, pixels->data(), texture.width() * 4);
-        // a hardware renderer keeps its own copy and never reads ours again
+        // the renderer keeps its own copy: a variant's pixels are not kept beside it (a large
+        // sheet's would stay as big as the sheet), and a hardware renderer never reads ours again
+        if (pixels == &scratch_) std::vector<Color32>().swap(scratch_);
         if (!software_) image->DropDecodedPixels();
     }
     cached.version = texture.version();

@@ -118,7 +118,7 @@ private:
     std::unordered_map<Variant, CachedTexture, VariantHash> textures_;
     std::unordered_map<Variant, VariantPixels, VariantHash> variantPixels_;
     SoftwareRaster raster_;
-    std::vector<Color32> scratch_;
+    std::vector<Color32> scratch_;  // a variant's pixels while it is uploaded
     std::vector<DrawVertex> sdlVertices_;
     std::vector<Color32> keptFrame_;
     int keptWidth_ = 0;
