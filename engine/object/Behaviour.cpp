@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Behaviour::Behaviour() = default;
+Behaviour::Behaviour() { isBehaviour_ = true; }
 
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;

@@ -56,6 +56,7 @@ protected:
     Component();
 
 private:
+    friend class Behaviour;
     friend class GameObject;
     friend class ObjectRegistry;
     friend class Transform;
@@ -71,6 +72,9 @@ private:
     GameObject* gameObject_ = nullptr;
     mutable TriggerListener* triggerListener_ = nullptr;
     mutable bool triggerListenerKnown_ = false;
+    // Set by Behaviour's constructor: the life cycle tells behaviours apart by it, with no cast
+    // per component each time an object is activated, deactivated or destroyed.
+    bool isBehaviour_ = false;
 };
 
 }  // namespace engine

@@ -66,7 +66,7 @@ void ObjectRegistry::Call(Behaviour* behaviour, Hook hook, const char* hookName)
 void ObjectRegistry::Awaken(GameObject* object) {
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
         if (object->IsDestroyed() || object->destroying_ || !object->activeInHierarchy_) return;
-        auto* behaviour = dynamic_cast<Behaviour*>(object->components_[i].get());
+        auto* behaviour = BehaviourOf(object->components_[i].get());
         if (!behaviour || behaviour->IsDestroyed() || behaviour->dying_) continue;
         if (!behaviour->awoken_) {
             behaviour->awoken_ = true;
@@ -154,7 +154,7 @@ void ObjectRegistry::RefreshActivity(GameObject* object) {
             Awaken(node);
         } else {
             for (std::size_t i = 0; i < node->components_.size(); ++i) {
-                auto* behaviour = dynamic_cast<Behaviour*>(node->components_[i].get());
+                auto* behaviour = BehaviourOf(node->components_[i].get());
                 if (!behaviour || behaviour->IsDestroyed()) continue;
                 RoutineScheduler::Get().StopAll(behaviour);
                 Sync(behaviour);
@@ -177,7 +177,7 @@ void ObjectRegistry::MarkActivity(GameObject* node, bool isStart, std::vector<Ga
 }
 
 void ObjectRegistry::OnAttached(GameObject* owner, Component* component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(component);
+    auto* behaviour = BehaviourOf(component);
     if (!behaviour || !owner->hooksLive_ || !owner->activeInHierarchy_ || owner->destroying_) return;
     behaviour->awoken_ = true;
     Call(behaviour, &Behaviour::Awake, "Awake");
@@ -227,7 +227,7 @@ void ObjectRegistry::DestroyImmediate(Object* object) {
 }
 
 void ObjectRegistry::DestroyComponent(Component* component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(component);
+    auto* behaviour = BehaviourOf(component);
     if (behaviour) {
         if (behaviour->dying_) return;
         behaviour->dying_ = true;
@@ -251,7 +251,7 @@ void ObjectRegistry::DestroyGameObject(GameObject* object) {
     // OnDisable for every live behaviour, then OnDestroy for every awoken one
     for (GameObject* node : subtree) {
         for (std::size_t i = 0; i < node->components_.size(); ++i) {
-            auto* behaviour = dynamic_cast<Behaviour*>(node->components_[i].get());
+            auto* behaviour = BehaviourOf(node->components_[i].get());
             if (!behaviour || behaviour->IsDestroyed()) continue;
             routines.StopAll(behaviour);
             Sync(behaviour);
@@ -259,7 +259,7 @@ void ObjectRegistry::DestroyGameObject(GameObject* object) {
     }
     for (GameObject* node : subtree) {
         for (std::size_t i = 0; i < node->components_.size(); ++i) {
-            auto* behaviour = dynamic_cast<Behaviour*>(node->components_[i].get());
+            auto* behaviour = BehaviourOf(node->components_[i].get());
             if (!behaviour || behaviour->IsDestroyed() || behaviour->dying_) continue;
             behaviour->dying_ = true;
             if (behaviour->awoken_) Call(behaviour, &Behaviour::OnDestroy, "OnDestroy");
@@ -271,7 +271,7 @@ void ObjectRegistry::DestroyGameObject(GameObject* object) {
     for (GameObject* node : subtree) {
         node->destroying_ = true;
         for (auto& component : node->components_) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            if (auto* behaviour = BehaviourOf(component.get())) {
                 routines.StopAll(behaviour);
                 RemoveLive(behaviour);
                 behaviour->live_ = false;

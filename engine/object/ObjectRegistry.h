@@ -94,6 +94,11 @@ public:
 private:
     using Hook = void (Behaviour::*)();
 
+    // the component as a behaviour, none when it is not one
+    static Behaviour* BehaviourOf(Component* component) {
+        return component->isBehaviour_ ? static_cast<Behaviour*>(component) : nullptr;
+    }
+
     void Call(Behaviour* behaviour, Hook hook, const char* hookName);
     void RunPhase(int family, Hook hook, const char* hookName);
     void Awaken(GameObject* object);

@@ -63,7 +63,12 @@ public:
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     // world placement
-    Vector3 position() const { return World().translation; }
+    // The position alone needs none of the world axes: while they wait for a refresh it is
+    // composed from the parent's placement as the refresh composes it, to the bit.
+    Vector3 position() const {
+        if (!worldDirty_) return world_.translation;
+        return parent_ ? parent_->World().Apply(localPosition_) : localPosition_;
+    }
     void SetPosition(const Vector3& value);
     Quaternion rotation() const { return World().rotation; }
     void SetRotation(const Quaternion& value);

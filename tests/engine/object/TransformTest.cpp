@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "engine/object/LayerMask.h"
 #include "engine/object/Objects.h"
@@ -180,6 +181,41 @@ TEST_F(Placement, AnUnturnedTransformsAxesAreTheRotationsProductsToTheBit) {
         const Vector3 z = parent->TransformVector(q * Vector3(0, 0, scale.z));
         for (const Vector3& v : {Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1), Vector3(-2, 0.5f, 3)}) {
             EXPECT_TRUE(same(child->TransformVector(v), x * v.x + y * v.y + z * v.z));
+        }
+    }
+}
+
+// A position read while the world values wait for their refresh is composed apart from
+// them: it must be the refreshed one to the bit (zeros of either sign, flips, turns, a chain).
+TEST_F(Placement, APositionReadBeforeTheRefreshIsTheRefreshedOneToTheBit) {
+    auto bits = [](const Vector3& v) {
+        std::uint32_t out[3];
+        std::memcpy(out, &v.x, sizeof(out));
+        return std::vector<std::uint32_t>(out, out + 3);
+    };
+    Transform* top = GameObject::Create("Top")->transform();
+    Transform* mid = GameObject::Create("Mid")->transform();
+    Transform* leaf = GameObject::Create("Leaf")->transform();
+    mid->SetParent(top, false);
+    leaf->SetParent(mid, false);
+    const Vector3 places[] = {{0.0f, -0.0f, 0.0f}, {-0.0f, -0.0f, -0.0f}, {1.5f, -2.25f, 0.0f}, {-1e-40f, 3e30f, -0.0f}};
+    const Vector3 turns[] = {{0, 0, 0}, {0, 0, 180}, {0, 0, 33}, {10, 20, -70}};
+    const Vector3 scales[] = {{1, 1, 1}, {-1, 1, 1}, {2, -0.5f, 1}, {0, 1, -0.0f}};
+    for (const Vector3& place : places) {
+        for (const Vector3& turn : turns) {
+            for (const Vector3& scale : scales) {
+                top->SetLocalPosition(place);
+                top->SetLocalEulerAngles(turn);
+                mid->SetLocalScale(scale);
+                mid->SetLocalPosition({place.y, place.x, place.z});
+                leaf->SetLocalEulerAngles({turn.z, turn.x, turn.y});
+                leaf->SetLocalPosition(place);
+                const Vector3 early[] = {top->position(), mid->position(), leaf->position()};
+                (void)leaf->rotation();  // refreshes the chain
+                EXPECT_EQ(bits(early[0]), bits(top->position()));
+                EXPECT_EQ(bits(early[1]), bits(mid->position()));
+                EXPECT_EQ(bits(early[2]), bits(leaf->position()));
+            }
         }
     }
 }
