@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "world/GameUtil.h"
 #include "world/ObjectManager.h"
+#include "world/ObjectPool.h"
 #include "world/Projectile.h"
 #include "world/ShotHooks.h"
 
@@ -49,11 +50,13 @@ void BulletCollider::OnTriggerEnter(engine::Collider* other) {
     if (!Valid() || other == nullptr) return;
     engine::GameObject* go = other->gameObject();
     if (go->CompareTag("bullet")) {
-        OnTrigger(go->GetComponent<Projectile>());
+        OnTrigger(ObjectPool::ComponentOf<Projectile>(go->transform()));
     } else if (go->CompareTag("bullet_child")) {
-        // a shot's part hangs under the shot, and holds no shot of its own
+        // a shot's part hangs under the shot (a pooled copy), and holds no shot of its own
         engine::Transform* shot = go->transform()->parent();
-        OnTrigger(shot ? shot->GetComponentInParent<Projectile>(true) : nullptr);
+        Projectile* projectile = shot ? ObjectPool::ComponentOf<Projectile>(shot) : nullptr;
+        if (shot && !projectile) projectile = shot->GetComponentInParent<Projectile>(true);
+        OnTrigger(projectile);
     }
 }
 

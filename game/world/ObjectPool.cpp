@@ -48,7 +48,7 @@ PooledObjectData* ObjectPool::AddPooledObjectData(ObjectPoolData* data) {
     t->SetParent(transform(), false);
     UpdateSpec(copy);
     const int id = copy->GetInstanceID();
-    auto [entry, added] = copies_.try_emplace(id, Copy{PooledObjectData(data->Prefab->name(), copy)});
+    auto [entry, added] = copies_.try_emplace(id, PooledObjectData(data->Prefab->name(), copy));
     idle_[entry->second.data.Type].push_back(id);
     return &entry->second.data;
 }

@@ -20,6 +20,8 @@
 //   a PoolRef to it, to one of its children or to any of their components taken while it was
 //   out reads as absent from then on, also once it is handed out again; a plain Ref still
 //   reads the (idle or reused) copy. Another copy of the pool parked under it keeps its life.
+// - ComponentOf gives what GetComponent gives on the object; for a copy of this pool it is
+//   looked up once per type and kept while the copy's components stay the same.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +29,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Quaternion.h"
@@ -121,8 +126,7 @@ public:
     static engine::Transform* Spawn(std::string_view name, engine::Transform* parent);
     template <typename T>
     static T* Spawn(std::string_view name, engine::Transform* parent) {
-        engine::Transform* t = Spawn(name, parent);
-        return t ? t->GetComponent<T>() : nullptr;
+        return ComponentOf<T>(Spawn(name, parent));
     }
     template <typename T>
     static T* Spawn(engine::Transform* parent, bool isWorldPos) {
@@ -130,9 +134,11 @@ public:
     }
     template <typename T>
     static T* Spawn(const engine::Vector3& pos, engine::Transform* parent, bool isWorldPos) {
-        engine::Transform* t = SpawnPlaced(engine::TypeName<T>(), pos, parent, isWorldPos);
-        return t ? t->GetComponent<T>() : nullptr;
+        return ComponentOf<T>(SpawnPlaced(engine::TypeName<T>(), pos, parent, isWorldPos));
     }
+    // The object's component T (none for none); see above.
+    template <typename T>
+    static T* ComponentOf(engine::Transform* t);
     // Placed as the template places itself; logs "not found: <name>" when nothing spawned.
     static engine::Transform* SpawnOriginal(std::string_view name, engine::Transform* parent);
     // An unpooled, active copy at the world origin; none for an unknown name.
@@ -153,9 +159,20 @@ protected:
     void Awake() override;
 
 private:
+    // a component found on a copy for a type, while the copy's components stay as they were
+    struct Found {
+        const std::type_info* type = nullptr;
+        engine::Component* component = nullptr;
+        std::uint32_t components = 0;
+    };
     struct Copy {
+        explicit Copy(PooledObjectData made) : data(std::move(made)) {}
+
         PooledObjectData data;
         bool idle = true;
+        // a shot is asked for as its class at its spawn and as its base at its hits: two types
+        Found found[2];
+        std::uint8_t nextFound = 0;
     };
 
     static engine::Transform* SpawnPlaced(std::string_view name, const engine::Vector3& pos, engine::Transform* parent,
@@ -201,3 +218,20 @@ private:
     // idle copies per template name, the one given back first at the front
     std::unordered_map<std::string, IdleQueue, engine::StringHash, std::equal_to<>> idle_;
 };
+
+template <typename T>
+T* ObjectPool::ComponentOf(engine::Transform* t) {
+    static_assert(std::is_base_of_v<engine::Component, T>, "a pooled copy's component");
+    if (!t) return nullptr;
+    engine::GameObject* object = t->gameObject();
+    Copy* copy = inst_ ? inst_->Find(object) : nullptr;
+    if (!copy || !copy->data.Object) return object->GetComponent<T>();
+    const std::uint32_t components = object->componentChanges();
+    for (const Found& found : copy->found) {
+        if (found.type == &typeid(T) && found.components == components) return static_cast<T*>(found.component);
+    }
+    T* component = object->GetComponent<T>();
+    copy->found[copy->nextFound] = {&typeid(T), component, components};
+    copy->nextFound = static_cast<std::uint8_t>((copy->nextFound + 1) % 2);
+    return component;
+}

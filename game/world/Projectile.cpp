@@ -220,7 +220,7 @@ void Projectile::InitData() {
             parts.known = true;
         }
         if (parts.particlesOnly) visual->SetLocalScale({0.4f, 0.4f, 0.4f});
-        if (auto* collider = go->GetComponent<engine::Collider>()) collider->SetEnabled(row.IsCollision);
+        if (auto* collider = ObjectPool::ComponentOf<engine::Collider>(visual)) collider->SetEnabled(row.IsCollision);
         PlaceOnSideLayer();
         if (parts.sortingGroups) InitSG();
     }

@@ -148,6 +148,38 @@ TEST_F(ObjectPoolTest, StaticSpawnsPlaceTheCopy) {
     EXPECT_EQ(original->localScale(), engine::Vector3(2.0f, 2.0f, 1.0f));
 }
 
+// What a typed spawn and ComponentOf keep of a copy must be what GetComponent gives now:
+// asked for two types in turn, and after components of the copy go and come.
+TEST_F(ObjectPoolTest, AComponentLookUpOfACopyFollowsItsComponents) {
+    ASSERT_NE(Pool(), nullptr);
+    Shell* shell = ObjectPool::Spawn<Shell>("Shell", nullptr);
+    ASSERT_NE(shell, nullptr);
+    Transform* t = shell->transform();
+    engine::GameObject* go = t->gameObject();
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(ObjectPool::ComponentOf<Shell>(t), go->GetComponent<Shell>());
+            EXPECT_EQ(ObjectPool::ComponentOf<engine::Behaviour>(t), go->GetComponent<engine::Behaviour>());
+            EXPECT_EQ(ObjectPool::ComponentOf<Marker>(t), go->GetComponent<Marker>());
+        }
+    };
+    check("as made");
+    Shell* second = go->AddComponent<Shell>();
+    check("a second shell added");
+    engine::DestroyImmediate(shell);
+    EXPECT_EQ(ObjectPool::ComponentOf<Shell>(t), second) << "the first is gone: the second answers";
+    check("the first shell destroyed");
+    go->AddComponent<Marker>();
+    check("a marker added");
+    engine::DestroyImmediate(second);
+    EXPECT_EQ(ObjectPool::ComponentOf<Shell>(t), nullptr);
+    check("no shell left");
+    engine::GameObject* loose = engine::GameObject::Create("loose");
+    Shell* own = loose->AddComponent<Shell>();
+    EXPECT_EQ(ObjectPool::ComponentOf<Shell>(loose->transform()), own) << "an object of no pool";
+}
+
 TEST_F(ObjectPoolTest, GivingBackACopyThePoolDidNotMakeLeavesItDetachedAndActive) {
     ObjectPool* pool = Pool();
     engine::GameObject* parent = engine::GameObject::Create("parent");
