@@ -127,17 +127,34 @@ std::string ToUtf8(std::u16string_view text) {
 }
 
 void AppendUtf16Le(std::string& out, const unsigned char* bytes, std::size_t size) {
-    const std::size_t units = size / 2;
     const std::size_t start = out.size();
-    // At most three bytes per unit (a surrogate pair is four bytes for two units), three for
-    // an odd last byte and one spare for a four-byte store; the bytes are written through a
-    // pointer and the text cut back after.
-    out.resize(start + units * 3 + 4);
-    char* o = out.data() + start;
+    // the bytes are written through a pointer and the text cut back after
+    out.resize(start + Utf16LeRoom(size));
+    out.resize(start + WriteUtf16Le(bytes, size, out.data() + start));
+}
+
+std::size_t WriteUtf16Le(const unsigned char* bytes, std::size_t size, char* out) {
+    const std::size_t units = size / 2;
+    char* o = out;
     const auto unit = [bytes](std::size_t i) -> char32_t { return bytes[2 * i] | (bytes[2 * i + 1] << 8); };
     for (std::size_t i = 0; i < units;) {
-        // Four units at a time while they are all ASCII, the bulk of table and save text.
+        // Eight, then four units at a time while they are all ASCII, the bulk of table and
+        // save text: the low bytes of the units are packed together and stored at once.
         if (std::endian::native == std::endian::little) {
+            const auto pack = [](std::uint64_t four) {
+                four = (four | (four >> 8)) & 0x0000FFFF0000FFFFull;
+                return (four | (four >> 16)) & 0xFFFFFFFFull;
+            };
+            while (i + 8 <= units) {
+                std::uint64_t first, second;
+                std::memcpy(&first, bytes + 2 * i, sizeof first);
+                std::memcpy(&second, bytes + 2 * i + 8, sizeof second);
+                if (((first | second) & 0xFF80FF80FF80FF80ull) != 0) break;
+                const std::uint64_t eight = pack(first) | (pack(second) << 32);
+                std::memcpy(o, &eight, sizeof eight);
+                o += 8;
+                i += 8;
+            }
             while (i + 4 <= units) {
                 std::uint64_t four;
                 std::memcpy(&four, bytes + 2 * i, sizeof four);
@@ -185,7 +202,7 @@ void AppendUtf16Le(std::string& out, const unsigned char* bytes, std::size_t siz
         *o++ = '\xBF';
         *o++ = '\xBD';
     }
-    out.resize(static_cast<std::size_t>(o - out.data()));
+    return static_cast<std::size_t>(o - out);
 }
 
 std::u32string ToUtf32(std::string_view text) {

@@ -39,6 +39,11 @@ std::string ToUtf8(std::u16string_view text);
 // The UTF-8 form of UTF-16LE bytes in one pass, as ToUtf8 of their units would give it: an
 // unpaired surrogate, and an odd last byte, become kReplacement. Appends to `out`.
 void AppendUtf16Le(std::string& out, const unsigned char* bytes, std::size_t size);
+// As AppendUtf16Le, into `out` with room for Utf16LeRoom(size) bytes, none of them set
+// before; returns the bytes written. At most three bytes per unit (a surrogate pair is four
+// bytes for two units), three for an odd last byte and one spare for a four-byte store.
+std::size_t WriteUtf16Le(const unsigned char* bytes, std::size_t size, char* out);
+constexpr std::size_t Utf16LeRoom(std::size_t size) { return size / 2 * 3 + 4; }
 std::u32string ToUtf32(std::string_view text);
 
 // Number of code points (each ill-formed subsequence counts as one).

@@ -4,6 +4,7 @@
 #include "engine/base/NumberParse.h"
 #include "engine/base/Utf.h"
 
+#include <cstring>
 #include <utility>
 
 namespace Extension {
@@ -21,24 +22,22 @@ bool IsBadNumber(std::string_view cell, engine::NumberStyles styles) {
     return !engine::ParseDouble(rest, styles).has_value();
 }
 
-// Every backslash followed by "n" becomes a line feed.
-std::string LineText(std::string_view cell) {
-    std::string s(cell);
-    std::size_t out = s.find('\\');
-    if (out == std::string::npos) return s;
-    for (std::size_t i = out; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
-            s[out++] = '\n';
+}  // namespace
+
+std::size_t WriteLineText(std::string_view cell, char* out) {
+    std::size_t at = cell.find('\\');
+    if (at == std::string_view::npos) at = cell.size();
+    std::memcpy(out, cell.data(), at);
+    for (std::size_t i = at; i < cell.size(); ++i) {
+        if (cell[i] == '\\' && i + 1 < cell.size() && cell[i + 1] == 'n') {
+            out[at++] = '\n';
             ++i;
         } else {
-            s[out++] = s[i];
+            out[at++] = cell[i];
         }
     }
-    s.resize(out);
-    return s;
+    return at;
 }
-
-}  // namespace
 
 void RowReader::BeginRow(std::vector<std::string_view> cells) {
     mCurDatas = std::move(cells);
@@ -108,7 +107,9 @@ std::optional<std::string> RowReader::ToStr() {
 std::optional<std::string> RowReader::ToStrLine() {
     const std::string_view cell = CurData();
     if (cell.empty()) return std::nullopt;
-    return LineText(cell);
+    std::string text(cell.size(), '\0');
+    text.resize(WriteLineText(cell, text.data()));
+    return text;
 }
 
 int RowReader::ToInt() {

@@ -22,6 +22,10 @@
 
 namespace Extension {
 
+// Writes `cell` to `out` (room for cell.size() bytes) with every backslash followed by "n"
+// turned into a line feed, and returns the bytes written: the text ToStrLine reads.
+std::size_t WriteLineText(std::string_view cell, char* out);
+
 class RowReader {
 public:
     virtual ~RowReader() = default;

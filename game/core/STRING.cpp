@@ -23,7 +23,7 @@ namespace {
 eLanguage sDefaultLanguage = eLanguage::ENG;
 std::function<int()> sLanguageSource;
 
-const std::string* Column(const TextData& row, int language) {
+const std::string_view* Column(const TextData& row, int language) {
     switch (language) {
         case 0: return &row.Kor;
         case 1: return &row.Eng;
@@ -59,8 +59,8 @@ std::string STRING::Get(std::string_view key) {
     if (row == nullptr) {
         return std::string(key);
     }
-    const std::string* text = Column(*row, CurrentLanguage());
-    return text ? *text : std::string(key);
+    const std::string_view* text = Column(*row, CurrentLanguage());
+    return std::string(text ? *text : key);
 }
 
 std::optional<std::string> STRING::Get(const std::optional<std::string>& key) {

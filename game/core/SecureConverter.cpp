@@ -48,7 +48,18 @@ namespace secure_detail {
 
 static_assert(sizeof(MaskedUnits) == 16);
 
-MaskedUnits::MaskedUnits(const char16_t* units, std::size_t count) {
+MaskedUnits::MaskedUnits(const char16_t* units, std::size_t count) { Own(units, count); }
+
+MaskedUnits::MaskedUnits(const MaskedUnits& other) {
+    if (other.bytes_[kTag] == kBorrowed) {
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+    } else {
+        const std::u16string_view units = other.view();
+        Own(units.data(), units.size());
+    }
+}
+
+void MaskedUnits::Own(const char16_t* units, std::size_t count) {
     if (count <= kInline) {
         std::memcpy(bytes_, units, count * sizeof(char16_t));
         bytes_[kTag] = static_cast<unsigned char>(count);
@@ -56,10 +67,21 @@ MaskedUnits::MaskedUnits(const char16_t* units, std::size_t count) {
     }
     auto* heap = new char16_t[count];
     std::memcpy(heap, units, count * sizeof(char16_t));
+    Point(heap, count, kOnHeap);
+}
+
+MaskedUnits MaskedUnits::Borrow(std::u16string_view units) {
+    if (units.size() <= kInline) return MaskedUnits(units.data(), units.size());
+    MaskedUnits borrowed;
+    borrowed.Point(units.data(), units.size(), kBorrowed);
+    return borrowed;
+}
+
+void MaskedUnits::Point(const char16_t* units, std::size_t count, unsigned char tag) {
     const auto size = static_cast<std::uint32_t>(count);
-    std::memcpy(bytes_, &heap, sizeof heap);
-    std::memcpy(bytes_ + sizeof heap, &size, sizeof size);
-    bytes_[kTag] = kOnHeap;
+    std::memcpy(bytes_, &units, sizeof units);
+    std::memcpy(bytes_ + sizeof units, &size, sizeof size);
+    bytes_[kTag] = tag;
 }
 
 MaskedUnits::~MaskedUnits() {
@@ -70,7 +92,7 @@ MaskedUnits::~MaskedUnits() {
 }
 
 std::u16string_view MaskedUnits::view() const {
-    if (bytes_[kTag] != kOnHeap) {
+    if (bytes_[kTag] != kOnHeap && bytes_[kTag] != kBorrowed) {
         return {reinterpret_cast<const char16_t*>(bytes_), bytes_[kTag]};
     }
     const char16_t* heap = nullptr;
@@ -84,7 +106,6 @@ MaskedUnits MaskUtf8(std::string_view plain) {
     // One pass and one exact allocation: tables mask tens of thousands of texts at start-up.
     // A text has at most as many UTF-16 units as UTF-8 bytes, so the units are gathered in
     // a buffer of that size first.
-    const auto mask = static_cast<char16_t>(SecureConverter::XorCode() & 0xFFFF);
     constexpr std::size_t kOnStack = 256;
     char16_t onStack[kOnStack];
     std::unique_ptr<char16_t[]> onHeap;
@@ -93,6 +114,11 @@ MaskedUnits MaskUtf8(std::string_view plain) {
         onHeap = std::make_unique_for_overwrite<char16_t[]>(plain.size());
         units = onHeap.get();
     }
+    return MaskedUnits(units, MaskUtf8Into(plain, units));
+}
+
+std::size_t MaskUtf8Into(std::string_view plain, char16_t* units) {
+    const auto mask = static_cast<char16_t>(SecureConverter::XorCode() & 0xFFFF);
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < plain.size();) {
         const auto byte = static_cast<unsigned char>(plain[pos]);
@@ -111,7 +137,7 @@ MaskedUnits MaskUtf8(std::string_view plain) {
             units[count++] = static_cast<char16_t>((0xDC00 + (code & 0x3FF)) ^ mask);
         }
     }
-    return MaskedUnits(units, count);
+    return count;
 }
 
 std::string UnmaskToUtf8(std::u16string_view masked) {

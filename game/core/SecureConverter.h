@@ -52,13 +52,14 @@ public:
 
 namespace secure_detail {
 
-// The masked units of a text in 16 bytes: up to seven units in place, more on the heap.
+// The masked units of a text in 16 bytes: up to seven units in place, more on the heap, or
+// a view of units kept elsewhere (a table's texts: see Borrow).
 // Tables hold a hundred thousand masked texts, most of them short names and keys.
 class MaskedUnits {
 public:
     MaskedUnits() { bytes_[kTag] = 0; }
     MaskedUnits(const char16_t* units, std::size_t count);
-    MaskedUnits(const MaskedUnits& other) : MaskedUnits(other.view().data(), other.view().size()) {}
+    MaskedUnits(const MaskedUnits& other);
     MaskedUnits(MaskedUnits&& other) noexcept {
         std::memcpy(bytes_, other.bytes_, sizeof bytes_);
         other.bytes_[kTag] = 0;
@@ -69,16 +70,30 @@ public:
     }
     ~MaskedUnits();
 
+    // Units kept by their owner, viewed and not copied: a short text is still held in
+    // place, a longer one only points at `units`, which must outlive this value and every
+    // copy of it (a copy views the same units).
+    static MaskedUnits Borrow(std::u16string_view units);
+
     std::u16string_view view() const;
 
-private:
     static constexpr std::size_t kInline = 7;
-    static constexpr std::size_t kTag = 15;           // the inline count, or kOnHeap
+
+private:
+    static constexpr std::size_t kTag = 15;           // the inline count, kOnHeap or kBorrowed
     static constexpr unsigned char kOnHeap = 0xFF;    // then: the pointer, then the count
+    static constexpr unsigned char kBorrowed = 0xFE;  // the same, not owned
+
+    void Own(const char16_t* units, std::size_t count);
+    void Point(const char16_t* units, std::size_t count, unsigned char tag);
+
     alignas(8) unsigned char bytes_[16];
 };
 
 MaskedUnits MaskUtf8(std::string_view plain);
+// Writes the masked units of UTF-8 `plain` to `units` (room for plain.size() units) and
+// returns their count: the units MaskUtf8 would hold.
+std::size_t MaskUtf8Into(std::string_view plain, char16_t* units);
 std::string UnmaskToUtf8(std::u16string_view masked);
 
 }  // namespace secure_detail
@@ -103,6 +118,12 @@ public:
         requires std::is_same_v<T, std::string>
     {
         stored_ = secure_detail::MaskUtf8(value);
+    }
+    // Takes units already masked with the per-run code, as they stand.
+    void SetMasked(secure_detail::MaskedUnits units)
+        requires std::is_same_v<T, std::string>
+    {
+        stored_ = std::move(units);
     }
 
 private:

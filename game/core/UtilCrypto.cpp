@@ -3,6 +3,8 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <memory>
 
 #include "engine/base/Utf.h"
@@ -24,6 +26,49 @@ constexpr std::array<std::int8_t, 256> kBase64Values = [] {
     return values;
 }();
 
+// For each position of a group of four characters, what each character adds to the
+// group's three bytes, already in place in a little-endian word (byte 0 first); a byte that
+// is no Base64 digit sets the word's top byte instead.
+using GroupTable = std::array<std::uint32_t, 256>;
+constexpr std::uint32_t kNotDigit = 0xFF000000u;
+constexpr std::array<GroupTable, 4> kGroupBits = [] {
+    std::array<GroupTable, 4> tables{};
+    for (int c = 0; c < 256; ++c) {
+        const std::int8_t v = kBase64Values[static_cast<std::size_t>(c)];
+        const auto u = static_cast<std::uint32_t>(v);
+        const auto at = static_cast<std::size_t>(c);
+        if (v < 0) {
+            for (GroupTable& table : tables) table[at] = kNotDigit;
+            continue;
+        }
+        tables[0][at] = u << 2;
+        tables[1][at] = (u >> 4) | ((u & 0xF) << 12);
+        tables[2][at] = ((u >> 2) << 8) | ((u & 0x3) << 22);
+        tables[3][at] = u << 16;
+    }
+    return tables;
+}();
+
+// The bytes of the whole groups at the start of `in` (`size` characters) while every
+// character is a digit, four groups at a time; returns the characters read (a multiple of
+// sixteen). Each group's word is stored whole: its fourth byte is overwritten by the next
+// group or lies behind the last, inside the room the caller gives (see DecodeBase64), and
+// behind every character already read when decoding in place.
+std::size_t DecodeDigitGroups(const unsigned char* in, std::size_t size, std::uint8_t* out) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    std::size_t i = 0;
+    for (; i + 16 <= size; i += 16) {
+        std::uint32_t words[4];
+        for (int g = 0; g < 4; ++g) {
+            const unsigned char* c = in + i + 4 * g;
+            words[g] = kGroupBits[0][c[0]] | kGroupBits[1][c[1]] | kGroupBits[2][c[2]] | kGroupBits[3][c[3]];
+        }
+        if (((words[0] | words[1] | words[2] | words[3]) & kNotDigit) != 0) break;
+        for (int g = 0; g < 4; ++g) std::memcpy(out + 3 * (i / 4 + static_cast<std::size_t>(g)), &words[g], 4);
+    }
+    return i;
+}
+
 // Decodes Base64 `text` into `out` (room for text.size() / 4 * 3 + 3 bytes) and returns
 // the byte count, or nullopt when the text is not Base64. `out` may be the text's own
 // memory: every byte is written behind the characters already read.
@@ -34,7 +79,14 @@ std::optional<std::size_t> DecodeBase64(std::string_view text, std::uint8_t* out
     std::size_t characters = 0;  // blanks not counted, padding counted
     int padding = 0;
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // The bulk of a stored text is unbroken digits; a room of a byte more than the bytes
+    // written is needed for the last group's word, so the final group goes the long way.
+    if (text.size() >= 20) {
+        const std::size_t read = DecodeDigitGroups(in, text.size() - 4, o);
+        o += read / 4 * 3;
+        characters = read;
+    }
+    for (std::size_t i = characters; i < text.size(); ++i) {
         // Whole groups of four Base64 characters, the whole text but its end in practice.
         while (inGroup == 0 && padding == 0 && i + 4 <= text.size()) {
             const std::int8_t v0 = kBase64Values[in[i]];

@@ -1,5 +1,6 @@
 #include "data/DataParser.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -194,7 +195,9 @@ void DataParserBase::LoadUtf16Le(const unsigned char* bytes, std::size_t size, e
     // the converted text, since line ends are single units and an odd last byte (read as
     // U+FFFD) belongs to the last line.
     ReadLine = 0;
-    std::string line;
+    // the line's UTF-8 form, in room that grows to the longest line and is never cleared
+    std::unique_ptr<char[]> line;
+    std::size_t room = 0;
     const std::size_t units = size / 2;
     constexpr std::size_t kReleaseStep = 256 * 1024;
     std::size_t released = 0;
@@ -202,10 +205,14 @@ void DataParserBase::LoadUtf16Le(const unsigned char* bytes, std::size_t size, e
     std::size_t start = 0;
     while (start < units || (start == units && size % 2 != 0)) {
         const std::size_t end = NextLineEnd(bytes, units, start);
-        line.clear();
         const bool last = end == units;
-        engine::Utf::AppendUtf16Le(line, bytes + 2 * start, last ? size - 2 * start : 2 * (end - start));
-        ParseData(line, ReadLine);
+        const std::size_t lineBytes = last ? size - 2 * start : 2 * (end - start);
+        if (engine::Utf::Utf16LeRoom(lineBytes) > room) {
+            room = std::max(engine::Utf::Utf16LeRoom(lineBytes), 2 * room);
+            line = std::make_unique_for_overwrite<char[]>(room);
+        }
+        const std::size_t lineSize = engine::Utf::WriteUtf16Le(bytes + 2 * start, lineBytes, line.get());
+        ParseData(std::string_view(line.get(), lineSize), ReadLine);
         ++ReadLine;
         if (last) break;
         start = end + 1;
@@ -217,6 +224,7 @@ void DataParserBase::LoadUtf16Le(const unsigned char* bytes, std::size_t size, e
             released = 2 * start;
         }
     }
+    EndLoad();
 }
 
 void DataParserBase::LoadText(std::string_view plainText) {
@@ -225,6 +233,7 @@ void DataParserBase::LoadText(std::string_view plainText) {
         ParseData(line, ReadLine);
         ++ReadLine;
     });
+    EndLoad();
 }
 
 bool DataParserBase::ParseData(std::string_view line, int lineCount) {

@@ -8,7 +8,9 @@
 // Creating a table and loading it are two steps, because the base cannot call the
 // derived row reader from its constructor: the registry performs both together
 // (`table.Load()` right after construction). After loading a table never changes, so the
-// rows handed out by `GetData` and `DataList` stay valid for the table's life.
+// rows handed out by `GetData` and `DataList` stay valid for the table's life, and so do
+// the texts a row views (the table keeps them, TableTextStore.h): a copy of a row views
+// the same texts, valid as long as the table.
 
 #include <cstddef>
 #include <optional>
@@ -24,6 +26,7 @@
 #include "data/IDataParser.h"
 #include "data/RowIndex.h"
 #include "data/TableColumn.h"
+#include "data/TableTextStore.h"
 
 namespace engine {
 class PageBuffer;
@@ -59,6 +62,10 @@ protected:
     // Makes room for `rows` more rows before a text is read, so the rows are not moved
     // while the table grows.
     virtual void Reserve(std::size_t rows) { (void)rows; }
+    // Called once a text has been read: gives back what only the load needed.
+    virtual void EndLoad() { mTexts.EndLoad(); }
+    // The texts the rows view, kept for the table's life.
+    TableTextStore& Texts() { return mTexts; }
     // Logs a dropped row once per table and reason.
     void LogDataError() const;
 
@@ -67,6 +74,7 @@ protected:
 private:
     std::string mRecordName;
     std::string mBaseFileName;
+    TableTextStore mTexts;
 };
 
 template <typename TKey, typename TData>
@@ -78,7 +86,7 @@ public:
     int Total() const override { return static_cast<int>(mRows.size()); }
     bool Valid(KeyArg key) const { return Find(key) != nullptr; }
     // The keys in file order, in a fresh list.
-    std::vector<TKey> Keys() const { return mKeys; }
+    std::vector<TKey> Keys() const { return std::vector<TKey>(mKeys.begin(), mKeys.end()); }
     // The row of `key`, or null; `errLog` is kept for callers' symmetry and logs nothing.
     const TData* GetData(KeyArg key, bool errLog = true) const {
         (void)errLog;
@@ -96,11 +104,18 @@ protected:
         mIndex.Reserve(mRows.size() + rows);
     }
 
+    // Rows made room for and not read (dropped rows, a last empty line) are given back.
+    void EndLoad() override {
+        mRows.shrink_to_fit();
+        mKeys.shrink_to_fit();
+        DataParserBase::EndLoad();
+    }
+
     // Reads the row into a record through the record's column declaration (TableColumn.h)
     // and adds it under its first column; an empty text key drops the row.
     void Parse() override {
         TData data;
-        ReadColumns(data, *this);
+        ReadColumns(data, *this, Texts());
         using KeyColumn = std::tuple_element_t<0, decltype(TData::Columns())>;
         if constexpr (std::is_same_v<TKey, std::string>) {
             std::string unmasked;
@@ -126,7 +141,11 @@ protected:
             return;
         }
         mIndex.Insert(hash, mRows.size());
-        mKeys.emplace_back(key);
+        if constexpr (std::is_same_v<TKey, std::string>) {
+            mKeys.push_back(Texts().Keep(key));
+        } else {
+            mKeys.push_back(key);
+        }
         mRows.push_back(std::move(data));
     }
 
@@ -148,6 +167,7 @@ private:
     }
 
     std::vector<TData> mRows;
-    std::vector<TKey> mKeys;
+    // text keys view the table's texts
+    std::vector<std::conditional_t<std::is_same_v<TKey, std::string>, std::string_view, TKey>> mKeys;
     RowIndex mIndex;
 };

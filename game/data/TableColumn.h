@@ -16,6 +16,9 @@
 // read follows from the member's type: text, int, float, bool, an enumeration, a vector, a
 // colour, a text list or a vector list, each optionally Masked<T> (read as T, kept masked).
 // Only a text whose "\n" marks are line breaks names its kind (DataCellKind::TextLine).
+// A text member may be a std::string_view: it then views the table's own copy of the
+// cell (TableTextStore), valid as long as the table. Masked texts are kept by the table
+// too, so a record's masked text views units the table holds.
 
 #include <array>
 #include <cstddef>
@@ -29,6 +32,7 @@
 #include "core/ExtensionCellsRowReader.h"
 #include "core/SecureConverter.h"
 #include "data/TableSchema.h"
+#include "data/TableTextStore.h"
 #include "engine/base/Color.h"
 #include "engine/base/Utf.h"
 #include "engine/base/Vector2.h"
@@ -53,6 +57,12 @@ template <class T>
 struct Unmasked<Masked<T>> {
     using Type = T;
     static constexpr bool kMasked = true;
+};
+// a text kept by the table, read as the text it views
+template <>
+struct Unmasked<std::string_view> {
+    using Type = std::string;
+    static constexpr bool kMasked = false;
 };
 
 template <class T>
@@ -113,13 +123,18 @@ struct TableColumn {
     }
 
     // Reads the row's next cell into the record's member, under the reader's policy for
-    // the kind (see Extension::RowReader).
-    static void Read(Record& record, Extension::RowReader& row) {
+    // the kind (see Extension::RowReader); texts the record views are kept in `texts`.
+    static void Read(Record& record, Extension::RowReader& row, TableTextStore& texts) {
         Stored& member = record.*Member;
+        constexpr bool kView = std::is_same_v<Stored, std::string_view>;
         if constexpr (Kind == DataCellKind::Text && kMasked) {
-            member.SetText(row.CurData());
+            member.SetMasked(texts.KeepMasked(row.CurData()));
+        } else if constexpr (Kind == DataCellKind::Text && kView) {
+            member = texts.Keep(row.CurData());
         } else if constexpr (Kind == DataCellKind::Text) {
             member = std::string(row.CurData());
+        } else if constexpr (Kind == DataCellKind::TextLine && kView) {
+            member = texts.KeepLine(row.CurData());
         } else if constexpr (Kind == DataCellKind::TextLine) {
             member = row.ToStrLine().value_or(std::string());
         } else if constexpr (Kind == DataCellKind::Int) {
@@ -159,7 +174,7 @@ struct TableColumn {
         if constexpr (kMasked) {
             return (record.*Member).Get();
         } else {
-            return record.*Member;
+            return Value(record.*Member);
         }
     }
 };
@@ -179,8 +194,8 @@ struct UnkeptColumn {
     constexpr explicit UnkeptColumn(std::string_view name) : Name(name) {}
     constexpr DataColumnSchema Schema() const { return {Name, DataCellKind::Unkept, nullptr}; }
     template <class Record>
-    static void Read(Record&, Extension::RowReader& row) {
-        (void)row.ToStr();
+    static void Read(Record&, Extension::RowReader& row, TableTextStore&) {
+        (void)row.CurData();
     }
 };
 
@@ -192,9 +207,10 @@ constexpr auto ColumnSchemas() {
         Record::Columns());
 }
 
-// Reads every cell of the current row into `record`, in column order.
+// Reads every cell of the current row into `record`, in column order, keeping the texts it
+// views in `texts`.
 template <class Record>
-void ReadColumns(Record& record, Extension::RowReader& row) {
+void ReadColumns(Record& record, Extension::RowReader& row, TableTextStore& texts) {
     static constexpr auto columns = Record::Columns();
-    std::apply([&](const auto&... column) { (column.Read(record, row), ...); }, columns);
+    std::apply([&](const auto&... column) { (column.Read(record, row, texts), ...); }, columns);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// One localised text, one column per language.
+// One localised text, one column per language. The texts are views of the table's own
+// copies, valid as long as the table.
 
 #include <string>
+#include <string_view>
 
 #include "core/SecureConverter.h"
 #include "data/DataParser.h"
@@ -10,18 +12,18 @@
 class TextData {
 public:
     std::string Index() const { return mIndex.Get(); }
-    std::string Kor;
-    std::string Eng;
-    std::string Jpn;
-    std::string Cht;
-    std::string Chs;
-    std::string Idn;
-    std::string Frc;
-    std::string Deu;
-    std::string Rus;
-    std::string Tha;
-    std::string Esp;
-    std::string Prt;
+    std::string_view Kor;
+    std::string_view Eng;
+    std::string_view Jpn;
+    std::string_view Cht;
+    std::string_view Chs;
+    std::string_view Idn;
+    std::string_view Frc;
+    std::string_view Deu;
+    std::string_view Rus;
+    std::string_view Tha;
+    std::string_view Esp;
+    std::string_view Prt;
 
     // columns: the one declaration of the table's columns, in file order with the key
     // first, that the row reader, the table packer and the column tests all read

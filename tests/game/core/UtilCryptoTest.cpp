@@ -92,6 +92,36 @@ TEST(UtilCrypto, RoundTripsTextExactly) {
     EXPECT_EQ(*Util::DecryptStringUtf16(wrapped, kKey, kIV).text, odd);
 }
 
+// The decoder reads long runs of digits sixteen at a time and the rest one by one: every
+// length, a blank or a bad character at every position, and decoding in place over the
+// text itself give what OpenSSL's decoder gives.
+TEST(UtilCrypto, Base64DecodesEveryLengthAndPositionLikeOpenSsl) {
+    Bytes bytes(120);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    for (std::size_t n = 0; n <= bytes.size(); ++n) {
+        const std::string text = Util::Base64Encode(Util::ByteView(bytes.data(), n));
+        std::vector<unsigned char> reference(text.size() + 3);
+        const int decoded = EVP_DecodeBlock(reference.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                            static_cast<int>(text.size()));
+        ASSERT_EQ(static_cast<std::size_t>(decoded) - (text.ends_with("==") ? 2 : text.ends_with("=") ? 1 : 0), n);
+        EXPECT_EQ(Util::Base64Decode(text), Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n))) << n;
+        std::string inPlace = text;
+        const auto size = Util::Base64DecodeInPlace(inPlace);
+        ASSERT_TRUE(size.has_value()) << n;
+        EXPECT_EQ(Bytes(inPlace.begin(), inPlace.begin() + static_cast<std::ptrdiff_t>(*size)),
+                  Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)))
+            << n;
+    }
+    const std::string text = Util::Base64Encode(Util::ByteView(bytes.data(), bytes.size()));
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        std::string blank = text, bad = text;
+        blank.insert(at, "\n");
+        EXPECT_EQ(Util::Base64Decode(blank), bytes) << at;
+        bad.insert(at, "*");
+        EXPECT_FALSE(Util::Base64Decode(bad).has_value()) << at;
+    }
+}
+
 TEST(UtilCrypto, TableAndSavePairsDiffer) {
     const DataSecurity tables = DataSecurity::ForTables();
     const DataSecurity save = DataSecurity::ForSave();

@@ -39,7 +39,7 @@ TEST_F(ShippedTablesTest, EveryTableLoadsWithoutIntegrityFailure) {
 TEST_F(ShippedTablesTest, EveryTextHasAllTwelveLanguages) {
     for (const TextData& row : DataManager::Find<TextDataTable>()->DataList()) {
         SCOPED_TRACE(row.Index());
-        for (const std::string* text : {&row.Kor, &row.Eng, &row.Jpn, &row.Cht, &row.Chs, &row.Idn, &row.Frc, &row.Deu,
+        for (const std::string_view* text : {&row.Kor, &row.Eng, &row.Jpn, &row.Cht, &row.Chs, &row.Idn, &row.Frc, &row.Deu,
                                         &row.Rus, &row.Tha, &row.Esp, &row.Prt}) {
             EXPECT_FALSE(text->empty());
         }

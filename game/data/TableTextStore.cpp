@@ -1,0 +1,75 @@
+#include "data/TableTextStore.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+
+#include "core/ExtensionCellsRowReader.h"
+
+namespace {
+
+// Blocks grow with what the table has kept, so a small table takes a little and a large
+// one a few hundred blocks at most; the unused end of the last block is the only waste.
+constexpr std::size_t kSmallestBlock = 1024;
+constexpr std::size_t kLargestBlock = 256 * 1024;
+
+}  // namespace
+
+char* TableTextStore::Claim(std::size_t bytes, std::size_t align) {
+    const auto aligned = [align](char* at) {
+        const auto address = reinterpret_cast<std::uintptr_t>(at);
+        return at + ((align - address % align) % align);
+    };
+    if (mNext == nullptr || static_cast<std::size_t>(mEnd - aligned(mNext)) < bytes) {
+        const std::size_t size = std::max(bytes + align, std::clamp(mKept, kSmallestBlock, kLargestBlock));
+        mBlocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+        mNext = mBlocks.back().get();
+        mEnd = mNext + size;
+        mBlockBytes += size;
+    }
+    mNext = aligned(mNext);
+    return mNext;
+}
+
+void TableTextStore::Commit(std::size_t bytes) {
+    mNext += bytes;
+    mKept += bytes;
+}
+
+std::string_view TableTextStore::Keep(std::string_view text) {
+    if (text.empty()) return {};
+    char* at = Claim(text.size(), 1);
+    std::memcpy(at, text.data(), text.size());
+    Commit(text.size());
+    return {at, text.size()};
+}
+
+std::string_view TableTextStore::KeepLine(std::string_view cell) {
+    if (cell.empty()) return {};
+    char* at = Claim(cell.size(), 1);
+    const std::size_t size = Extension::WriteLineText(cell, at);
+    Commit(size);
+    return {at, size};
+}
+
+secure_detail::MaskedUnits TableTextStore::KeepMasked(std::string_view plain) {
+    using secure_detail::MaskedUnits;
+    // a text has no more UTF-16 units than UTF-8 bytes
+    if (plain.size() <= MaskedUnits::kInline) return secure_detail::MaskUtf8(plain);
+    auto* units = reinterpret_cast<char16_t*>(Claim(plain.size() * sizeof(char16_t), alignof(char16_t)));
+    const std::u16string_view masked(units, secure_detail::MaskUtf8Into(plain, units));
+    if (masked.size() <= MaskedUnits::kInline) return MaskedUnits(masked.data(), masked.size());
+    const std::size_t hash = std::hash<std::u16string_view>{}(masked);
+    const std::size_t seen = mSharedIndex.Find(hash, [&](std::size_t i) { return mShared[i] == masked; });
+    if (seen != RowIndex::kNone) return MaskedUnits::Borrow(mShared[seen]);
+    Commit(masked.size() * sizeof(char16_t));
+    mSharedIndex.Insert(hash, mShared.size());
+    mShared.push_back(masked);
+    return MaskedUnits::Borrow(masked);
+}
+
+void TableTextStore::EndLoad() {
+    mShared = {};
+    mSharedIndex = {};
+}
