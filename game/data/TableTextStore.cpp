@@ -10,9 +10,12 @@
 namespace {
 
 // Blocks grow with what the table has kept, so a small table takes a little and a large
-// one a few hundred blocks at most; the unused end of the last block is the only waste.
+// one many blocks of the largest size; the unused end of each table's last block is the
+// only waste. Block sizes are whole multiples of the widest alignment a claim asks for, so
+// a block's end is aligned too.
+constexpr std::size_t kBlockAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;  // what new char[] gives
 constexpr std::size_t kSmallestBlock = 1024;
-constexpr std::size_t kLargestBlock = 256 * 1024;
+constexpr std::size_t kLargestBlock = 64 * 1024;
 
 }  // namespace
 
@@ -21,8 +24,9 @@ char* TableTextStore::Claim(std::size_t bytes, std::size_t align) {
         const auto address = reinterpret_cast<std::uintptr_t>(at);
         return at + ((align - address % align) % align);
     };
-    if (mNext == nullptr || static_cast<std::size_t>(mEnd - aligned(mNext)) < bytes) {
-        const std::size_t size = std::max(bytes + align, std::clamp(mKept, kSmallestBlock, kLargestBlock));
+    if (mNext == nullptr || aligned(mNext) > mEnd || static_cast<std::size_t>(mEnd - aligned(mNext)) < bytes) {
+        std::size_t size = std::max(bytes + align, std::clamp(mKept / 2, kSmallestBlock, kLargestBlock));
+        size = (size + kBlockAlign - 1) / kBlockAlign * kBlockAlign;
         mBlocks.push_back(std::make_unique_for_overwrite<char[]>(size));
         mNext = mBlocks.back().get();
         mEnd = mNext + size;

@@ -15,15 +15,22 @@ protected:
     void TearDown() override { SecureConverter::ResetForTests(); }
 };
 
-// Views handed out keep their text while the store fills many blocks after them, and
-// line texts get their line breaks.
+// Views handed out keep their text while the store fills many blocks after them, texts of
+// odd lengths and masked units side by side, and line texts get their line breaks.
 TEST_F(TableTextStoreTest, KeptTextsStayWhileTheStoreGrows) {
+    SecureConverter::XorCode();
     TableTextStore store;
     std::vector<std::pair<std::string, std::string_view>> kept;
+    std::vector<std::pair<std::string, Masked<std::string>>> masked;
     for (int i = 0; i < 3000; ++i) {
         const std::string text = "text " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 700), 'x');
         kept.emplace_back(text, store.Keep(text));
+        if (i % 3 == 0) {
+            masked.emplace_back("masked " + text.substr(0, static_cast<std::size_t>(i % 61)), Masked<std::string>());
+            masked.back().second.SetMasked(store.KeepMasked(masked.back().first));
+        }
     }
+    for (const auto& [text, field] : masked) ASSERT_EQ(field.Get(), text);
     kept.emplace_back(std::string(300'000, 'y'), store.Keep(std::string(300'000, 'y')));  // above a block
     EXPECT_EQ(store.KeepLine("one\\ntwo\\\\n\\x\\"), "one\ntwo\\\n\\x\\");
     EXPECT_TRUE(store.Keep("").empty());
