@@ -272,8 +272,8 @@ CryptoError DecryptBytesInPlace(std::string& inputText, ByteView rgbKey, ByteVie
     return DecryptInPlace(bytes, *cipherSize, rgbKey, rgbIV, plainSize);
 }
 
-std::optional<std::size_t> Base64DecodeInPlace(std::span<char> text) {
-    return DecodeBase64(std::string_view(text.data(), text.size()), reinterpret_cast<std::uint8_t*>(text.data()));
+std::optional<std::size_t> Base64DecodeInto(std::string_view text, char* out) {
+    return DecodeBase64(text, reinterpret_cast<std::uint8_t*>(out));
 }
 
 CryptoError DecryptCipherInPlace(std::span<char> text, std::size_t cipherSize, ByteView rgbKey, ByteView rgbIV,

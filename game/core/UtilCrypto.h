@@ -56,9 +56,10 @@ CryptoResult<std::string> DecryptStringInPlace(std::string& inputText, ByteView 
 // The step before the text: leaves the plain UTF-16LE bytes in the first `plainSize` bytes
 // of `inputText` (which must not be empty).
 CryptoError DecryptBytesInPlace(std::string& inputText, ByteView rgbKey, ByteView rgbIV, std::size_t& plainSize);
-// The same in two steps, for a caller that checks the text in between: the cipher byte
-// count, or nullopt on a text that is not Base64.
-std::optional<std::size_t> Base64DecodeInPlace(std::span<char> text);
+// The same in two steps, for a caller that checks the text in between: the cipher bytes of
+// `text` written to `out` (room for text.size() / 4 * 3 + 3 bytes; it may be the text's own
+// memory) and their count, or nullopt on a text that is not Base64.
+std::optional<std::size_t> Base64DecodeInto(std::string_view text, char* out);
 CryptoError DecryptCipherInPlace(std::span<char> text, std::size_t cipherSize, ByteView rgbKey, ByteView rgbIV,
                                  std::size_t& plainSize);
 

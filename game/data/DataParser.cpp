@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <span>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "data/SharedFileBuffer.h"
 #include "data/TableIntegrity.h"
 #include "engine/base/Log.h"
+#include "engine/base/MappedFile.h"
 #include "engine/base/PageBuffer.h"
 #include "engine/base/Utf.h"
 #include "engine/resources/Resources.h"
@@ -128,10 +128,17 @@ bool DataParserBase::Load() {
 }
 
 bool DataParserBase::LoadFile(const std::string& filePath) {
-    // The file's text and its plain text live only while the table loads, in pages of their
-    // own: the part past the plain text goes back once it is decrypted, and the rest line by
-    // line as the rows are read, so a large table's text and rows are not resident together.
-    // A smaller file goes into the shared buffer while a batch loads (SharedFileBuffer).
+    const std::filesystem::path file = engine::Resources::FindFile(filePath);
+    if (file.empty()) {
+        engine::Log::Once(engine::LogLevel::Warning, "resource-missing:" + filePath,
+                          "resource not found: '" + filePath + "'");
+        return false;
+    }
+    // The stored text is read where the file's cached pages are (MappedFile) and decoded into
+    // pages that live only while the table loads: the part past the plain text goes back once
+    // it is decrypted, and the rest line by line as the rows are read, so a large table's
+    // text and rows are not resident together. A smaller file is decoded into the shared
+    // buffer while a batch loads (SharedFileBuffer).
     std::unique_ptr<engine::PageBuffer> buffer;
     char* data = nullptr;
     struct Lent {
@@ -140,53 +147,43 @@ bool DataParserBase::LoadFile(const std::string& filePath) {
             if (shared) SharedFileBuffer::GiveBack();
         }
     } lent{};
-    std::size_t storedSize = 0;
-    if (const std::filesystem::path file = engine::Resources::FindFile(filePath); !file.empty()) {
-        std::ifstream in(file, std::ios::binary | std::ios::ate);
-        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-        if (size > 0) {
-            const auto bytes = static_cast<std::size_t>(size);
-            data = SharedFileBuffer::Lend(bytes);
-            lent.shared = data != nullptr;
-            if (data == nullptr) {
-                buffer = std::make_unique<engine::PageBuffer>(bytes);
-                data = buffer->data();
-            }
-            if (data != nullptr) {
-                in.seekg(0);
-                in.read(data, size);
-                storedSize = static_cast<std::size_t>(in.gcount());
-            }
-        }
-    } else {
-        engine::Log::Once(engine::LogLevel::Warning, "resource-missing:" + filePath,
-                          "resource not found: '" + filePath + "'");
-        return false;
-    }
-    if (storedSize == 0) {
-        return false;
-    }
-    const std::span<char> stored(data, storedSize);
-    if (!DataParserChecker::Confirm(mRecordName, TableIntegrity::Hash(std::string_view(stored.data(), stored.size())))) {
-        DataParserError::Value = true;
-        engine::Log::Once(engine::LogLevel::Error, "DataParser.check." + mRecordName,
-                          "data file " + filePath + " failed its integrity check; the table stays empty");
-        return false;
-    }
-    // A file that passes its check and still does not open is treated like a failed check:
-    // the table stays empty and the start error is raised, so the build goes on.
-    static const DataSecurity dataSecurity = DataSecurity::ForTables();
     std::size_t plainSize = 0;
-    const std::optional<std::size_t> cipherSize = Util::Base64DecodeInPlace(stored);
-    if (!cipherSize || Util::DecryptCipherInPlace(stored, *cipherSize, dataSecurity.Key(), dataSecurity.IV(),
-                                                  plainSize) != Util::CryptoError::None) {
-        DataParserError::Value = true;
-        engine::Log::Once(engine::LogLevel::Error, "DataParser.envelope." + mRecordName,
-                          "data file " + filePath + " passed its check but does not decrypt; the table stays empty");
-        return false;
+    {
+        const engine::MappedFile mapped(file);
+        const std::string_view stored = mapped.bytes();
+        if (stored.empty()) {
+            return false;
+        }
+        if (!DataParserChecker::Confirm(mRecordName, TableIntegrity::Hash(stored))) {
+            DataParserError::Value = true;
+            engine::Log::Once(engine::LogLevel::Error, "DataParser.check." + mRecordName,
+                              "data file " + filePath + " failed its integrity check; the table stays empty");
+            return false;
+        }
+        const std::size_t room = stored.size() / 4 * 3 + 3;
+        data = SharedFileBuffer::Lend(room);
+        lent.shared = data != nullptr;
+        if (data == nullptr) {
+            buffer = std::make_unique<engine::PageBuffer>(room);
+            data = buffer->data();
+        }
+        if (data == nullptr) {
+            return false;
+        }
+        // A file that passes its check and still does not open is treated like a failed
+        // check: the table stays empty and the start error is raised, so the build goes on.
+        static const DataSecurity dataSecurity = DataSecurity::ForTables();
+        const std::optional<std::size_t> cipherSize = Util::Base64DecodeInto(stored, data);
+        if (!cipherSize || Util::DecryptCipherInPlace(std::span<char>(data, room), *cipherSize, dataSecurity.Key(),
+                                                      dataSecurity.IV(), plainSize) != Util::CryptoError::None) {
+            DataParserError::Value = true;
+            engine::Log::Once(engine::LogLevel::Error, "DataParser.envelope." + mRecordName,
+                              "data file " + filePath + " passed its check but does not decrypt; the table stays empty");
+            return false;
+        }
     }
     if (buffer) buffer->Release(plainSize, buffer->size());
-    LoadUtf16Le(reinterpret_cast<const unsigned char*>(stored.data()), plainSize, buffer.get());
+    LoadUtf16Le(reinterpret_cast<const unsigned char*>(data), plainSize, buffer.get());
     return true;
 }
 

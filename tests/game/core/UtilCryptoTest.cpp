@@ -106,7 +106,7 @@ TEST(UtilCrypto, Base64DecodesEveryLengthAndPositionLikeOpenSsl) {
         ASSERT_EQ(static_cast<std::size_t>(decoded) - (text.ends_with("==") ? 2 : text.ends_with("=") ? 1 : 0), n);
         EXPECT_EQ(Util::Base64Decode(text), Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n))) << n;
         std::string inPlace = text;
-        const auto size = Util::Base64DecodeInPlace(inPlace);
+        const auto size = Util::Base64DecodeInto(inPlace, inPlace.data());
         ASSERT_TRUE(size.has_value()) << n;
         EXPECT_EQ(Bytes(inPlace.begin(), inPlace.begin() + static_cast<std::ptrdiff_t>(*size)),
                   Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)))
