@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -119,13 +121,52 @@ MaskedUnits MaskUtf8(std::string_view plain) {
 
 std::size_t MaskUtf8Into(std::string_view plain, char16_t* units) {
     const auto mask = static_cast<char16_t>(SecureConverter::XorCode() & 0xFFFF);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(plain.data());
+    const std::size_t size = plain.size();
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < plain.size();) {
-        const auto byte = static_cast<unsigned char>(plain[pos]);
+    for (std::size_t pos = 0; pos < size;) {
+        // Eight ASCII bytes at a time, the bulk of identifiers and names: each byte is spread
+        // to a unit of its own and the eight units are masked and stored at once.
+        if constexpr (std::endian::native == std::endian::little) {
+            const std::uint64_t masks = mask * 0x0001000100010001ull;
+            const auto spread = [](std::uint64_t four) {
+                four = (four | (four << 16)) & 0x0000FFFF0000FFFFull;
+                return (four | (four << 8)) & 0x00FF00FF00FF00FFull;
+            };
+            while (pos + 8 <= size) {
+                std::uint64_t eight;
+                std::memcpy(&eight, bytes + pos, sizeof eight);
+                if ((eight & 0x8080808080808080ull) != 0) break;
+                const std::uint64_t low = spread(eight & 0xFFFFFFFFull) ^ masks;
+                const std::uint64_t high = spread(eight >> 32) ^ masks;
+                std::memcpy(units + count, &low, sizeof low);
+                std::memcpy(units + count + 4, &high, sizeof high);
+                count += 8;
+                pos += 8;
+            }
+            if (pos >= size) break;
+        }
+        const unsigned char byte = bytes[pos];
         if (byte < 0x80) {
             units[count++] = static_cast<char16_t>(byte ^ mask);
             ++pos;
             continue;
+        }
+        // Well-formed two- and three-byte letters directly; everything else (four bytes, and
+        // every ill-formed sequence, which becomes U+FFFD) through the decoder.
+        const auto continuation = [&](std::size_t at) { return at < size && (bytes[at] & 0xC0) == 0x80; };
+        if (byte >= 0xC2 && byte <= 0xDF && continuation(pos + 1)) {
+            units[count++] = static_cast<char16_t>((((byte & 0x1F) << 6) | (bytes[pos + 1] & 0x3F)) ^ mask);
+            pos += 2;
+            continue;
+        }
+        if ((byte & 0xF0) == 0xE0 && continuation(pos + 1) && continuation(pos + 2)) {
+            const char32_t code = ((byte & 0x0F) << 12) | ((bytes[pos + 1] & 0x3F) << 6) | (bytes[pos + 2] & 0x3F);
+            if (code >= 0x800 && (code < 0xD800 || code > 0xDFFF)) {
+                units[count++] = static_cast<char16_t>(code ^ mask);
+                pos += 3;
+                continue;
+            }
         }
         char32_t code = engine::Utf::DecodeNext(plain, pos);
         if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) code = engine::Utf::kReplacement;

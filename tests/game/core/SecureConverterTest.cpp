@@ -158,6 +158,24 @@ TEST_F(SecureConverterTest, MaskedTextsReadBackAsTheirUtf16RoundTrip) {
             EXPECT_EQ(fromView.Get(), expected) << code;
         }
     }
+    // Runs of ASCII are masked eight bytes at a time and well-formed letters of two and
+    // three bytes without the decoder: every form, well-formed or not, at every offset of a
+    // long run reads back the same.
+    const std::string forms[] = {
+        "\xD0\xAF",     "\xE6\x97\xA5", "\xF0\x9F\x8E\xAE", "\xED\xA0\x80", "\xE0\x80\x80",
+        "\xE6\x41\x42", "\xC1\xBF",     "\xE6\x97",         "\xFF",         "\xEF\xBF\xBF",
+    };
+    UseCode(4660, 4660, 4660);
+    for (const std::string& form : forms) {
+        for (std::size_t at = 0; at <= 17; ++at) {
+            for (const bool atEnd : {false, true}) {
+                std::string text = std::string(at, 'k') + form;
+                if (!atEnd) text += "0123456789abcdef";
+                Masked<std::string> masked = text;
+                EXPECT_EQ(masked.Get(), engine::Utf::ToUtf8(engine::Utf::ToUtf16(text))) << at;
+            }
+        }
+    }
 }
 
 }  // namespace
