@@ -1,5 +1,6 @@
 #include "engine/base/Utf.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -168,33 +169,43 @@ std::size_t WriteUtf16Le(const unsigned char* bytes, std::size_t size, char* out
             }
             if (i >= units) break;
         }
-        const char32_t u = unit(i++);
-        if (u < 0xD800 || u > 0xDFFF) {
-            // One to three bytes without a branch on the length: letters of the other scripts
-            // come between ASCII spaces and punctuation, which a branch would mispredict. Four
-            // bytes are written and the pointer moves by the length (the text has room).
-            const std::uint32_t one = u;
-            const std::uint32_t two = (0xC0 | (u >> 6)) | ((0x80 | (u & 0x3F)) << 8);
-            const std::uint32_t three =
-                (0xE0 | (u >> 12)) | ((0x80 | ((u >> 6) & 0x3F)) << 8) | ((0x80 | (u & 0x3F)) << 16);
-            const std::uint32_t length = 1 + (u >= 0x80 ? 1 : 0) + (u >= 0x800 ? 1 : 0);
-            const std::uint32_t bytes4 = length == 1 ? one : length == 2 ? two : three;
-            if constexpr (std::endian::native == std::endian::little) {
-                std::memcpy(o, &bytes4, 4);
+        // Then a stretch of eight units one by one before ASCII is looked for again: letters
+        // of the other scripts come in words, and a test for ASCII after each would fail.
+        const std::size_t stretch = std::min(units, i + 8);
+        while (i < stretch) {
+            const char32_t u = unit(i++);
+            if (u - 0xD800 >= 0x800) {
+                // One to three bytes without a branch on the length: letters of the other
+                // scripts come between ASCII spaces and punctuation, which a branch would
+                // mispredict. Four bytes are written and the pointer moves by the length (the
+                // text has room).
+                const std::uint32_t one = u;
+                const std::uint32_t two = (0xC0 | (u >> 6)) | ((0x80 | (u & 0x3F)) << 8);
+                const std::uint32_t three =
+                    (0xE0 | (u >> 12)) | ((0x80 | ((u >> 6) & 0x3F)) << 8) | ((0x80 | (u & 0x3F)) << 16);
+                const std::uint32_t isTwo = u >= 0x80 ? 1 : 0;
+                const std::uint32_t isThree = u >= 0x800 ? 1 : 0;
+                const std::uint32_t length = 1 + isTwo + isThree;
+                // all ones for the form the length picks, zero for the others
+                const std::uint32_t bytes4 = (one & (isTwo - 1)) | (two & ((isTwo ^ isThree) * 0xFFFFFFFFu)) |
+                                             (three & (0u - isThree));
+                if constexpr (std::endian::native == std::endian::little) {
+                    std::memcpy(o, &bytes4, 4);
+                } else {
+                    for (std::uint32_t b = 0; b < length; ++b) o[b] = static_cast<char>(bytes4 >> (8 * b));
+                }
+                o += length;
+            } else if (u <= 0xDBFF && i < units && unit(i) >= 0xDC00 && unit(i) <= 0xDFFF) {
+                const char32_t code = 0x10000 + ((u - 0xD800) << 10) + (unit(i++) - 0xDC00);
+                *o++ = static_cast<char>(0xF0 | (code >> 18));
+                *o++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+                *o++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                *o++ = static_cast<char>(0x80 | (code & 0x3F));
             } else {
-                for (std::uint32_t b = 0; b < length; ++b) o[b] = static_cast<char>(bytes4 >> (8 * b));
+                *o++ = '\xEF';
+                *o++ = '\xBF';
+                *o++ = '\xBD';
             }
-            o += length;
-        } else if (u <= 0xDBFF && i < units && unit(i) >= 0xDC00 && unit(i) <= 0xDFFF) {
-            const char32_t code = 0x10000 + ((u - 0xD800) << 10) + (unit(i++) - 0xDC00);
-            *o++ = static_cast<char>(0xF0 | (code >> 18));
-            *o++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            *o++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            *o++ = static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            *o++ = '\xEF';
-            *o++ = '\xBF';
-            *o++ = '\xBD';
         }
     }
     if (size % 2 != 0) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace engine {
 
 TEST(Utf, WellFormedTextRoundTripsThroughUtf16) {
@@ -54,6 +57,39 @@ TEST(Utf, ByteOrderMarkAndWhiteSpace) {
     EXPECT_EQ(Utf::Trim("\xE3\x80\x80 \t(1, 2)\xC2\xA0\n"), "(1, 2)");
     EXPECT_EQ(Utf::Trim("\xEF\xBB\xBFx"), "\xEF\xBB\xBFx");
     EXPECT_EQ(Utf::Trim(" \r\n"), "");
+}
+
+// UTF-16LE bytes become UTF-8 in steps of eight and four ASCII units and in stretches of
+// eight others: every unit form (one to three bytes, a pair, unpaired surrogates) at every
+// offset of an ASCII run, inside and at the end of the text, and an odd last byte, give
+// what the units give one by one.
+TEST(Utf, Utf16LeBytesBecomeTheUtf8OfTheirUnitsAtEveryOffset) {
+    const std::u16string forms[] = {
+        u"\u00E9",        u"\u4E2D",       u"\u0E01 \u0E02", u"\U0001F600",
+        {char16_t(0xD800)}, {char16_t(0xDC00), u'x'}, u"\uFFFF\u07FF\u0080\u0800",
+        u"\uAC00\uAC01\uAC02\uAC03\uAC04\uAC05\uAC06\uAC07\uAC08\u0430",
+        u"\uAC00\uAC01\uAC02\uAC03\uAC04\uAC05\uAC06\U0001F600",
+    };
+    for (const std::u16string& form : forms) {
+        for (std::size_t at = 0; at <= 17; ++at) {
+            for (const bool atEnd : {false, true}) {
+                std::u16string text = std::u16string(at, u'k') + form;
+                if (!atEnd) text += u"0123456789abcdef\u00E9";
+                std::vector<unsigned char> bytes;
+                for (const char16_t u : text) {
+                    bytes.push_back(static_cast<unsigned char>(u & 0xFF));
+                    bytes.push_back(static_cast<unsigned char>(u >> 8));
+                }
+                std::string out = "kept ";
+                Utf::AppendUtf16Le(out, bytes.data(), bytes.size());
+                EXPECT_EQ(out, "kept " + Utf::ToUtf8(text)) << at;
+                bytes.push_back('z');
+                std::string odd;
+                Utf::AppendUtf16Le(odd, bytes.data(), bytes.size());
+                EXPECT_EQ(odd, Utf::ToUtf8(text) + "\xEF\xBF\xBD") << at;
+            }
+        }
+    }
 }
 
 }  // namespace engine
