@@ -1,6 +1,8 @@
 #include "engine/base/Quaternion.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/base/Mathf.h"
 
@@ -18,6 +20,16 @@ float NormalizeDegrees(float degrees) {
 }  // namespace
 
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
+    if (std::bit_cast<std::uint32_t>(xDegrees) == 0 && std::bit_cast<std::uint32_t>(yDegrees) == 0) {
+        // A turn about z alone (most of a 2D game's): the turns about x and y below are then
+        // the identity with +0 parts, and the z turn is the one AngleAxis gives for the unit z
+        // axis, without its normalization and its two other sines. The products with the
+        // identity stay: they set the zero signs (and spread a NaN) as the general form does.
+        const float half = zDegrees * Mathf::Deg2Rad * 0.5f;
+        const float s = std::sin(half);
+        const Quaternion qz{0.0f * s, 0.0f * s, s, std::cos(half)};
+        return identity() * (identity() * qz);
+    }
     Quaternion qx = AngleAxis(xDegrees, Vector3::right());
     Quaternion qy = AngleAxis(yDegrees, Vector3::up());
     Quaternion qz = AngleAxis(zDegrees, Vector3::forward());

@@ -126,14 +126,28 @@ void Transform::SetRotation(const Quaternion& value) {
     SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value);
 }
 
-void Transform::MarkSubtreeDirty() {
+void Transform::MarkSubtreeDirty(bool linear) {
     // a transform already dirty was counted when it turned so: no reader has seen it since
     worldDirty_ = true;
     ++worldChanges_;
-    for (Transform* child : children_) child->MarkWorldDirty();
+    if (linear) {
+        linearDirty_ = true;
+        ++linearChanges_;
+        for (Transform* child : children_) child->MarkLinearDirty();
+    } else {
+        for (Transform* child : children_) child->MarkWorldDirty();
+    }
 }
 
 void Transform::RefreshWorld() const {
+    if (!linearDirty_) {
+        // Only translations changed here and up the chain (a turn or scale marks the subtree
+        // below it), so the kept axes are what the full composition gives; the translation is
+        // composed as below.
+        world_.translation = parent_ ? parent_->World().Apply(localPosition_) : localPosition_;
+        worldDirty_ = false;
+        return;
+    }
     WorldPlacement local;
     if (UnturnedAxes(localRotation_, localScale_)) {
         // what the products below give under the identity, to the bit: x + 0 turns -0 into +0
@@ -160,6 +174,7 @@ void Transform::RefreshWorld() const {
         world_ = local;
     }
     worldDirty_ = false;
+    linearDirty_ = false;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const { return World().Apply(local); }

@@ -52,21 +52,26 @@ public:
     const Quaternion& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& value) {
         localRotation_ = value;
-        MarkWorldDirty();
+        MarkLinearDirty();
     }
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& value) {
         localScale_ = value;
-        MarkWorldDirty();
+        MarkLinearDirty();
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     // world placement
     // The position alone needs none of the world axes: while they wait for a refresh it is
-    // composed from the parent's placement as the refresh composes it, to the bit.
+    // composed from the parent's placement as the refresh composes it, to the bit. When only
+    // translations changed up the chain, the refresh is that composition alone, so it is done.
     Vector3 position() const {
         if (!worldDirty_) return world_.translation;
+        if (!linearDirty_) {
+            RefreshWorld();
+            return world_.translation;
+        }
         return parent_ ? parent_->World().Apply(localPosition_) : localPosition_;
     }
     void SetPosition(const Vector3& value);
@@ -96,6 +101,11 @@ public:
     // reader that kept the count from its last read knows, while it is the same, that every
     // world value it derived then still holds; the count may wrap.
     std::uint32_t worldChanges() const { return worldChanges_; }
+    // Counts the changes of the world rotation and scale alone (a turn, a scale or a new
+    // parent, here or up the chain), which leave the world axes as they were when it is the
+    // same: a reader that kept it after a read of rotation(), lossyScale() or the axes
+    // (TransformVector) may then take a change of worldChanges() for a move alone.
+    std::uint32_t linearChanges() const { return linearChanges_; }
 
 private:
     friend class GameObject;
@@ -117,23 +127,31 @@ private:
     };
 
     void RemoveChild(Transform* child);
+    // a move: the world translations below wait for their refresh, the axes still hold
     void MarkWorldDirty() {
-        if (!worldDirty_) MarkSubtreeDirty();
+        if (!worldDirty_) MarkSubtreeDirty(false);
     }
-    // Marks this and every descendant; a dirty transform's descendants are all dirty already.
-    void MarkSubtreeDirty();
+    // a turn, a scale or a new parent: every world value below waits for its refresh
+    void MarkLinearDirty() {
+        if (!linearDirty_) MarkSubtreeDirty(true);
+    }
+    // Marks this and every descendant (its axes too when linear); a transform marked so has
+    // all its descendants marked so already.
+    void MarkSubtreeDirty(bool linear = true);
     const WorldPlacement& World() const {
         if (worldDirty_) RefreshWorld();
         return world_;
     }
     void RefreshWorld() const;
 
-    // the local placement and the dirty flag side by side: a move reads and writes only these
+    // the local placement and the dirty flags side by side: a move reads and writes only these
     Vector3 localPosition_;
-    mutable bool worldDirty_ = true;
+    mutable bool worldDirty_ = true;   // the world values wait for a refresh
+    mutable bool linearDirty_ = true;  // so do the world axes, rotation and scale (only while worldDirty_)
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     std::uint32_t worldChanges_ = 0;
+    std::uint32_t linearChanges_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     // world cache

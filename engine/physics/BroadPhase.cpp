@@ -67,13 +67,44 @@ void BroadPhase::Move(int id, const b2AABB& box) {
     assert(e.live);
     int x0, y0, x1, y1;
     const bool fits = Cells(box, x0, y0, x1, y1);
-    if (fits && !e.big && x0 == e.x0 && y0 == e.y0 && x1 == e.x1 && y1 == e.y1) {
+    if (fits && !e.big) {
+        if (x0 != e.x0 || y0 != e.y0 || x1 != e.x1 || y1 != e.y1) Refile(id, x0, y0, x1, y1);
         e.box = box;
         return;
     }
     Delist(id);
     e.box = box;
     Enlist(id);
+}
+
+void BroadPhase::Refile(int id, int x0, int y0, int x1, int y1) {
+    Entry& e = entries_[static_cast<std::size_t>(id)];
+    const auto within = [](int x, int y, int ax0, int ay0, int ax1, int ay1) {
+        return x >= ax0 && x <= ax1 && y >= ay0 && y <= ay1;
+    };
+    // Out of the buckets of the cells it leaves, unless a cell it covers still lies in one:
+    // it is filed once per bucket.
+    for (int y = e.y0; y <= e.y1; ++y) {
+        for (int x = e.x0; x <= e.x1; ++x) {
+            if (within(x, y, x0, y0, x1, y1)) continue;
+            const std::size_t bucket = Bucket(x, y, e.layer);
+            bool kept = false;
+            for (int ky = y0; ky <= y1 && !kept; ++ky) {
+                for (int kx = x0; kx <= x1 && !kept; ++kx) kept = Bucket(kx, ky, e.layer) == bucket;
+            }
+            if (!kept) UnfileAt(bucket, id);
+        }
+    }
+    const int old0 = e.x0, oldY0 = e.y0, old1 = e.x1, oldY1 = e.y1;
+    e.x0 = x0;
+    e.y0 = y0;
+    e.x1 = x1;
+    e.y1 = y1;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            if (!within(x, y, old0, oldY0, old1, oldY1)) FileAt(Bucket(x, y, e.layer), id);
+        }
+    }
 }
 
 void BroadPhase::Remove(int id) {
@@ -133,44 +164,46 @@ void BroadPhase::File(int id) {
     const Entry& e = entries_[static_cast<std::size_t>(id)];
     if (++filedOn_[e.layer] == 1 && e.layer != kNoLayer) filedLayers_ |= 1u << e.layer;
     for (int y = e.y0; y <= e.y1; ++y) {
-        for (int x = e.x0; x <= e.x1; ++x) {
-            // two of its cells may share a bucket: it is filed there once, so that a pair is
-            // never seen twice
-            int& head = heads_[Bucket(x, y, e.layer)];
-            bool filed = false;
-            for (int n = head; n >= 0 && !filed; n = nodes_[static_cast<std::size_t>(n)].next) {
-                filed = nodes_[static_cast<std::size_t>(n)].entry == id;
-            }
-            if (filed) continue;
-            int node = freeNode_;
-            if (node >= 0) {
-                freeNode_ = nodes_[static_cast<std::size_t>(node)].next;
-            } else {
-                node = static_cast<int>(nodes_.size());
-                nodes_.emplace_back();
-            }
-            nodes_[static_cast<std::size_t>(node)] = Node{id, head};
-            head = node;
-        }
+        for (int x = e.x0; x <= e.x1; ++x) FileAt(Bucket(x, y, e.layer), id);
     }
+}
+
+void BroadPhase::FileAt(std::size_t bucket, int id) {
+    // two of its cells may share a bucket: it is filed there once, so that a pair is never
+    // seen twice
+    int& head = heads_[bucket];
+    for (int n = head; n >= 0; n = nodes_[static_cast<std::size_t>(n)].next) {
+        if (nodes_[static_cast<std::size_t>(n)].entry == id) return;
+    }
+    int node = freeNode_;
+    if (node >= 0) {
+        freeNode_ = nodes_[static_cast<std::size_t>(node)].next;
+    } else {
+        node = static_cast<int>(nodes_.size());
+        nodes_.emplace_back();
+    }
+    nodes_[static_cast<std::size_t>(node)] = Node{id, head};
+    head = node;
 }
 
 void BroadPhase::Unfile(int id) {
     const Entry& e = entries_[static_cast<std::size_t>(id)];
     if (--filedOn_[e.layer] == 0 && e.layer != kNoLayer) filedLayers_ &= ~(1u << e.layer);
     for (int y = e.y0; y <= e.y1; ++y) {
-        for (int x = e.x0; x <= e.x1; ++x) {
-            int* link = &heads_[Bucket(x, y, e.layer)];
-            while (*link >= 0 && nodes_[static_cast<std::size_t>(*link)].entry != id) {
-                link = &nodes_[static_cast<std::size_t>(*link)].next;
-            }
-            if (*link < 0) continue;  // its earlier cell of this bucket took it out
-            const int node = *link;
-            *link = nodes_[static_cast<std::size_t>(node)].next;
-            nodes_[static_cast<std::size_t>(node)].next = freeNode_;
-            freeNode_ = node;
-        }
+        for (int x = e.x0; x <= e.x1; ++x) UnfileAt(Bucket(x, y, e.layer), id);
     }
+}
+
+void BroadPhase::UnfileAt(std::size_t bucket, int id) {
+    int* link = &heads_[bucket];
+    while (*link >= 0 && nodes_[static_cast<std::size_t>(*link)].entry != id) {
+        link = &nodes_[static_cast<std::size_t>(*link)].next;
+    }
+    if (*link < 0) return;  // its earlier cell of this bucket took it out
+    const int node = *link;
+    *link = nodes_[static_cast<std::size_t>(node)].next;
+    nodes_[static_cast<std::size_t>(node)].next = freeNode_;
+    freeNode_ = node;
 }
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 // buckets, files every entry's box under the cells it covers, apart for each layer. A bucket
 // is a list threaded through one pool of nodes, so
 // once the pool has grown to the most filings a scene had, filing allocates nothing. An entry is filed again only when its box comes to cover
-// other cells, so most steps of a moving collider cost a few compares here. A box too large
+// other cells, and then only under the cells it enters and out of those it leaves, so most
+// steps of a moving collider cost a few compares here. A box too large
 // for the grid, or not finite, goes on a short list tested against every entry.
 //
 // ForEachPair visits each pair of entries whose boxes overlap (touching counts, as in
@@ -69,6 +70,10 @@ private:
     static bool Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1);
     void File(int id);
     void Unfile(int id);
+    void FileAt(std::size_t bucket, int id);
+    void UnfileAt(std::size_t bucket, int id);
+    // from the cells it covers to the cells x0..x1, y0..y1: only the buckets that differ
+    void Refile(int id, int x0, int y0, int x1, int y1);
     void Enlist(int id);
     void Delist(int id);
 

@@ -76,6 +76,7 @@ private:
     std::size_t slot_ = 0; // place in the world's list
     int contacts_ = 0;     // current contacts it is part of
     std::uint32_t placedFor_ = 0;  // the transform's worldChanges() when last placed
+    std::uint32_t shapedFor_ = 0;  // its linearChanges() when the pieces were last checked
     bool placed_ = false;          // placed since it entered the world
     // what its broad-phase filter was made from: its object's layer, the layers its object's
     // receivers listened to and the world's matrix changes; the receivers were gathered at

@@ -151,11 +151,15 @@ void PhysicsWorld::SyncOne(Collider* collider) {
         return;
     }
     // The pieces hold the object's rotation and scale, so a collider that only moved keeps
-    // them and is only placed anew.
+    // them and is only placed anew; its axes are not even read while the transform says only
+    // translations changed.
     const Vector3 origin = t->position();
-    const Vector3 xAxis = t->TransformVector(Vector3::right());
-    const Vector3 yAxis = t->TransformVector(Vector3::up());
-    collider->RefreshShape(LinearMap2{{xAxis.x, xAxis.y}, {yAxis.x, yAxis.y}});
+    if (!collider->placed_ || collider->shapeDirty_ || t->linearChanges() != collider->shapedFor_) {
+        const Vector3 xAxis = t->TransformVector(Vector3::right());
+        const Vector3 yAxis = t->TransformVector(Vector3::up());
+        collider->RefreshShape(LinearMap2{{xAxis.x, xAxis.y}, {yAxis.x, yAxis.y}});
+        collider->shapedFor_ = t->linearChanges();
+    }
     ColliderShape& shape = *collider->shape_;
     collider->depth_ = origin.z;
     shape.PlaceAt(b2Vec2(origin.x, origin.y));

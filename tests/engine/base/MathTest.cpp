@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "engine/base/Bounds.h"
@@ -72,6 +75,22 @@ TEST(Quaternion, EulerRoundTripsAndComposesZThenXThenY) {
         Quaternion composed = Quaternion::AngleAxis(a.y, Vector3::up()) * Quaternion::AngleAxis(a.x, Vector3::right()) *
                               Quaternion::AngleAxis(a.z, Vector3::forward());
         EXPECT_TRUE(composed == q);
+    }
+    // A turn about z alone takes a shorter way: it must be the general composition to the
+    // bit, zero signs and NaN included; x or y of -0 keep the general way.
+    const float zTurns[] = {0.0f, -0.0f, 30.0f, -30.0f, 90.0f, 180.0f, -180.0f, 359.9f, 1e-40f, -1e30f,
+                            std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    auto bits = [](const Quaternion& q) {
+        std::array<std::uint32_t, 4> out;
+        std::memcpy(out.data(), &q.x, sizeof(out));
+        return out;
+    };
+    for (float x : {0.0f, -0.0f}) {
+        for (float z : zTurns) {
+            const Quaternion general = Quaternion::AngleAxis(0.0f, Vector3::up()) *
+                                       (Quaternion::AngleAxis(x, Vector3::right()) * Quaternion::AngleAxis(z, Vector3::forward()));
+            EXPECT_EQ(bits(Quaternion::Euler(x, 0.0f, z)), bits(general)) << x << " " << z;
+        }
     }
     Vector3 e = Quaternion::Euler(0, 0, -45).eulerAngles();
     EXPECT_NEAR(e.z, 315.0f, 1e-3f);

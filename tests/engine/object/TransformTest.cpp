@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "engine/object/LayerMask.h"
@@ -102,28 +103,29 @@ Quaternion RotationThroughChain(const Transform* t) {
 struct CacheCase {
     const char* name;
     std::function<void(Transform* top, Transform* mid, Transform* leaf, Transform* other)> change;
+    bool turnsOrScales;  // whether the leaf's world axes may differ after it
 };
 
 // World values are read (and cached) first, then something up the chain changes: every
 // read after it must see the change, through any number of levels.
 TEST_F(Placement, CachedWorldValuesFollowEveryChangeUpTheChain) {
     const CacheCase cases[] = {
-        {"top moves", [](Transform* top, Transform*, Transform*, Transform*) { top->SetLocalPosition({5, -3, 0}); }},
-        {"top turns", [](Transform* top, Transform*, Transform*, Transform*) { top->SetLocalEulerAngles({0, 0, 30}); }},
-        {"middle flips", [](Transform*, Transform* mid, Transform*, Transform*) { mid->SetLocalScale({-1, 2, 1}); }},
-        {"middle placed in world", [](Transform*, Transform* mid, Transform*, Transform*) { mid->SetPosition({1, 1, 0}); }},
+        {"top moves", [](Transform* top, Transform*, Transform*, Transform*) { top->SetLocalPosition({5, -3, 0}); }, false},
+        {"top turns", [](Transform* top, Transform*, Transform*, Transform*) { top->SetLocalEulerAngles({0, 0, 30}); }, true},
+        {"middle flips", [](Transform*, Transform* mid, Transform*, Transform*) { mid->SetLocalScale({-1, 2, 1}); }, true},
+        {"middle placed in world", [](Transform*, Transform* mid, Transform*, Transform*) { mid->SetPosition({1, 1, 0}); }, false},
         {"middle rotated in world", [](Transform*, Transform* mid, Transform*, Transform*) {
              mid->Rotate({0, 0, 45}, true);
-         }},
+         }, true},
         {"middle re-parented keeping locals", [](Transform*, Transform* mid, Transform*, Transform* other) {
              mid->SetParent(other, false);
-         }},
-        {"leaf translated", [](Transform*, Transform*, Transform* leaf, Transform*) { leaf->Translate({1, 0, 0}); }},
+         }, true},
+        {"leaf translated", [](Transform*, Transform*, Transform* leaf, Transform*) { leaf->Translate({1, 0, 0}); }, false},
         {"other moves after the re-parent", [](Transform*, Transform* mid, Transform*, Transform* other) {
              mid->SetParent(other, false);
              (void)mid->position();
              other->SetLocalPosition({0, 9, 0});
-         }},
+         }, true},
     };
     for (const CacheCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,10 +147,16 @@ TEST_F(Placement, CachedWorldValuesFollowEveryChangeUpTheChain) {
         (void)leaf->rotation();
         (void)leaf->lossyScale();
         const std::uint32_t seen = leaf->worldChanges();
+        const std::uint32_t seenLinear = leaf->linearChanges();
         (void)leaf->position();
         EXPECT_EQ(leaf->worldChanges(), seen) << "a read changes nothing";
         c.change(top, mid, leaf, other);
         EXPECT_NE(leaf->worldChanges(), seen) << "a cache keyed by the count must see the change";
+        if (c.turnsOrScales) {
+            EXPECT_NE(leaf->linearChanges(), seenLinear) << "a cache of the axes must see the turn or scale";
+        } else {
+            EXPECT_EQ(leaf->linearChanges(), seenLinear) << "a move keeps the axes";
+        }
         EXPECT_TRUE(leaf->position() == PointThroughChain(leaf, Vector3::zero()));
         EXPECT_TRUE(leaf->TransformPoint({1, 1, 0}) == PointThroughChain(leaf, {1, 1, 0}));
         EXPECT_TRUE(leaf->rotation() == RotationThroughChain(leaf));
@@ -215,6 +223,62 @@ TEST_F(Placement, APositionReadBeforeTheRefreshIsTheRefreshedOneToTheBit) {
                 EXPECT_EQ(bits(early[0]), bits(top->position()));
                 EXPECT_EQ(bits(early[1]), bits(mid->position()));
                 EXPECT_EQ(bits(early[2]), bits(leaf->position()));
+            }
+        }
+    }
+}
+
+// After moves alone, a refresh composes only the translations over the axes it kept: every
+// world value must be what a chain placed afresh with the same local values gives, to the bit
+// (zeros of either sign, flips, turns, a zero scale, moves at any level of the chain).
+TEST_F(Placement, WorldValuesAfterMovesAloneAreTheFullRefreshsToTheBit) {
+    struct Chain {
+        Transform* t[3];
+    };
+    auto make = [](const Vector3& turn, const Vector3& scale) {
+        Chain c{};
+        for (Transform*& t : c.t) t = GameObject::Create("Link")->transform();
+        c.t[1]->SetParent(c.t[0], false);
+        c.t[2]->SetParent(c.t[1], false);
+        c.t[0]->SetLocalEulerAngles(turn);
+        c.t[0]->SetLocalScale(scale);
+        c.t[1]->SetLocalScale({scale.y, scale.x, scale.z});
+        c.t[2]->SetLocalEulerAngles({turn.z, turn.x, -turn.y});
+        return c;
+    };
+    auto bits = [](const Vector3& v) {
+        std::uint32_t out[3];
+        std::memcpy(out, &v.x, sizeof(out));
+        return std::vector<std::uint32_t>(out, out + 3);
+    };
+    auto qbits = [](const Quaternion& q) {
+        std::uint32_t out[4];
+        std::memcpy(out, &q.x, sizeof(out));
+        return std::vector<std::uint32_t>(out, out + 4);
+    };
+    const Vector3 turns[] = {{0, 0, 0}, {0, 0, 180}, {0, 0, -33}, {10, 20, -70}};
+    const Vector3 scales[] = {{1, 1, 1}, {-1, 1, 1}, {2, -0.5f, 1}, {0, 1, -0.0f}};
+    const Vector3 places[] = {{0.0f, -0.0f, 0.0f}, {-0.0f, -0.0f, -0.0f}, {1.5f, -2.25f, 0.0f}, {-1e-40f, 3e30f, -0.0f}};
+    for (const Vector3& turn : turns) {
+        for (const Vector3& scale : scales) {
+            Chain moved = make(turn, scale);
+            (void)moved.t[2]->rotation();  // the axes are kept from here on
+            for (std::size_t step = 0; step < std::size(places) * 3; ++step) {
+                const Vector3& place = places[step % std::size(places)];
+                moved.t[step % 3]->SetLocalPosition(place);
+                if (step % 2 == 0) (void)moved.t[1]->position();  // a refresh part way up, at times
+                Chain fresh = make(turn, scale);
+                for (int i = 0; i < 3; ++i) fresh.t[i]->SetLocalPosition(moved.t[i]->localPosition());
+                for (int i = 2; i >= 0; --i) {
+                    SCOPED_TRACE(testing::Message() << "turn " << turn.z << " scale " << scale.x << " step " << step
+                                                    << " link " << i);
+                    EXPECT_EQ(bits(moved.t[i]->position()), bits(fresh.t[i]->position()));
+                    for (const Vector3& axis : {Vector3::right(), Vector3::up(), Vector3::forward()}) {
+                        EXPECT_EQ(bits(moved.t[i]->TransformVector(axis)), bits(fresh.t[i]->TransformVector(axis)));
+                    }
+                    EXPECT_EQ(qbits(moved.t[i]->rotation()), qbits(fresh.t[i]->rotation()));
+                    EXPECT_EQ(bits(moved.t[i]->lossyScale()), bits(fresh.t[i]->lossyScale()));
+                }
             }
         }
     }

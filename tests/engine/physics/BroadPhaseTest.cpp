@@ -117,6 +117,68 @@ TEST(BroadPhaseTest, FindsEveryPairOnceAsATestOfEveryPairDoesThroughMovesAddsRem
     EXPECT_GT(pairsSeen, 20000u) << "the crowd should overlap a lot";
 }
 
+// Entries a few cells wide stepping cell by cell over a carpet of small listeners, one in
+// every cell: an entry is filed once per bucket, and two of its cells may share one, so as it
+// leaves one of them it must stay filed for the other. Every step against a test of every pair.
+TEST(BroadPhaseTest, EntriesSteppingCellByCellKeepEveryPairOfTheCellsTheyStillCover) {
+    XorShiftRandom random(7u);
+    BroadPhase grid;
+    constexpr int kSide = 24;
+    std::vector<std::pair<int, b2AABB>> listeners, movers;
+    for (int y = -kSide / 2; y < kSide / 2; ++y) {
+        for (int x = -kSide / 2; x < kSide / 2; ++x) {
+            const b2AABB box{b2Vec2(x + 0.4f, y + 0.4f), b2Vec2(x + 0.6f, y + 0.6f)};
+            const int id = grid.Add(reinterpret_cast<void*>(static_cast<std::intptr_t>(listeners.size() + 1)), box);
+            grid.SetFilter(id, 1u, 0x3u, 2u);
+            listeners.emplace_back(id, box);
+        }
+    }
+    for (int i = 0; i < 24; ++i) {
+        const float w = static_cast<float>(random.Range(1, 9)) - 0.5f;
+        const float h = std::min(static_cast<float>(random.Range(1, 9)), 63.0f / (w + 1.0f)) - 0.5f;
+        const float x = static_cast<float>(random.Range(-kSide / 2, kSide / 2)) + 0.2f;
+        const float y = static_cast<float>(random.Range(-kSide / 2, kSide / 2)) + 0.2f;
+        const b2AABB box{b2Vec2(x, y), b2Vec2(x + w, y + h)};
+        const int id = grid.Add(reinterpret_cast<void*>(static_cast<std::intptr_t>(-1 - i)), box);
+        grid.SetFilter(id, 2u, 0x1u, 0u);
+        movers.emplace_back(id, box);
+    }
+    std::vector<Pair> found, expected;
+    std::size_t pairsSeen = 0;
+    for (int step = 0; step < 300; ++step) {
+        for (auto& [id, box] : movers) {
+            const b2Vec2 d(static_cast<float>(random.Range(-1, 2)), static_cast<float>(random.Range(-1, 2)));
+            box.lowerBound += d;
+            box.upperBound += d;
+            // kept on the carpet
+            if (box.lowerBound.x < -kSide / 2 || box.upperBound.x > kSide / 2 || box.lowerBound.y < -kSide / 2 ||
+                box.upperBound.y > kSide / 2) {
+                box.lowerBound -= d;
+                box.upperBound -= d;
+            }
+            grid.Move(id, box);
+        }
+        found.clear();
+        grid.ForEachPair([&found](void* a, void* b) {
+            found.emplace_back(static_cast<int>(reinterpret_cast<std::intptr_t>(a)),
+                               static_cast<int>(reinterpret_cast<std::intptr_t>(b)));
+        });
+        expected.clear();
+        for (std::size_t l = 0; l < listeners.size(); ++l) {
+            for (std::size_t m = 0; m < movers.size(); ++m) {
+                if (Overlap(listeners[l].second, movers[m].second)) {
+                    expected.emplace_back(static_cast<int>(l + 1), -1 - static_cast<int>(m));
+                }
+            }
+        }
+        std::sort(found.begin(), found.end());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(found, expected) << "step " << step;
+        pairsSeen += found.size();
+    }
+    EXPECT_GT(pairsSeen, 30000u) << "the movers should cover many listeners";
+}
+
 // The same through the trigger world: a crowd of circles on layers that partly ignore one
 // another, some with receivers that listen to one layer only and some with none, moving,
 // jumping, leaving and coming back, destroyed and made anew. After every step each receiver
