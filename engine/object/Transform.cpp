@@ -100,9 +100,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Log::Error("cannot move '" + gameObject()->name() + "': it or its new parent is being destroyed");
         return;
     }
-    Vector3 worldPosition = position();
-    Quaternion worldRotation = rotation();
-    Vector3 worldScale = lossyScale();
+    // the world values it keeps, read only when kept
+    Vector3 worldPosition, worldScale;
+    Quaternion worldRotation;
+    if (worldPositionStays) {
+        worldPosition = position();
+        worldRotation = rotation();
+        worldScale = lossyScale();
+    }
     const auto& components = gameObject()->components();
     for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnBeforeParentChange();
     if (parent_) parent_->RemoveChild(this);

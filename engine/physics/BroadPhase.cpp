@@ -17,6 +17,11 @@ constexpr long kMostCells = 64;
 // cell coordinates stay well inside int
 constexpr float kFarthestCell = 1.0e7f;
 
+bool InCell(float v, int cell) {
+    const float low = static_cast<float>(cell);
+    return v >= low && v < low + 1.0f;
+}
+
 }  // namespace
 
 BroadPhase::BroadPhase() : heads_(kBuckets, -1) {}
@@ -44,7 +49,7 @@ bool BroadPhase::Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
     return static_cast<long>(x1 - x0 + 1) * static_cast<long>(y1 - y0 + 1) <= kMostCells;
 }
 
-int BroadPhase::Add(void* user, const b2AABB& box) {
+int BroadPhase::Add(void* user, const b2AABB& box, std::uint32_t layerBit, std::uint32_t meets, std::uint32_t listens) {
     int id;
     if (!free_.empty()) {
         id = free_.back();
@@ -58,6 +63,10 @@ int BroadPhase::Add(void* user, const b2AABB& box) {
     e.user = user;
     e.box = box;
     e.live = true;
+    e.layerBit = layerBit;
+    e.layer = layerBit != 0 ? __builtin_ctz(layerBit) : kNoLayer;
+    e.meets = meets;
+    e.listens = listens;
     Enlist(id);
     return id;
 }
@@ -65,6 +74,14 @@ int BroadPhase::Add(void* user, const b2AABB& box) {
 void BroadPhase::Move(int id, const b2AABB& box) {
     Entry& e = entries_[static_cast<std::size_t>(id)];
     assert(e.live);
+    // Still inside the cells it covers (a cell is one unit: floor(v) == x exactly when
+    // x <= v < x + 1, cell numbers being exact floats); written so that a NaN fails.
+    static_assert(kCellsPerUnit == 1.0f);
+    if (!e.big && InCell(box.lowerBound.x, e.x0) && InCell(box.lowerBound.y, e.y0) && InCell(box.upperBound.x, e.x1) &&
+        InCell(box.upperBound.y, e.y1)) {
+        e.box = box;
+        return;
+    }
     int x0, y0, x1, y1;
     const bool fits = Cells(box, x0, y0, x1, y1);
     if (fits && !e.big) {

@@ -45,7 +45,8 @@ public:
 
     BroadPhase();
 
-    int Add(void* user, const b2AABB& box);
+    // filed at once under the filter given (see SetFilter)
+    int Add(void* user, const b2AABB& box, std::uint32_t layerBit = 0, std::uint32_t meets = 0, std::uint32_t listens = 0);
     void Move(int id, const b2AABB& box);
     void Remove(int id);
     void SetFilter(int id, std::uint32_t layerBit, std::uint32_t meets, std::uint32_t listens);

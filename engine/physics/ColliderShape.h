@@ -41,6 +41,15 @@ struct ColliderShape {
     // Built() after changing the pieces.
     void PlaceAt(const b2Vec2& p);
     void Built();
+    // The box around one of its pieces where they stand (for a polygon, around them all);
+    // only a prefilter: it may be wider than the piece by rounding.
+    b2AABB PieceBox(const b2Shape& piece) const {
+        if (piece.m_type == b2Shape::e_circle) {
+            const b2Vec2 c = xf.p + static_cast<const b2CircleShape&>(piece).m_p;
+            return b2AABB{b2Vec2(c.x - piece.m_radius, c.y - piece.m_radius), b2Vec2(c.x + piece.m_radius, c.y + piece.m_radius)};
+        }
+        return b2AABB{polygonBox_.lowerBound + xf.p, polygonBox_.upperBound + xf.p};
+    }
     // calls f(const b2Shape&) for every piece, circles first
     template <class F>
     void ForEachPiece(F&& f) const {

@@ -22,20 +22,26 @@ namespace {
 
 // Ray casts of unbounded length are cut here: far beyond any stage.
 constexpr float kLongestRay = 1.0e5f;
-// Queries test a collider's pieces when its box comes this near the query's box: the pieces'
-// overlap test takes shapes a hair apart as touching.
-constexpr float kQueryMargin = 0.01f;
+// Pieces are tested against a query or each other when their boxes come this near: the pieces'
+// overlap test takes shapes a hair apart as touching, and boxes farther apart cannot touch.
+constexpr float kTouchMargin = 0.01f;
 
 b2Vec2 ToB2(const Vector2& v) { return {v.x, v.y}; }
 
 bool LayerIn(int layer, int mask) { return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u); }
 
-bool PiecesOverlap(const ColliderShape& a, const b2Transform& xfA, const ColliderShape& b, const b2Transform& xfB) {
+b2AABB Grown(const b2AABB& box, float by) {
+    return b2AABB{b2Vec2(box.lowerBound.x - by, box.lowerBound.y - by), b2Vec2(box.upperBound.x + by, box.upperBound.y + by)};
+}
+
+// A pair of pieces whose boxes lie apart is passed over before the general distance test.
+bool PiecesOverlap(const ColliderShape& a, const ColliderShape& b) {
     bool overlap = false;
     a.ForEachPiece([&](const b2Shape& pa) {
         if (overlap) return;
+        const b2AABB near = Grown(a.PieceBox(pa), kTouchMargin);
         b.ForEachPiece([&](const b2Shape& pb) {
-            if (!overlap && b2TestOverlap(&pa, 0, &pb, 0, xfA, xfB)) overlap = true;
+            if (!overlap && b2TestOverlap(near, b.PieceBox(pb)) && b2TestOverlap(&pa, 0, &pb, 0, a.xf, b.xf)) overlap = true;
         });
     });
     return overlap;
@@ -50,10 +56,6 @@ bool ContainsPoint(const ColliderShape& shape, const b2Transform& xf, const b2Ve
 }
 
 std::uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
-
-b2AABB Grown(const b2AABB& box, float by) {
-    return b2AABB{b2Vec2(box.lowerBound.x - by, box.lowerBound.y - by), b2Vec2(box.upperBound.x + by, box.upperBound.y + by)};
-}
 
 const char* KindName(int kind) {
     static const char* kNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
@@ -95,8 +97,10 @@ void PhysicsWorld::Add(Collider* collider) {
     collider->slot_ = colliders_.size();
     colliders_.push_back(collider);
     SyncOne(collider);
-    collider->proxy_ = grid_.Add(collider, collider->shape_->box);
-    Filter(collider);
+    // filed under its filter at once, not under none and then again
+    std::uint32_t bit = 0, meets = 0, listens = 0;
+    NewFilter(collider, bit, meets, listens);
+    collider->proxy_ = grid_.Add(collider, collider->shape_->box, bit, meets, listens);
 }
 
 void PhysicsWorld::Remove(Collider* collider, bool reportExits) {
@@ -171,6 +175,11 @@ void PhysicsWorld::SyncOne(Collider* collider) {
 }
 
 void PhysicsWorld::Filter(Collider* collider) {
+    std::uint32_t bit = 0, meets = 0, listens = 0;
+    if (NewFilter(collider, bit, meets, listens)) grid_.SetFilter(collider->proxy_, bit, meets, listens);
+}
+
+bool PhysicsWorld::NewFilter(Collider* collider, std::uint32_t& bit, std::uint32_t& meets, std::uint32_t& listens) {
     // The matrix row of its layer now, and the layers its object's receivers listen to now:
     // a receiver's layers may follow its state, so they are asked at every step. The
     // receivers themselves are gathered again only when the object's components change (a
@@ -184,19 +193,20 @@ void PhysicsWorld::Filter(Collider* collider) {
         }
         collider->filterComponents_ = owner.componentChanges();
     }
-    std::uint32_t listens = 0;
+    listens = 0;
     for (const TriggerListener* listener : collider->listeners_) listens |= listener->TriggerLayers();
     const int layer = owner.layer();
     if (collider->filtered_ && collider->filterLayer_ == layer && collider->filterListens_ == listens &&
         collider->filterMatrix_ == matrixChanges_) {
-        return;
+        return false;
     }
-    const std::uint32_t bit = LayerBit(layer);
-    grid_.SetFilter(collider->proxy_, bit, bit ? collides_[layer] : 0u, listens);
+    bit = LayerBit(layer);
+    meets = bit ? collides_[layer] : 0u;
     collider->filterLayer_ = layer;
     collider->filterListens_ = listens;
     collider->filterMatrix_ = matrixChanges_;
     collider->filtered_ = true;
+    return true;
 }
 
 void PhysicsWorld::Sync() {
@@ -219,7 +229,7 @@ void PhysicsWorld::FindOverlaps() {
         if (a->gameObject() == b->gameObject()) return;
         const ColliderShape& sa = *a->shape_;
         const ColliderShape& sb = *b->shape_;
-        if (PiecesOverlap(sa, sa.xf, sb, sb.xf)) overlaps_.push_back(Key(a->serial_, b->serial_));
+        if (PiecesOverlap(sa, sb)) overlaps_.push_back(Key(a->serial_, b->serial_));
     });
     std::sort(overlaps_.begin(), overlaps_.end());
 }
@@ -389,7 +399,7 @@ void PhysicsWorld::RaycastAll(const Vector2& origin, const Vector2& direction, f
     input.maxFraction = 1.0f;
     rayOut_ = &hits;
     if (rayLength_ > 0.0f) {
-        const b2AABB along = Grown(b2AABB{b2Min(input.p1, input.p2), b2Max(input.p1, input.p2)}, kQueryMargin);
+        const b2AABB along = Grown(b2AABB{b2Min(input.p1, input.p2), b2Max(input.p1, input.p2)}, kTouchMargin);
         for (Collider* collider : colliders_) {
             if (Sees(collider, layerMask) && b2TestOverlap(along, collider->shape_->box)) RayHit(collider, input);
         }
@@ -436,7 +446,7 @@ void PhysicsWorld::OverlapShape(const b2Shape& shape, int layerMask, std::vector
     const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
     b2AABB box;
     shape.ComputeAABB(&box, identity, 0);
-    box = Grown(box, kQueryMargin);
+    box = Grown(box, kTouchMargin);
     for (Collider* collider : colliders_) {
         const ColliderShape& other = *collider->shape_;
         if (!Sees(collider, layerMask) || !b2TestOverlap(box, other.box)) continue;
@@ -453,7 +463,7 @@ void PhysicsWorld::OverlapPoint(const Vector2& point, int layerMask, std::vector
     out.clear();
     SyncForQuery();
     const b2Vec2 p = ToB2(point);
-    const b2AABB box = Grown(b2AABB{p, p}, kQueryMargin);
+    const b2AABB box = Grown(b2AABB{p, p}, kTouchMargin);
     for (Collider* collider : colliders_) {
         const ColliderShape& shape = *collider->shape_;
         if (Sees(collider, layerMask) && b2TestOverlap(box, shape.box) && ContainsPoint(shape, shape.xf, p)) {

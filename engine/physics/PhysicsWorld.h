@@ -62,6 +62,8 @@ private:
     void SyncOne(Collider* collider);
     // the broad-phase layer filter of its pairs
     void Filter(Collider* collider);
+    // the filter it should have now, kept on the collider; false when it has it already
+    bool NewFilter(Collider* collider, std::uint32_t& bit, std::uint32_t& meets, std::uint32_t& listens);
     void FindOverlaps();
     // a ray's hit on one collider, if any
     void RayHit(Collider* collider, const b2RayCastInput& input);
