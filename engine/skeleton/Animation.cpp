@@ -1,6 +1,7 @@
 #include "engine/skeleton/Animation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/base/Mathf.h"
@@ -10,6 +11,12 @@ namespace engine {
 
 namespace {
 
+// a cubic Bezier coordinate from 0 to 1 with control values p1 and p2, at parameter u
+float CubicFromZeroToOne(float p1, float p2, float u) {
+    float v = 1.0f - u;
+    return 3.0f * v * v * u * p1 + 3.0f * v * u * u * p2 + u * u * u;
+}
+
 // Index of the last key at or before time (0 before the first key).
 template <class Key>
 std::size_t KeyAt(const std::vector<Key>& keys, float time) {
@@ -18,20 +25,51 @@ std::size_t KeyAt(const std::vector<Key>& keys, float time) {
     return after == keys.begin() ? 0 : static_cast<std::size_t>(after - keys.begin()) - 1;
 }
 
+// The Bezier parameters solved so far in one Apply. A clip's timelines mostly share their
+// key times and curve shapes, so they ask for the same bisection again and again; its answer
+// depends only on the control x and the fraction, so a remembered one is the same to the bit.
+class BezierMemo {
+public:
+    float Parameter(const Curve& curve, float t) {
+        for (int i = 0; i < count_; ++i) {
+            const Entry& entry = entries_[static_cast<std::size_t>(i)];
+            if (entry.t == t && entry.cx1 == curve.cx1 && entry.cx2 == curve.cx2) return entry.u;
+        }
+        float u = curve.BezierParameter(t);
+        entries_[static_cast<std::size_t>(next_)] = {curve.cx1, curve.cx2, t, u};
+        next_ = (next_ + 1) % kSize;
+        count_ = std::min(count_ + 1, kSize);
+        return u;
+    }
+
+private:
+    // a clip of the shipped rigs has at most six distinct ones at a time
+    static constexpr int kSize = 8;
+    struct Entry {
+        float cx1, cx2, t, u;
+    };
+    std::array<Entry, kSize> entries_;
+    int count_ = 0;
+    int next_ = 0;
+};
+
 // The eased fraction between keys[i] and keys[i + 1] at time, or -1 when time is on or past
 // the last key (or before the first).
 template <class Key>
-float Fraction(const std::vector<Key>& keys, std::size_t i, float time) {
+float Fraction(const std::vector<Key>& keys, std::size_t i, float time, BezierMemo& memo) {
     if (i + 1 >= keys.size() || time < keys[i].time) return -1.0f;
     float span = keys[i + 1].time - keys[i].time;
-    float t = span > 0.0f ? (time - keys[i].time) / span : 1.0f;
-    return keys[i].curve.Evaluate(std::clamp(t, 0.0f, 1.0f));
+    float t = std::clamp(span > 0.0f ? (time - keys[i].time) / span : 1.0f, 0.0f, 1.0f);
+    const Curve& curve = keys[i].curve;
+    if (curve.kind != Curve::Kind::Bezier) return curve.Evaluate(t);
+    return curve.BezierValue(memo.Parameter(curve, t));
 }
 
 float Blend(float current, float target, float alpha) { return current + (target - current) * alpha; }
 
 float WrapAngle(float degrees) {
-    degrees = std::fmod(degrees, 360.0f);
+    // fmod gives back any value within a turn as it is
+    if (!(degrees > -360.0f && degrees < 360.0f)) degrees = std::fmod(degrees, 360.0f);
     if (degrees > 180.0f) degrees -= 360.0f;
     if (degrees < -180.0f) degrees += 360.0f;
     return degrees;
@@ -48,20 +86,22 @@ float Curve::Evaluate(float t) const {
         case Kind::Bezier:
             break;
     }
+    return BezierValue(BezierParameter(t));
+}
+
+float Curve::BezierParameter(float t) const {
     // Solve x(u) = t for u by bisection: x is monotonic when both control x lie in 0..1,
     // which the reader enforces.
-    auto bezier = [](float p1, float p2, float u) {
-        float v = 1.0f - u;
-        return 3.0f * v * v * u * p1 + 3.0f * v * u * u * p2 + u * u * u;
-    };
     float low = 0.0f, high = 1.0f, u = t;
     for (int step = 0; step < 24; ++step) {
         u = (low + high) * 0.5f;
-        if (bezier(cx1, cx2, u) < t) low = u;
+        if (CubicFromZeroToOne(cx1, cx2, u) < t) low = u;
         else high = u;
     }
-    return bezier(cy1, cy2, u);
+    return u;
 }
+
+float Curve::BezierValue(float u) const { return CubicFromZeroToOne(cy1, cy2, u); }
 
 bool Animation::HasEvent(std::string_view name) const {
     return std::any_of(events_.begin(), events_.end(), [&](const EventData& e) { return e.name == name; });
@@ -69,13 +109,14 @@ bool Animation::HasEvent(std::string_view name) const {
 
 void Animation::Apply(Skeleton& skeleton, float time, float alpha, bool applyDiscrete) const {
     std::vector<Bone>& bones = skeleton.bones();
+    BezierMemo memo;
     for (const BoneTimeline& timeline : bones_) {
         if (timeline.keys.empty()) continue;
         Bone& bone = bones[timeline.bone];
         const BoneData& setup = *bone.data;
         std::size_t i = KeyAt(timeline.keys, time);
         const BoneKey& key = timeline.keys[i];
-        float f = Fraction(timeline.keys, i, time);
+        float f = Fraction(timeline.keys, i, time, memo);
         float vx = key.x, vy = key.y;
         if (f >= 0.0f) {
             const BoneKey& next = timeline.keys[i + 1];
@@ -105,7 +146,7 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha, bool applyDis
         if (timeline.keys.empty()) continue;
         std::size_t i = KeyAt(timeline.keys, time);
         Color value = timeline.keys[i].color;
-        float f = Fraction(timeline.keys, i, time);
+        float f = Fraction(timeline.keys, i, time, memo);
         if (f >= 0.0f) value = Color::LerpUnclamped(value, timeline.keys[i + 1].color, f);
         Slot& slot = slots[timeline.slot];
         slot.color = Color::LerpUnclamped(slot.color, value, alpha);

@@ -25,6 +25,10 @@ struct Curve {
 
     // the eased fraction at fraction t of the way between two keys
     float Evaluate(float t) const;
+    // A Bezier's two halves: the curve's parameter where its x reaches t (the costly part,
+    // the same for every curve of the same control x), then the eased fraction there.
+    float BezierParameter(float t) const;
+    float BezierValue(float u) const;
 };
 
 struct EventData {

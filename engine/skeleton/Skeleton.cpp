@@ -1,6 +1,8 @@
 #include "engine/skeleton/Skeleton.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/base/Log.h"
 #include "engine/base/Mathf.h"
@@ -49,8 +51,14 @@ void Skeleton::SetSlotsToSetupPose() {
 
 void Skeleton::UpdateWorldTransform() {
     for (Bone& bone : bones_) {
-        float radians = bone.rotation * Mathf::Deg2Rad;
-        float cosine = std::cos(radians), sine = std::sin(radians);
+        // to the bit: a zero's sign reaches the sine
+        if (std::bit_cast<std::uint32_t>(bone.rotation) != std::bit_cast<std::uint32_t>(bone.trigRotation)) {
+            float radians = bone.rotation * Mathf::Deg2Rad;
+            bone.trigRotation = bone.rotation;
+            bone.cosine = std::cos(radians);
+            bone.sine = std::sin(radians);
+        }
+        float cosine = bone.cosine, sine = bone.sine;
         float la = cosine * bone.scaleX, lb = -sine * bone.scaleY;
         float lc = sine * bone.scaleX, ld = cosine * bone.scaleY;
         if (bone.parent < 0) {

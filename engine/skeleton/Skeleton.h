@@ -22,6 +22,9 @@ struct Bone {
     float x = 0.0f, y = 0.0f, rotation = 0.0f, scaleX = 1.0f, scaleY = 1.0f;
     // world placement
     float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, worldX = 0.0f, worldY = 0.0f;
+    // the cosine and sine of the rotation they were last worked out for, kept by
+    // UpdateWorldTransform: most bones of a posed rig keep their angle from one pose to the next
+    float trigRotation = 0.0f, cosine = 1.0f, sine = 0.0f;
 
     float WorldRotation() const;
     void LocalToWorld(float localX, float localY, float& outX, float& outY) const {

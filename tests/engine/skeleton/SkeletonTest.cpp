@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -69,6 +71,84 @@ TEST(SkeletonTest, TimelinesFollowTheirCurvesAndSwitchAttachmentsAndDrawOrder) {
     EXPECT_EQ(skeleton.drawOrder(), (std::vector<int>{2, 0, 1}));
     curves->Apply(skeleton, 1.0f, 1.0f, true);
     EXPECT_NEAR(skeleton.FindBone("lower")->rotation, 100.0f, 1e-3f);
+}
+
+// The bits of a bone's local pose and world placement, so two poses compare exactly.
+std::vector<std::uint32_t> PoseBits(const Skeleton& skeleton) {
+    std::vector<std::uint32_t> bits;
+    for (const engine::Bone& bone : skeleton.bones()) {
+        for (float value : {bone.x, bone.y, bone.rotation, bone.scaleX, bone.scaleY, bone.a, bone.b, bone.c, bone.d,
+                            bone.worldX, bone.worldY}) {
+            bits.push_back(std::bit_cast<std::uint32_t>(value));
+        }
+    }
+    return bits;
+}
+
+// Timelines of one clip share their key times; some share a curve, some only its control x
+// (so the same bisection but another eased value), some only its control y.
+TEST(SkeletonTest, TimelinesSharingKeyTimesPoseAsEachDoesOnItsOwn) {
+    using Kind = engine::Animation::BoneProperty;
+    struct Line {
+        Kind property;
+        engine::Curve curve;
+        float from, to;
+    };
+    const engine::Curve easeInOut{engine::Curve::Kind::Bezier, 0.3f, 0.0f, 0.7f, 1.0f};
+    const engine::Curve sameXOtherY{engine::Curve::Kind::Bezier, 0.3f, 0.6f, 0.7f, -0.4f};
+    const engine::Curve otherXSameY{engine::Curve::Kind::Bezier, 0.1f, 0.0f, 0.7f, 1.0f};
+    const std::vector<Line> lines = {
+        {Kind::Rotate, easeInOut, -170.0f, 170.0f},    {Kind::Rotate, sameXOtherY, 20.0f, 400.0f},
+        {Kind::Rotate, otherXSameY, 0.0f, -500.0f},    {Kind::Translate, easeInOut, 0.5f, -1.5f},
+        {Kind::Translate, sameXOtherY, 0.0f, 2.0f},    {Kind::Scale, otherXSameY, 1.0f, -0.5f},
+        {Kind::Rotate, engine::Curve{}, 10.0f, 30.0f}, {Kind::Scale, easeInOut, 2.0f, 2.0f},
+    };
+    engine::SkeletonData data;
+    data.AddBone("root", -1);
+    engine::Animation& whole = data.AddAnimation("whole");
+    std::vector<engine::Animation> alone;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        engine::BoneData& bone = data.AddBone("b" + std::to_string(i), static_cast<int>(i));
+        bone.x = 0.25f;
+        bone.rotation = 15.0f;
+        engine::Animation::BoneTimeline timeline{static_cast<int>(i) + 1, lines[i].property, {}};
+        for (int k = 0; k < 4; ++k) {
+            float value = k % 2 ? lines[i].to : lines[i].from;
+            timeline.keys.push_back({k * 0.3f, value, -value, lines[i].curve});
+        }
+        whole.boneTimelines().push_back(timeline);
+        alone.emplace_back("alone");
+        alone.back().boneTimelines().push_back(timeline);
+    }
+    Skeleton together(data), apart(data);
+    together.SetFlipX(true);
+    apart.SetFlipX(true);
+    for (int step = 0; step <= 40; ++step) {
+        float time = step * 0.0237f;
+        together.SetBonesToSetupPose();
+        apart.SetBonesToSetupPose();
+        whole.Apply(together, time, 0.75f, true);
+        for (const engine::Animation& one : alone) one.Apply(apart, time, 0.75f, true);
+        together.UpdateWorldTransform();
+        apart.UpdateWorldTransform();
+        ASSERT_EQ(PoseBits(together), PoseBits(apart)) << "at " << time;
+    }
+}
+
+// A skeleton posed many times places its bones as a new one given the same local pose does,
+// the sign of a zero angle included.
+TEST(SkeletonTest, WorldPlacementFollowsEveryChangeOfAngle) {
+    auto data = ReadRig();
+    Skeleton posed(*data);
+    for (float angle : {30.0f, 30.0f, -0.0f, 0.0f, -0.0f, 45.0f, 30.0f}) {
+        posed.FindBone("root")->rotation = angle;
+        posed.FindBone("lower")->rotation = -angle;
+        posed.UpdateWorldTransform();
+        Skeleton fresh(*data);
+        for (std::size_t b = 0; b < fresh.bones().size(); ++b) fresh.bones()[b].rotation = posed.bones()[b].rotation;
+        fresh.UpdateWorldTransform();
+        EXPECT_EQ(PoseBits(posed), PoseBits(fresh)) << "at angle " << angle << (std::signbit(angle) ? " (negative)" : "");
+    }
 }
 
 TEST(SkeletonTest, SkinsAndAttachmentsByName) {
