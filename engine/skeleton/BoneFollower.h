@@ -7,9 +7,12 @@
 // animated bone in every LateUpdate, after the skeletons posed in Update.
 // A follower whose skeleton is gone, or whose bone the rig lacks (logged once), stays put.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/base/Quaternion.h"
+#include "engine/base/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
@@ -36,6 +39,22 @@ protected:
 
 private:
     void Place(const Skeleton& skeleton);
+    // whether placing on the skeleton again would write what the last placement wrote
+    bool StillPlaced(const Skeleton& skeleton) const;
+
+    // What the last placement read and wrote, to the bit. While the bone, the rig's and the
+    // parent's world placements and the object's own local pose are all as they were, a new
+    // placement would give the same local pose, so the follower leaves it alone.
+    struct Placement {
+        bool valid = false;
+        float boneX = 0.0f, boneY = 0.0f, boneA = 0.0f, boneC = 0.0f;
+        std::uint32_t rigChanges = 0;
+        const Transform* parent = nullptr;
+        std::uint32_t parentChanges = 0;
+        Vector3 localPosition;
+        Quaternion localRotation;
+    };
+    Placement placed_;
 
     Ref<SkeletonAnimation> skeleton_;
     std::string boneName_;

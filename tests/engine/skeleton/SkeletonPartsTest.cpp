@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,54 @@ TEST_F(SkeletonParts, TheUtilityGathersChainedPointsUnderItsBoneRoot) {
     ASSERT_EQ(found, lower->transform());
     ExpectAt(upper->transform(), {3.0f, 0.0f, 0.0f});
     ExpectAt(lower->transform(), kLowerSetup + Vector3(2.0f, 0.0f, 0.0f));
+}
+
+// A follower that already stands where its bone is stays as it is; so after each change of
+// what it stands on it must stand exactly where a new follower of the same bone and parent does.
+// "lower" stands on "upper"; "free" has no parent, so only the rig's own placement moves it.
+TEST_F(SkeletonParts, AFollowerMovesAgainWhenItsBoneItsRigItsParentOrItselfMoved) {
+    auto* utility = rig->AddComponent<engine::SkeletonUtility>();
+    engine::BoneFollower* upper = utility->SpawnBone("upper");
+    engine::BoneFollower* lower = utility->SpawnBone("lower", upper->transform());
+    auto* free = engine::GameObject::Create("free")->AddComponent<engine::BoneFollower>();
+    free->Initialize(anim, "lower");
+    auto bits = [](const engine::Transform* t) {
+        const Vector3& p = t->localPosition();
+        const engine::Quaternion& q = t->localRotation();
+        std::vector<std::uint32_t> out;
+        for (float value : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) out.push_back(std::bit_cast<std::uint32_t>(value));
+        return out;
+    };
+    // follows with each in turn, then compares each with a new follower beside it
+    auto followAndCompare = [&](const std::string& after, std::vector<engine::BoneFollower*> followers) {
+        for (engine::BoneFollower* follower : followers) follower->Follow();
+        for (engine::BoneFollower* follower : followers) {
+            auto* fresh = engine::GameObject::Create("fresh")->AddComponent<engine::BoneFollower>();
+            fresh->transform()->SetParent(follower->transform()->parent(), false);
+            fresh->Initialize(anim, follower->boneName());
+            fresh->Follow();
+            EXPECT_EQ(bits(follower->transform()), bits(fresh->transform())) << follower->name() << " after " << after;
+            engine::Object::DestroyImmediate(fresh->gameObject());
+        }
+    };
+    const std::vector<engine::BoneFollower*> all = {upper, lower, free};
+    followAndCompare("the first placement", all);
+    followAndCompare("nothing changed", all);
+    rig->transform()->SetPosition({3.0f, 1.0f, 0.0f});
+    followAndCompare("the rig moved", all);
+    anim->skeleton().FindBone("lower")->rotation = 30.0f;
+    anim->skeleton().FindBone("upper")->rotation = 10.0f;
+    anim->RefreshMesh();
+    followAndCompare("the bones turned", all);
+    upper->transform()->SetLocalPosition({0.5f, 0.5f, 0.0f});
+    followAndCompare("the parent moved by hand", {lower});
+    followAndCompare("the parent followed again", all);
+    lower->transform()->SetLocalPosition({9.0f, 9.0f, 0.0f});
+    free->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 20.0f));
+    followAndCompare("the follower itself moved", all);
+    anim->skeleton().SetFlipX(true);
+    anim->RefreshMesh();
+    followAndCompare("the rig flipped", all);
 }
 
 TEST_F(SkeletonParts, SeparatorSlotsSplitTheDrawingIntoSortedParts) {
