@@ -87,6 +87,7 @@ private:
     std::uint32_t filterMatrix_ = 0;
     std::vector<const TriggerListener*> listeners_;
     bool filtered_ = false;        // filtered since it entered the world
+    bool gathered_ = false;        // listeners_ gathered (at filterComponents_)
     bool shapeDirty_ = true;
 };
 

@@ -175,6 +175,12 @@ void PhysicsWorld::SyncOne(Collider* collider) {
 }
 
 void PhysicsWorld::Filter(Collider* collider) {
+    // no receivers (most shots): nothing of their state to ask
+    const GameObject& owner = *collider->gameObject();
+    if (collider->filtered_ && collider->listeners_.empty() && collider->filterComponents_ == owner.componentChanges() &&
+        collider->filterLayer_ == owner.layer() && collider->filterMatrix_ == matrixChanges_) {
+        return;
+    }
     std::uint32_t bit = 0, meets = 0, listens = 0;
     if (NewFilter(collider, bit, meets, listens)) grid_.SetFilter(collider->proxy_, bit, meets, listens);
 }
@@ -185,13 +191,14 @@ bool PhysicsWorld::NewFilter(Collider* collider, std::uint32_t& bit, std::uint32
     // receivers themselves are gathered again only when the object's components change (a
     // receiver added since the last step counts at this one).
     const GameObject& owner = *collider->gameObject();
-    if (!collider->filtered_ || collider->filterComponents_ != owner.componentChanges()) {
+    if (!collider->gathered_ || collider->filterComponents_ != owner.componentChanges()) {
         collider->listeners_.clear();
         for (const auto& component : owner.components()) {
             if (component->IsDestroyed()) continue;
             if (const TriggerListener* listener = component->AsTriggerListener()) collider->listeners_.push_back(listener);
         }
         collider->filterComponents_ = owner.componentChanges();
+        collider->gathered_ = true;
     }
     listens = 0;
     for (const TriggerListener* listener : collider->listeners_) listens |= listener->TriggerLayers();
