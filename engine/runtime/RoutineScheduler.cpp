@@ -155,7 +155,20 @@ void RoutineScheduler::Link(RoutineState* state, RoutineList list) {
         return;
     }
     std::vector<Waiting>& entries = PlainList(list);
+    const std::size_t index = static_cast<std::size_t>(list);
     state->list = list;
+    // A routine waiting again where it was resumed from takes its own place back (a hole
+    // with its start order), so the list stays in order and needs no closing up.
+    if (state->slot < entries.size()) {
+        Waiting& place = entries[state->slot];
+        if (!place.state && place.serial == state->serial) {
+            place = {state, state->serial, state->stamp};
+            --holes_[index];
+            return;
+        }
+    }
+    std::size_t& orderedEnd = orderedEnd_[index];
+    if (orderedEnd == entries.size() && (entries.empty() || entries.back().serial < state->serial)) ++orderedEnd;
     state->slot = static_cast<std::uint32_t>(entries.size());
     entries.push_back({state, state->serial, state->stamp});
 }
@@ -176,16 +189,35 @@ std::size_t& RoutineScheduler::HolesOf(RoutineList list) { return holes_[static_
 
 void RoutineScheduler::Compact(RoutineList list) {
     std::size_t& holes = HolesOf(list);
-    if (holes == 0) return;
+    std::size_t& orderedEnd = orderedEnd_[static_cast<std::size_t>(list)];
     std::vector<Waiting>& entries = PlainList(list);
-    std::size_t kept = 0;
-    for (const Waiting& entry : entries) {
-        if (!entry.state) continue;
-        entry.state->slot = static_cast<std::uint32_t>(kept);
-        entries[kept++] = entry;
+    if (holes == 0 && orderedEnd == entries.size()) return;
+    // the places before the first hole do not change: their records are not touched
+    const std::size_t firstHole = static_cast<std::size_t>(
+        std::find_if(entries.begin(), entries.end(), [](const Waiting& entry) { return !entry.state; }) -
+        entries.begin());
+    std::size_t kept = firstHole;
+    std::size_t keptOrdered = std::min(firstHole, orderedEnd);
+    for (std::size_t at = firstHole; at < entries.size(); ++at) {
+        if (!entries[at].state) continue;
+        if (at < orderedEnd) ++keptOrdered;
+        entries[kept++] = entries[at];
     }
+    std::size_t moved = firstHole;
     entries.resize(kept);
     holes = 0;
+    if (keptOrdered < kept) {
+        // the routines that began to wait out of start order are merged into the ordered head
+        const auto head = entries.begin() + static_cast<std::ptrdiff_t>(keptOrdered);
+        std::sort(head, entries.end(), kEntryStartOrder);
+        moved = std::min(moved, static_cast<std::size_t>(
+                                    std::upper_bound(entries.begin(), head, *head, kEntryStartOrder) - entries.begin()));
+        merged_.clear();
+        std::merge(entries.begin(), head, head, entries.end(), std::back_inserter(merged_), kEntryStartOrder);
+        std::copy(merged_.begin(), merged_.end(), entries.begin());
+    }
+    orderedEnd = kept;
+    for (std::size_t at = moved; at < kept; ++at) entries[at].state->slot = static_cast<std::uint32_t>(at);
 }
 
 void RoutineScheduler::WaitFromLastFrame(RoutineState* state) {
@@ -194,29 +226,11 @@ void RoutineScheduler::WaitFromLastFrame(RoutineState* state) {
     if (state->list == RoutineList::NextFrame) nextFrame_[state->slot].stamp = state->stamp;
 }
 
-void RoutineScheduler::TakeWaiting(const std::vector<Waiting>& list, long stampBelow) {
-    const std::size_t from = due_.size();
-    std::uint64_t lastSerial = 0;
-    bool ordered = true;
-    for (const Waiting& entry : list) {
-        if (!entry.state || entry.stamp >= stampBelow) continue;
-        ordered = ordered && entry.serial > lastSerial;
-        lastSerial = entry.serial;
-        due_.push_back(entry);
+void RoutineScheduler::TakeWaiting(const std::vector<Waiting>& list, std::size_t from, long stampBelow) {
+    for (std::size_t at = from; at < list.size(); ++at) {
+        const Waiting& entry = list[at];
+        if (entry.state && entry.stamp < stampBelow) due_.push_back(entry);
     }
-    // mostly in start order already: routines re-wait in the order they were resumed
-    if (!ordered) {
-        std::sort(due_.begin() + static_cast<std::ptrdiff_t>(from), due_.end(), kEntryStartOrder);
-    }
-}
-
-void RoutineScheduler::MergeDue(std::size_t runEnd) {
-    if (runEnd == 0 || runEnd == due_.size()) return;
-    merged_.clear();
-    std::merge(due_.begin(), due_.begin() + static_cast<std::ptrdiff_t>(runEnd),
-               due_.begin() + static_cast<std::ptrdiff_t>(runEnd), due_.end(), std::back_inserter(merged_),
-               kEntryStartOrder);
-    due_.swap(merged_);
 }
 
 void RoutineScheduler::HeapPush(RoutineState* state, RoutineList list) {
@@ -456,55 +470,106 @@ void RoutineScheduler::StopAll(const Behaviour* owner) {
 
 // ---- phases
 
-void RoutineScheduler::ResumeDue() {
-    std::vector<Waiting> due;
-    due.swap(due_);
+inline void RoutineScheduler::ResumeIfDue(RoutineState* state, long frame) {
+    if (state->ended || state->running) return;
+    switch (state->wait) {
+        case RoutineWait::FixedUpdate:
+            if (resumingFixed_ && state->stamp <= fixedStepsDone_) Resume(state);
+            break;
+        case RoutineWait::EndOfFrame:
+            if (resumingEnd_ && state->stamp <= frame) Resume(state);
+            break;
+        case RoutineWait::NextFrame:
+        case RoutineWait::Seconds:
+        case RoutineWait::Realtime:
+            if (!resumingFixed_ && !resumingEnd_ && state->stamp < frame) Resume(state);
+            break;
+        case RoutineWait::Until:
+        case RoutineWait::While: {
+            if (resumingFixed_ || resumingEnd_ || state->stamp >= frame) break;
+            const RoutineWait kind = state->wait;
+            std::optional<bool> value = TestCondition(state);
+            if (value && *value == (kind == RoutineWait::Until)) Resume(state);
+            break;
+        }
+        case RoutineWait::None:
+        case RoutineWait::Routine: break;
+    }
+}
+
+void RoutineScheduler::ResumeWaiting(std::initializer_list<RoutineList> lists, long stampBelow) {
+    // The routines due are taken in one pass over the lists' ordered heads, where they lie,
+    // merged with what had to be copied (timers, entries out of order): only the records go
+    // to the scratch. What begins to wait from here on is not among them and waits for the
+    // next resumption; a routine stopped meanwhile is passed over when its turn comes.
+    assert(lists.size() >= 1 && lists.size() <= 2 && "one or two lists are resumed at once");
+    const Waiting* ranges[2][2] = {};
+    std::size_t count = 0;
+    for (RoutineList list : lists) {
+        const std::vector<Waiting>& entries = PlainList(list);
+        const std::size_t orderedEnd = orderedEnd_[static_cast<std::size_t>(list)];
+        TakeWaiting(entries, orderedEnd, stampBelow);
+        ranges[count][0] = entries.data();
+        ranges[count++][1] = entries.data() + orderedEnd;
+    }
+    std::sort(due_.begin(), due_.end(), kEntryStartOrder);
+    std::vector<RoutineState*> resuming;
+    resuming.swap(resuming_);
+    resuming.clear();
+    // Three sources in plain variables, not an array indexed by the one taken: a store to the
+    // head just taken followed by loads of the others through one index stalls the processor
+    // (it cannot tell them apart in time) on every turn.
+    constexpr std::uint64_t kDone = ~std::uint64_t{0};
+    auto seek = [stampBelow](const Waiting*& at, const Waiting* end) {
+        while (at != end && (!at->state || at->stamp >= stampBelow)) ++at;
+        return at != end ? at->serial : kDone;
+    };
+    const Waiting* aAt = ranges[0][0];
+    const Waiting* aEnd = ranges[0][1];
+    const Waiting* bAt = ranges[1][0];
+    const Waiting* bEnd = ranges[1][1];
+    const Waiting* dAt = due_.data();
+    const Waiting* dEnd = due_.data() + due_.size();
+    std::uint64_t a = seek(aAt, aEnd);
+    std::uint64_t b = seek(bAt, bEnd);
+    std::uint64_t d = seek(dAt, dEnd);
+    while (true) {
+        if (a < b && a < d) {
+            resuming.push_back(aAt->state);
+            a = seek(++aAt, aEnd);
+        } else if (b < d) {
+            resuming.push_back(bAt->state);
+            b = seek(++bAt, bEnd);
+        } else if (d != kDone) {
+            resuming.push_back(dAt->state);
+            d = seek(++dAt, dEnd);
+        } else {
+            break;
+        }
+    }
+    due_.clear();
+
     const long frame = Time::frameCount();
-    for (std::size_t i = 0; i < due.size(); ++i) {
+    for (std::size_t i = 0; i < resuming.size(); ++i) {
         // Records and frames are far apart once there are many routines: ask for those of
         // the routines a few turns ahead (a record, then the frame of one to resume: a
         // condition is in the record), so they arrive while these run. Records live until
-        // Collect, so every entry may be read.
-        if (i + 2 * kLookAhead < due.size()) Prefetch(due[i + 2 * kLookAhead].state);
-        if (i + kLookAhead < due.size()) {
-            const RoutineState* soon = due[i + kLookAhead].state;
+        // Collect, so every one may be read.
+        if (i + 2 * kLookAhead < resuming.size()) Prefetch(resuming[i + 2 * kLookAhead]);
+        if (i + kLookAhead < resuming.size()) {
+            const RoutineState* soon = resuming[i + kLookAhead];
             if (soon->wait != RoutineWait::Until && soon->wait != RoutineWait::While) Prefetch(soon->handle.address());
         }
-        RoutineState* state = due[i].state;
-        if (state->ended || state->running) continue;
-        switch (state->wait) {
-            case RoutineWait::FixedUpdate:
-                if (resumingFixed_ && state->stamp <= fixedStepsDone_) Resume(state);
-                break;
-            case RoutineWait::EndOfFrame:
-                if (resumingEnd_ && state->stamp <= frame) Resume(state);
-                break;
-            case RoutineWait::NextFrame:
-            case RoutineWait::Seconds:
-            case RoutineWait::Realtime:
-                if (!resumingFixed_ && !resumingEnd_ && state->stamp < frame) Resume(state);
-                break;
-            case RoutineWait::Until:
-            case RoutineWait::While: {
-                if (resumingFixed_ || resumingEnd_ || state->stamp >= frame) break;
-                const RoutineWait kind = state->wait;
-                std::optional<bool> value = TestCondition(state);
-                if (value && *value == (kind == RoutineWait::Until)) Resume(state);
-                break;
-            }
-            case RoutineWait::None:
-            case RoutineWait::Routine: break;
-        }
+        ResumeIfDue(resuming[i], frame);
     }
-    due.clear();
-    if (due_.capacity() < due.capacity()) due_.swap(due);
+    resuming.clear();
+    if (resuming_.capacity() < resuming.capacity()) resuming_.swap(resuming);
 }
 
 void RoutineScheduler::ResumeAfterFixedStep() {
     resumingFixed_ = true;
     due_.clear();
-    TakeWaiting(fixedStep_, fixedStepsDone_ + 1);
-    ResumeDue();
+    ResumeWaiting({RoutineList::FixedStep}, fixedStepsDone_ + 1);
     Compact(RoutineList::FixedStep);
     resumingFixed_ = false;
     ++fixedStepsDone_;
@@ -512,14 +577,8 @@ void RoutineScheduler::ResumeAfterFixedStep() {
 
 void RoutineScheduler::ResumeAfterUpdate() {
     const long frame = Time::frameCount();
-    // each source in start order, then merged: one pass in start order without a full sort
-    due_.clear();
-    TakeWaiting(nextFrame_, frame);
-    const std::size_t nextFrameEnd = due_.size();
-    TakeWaiting(conditions_, frame);
-    MergeDue(nextFrameEnd);
-    const std::size_t waitingEnd = due_.size();
     // Timers due now leave their heap; those awaited in this very frame go back for the next.
+    due_.clear();
     deferred_.clear();
     auto takeDue = [this, frame](std::vector<Timed>& heap, RoutineList list, double now) {
         const std::size_t firstDeferred = deferred_.size();
@@ -543,9 +602,7 @@ void RoutineScheduler::ResumeAfterUpdate() {
     };
     takeDue(seconds_, RoutineList::Seconds, Time::timeAsDouble());
     takeDue(realtime_, RoutineList::Realtime, Time::realtimeSinceStartupAsDouble());
-    std::sort(due_.begin() + static_cast<std::ptrdiff_t>(waitingEnd), due_.end(), kEntryStartOrder);
-    MergeDue(waitingEnd);
-    ResumeDue();
+    ResumeWaiting({RoutineList::NextFrame, RoutineList::Conditions}, frame);
     Compact(RoutineList::NextFrame);
     Compact(RoutineList::Conditions);
 }
@@ -554,8 +611,7 @@ void RoutineScheduler::ResumeAtEndOfFrame() {
     resumingEnd_ = true;
     const long frame = Time::frameCount();
     due_.clear();
-    TakeWaiting(endOfFrame_, frame + 1);
-    ResumeDue();
+    ResumeWaiting({RoutineList::EndOfFrame}, frame + 1);
     Compact(RoutineList::EndOfFrame);
     resumingEnd_ = false;
 }
@@ -591,11 +647,13 @@ void RoutineScheduler::Reset() {
     for (std::size_t slot = slotCount_; slot-- > 0;) freeSlots_.push_back(slot);
     ended_.clear();
     for (auto* list : {&nextFrame_, &conditions_, &fixedStep_, &endOfFrame_, &due_, &merged_}) list->clear();
+    resuming_.clear();
     seconds_.clear();
     realtime_.clear();
     deferred_.clear();
     staleTimers_[0] = staleTimers_[1] = 0;
     for (std::size_t& holes : holes_) holes = 0;
+    for (std::size_t& orderedEnd : orderedEnd_) orderedEnd = 0;
     runningCount_ = 0;
     fixedStepsDone_ = 0;
     resumingFixed_ = false;

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <optional>
@@ -35,7 +36,7 @@ struct alignas(64) RoutineState {
     std::function<bool()> condition;  // set only while it waits on one (Until, While)
     std::uint64_t serial = 0;         // start order
     long stamp = 0;
-    std::uint32_t slot = 0;  // place in its plain list
+    std::uint32_t slot = 0;  // place in its plain list (kept after it leaves: it may take the place back)
     RoutineWait wait = RoutineWait::None;
     RoutineList list = RoutineList::None;
     bool running = false;
@@ -112,7 +113,7 @@ private:
     // wait lists
     // An entry of a plain wait list or of due_: the routine with the two values the phases
     // sort and filter by, so a phase's walks read the lists and touch a routine's record only
-    // to resume it (a hole has no state).
+    // to resume it (a hole has no state, and keeps the start order of the routine that left).
     struct Waiting {
         RoutineState* state;
         std::uint64_t serial;
@@ -134,20 +135,23 @@ private:
     void Link(RoutineState* state, RoutineList list);
     void Unlink(RoutineState* state);
     std::size_t& HolesOf(RoutineList list);
+    // Closes the holes of a list and puts it back in start order.
     void Compact(RoutineList list);
     // Waits for the next frame as one that began waiting the frame before: resumed at the
     // next resumption, this frame's if it is still to come.
     void WaitFromLastFrame(RoutineState* state);
-    // Appends the routines of list waiting since before stampBelow to due_, in start order.
-    void TakeWaiting(const std::vector<Waiting>& list, long stampBelow);
-    // Merges the two start-ordered runs of due_ split at runEnd.
-    void MergeDue(std::size_t runEnd);
+    // Appends the routines of list[from, end) waiting since before stampBelow to due_.
+    void TakeWaiting(const std::vector<Waiting>& list, std::size_t from, long stampBelow);
     void HeapPush(RoutineState* state, RoutineList list);
     void HeapRemove(RoutineState* state);
     void LinkWaiter(RoutineState* waiter, RoutineState* awaited);
     void UnlinkWaiter(RoutineState* waiter);
-    // Resumes the routines of due_ (in start order), each still due when its turn comes.
-    void ResumeDue();
+    // Resumes, in start order, the routines of lists waiting since before stampBelow and
+    // those the caller put in due_, each if it is still due when its turn comes; what begins
+    // to wait meanwhile waits for the next resumption.
+    void ResumeWaiting(std::initializer_list<RoutineList> lists, long stampBelow);
+    // The phase's test of a routine taken from a wait list or a timer.
+    void ResumeIfDue(RoutineState* state, long frame);
 
     RoutineState* StateAt(std::size_t slot) const { return &chunks_[slot / kChunkSlots][slot % kChunkSlots]; }
 
@@ -169,9 +173,14 @@ private:
     std::vector<Timed> realtime_;  // heap by due time
     std::size_t staleTimers_[2] = {};  // entries of seconds_ and realtime_ no longer current
     std::uint64_t nextTicket_ = 1;
-    std::size_t holes_[7] = {};             // per RoutineList, emptied places in the plain lists
-    std::vector<Waiting> due_;             // scratch of the phase being resumed, in start order
-    std::vector<Waiting> merged_;          // scratch of MergeDue
+    // per RoutineList: emptied places in the plain lists, and how long a head of each list is
+    // in start order (a list is, but for routines that began to wait there after routines
+    // started later)
+    std::size_t holes_[7] = {};
+    std::size_t orderedEnd_[7] = {};
+    std::vector<Waiting> due_;                // scratch of a phase: timers, entries out of order
+    std::vector<RoutineState*> resuming_;     // scratch of a phase: the routines due, in start order
+    std::vector<Waiting> merged_;             // scratch of Compact
     std::vector<RoutineState*> deferred_;  // scratch: timers due but awaited in this frame
     std::vector<RoutineState*> finishScratch_;  // scratch: waiters of a routine that finished
     std::uint64_t nextSerial_ = 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -390,6 +391,97 @@ TEST_F(Routines, TimersStoppedEarlyNeverResumeAndTheOthersKeepTheirOrder) {
     for (int i = 0; i < 40; ++i) expected.push_back("n" + std::to_string(i));
     EXPECT_EQ(out, expected);
     EXPECT_EQ(RoutineScheduler::Get().RunningCount(), 0);
+}
+
+// A scripted routine for the walk test: each letter of its steps is one thing it does, and it
+// notes its name and frame whenever it starts or goes on.
+//   n t c e f   awaits the next frame, a 0.01 s timer, a condition true at its second test,
+//               the end of the frame, a fixed step
+//   W           awaits a condition that stays true (WaitWhile): waits for good
+//   xK aK sK    stops routine K, awaits routine K, starts routine K (no wait)
+struct ScriptedRoutine {
+    char name;
+    const char* steps;
+    bool startsAtOnce = true;  // false: only when another starts it
+};
+
+struct ScriptedWalk {
+    Host* host = nullptr;
+    const std::vector<ScriptedRoutine>* routines = nullptr;
+    std::map<char, Coroutine> handles;
+    long firstFrame = 0;
+    std::string log;
+
+    void Note(char name) {
+        if (!log.empty()) log += ' ';
+        log += name + std::to_string(Time::frameCount() - firstFrame);
+    }
+    void Start(char name);
+};
+
+Routine Scripted(ScriptedWalk* walk, char name, std::string steps) {
+    walk->Note(name);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        switch (steps[i]) {
+            case 'n': co_await NextFrame{}; break;
+            case 't': co_await WaitForSeconds{0.01f}; break;
+            case 'c': co_await WaitUntil{[tests = 0]() mutable { return ++tests >= 2; }}; break;
+            case 'W': co_await WaitWhile{[] { return true; }}; break;
+            case 'e': co_await WaitForEndOfFrame{}; break;
+            case 'f': co_await WaitForFixedUpdate{}; break;
+            case 'x': walk->host->StopCoroutine(walk->handles[steps[++i]]); continue;
+            case 'a': co_await walk->handles[steps[++i]]; break;
+            case 's': walk->Start(steps[++i]); continue;
+        }
+        walk->Note(name);
+    }
+}
+
+void ScriptedWalk::Start(char name) {
+    for (const ScriptedRoutine& routine : *routines) {
+        if (routine.name == name) handles[name] = host->StartCoroutine(Scripted(this, name, routine.steps));
+    }
+}
+
+struct WalkCase {
+    const char* name;
+    std::vector<ScriptedRoutine> routines;  // started in this order
+    const char* expected;                   // who went on, in order, with the frame
+};
+
+// Within a frame's resumption the routines due go on in the order they were started, whichever
+// list they wait in (next frame, condition, timer) and however they moved between lists; what a
+// step stops never goes on, and what waits anew during the resumption waits for the next one.
+TEST_F(Routines, DueRoutinesGoOnInStartOrderAcrossWaitListsWhateverTheirStepsDo) {
+    const WalkCase cases[] = {
+        {"one in each list", {{'A', "ttt"}, {'B', "nnn"}, {'C', "ccc"}}, "A0 B0 C0 A1 B1 C1 A2 B2 C2 A3 B3 C3"},
+        {"moving between the lists",
+         {{'A', "ntcntc"}, {'B', "tcntcn"}, {'C', "cntcnt"}, {'D', "W"}, {'E', "nnnnnn"}},
+         "A0 B0 C0 D0 E0 A1 B1 C1 E1 A2 B2 C2 E2 A3 B3 C3 E3 A4 B4 C4 E4 A5 B5 C5 E5 A6 B6 C6 E6"},
+        {"joining the next frame's list late",
+         {{'A', "enenen"}, {'B', "nnn"}, {'C', "fnfn"}, {'D', "tt"}},
+         "A0 B0 C0 D0 B1 D1 A1 C2 A2 B2 D2 A2 A3 B3 C3 A3 C4 A4 C5"},
+        {"stopping routines ahead and behind",
+         {{'A', "nnnn"}, {'B', "nnn"}, {'C', "nxAxDxExFnn"}, {'D', "nnn"}, {'E', "tt"}, {'F', "cc"}},
+         "A0 B0 C0 D0 E0 F0 A1 B1 C1 B2 C2 B3 C3"},
+        {"waiting anew during the walk",
+         {{'T', "nnnnnnnn"}, {'A', "nsXnn"}, {'X', "nn", false}, {'B', "naTnn"}, {'C', "nxTnn"}, {'D', "aTnn"}},
+         "T0 A0 B0 C0 D0 T1 A1 X1 B1 C1 A2 B2 C2 D2 X2 A3 B3 C3 D3 X3 B4 D4"},
+    };
+    for (const WalkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::ResetForTests();
+        host = GameObject::Create("Host")->AddComponent<Host>();
+        ScriptedWalk walk;
+        walk.host = host;
+        walk.routines = &c.routines;
+        walk.firstFrame = Time::frameCount();
+        for (const ScriptedRoutine& routine : c.routines) {
+            if (routine.startsAtOnce) walk.Start(routine.name);
+        }
+        Frames(6);
+        EXPECT_EQ(walk.log, c.expected);
+    }
 }
 
 }  // namespace
