@@ -23,7 +23,8 @@ namespace engine {
 
 class Behaviour;
 
-enum class RoutineWait { None, NextFrame, Seconds, Realtime, EndOfFrame, FixedUpdate, Until, While, Routine };
+// One byte, as RoutineList: both sit with the flags at the end of a record's first line.
+enum class RoutineWait : std::uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, FixedUpdate, Until, While, Routine };
 
 // Where a waiting routine is listed; engine-internal.
 enum class RoutineList : std::uint8_t { None, NextFrame, Conditions, FixedStep, EndOfFrame, Seconds, Realtime };
