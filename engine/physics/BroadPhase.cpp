@@ -8,8 +8,9 @@ namespace engine {
 
 namespace {
 
-// A cell is one world unit square: a character covers a few, a bullet one or two.
-constexpr float kCellsPerUnit = 1.0f;
+// A cell is two world units square: a character or a bullet covers one to four, and a moving
+// bullet is filed again about every fourth step rather than every other one.
+constexpr float kCellsPerUnit = 0.5f;
 // a power of two; far more buckets than a stage has occupied cells
 constexpr std::size_t kBuckets = 4096;
 // A box over more cells than this is cheaper on the short list than filed under each.
@@ -74,11 +75,10 @@ int BroadPhase::Add(void* user, const b2AABB& box, std::uint32_t layerBit, std::
 void BroadPhase::Move(int id, const b2AABB& box) {
     Entry& e = entries_[static_cast<std::size_t>(id)];
     assert(e.live);
-    // Still inside the cells it covers (a cell is one unit: floor(v) == x exactly when
-    // x <= v < x + 1, cell numbers being exact floats); written so that a NaN fails.
-    static_assert(kCellsPerUnit == 1.0f);
-    if (!e.big && InCell(box.lowerBound.x, e.x0) && InCell(box.lowerBound.y, e.y0) && InCell(box.upperBound.x, e.x1) &&
-        InCell(box.upperBound.y, e.y1)) {
+    // Still inside the cells it covers (floor(v) == x exactly when x <= v < x + 1, cell
+    // numbers being exact floats); written so that a NaN fails.
+    if (!e.big && InCell(box.lowerBound.x * kCellsPerUnit, e.x0) && InCell(box.lowerBound.y * kCellsPerUnit, e.y0) &&
+        InCell(box.upperBound.x * kCellsPerUnit, e.x1) && InCell(box.upperBound.y * kCellsPerUnit, e.y1)) {
         e.box = box;
         return;
     }
