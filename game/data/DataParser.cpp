@@ -9,6 +9,10 @@
 #include <span>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/DataSecurity.h"
 #include "core/UtilCrypto.h"
 #include "data/DataParserChecker.h"
@@ -43,8 +47,18 @@ void ForEachLine(std::string_view text, Visit line) {
     }
 }
 
+#if defined(__SSE2__)
+// One bit pair per unit of the eight UTF-16LE units at `bytes` that is a line end.
+int LineEndBits(const unsigned char* bytes) {
+    const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    return _mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi16(eight, _mm_set1_epi16('\n')), _mm_cmpeq_epi16(eight, _mm_set1_epi16('\r'))));
+}
+#endif
+
 // The first line end (a line feed or carriage return unit) of UTF-16LE `bytes` at or after
-// unit `from`; `units` when there is none. Four units are tested at a time.
+// unit `from`; `units` when there is none. Eight units are tested at a time where the
+// machine has 128-bit integer vectors, then four in a 64-bit word.
 std::size_t NextLineEnd(const unsigned char* bytes, std::size_t units, std::size_t from) {
     constexpr std::uint64_t kOnes = 0x0001000100010001ull;
     constexpr std::uint64_t kHighs = 0x8000800080008000ull;
@@ -53,6 +67,13 @@ std::size_t NextLineEnd(const unsigned char* bytes, std::size_t units, std::size
         return ((x - kOnes) & ~x & kHighs) != 0;
     };
     std::size_t i = from;
+#if defined(__SSE2__)
+    for (; i + 8 <= units; i += 8) {
+        if (const int bits = LineEndBits(bytes + 2 * i); bits != 0) {
+            return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(bits))) / 2;
+        }
+    }
+#endif
     if (std::endian::native == std::endian::little) {
         for (; i + 4 <= units; i += 4) {
             std::uint64_t four;
@@ -66,7 +87,7 @@ std::size_t NextLineEnd(const unsigned char* bytes, std::size_t units, std::size
     return units;
 }
 
-// The number of line-end units of UTF-16LE `bytes`, four units at a time.
+// The number of line-end units of UTF-16LE `bytes`, as many units at a time as NextLineEnd.
 std::size_t CountLineEnds(const unsigned char* bytes, std::size_t units) {
     constexpr std::uint64_t kOnes = 0x0001000100010001ull;
     constexpr std::uint64_t kLows = 0x7FFF7FFF7FFF7FFFull;
@@ -74,6 +95,11 @@ std::size_t CountLineEnds(const unsigned char* bytes, std::size_t units) {
     const auto zeroUnits = [](std::uint64_t x) { return ~(((x & kLows) + kLows) | x) & ~kLows; };
     std::size_t count = 0;
     std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 8 <= units; i += 8) {
+        count += static_cast<std::size_t>(std::popcount(static_cast<unsigned>(LineEndBits(bytes + 2 * i)))) / 2;
+    }
+#endif
     if (std::endian::native == std::endian::little) {
         for (; i + 4 <= units; i += 4) {
             std::uint64_t four;

@@ -102,6 +102,7 @@ protected:
         mRows.reserve(mRows.size() + rows);
         mKeys.reserve(mKeys.size() + rows);
         mIndex.Reserve(mRows.size() + rows);
+        Texts().ReserveMasked(rows * MaskedTextColumns<TData>());
     }
 
     // Rows made room for and not read (dropped rows, a last empty line) are given back.

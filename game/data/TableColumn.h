@@ -207,6 +207,20 @@ constexpr auto ColumnSchemas() {
         Record::Columns());
 }
 
+// The number of masked text columns of a record: the masked texts a row may keep.
+template <class Record>
+constexpr std::size_t MaskedTextColumns() {
+    const auto maskedText = []<class C>(const C&) -> std::size_t {
+        if constexpr (requires { C::kMasked; }) {
+            return C::kKind == DataCellKind::Text && C::kMasked ? 1 : 0;
+        } else {
+            return 0;
+        }
+    };
+    return std::apply([&](const auto&... column) { return (std::size_t{0} + ... + maskedText(column)); },
+                      Record::Columns());
+}
+
 // Reads every cell of the current row into `record`, in column order, keeping the texts it
 // views in `texts`.
 template <class Record>

@@ -73,6 +73,11 @@ secure_detail::MaskedUnits TableTextStore::KeepMasked(std::string_view plain) {
     return MaskedUnits::Borrow(masked);
 }
 
+void TableTextStore::ReserveMasked(std::size_t texts) {
+    mShared.reserve(mShared.size() + texts);
+    mSharedIndex.Reserve(mShared.size() + texts);
+}
+
 void TableTextStore::EndLoad() {
     mShared = {};
     mSharedIndex = {};

@@ -22,6 +22,9 @@ public:
     // place, a longer one viewing units kept here, once for every cell of the load that
     // holds the same text.
     secure_detail::MaskedUnits KeepMasked(std::string_view plain);
+    // Makes room for `texts` more masked texts in the record of this load's texts, so a
+    // large table's record is not rebuilt as it grows.
+    void ReserveMasked(std::size_t texts);
     // Ends a load: the record of the texts kept so far for sharing is given back (the texts
     // stay).
     void EndLoad();

@@ -62,14 +62,14 @@ TEST_F(DataParserTest, ReadsLinesAndRowsOfATextKeyedFile) {
     EXPECT_FALSE(DataParserError::Value);
 }
 
-// The loader finds line ends several units at a time: a line end at any place within such
+// The loader finds line ends eight or four units at a time: a line end at any place within such
 // a group counts, and a unit that only holds a line-end byte (U+0A0D, U+0D0A, U+AC0A) does not.
 TEST_F(DataParserTest, LineEndsAreFoundAtEveryPlaceAndOnlyAsWholeUnits) {
     const std::string lookalikes = "\xE0\xA8\x8D\xE0\xB4\x8A\xEA\xB0\x8A";
     std::string rows;
     std::vector<std::string> keys;
     const char* ends[] = {"\n", "\r\n", "\r"};
-    for (int length = 1; length <= 9; ++length) {
+    for (int length = 1; length <= 17; ++length) {
         keys.push_back(std::string(static_cast<std::size_t>(length), 'k') + (length % 3 == 0 ? lookalikes : ""));
         rows += keys.back() + "|" + std::to_string(length) + ends[length % 3];
     }
@@ -79,7 +79,7 @@ TEST_F(DataParserTest, LineEndsAreFoundAtEveryPlaceAndOnlyAsWholeUnits) {
     EXPECT_TRUE(table.Load());
     EXPECT_EQ(table.Keys(), keys);
     ASSERT_EQ(table.DataList().size(), keys.size());
-    EXPECT_FLOAT_EQ(table.DataList().back().Value, 9.0f);
+    EXPECT_FLOAT_EQ(table.DataList().back().Value, 17.0f);
 }
 
 TEST_F(DataParserTest, EmptyIntegerKeyIsKeyZeroAndAMalformedVectorDropsItsRow) {
