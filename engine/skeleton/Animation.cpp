@@ -2,12 +2,30 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "engine/base/Mathf.h"
 #include "engine/skeleton/Skeleton.h"
 
 namespace engine {
+
+namespace {
+// the steps of a curve's bisection, of which the first are looked up
+constexpr int kBisectionSteps = 24;
+constexpr int kSharedSteps = 12;
+}  // namespace
+
+// x at every node of the first steps, in heap order: the node of step s on the way down is
+// 2^s plus the steps gone right so far, read as a binary number (index 0 unused).
+struct BezierSteps {
+    float cx1 = 0.0f, cx2 = 0.0f;
+    std::array<float, std::size_t{1} << kSharedSteps> x{};
+};
 
 namespace {
 
@@ -89,11 +107,47 @@ float Curve::Evaluate(float t) const {
     return BezierValue(BezierParameter(t));
 }
 
+Curve Curve::Bezier(float cx1, float cy1, float cx2, float cy2) {
+    // a handful of shapes serve all the rigs; the readers of rigs may run side by side
+    static std::mutex lock;
+    static std::map<std::pair<std::uint32_t, std::uint32_t>, std::shared_ptr<const BezierSteps>> shapes;
+    Curve curve{Kind::Bezier, cx1, cy1, cx2, cy2, nullptr};
+    std::lock_guard<std::mutex> held(lock);
+    std::shared_ptr<const BezierSteps>& shape = shapes[{std::bit_cast<std::uint32_t>(cx1), std::bit_cast<std::uint32_t>(cx2)}];
+    if (!shape) {
+        auto steps = std::make_shared<BezierSteps>();
+        steps->cx1 = cx1;
+        steps->cx2 = cx2;
+        for (std::size_t node = 1; node < steps->x.size(); ++node) {
+            // node = 2^depth + j stands at u = (2j + 1) / 2^(depth + 1), a value floats hold exactly
+            int depth = std::bit_width(node) - 1;
+            std::size_t j = node - (std::size_t{1} << depth);
+            float u = std::ldexp(static_cast<float>(2 * j + 1), -(depth + 1));
+            steps->x[node] = CubicFromZeroToOne(cx1, cx2, u);
+        }
+        shape = std::move(steps);
+    }
+    curve.steps = shape;
+    return curve;
+}
+
 float Curve::BezierParameter(float t) const {
     // Solve x(u) = t for u by bisection: x is monotonic when both control x lie in 0..1,
-    // which the reader enforces.
+    // which the reader enforces. The midpoints are exact, so a shared x is the very value.
     float low = 0.0f, high = 1.0f, u = t;
-    for (int step = 0; step < 24; ++step) {
+    int step = 0;
+    if (steps && std::bit_cast<std::uint32_t>(steps->cx1) == std::bit_cast<std::uint32_t>(cx1) &&
+        std::bit_cast<std::uint32_t>(steps->cx2) == std::bit_cast<std::uint32_t>(cx2)) {
+        std::size_t node = 1;
+        for (; step < kSharedSteps; ++step) {
+            u = (low + high) * 0.5f;
+            bool below = steps->x[node] < t;
+            if (below) low = u;
+            else high = u;
+            node = 2 * node + (below ? 1 : 0);
+        }
+    }
+    for (; step < kBisectionSteps; ++step) {
         u = (low + high) * 0.5f;
         if (CubicFromZeroToOne(cx1, cx2, u) < t) low = u;
         else high = u;

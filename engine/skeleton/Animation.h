@@ -9,6 +9,7 @@
 // (scale), blended from the current pose by alpha; slot colours blend the same way.
 // Attachment and draw-order timelines switch and only apply when applyDiscrete is set.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,19 @@ namespace engine {
 
 class Skeleton;
 
+// the x of a Bezier's control shape at the nodes of its bisection's first steps
+struct BezierSteps;
+
 struct Curve {
     enum class Kind { Linear, Stepped, Bezier };
     Kind kind = Kind::Linear;
     float cx1 = 0.0f, cy1 = 0.0f, cx2 = 1.0f, cy2 = 1.0f;
+    // Worked out once for every Bezier of the same control x (Bezier below): the values the
+    // bisection would compute itself, so a curve eases to the same bits with them or without.
+    std::shared_ptr<const BezierSteps> steps;
+
+    // a Bezier from (0,0) to (1,1) through the two control points, its first steps shared
+    static Curve Bezier(float cx1, float cy1, float cx2, float cy2);
 
     // the eased fraction at fraction t of the way between two keys
     float Evaluate(float t) const;

@@ -186,11 +186,8 @@ private:
             !std::all_of(found->begin(), found->end(), [](const json& v) { return v.is_number(); })) {
             Fail(where, "curve is not \"linear\", \"stepped\" or [cx1, cy1, cx2, cy2]");
         }
-        curve.kind = Curve::Kind::Bezier;
-        curve.cx1 = (*found)[0].get<float>();
-        curve.cy1 = (*found)[1].get<float>();
-        curve.cx2 = (*found)[2].get<float>();
-        curve.cy2 = (*found)[3].get<float>();
+        curve = Curve::Bezier((*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>(),
+                              (*found)[3].get<float>());
         if (curve.cx1 < 0.0f || curve.cx1 > 1.0f || curve.cx2 < 0.0f || curve.cx2 > 1.0f) {
             Fail(where, "curve control x outside 0..1");
         }

@@ -1,3 +1,4 @@
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -73,6 +74,34 @@ TEST(SkeletonTest, TimelinesFollowTheirCurvesAndSwitchAttachmentsAndDrawOrder) {
     EXPECT_NEAR(skeleton.FindBone("lower")->rotation, 100.0f, 1e-3f);
 }
 
+// A Bezier made through Curve::Bezier looks its first bisection steps up; near and on the
+// looked-up nodes, and between them, it must ease to the very bits of one that works them out.
+TEST(SkeletonTest, ABezierEasesToTheSameBitsWithItsSharedStepsOrWithout) {
+    const std::array<std::array<float, 4>, 4> shapes = {{{0.3f, 0.0f, 0.7f, 1.0f},
+                                                         {0.1f, 0.4f, 0.5f, 1.0f},
+                                                         {0.0f, 0.0f, 1.0f, 1.0f},
+                                                         {1.0f, -0.2f, 0.0f, 1.3f}}};
+    for (const auto& c : shapes) {
+        const engine::Curve shared = engine::Curve::Bezier(c[0], c[1], c[2], c[3]);
+        ASSERT_NE(shared.steps, nullptr);
+        const engine::Curve plain{engine::Curve::Kind::Bezier, c[0], c[1], c[2], c[3], nullptr};
+        std::vector<float> fractions;
+        for (int i = 0; i <= 10000; ++i) fractions.push_back(static_cast<float>(i) / 10000.0f);
+        // the x the bisection meets at the shared steps' nodes, and their neighbours
+        const engine::Curve xOfU{engine::Curve::Kind::Bezier, 0.0f, c[0], 0.0f, c[2], nullptr};
+        for (int depth = 0; depth < 12; ++depth) {
+            for (int j = 0; j < (1 << depth); j += 1 + depth * 7) {
+                float x = xOfU.BezierValue(std::ldexp(static_cast<float>(2 * j + 1), -(depth + 1)));
+                fractions.insert(fractions.end(), {x, std::nextafter(x, 0.0f), std::nextafter(x, 1.0f)});
+            }
+        }
+        for (float t : fractions) {
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(shared.Evaluate(t)), std::bit_cast<std::uint32_t>(plain.Evaluate(t)))
+                << "curve " << c[0] << " " << c[1] << " " << c[2] << " " << c[3] << " at " << t;
+        }
+    }
+}
+
 // The bits of a bone's local pose and world placement, so two poses compare exactly.
 std::vector<std::uint32_t> PoseBits(const Skeleton& skeleton) {
     std::vector<std::uint32_t> bits;
@@ -94,9 +123,9 @@ TEST(SkeletonTest, TimelinesSharingKeyTimesPoseAsEachDoesOnItsOwn) {
         engine::Curve curve;
         float from, to;
     };
-    const engine::Curve easeInOut{engine::Curve::Kind::Bezier, 0.3f, 0.0f, 0.7f, 1.0f};
-    const engine::Curve sameXOtherY{engine::Curve::Kind::Bezier, 0.3f, 0.6f, 0.7f, -0.4f};
-    const engine::Curve otherXSameY{engine::Curve::Kind::Bezier, 0.1f, 0.0f, 0.7f, 1.0f};
+    const engine::Curve easeInOut = engine::Curve::Bezier(0.3f, 0.0f, 0.7f, 1.0f);
+    const engine::Curve sameXOtherY = engine::Curve::Bezier(0.3f, 0.6f, 0.7f, -0.4f);
+    const engine::Curve otherXSameY{engine::Curve::Kind::Bezier, 0.1f, 0.0f, 0.7f, 1.0f, nullptr};
     const std::vector<Line> lines = {
         {Kind::Rotate, easeInOut, -170.0f, 170.0f},    {Kind::Rotate, sameXOtherY, 20.0f, 400.0f},
         {Kind::Rotate, otherXSameY, 0.0f, -500.0f},    {Kind::Translate, easeInOut, 0.5f, -1.5f},
