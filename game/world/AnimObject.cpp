@@ -1,6 +1,8 @@
 #include "world/AnimObject.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/ExtensionSkeleton.h"
 #include "engine/object/GameObject.h"
@@ -31,7 +33,11 @@ void AnimObject::SetPos(const engine::Vector3& pos) {
 void AnimObject::SetFlip(bool flip) {
     if (engine::Skeleton* skeleton = Skeleton()) {
         float size = std::abs(skeleton->scaleX);
-        skeleton->scaleX = flip ? size : -size;
+        float scaleX = flip ? size : -size;
+        // Facing as it was: every change of the rig's pose or look refreshes it where it is
+        // made, so the pose is already as a refresh would leave it.
+        if (std::bit_cast<std::uint32_t>(scaleX) == std::bit_cast<std::uint32_t>(skeleton->scaleX)) return;
+        skeleton->scaleX = scaleX;
         Anim->RefreshMesh();
     }
 }
