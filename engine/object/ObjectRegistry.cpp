@@ -98,7 +98,7 @@ void ObjectRegistry::Sync(Behaviour* behaviour) {
 void ObjectRegistry::AddLive(Behaviour* behaviour) {
     for (int family = 0; family < kFamilies; ++family) {
         if (family != kAllLive && !(behaviour->frameHooks_ & (1u << (family - kFixedUpdateFamily)))) continue;
-        std::vector<Behaviour::LiveEntry>& list = live_[family].byOrder[behaviour->updateOrder_];
+        std::vector<Behaviour::LiveEntry>& list = live_[family].ListOf(behaviour->updateOrder_);
         behaviour->liveList_[family] = &list;
         behaviour->liveIndex_[family] = list.size();
         list.push_back({behaviour, behaviour->started_ ? behaviour->phaseStamp_ : Behaviour::kUnstarted});
@@ -130,8 +130,8 @@ void ObjectRegistry::OnUpdateOrderChanged(Behaviour* behaviour) {
 }
 
 std::vector<GameObject*>& ObjectRegistry::Scratch() {
-    if (scratchDepth_ == static_cast<int>(scratch_.size())) scratch_.emplace_back();
-    std::vector<GameObject*>& list = scratch_[static_cast<std::size_t>(scratchDepth_++)];
+    if (scratchDepth_ == static_cast<int>(scratch_.size())) scratch_.push_back(std::make_unique<std::vector<GameObject*>>());
+    std::vector<GameObject*>& list = *scratch_[static_cast<std::size_t>(scratchDepth_++)];
     list.clear();
     return list;
 }
@@ -145,8 +145,13 @@ void ObjectRegistry::RefreshActivity(GameObject* object) {
     // Flags first, for the whole subtree, so hooks see a settled hierarchy; then hooks in
     // depth-first order. Raw pointers stay valid until FreeDead, which never runs inside a
     // hook; a hook may destroy what follows, hence the IsDestroyed tests.
+    // Every other object's flag agrees with its own flag and its parent's (each change of
+    // either comes through here), so when this object's does not change nothing below does:
+    // a re-parent within active parents costs no walk.
+    Transform* parent = object->transform_->parent_;
+    if (object->activeInHierarchy_ == (object->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_))) return;
     std::vector<GameObject*>& changed = Scratch();
-    MarkActivity(object, true, changed);
+    MarkActivity(object, changed);
     for (std::size_t n = 0; n < changed.size(); ++n) {
         GameObject* node = changed[n];
         if (node->IsDestroyed() || !node->hooksLive_) continue;
@@ -164,16 +169,13 @@ void ObjectRegistry::RefreshActivity(GameObject* object) {
     ReleaseScratch();
 }
 
-void ObjectRegistry::MarkActivity(GameObject* node, bool isStart, std::vector<GameObject*>& changed) {
+void ObjectRegistry::MarkActivity(GameObject* node, std::vector<GameObject*>& changed) {
     Transform* parent = node->transform_->parent_;
     bool active = node->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
-    if (active == node->activeInHierarchy_) {
-        if (!isStart) return;  // nothing below changes either
-    } else {
-        node->activeInHierarchy_ = active;
-        changed.push_back(node);
-    }
-    for (Transform* child : node->transform_->children_) MarkActivity(child->gameObject(), false, changed);
+    if (active == node->activeInHierarchy_) return;  // nothing below changes either
+    node->activeInHierarchy_ = active;
+    changed.push_back(node);
+    for (Transform* child : node->transform_->children_) MarkActivity(child->gameObject(), changed);
 }
 
 void ObjectRegistry::OnAttached(GameObject* owner, Component* component) {

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -104,7 +103,7 @@ private:
     void Awaken(GameObject* object);
     void Sync(Behaviour* behaviour);
     void RefreshActivity(GameObject* object);
-    void MarkActivity(GameObject* node, bool isStart, std::vector<GameObject*>& changed);
+    void MarkActivity(GameObject* node, std::vector<GameObject*>& changed);
     void DestroyGameObject(GameObject* object);
     void DestroyComponent(Component* component);
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
@@ -139,6 +138,17 @@ private:
     struct LiveFamily {
         std::map<int, std::vector<Behaviour::LiveEntry>> byOrder;
         std::size_t holes = 0;
+        // the list of the order asked last (almost every behaviour has the default order), so
+        // an enable seldom walks the map; map nodes keep their place until the family is reset
+        int lastOrder = 0;
+        std::vector<Behaviour::LiveEntry>* lastList = nullptr;
+        std::vector<Behaviour::LiveEntry>& ListOf(int order) {
+            if (!lastList || lastOrder != order) {
+                lastList = &byOrder[order];
+                lastOrder = order;
+            }
+            return *lastList;
+        }
     };
     // family 1 + i holds the hook of bit i of Behaviour::FrameHook
     static constexpr int kAllLive = 0, kFixedUpdateFamily = 1, kUpdateFamily = 2, kLateUpdateFamily = 3;
@@ -157,7 +167,8 @@ private:
     std::unordered_map<std::type_index, std::size_t> typedByType_;
     // by a component's own class, the typed lists it belongs to (cleared when a list is added)
     std::unordered_map<std::type_index, std::vector<std::size_t>> membership_;
-    std::deque<std::vector<GameObject*>> scratch_;  // a deque: lists stay put while nested calls add more
+    // one list per nesting depth, each kept where it is while nested calls add more
+    std::vector<std::unique_ptr<std::vector<GameObject*>>> scratch_;
     int scratchDepth_ = 0;
     std::uint64_t phaseSerial_ = 0;
     int buildDepth_ = 0;
