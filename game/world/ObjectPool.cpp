@@ -49,7 +49,9 @@ PooledObjectData* ObjectPool::AddPooledObjectData(ObjectPoolData* data) {
     UpdateSpec(copy);
     const int id = copy->GetInstanceID();
     auto [entry, added] = copies_.try_emplace(id, PooledObjectData(data->Prefab->name(), copy));
-    idle_[entry->second.data.Type].push_back(id);
+    IdleQueue& queue = idle_[entry->second.data.Type];
+    entry->second.queue = &queue;
+    queue.push_back(id);
     return &entry->second.data;
 }
 
@@ -59,6 +61,7 @@ void ObjectPool::Clear() {
     engine::Transform* node = transform();
     for (int i = node->childCount() - 1; i >= 0; --i) engine::Destroy(node->GetChild(i)->gameObject());
     std::erase_if(copies_, [](const auto& entry) { return entry.second.idle; });
+    for (auto& [id, copy] : copies_) copy.queue = nullptr;
     idle_.clear();
 }
 
@@ -135,7 +138,8 @@ bool ObjectPool::RestoreObject(engine::Transform* t) {
     t->gameObject()->SetActive(false);
     EndLife(t);
     copy->idle = true;
-    idle_[copy->data.Type].push_back(t->gameObject()->GetInstanceID());
+    if (!copy->queue) copy->queue = &idle_[copy->data.Type];
+    copy->queue->push_back(t->gameObject()->GetInstanceID());
     return true;
 }
 

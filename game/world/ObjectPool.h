@@ -165,30 +165,6 @@ private:
         engine::Component* component = nullptr;
         std::uint32_t components = 0;
     };
-    struct Copy {
-        explicit Copy(PooledObjectData made) : data(std::move(made)) {}
-
-        PooledObjectData data;
-        bool idle = true;
-        // a shot is asked for as its class at its spawn and as its base at its hits: two types
-        Found found[2];
-        std::uint8_t nextFound = 0;
-    };
-
-    static engine::Transform* SpawnPlaced(std::string_view name, const engine::Vector3& pos, engine::Transform* parent,
-                                          bool isWorldPos);
-    engine::Routine DelayedDespawn(engine::PoolRef<engine::Transform> t, float delay);
-    void IndexData();
-    void EndLife(engine::Transform* root);
-    Copy* Find(const engine::GameObject* object);
-
-    static inline engine::Ref<ObjectPool> inst_;
-
-    // entries by template name (first of a name wins), rebuilt when DataList grows
-    std::unordered_map<std::string, std::size_t, engine::StringHash, std::equal_to<>> dataIndex_;
-    std::size_t indexedCount_ = 0;
-    // every copy the pool made and still knows, by object id
-    std::unordered_map<int, Copy> copies_;
     // First in, first out over one vector whose storage is kept: a steady flow of spawns and
     // give-backs allocates nothing (a deque allocates a block every few hundred give-backs).
     class IdleQueue {
@@ -215,6 +191,33 @@ private:
         std::vector<int> ids_;
         std::size_t head_ = 0;
     };
+    struct Copy {
+        explicit Copy(PooledObjectData made) : data(std::move(made)) {}
+
+        PooledObjectData data;
+        bool idle = true;
+        // a shot is asked for as its class at its spawn and as its base at its hits: two types
+        Found found[2];
+        std::uint8_t nextFound = 0;
+        // its name's idle queue, once known, so a give-back looks up no name (the map's
+        // entries keep their place; Clear forgets them)
+        IdleQueue* queue = nullptr;
+    };
+
+    static engine::Transform* SpawnPlaced(std::string_view name, const engine::Vector3& pos, engine::Transform* parent,
+                                          bool isWorldPos);
+    engine::Routine DelayedDespawn(engine::PoolRef<engine::Transform> t, float delay);
+    void IndexData();
+    void EndLife(engine::Transform* root);
+    Copy* Find(const engine::GameObject* object);
+
+    static inline engine::Ref<ObjectPool> inst_;
+
+    // entries by template name (first of a name wins), rebuilt when DataList grows
+    std::unordered_map<std::string, std::size_t, engine::StringHash, std::equal_to<>> dataIndex_;
+    std::size_t indexedCount_ = 0;
+    // every copy the pool made and still knows, by object id
+    std::unordered_map<int, Copy> copies_;
     // idle copies per template name, the one given back first at the front
     std::unordered_map<std::string, IdleQueue, engine::StringHash, std::equal_to<>> idle_;
 };
