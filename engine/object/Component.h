@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "engine/object/Object.h"
@@ -66,6 +67,15 @@ private:
     // values are measured in its parent can keep them.
     virtual void OnBeforeParentChange() {}
     virtual void OnParentChanged(bool worldPositionStays) { (void)worldPositionStays; }
+    // Whether class T has either hook of its own. Named from here, a hook T does not override
+    // is Component's own; one T overrides out of reach counts as its own too.
+    template <class T>
+    static constexpr bool OwnParentHooks() {
+        return !requires {
+            requires std::is_same_v<decltype(&T::OnBeforeParentChange), void (Component::*)()>;
+            requires std::is_same_v<decltype(&T::OnParentChanged), void (Component::*)(bool)>;
+        };
+    }
 
     // first: right after Object's fields, in the first cache line of a line-aligned component
     Transform* transform_ = nullptr;  // the game object's, which never changes

@@ -86,6 +86,9 @@ public:
     // Counts the changes of the component set (one added or destroyed; enabling is none), so
     // that what a cache derived from the components holds while the count stays; it may wrap.
     std::uint32_t componentChanges() const { return componentChanges_; }
+    // Whether a component with hooks of its own around a change of parent (a RectTransform)
+    // was ever added; when not, a re-parent runs no component code of this object.
+    bool hasParentHooks() const { return parentHooks_; }
 
 private:
     friend class ObjectRegistry;
@@ -115,6 +118,7 @@ private:
     // false while a template or scene build holds this object's hooks back
     bool hooksLive_ = true;
     bool destroying_ = false;
+    bool parentHooks_ = false;
     std::size_t registryIndex_ = 0;
     std::uint32_t generation_ = 0;
     std::uint32_t componentChanges_ = 0;
@@ -127,6 +131,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(!std::is_same_v<T, Transform>, "every game object already has its transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     if constexpr (std::is_base_of_v<Behaviour, T>) detail::NoteFrameHooks(*component);
+    if constexpr (Component::OwnParentHooks<T>()) parentHooks_ = true;
     return static_cast<T*>(Attach(std::move(component)));
 }
 

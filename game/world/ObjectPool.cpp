@@ -1,6 +1,7 @@
 #include "world/ObjectPool.h"
 
 #include "engine/base/Log.h"
+#include "engine/object/ObjectRegistry.h"
 #include "engine/object/Objects.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
@@ -134,13 +135,37 @@ bool ObjectPool::RestoreObject(engine::Transform* t) {
     if (!t) return false;
     Copy* copy = Find(t->gameObject());
     if (!copy || copy->idle) return false;
+    TakeBack(t, *copy, nullptr);
+    return true;
+}
+
+// kept: set as the copy's local placement once it is under the pool, before its hooks run
+void ObjectPool::TakeBack(engine::Transform* t, Copy& copy, const Placement* kept) {
     t->SetParent(transform(), false);
+    if (kept) {
+        t->SetLocalPosition(kept->position);
+        t->SetLocalRotation(kept->rotation);
+        t->SetLocalScale(kept->scale);
+    }
     t->gameObject()->SetActive(false);
     EndLife(t);
-    copy->idle = true;
-    if (!copy->queue) copy->queue = &idle_[copy->data.Type];
-    copy->queue->push_back(t->gameObject()->GetInstanceID());
-    return true;
+    copy.idle = true;
+    if (!copy.queue) copy.queue = &idle_[copy.data.Type];
+    copy.queue->push_back(t->gameObject()->GetInstanceID());
+}
+
+// A give-back first moves the copy to the scene root keeping its world placement, then under
+// the pool keeping its local one. The first move changes only the local placement when it
+// leaves a parent other than the pool, changes no activity, meets no component with parent
+// hooks and neither move is refused (a copy or pool being destroyed, a cycle): then one move
+// and the world placement set as the local one do the same.
+bool ObjectPool::GoesBackInOneMove(const engine::Transform* t) const {
+    const engine::GameObject* object = t->gameObject();
+    const engine::Transform* pool = transform();
+    const engine::ObjectRegistry& registry = engine::ObjectRegistry::Get();
+    return t->parent() && t->parent() != pool && object->activeInHierarchy() == object->activeSelf() &&
+           (!object->activeSelf() || gameObject()->activeInHierarchy()) && !object->hasParentHooks() &&
+           registry.CanMove(object) && registry.CanMove(gameObject()) && !pool->IsChildOf(t);
 }
 
 // Every object of the copy begins a new life, so a handle to a child or to one of its
@@ -260,7 +285,13 @@ void ObjectPool::Despawn(engine::Transform* t) {
     if (!t) return;
     // A copy already back in the pool stays where it is: detached, it would be an idle copy
     // outside the pool, handed out from the scene root and missed by ClearPool.
-    if (const Copy* copy = inst_ ? inst_->Find(t->gameObject()) : nullptr; copy && copy->idle) return;
+    Copy* copy = inst_ ? inst_->Find(t->gameObject()) : nullptr;
+    if (copy && copy->idle) return;
+    if (copy && inst_->GoesBackInOneMove(t)) {
+        const Placement kept{t->position(), t->rotation(), t->lossyScale()};
+        inst_->TakeBack(t, *copy, &kept);
+        return;
+    }
     t->SetParent(nullptr, true);
     if (inst_) {
         inst_->RestoreObject(t);

@@ -207,6 +207,14 @@ private:
     static engine::Transform* SpawnPlaced(std::string_view name, const engine::Vector3& pos, engine::Transform* parent,
                                           bool isWorldPos);
     engine::Routine DelayedDespawn(engine::PoolRef<engine::Transform> t, float delay);
+    // the local placement a copy takes under the pool: the world one it had out of it
+    struct Placement {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+        engine::Vector3 scale;
+    };
+    bool GoesBackInOneMove(const engine::Transform* t) const;
+    void TakeBack(engine::Transform* t, Copy& copy, const Placement* kept);
     void IndexData();
     void EndLife(engine::Transform* root);
     Copy* Find(const engine::GameObject* object);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,32 @@ private:
     }
 };
 class Marker final : public SimplePoolObj {};
+
+// what the copies' hooks heard, in order
+std::vector<std::string>& Heard() {
+    static std::vector<std::string> heard;
+    return heard;
+}
+class Watcher final : public engine::Behaviour {
+protected:
+    void OnEnable() override { Heard().push_back(gameObject()->name() + " enable"); }
+    void OnDisable() override { Heard().push_back(gameObject()->name() + " disable"); }
+};
+// a component whose values are measured in its parent, as a rect's are
+class Measured final : public engine::Component {
+    void OnBeforeParentChange() override { Heard().push_back(gameObject()->name() + " before"); }
+    void OnParentChanged(bool worldPositionStays) override {
+        Heard().push_back(gameObject()->name() + (worldPositionStays ? " after, world kept" : " after, local kept"));
+    }
+};
+
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(const engine::Vector3& a, const engine::Vector3& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
 
 class ObjectPoolTest : public testing_support::RuntimeFixture {
 protected:
@@ -178,6 +206,61 @@ TEST_F(ObjectPoolTest, AComponentLookUpOfACopyFollowsItsComponents) {
     engine::GameObject* loose = engine::GameObject::Create("loose");
     Shell* own = loose->AddComponent<Shell>();
     EXPECT_EQ(ObjectPool::ComponentOf<Shell>(loose->transform()), own) << "an object of no pool";
+}
+
+// A copy given back from under a parent is idle as if it had gone to the scene root keeping
+// its world placement, then under the pool: the same local values to the bit and the same
+// hooks in the same order, whether its parent is turned, flipped, inactive or it has
+// components with parent hooks. The second copy of each case takes that way step by step.
+TEST_F(ObjectPoolTest, ACopyGivenBackFromUnderAParentIsIdleAsAfterAMoveToTheRootFirst) {
+    struct Case {
+        const char* name;
+        engine::Vector3 position;
+        float turn;
+        engine::Vector3 scale;
+        bool parentActive;
+        bool parentHooks;
+    };
+    const Case cases[] = {
+        {"moved, turned and flipped", {3.5f, -1.25f, 0.0f}, 33.0f, {1.5f, -0.75f, 1.0f}, true, false},
+        {"moved only", {0.1f, 0.2f, 0.0f}, 0.0f, {1.0f, 1.0f, 1.0f}, true, false},
+        {"a zero turn of negative sign", {-2.0f, 7.0f, 0.0f}, -0.0f, {-1.0f, 1.0f, 1.0f}, true, false},
+        {"inactive", {1.0f, 1.0f, 0.0f}, 90.0f, {2.0f, 2.0f, 1.0f}, false, false},
+        {"parent hooks", {1.0f, -3.0f, 0.0f}, -45.0f, {0.5f, 3.0f, 1.0f}, true, true},
+    };
+    ObjectPool* pool = Pool();
+    ASSERT_NE(pool, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform* copies[2] = {};
+        for (Transform*& copy : copies) {
+            engine::GameObject* parent = engine::GameObject::Create("parent");
+            parent->transform()->SetLocalPosition(c.position);
+            parent->transform()->SetLocalEulerAngles({0.0f, 0.0f, c.turn});
+            parent->transform()->SetLocalScale(c.scale);
+            parent->SetActive(c.parentActive);
+            copy = ObjectPool::Spawn("Shell", {0.3f, 0.7f, 0.0f}, engine::Quaternion::Euler(0.0f, 0.0f, -20.0f),
+                                     {2.0f, 0.5f, 1.0f}, parent->transform());
+            ASSERT_NE(copy, nullptr);
+            copy->gameObject()->SetName(&copy == &copies[0] ? "given" : "stepped");
+            copy->gameObject()->AddComponent<Watcher>();
+            if (c.parentHooks) copy->gameObject()->AddComponent<Measured>();
+        }
+        Heard().clear();
+        ObjectPool::Despawn(copies[0]);
+        const std::vector<std::string> given = Heard();
+        Heard().clear();
+        copies[1]->SetParent(nullptr, true);
+        EXPECT_TRUE(pool->RestoreObject(copies[1]));
+        std::vector<std::string> stepped = Heard();
+        for (std::string& heard : stepped) heard.replace(0, std::string("stepped").size(), "given");
+        EXPECT_EQ(given, stepped);
+        EXPECT_EQ(copies[0]->parent(), pool->transform());
+        EXPECT_FALSE(copies[0]->gameObject()->activeSelf());
+        EXPECT_TRUE(SameBits(copies[0]->localPosition(), copies[1]->localPosition()));
+        EXPECT_TRUE(SameBits(copies[0]->localRotation(), copies[1]->localRotation()));
+        EXPECT_TRUE(SameBits(copies[0]->localScale(), copies[1]->localScale()));
+    }
 }
 
 TEST_F(ObjectPoolTest, GivingBackACopyThePoolDidNotMakeLeavesItDetachedAndActive) {
