@@ -7,10 +7,6 @@
 #include <cstring>
 #include <memory>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "engine/base/Utf.h"
 
 namespace Util {
@@ -54,14 +50,23 @@ constexpr std::array<GroupTable, 4> kGroupBits = [] {
 }();
 
 // The bytes of the whole groups at the start of `in` (`size` characters) while every
-// character is a digit, four groups at a time, the bulk of a stored text (see
-// base64_detail in the header); DecodeBase64 reads what is left one by one.
+// character is a digit, four groups at a time; returns the characters read (a multiple of
+// sixteen). Each group's word is stored whole: its fourth byte is overwritten by the next
+// group or lies behind the last, inside the room the caller gives (see DecodeBase64), and
+// behind every character already read when decoding in place.
 std::size_t DecodeDigitGroups(const unsigned char* in, std::size_t size, std::uint8_t* out) {
-    std::size_t read = 0;
-#if defined(__SSE2__)
-    read = base64_detail::DecodeDigitGroupsSse2(in, size, out);
-#endif
-    return read + base64_detail::DecodeDigitGroupsPortable(in + read, size - read, out + read / 4 * 3);
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    std::size_t i = 0;
+    for (; i + 16 <= size; i += 16) {
+        std::uint32_t words[4];
+        for (int g = 0; g < 4; ++g) {
+            const unsigned char* c = in + i + 4 * g;
+            words[g] = kGroupBits[0][c[0]] | kGroupBits[1][c[1]] | kGroupBits[2][c[2]] | kGroupBits[3][c[3]];
+        }
+        if (((words[0] | words[1] | words[2] | words[3]) & kNotDigit) != 0) break;
+        for (int g = 0; g < 4; ++g) std::memcpy(out + 3 * (i / 4 + static_cast<std::size_t>(g)), &words[g], 4);
+    }
+    return i;
 }
 
 // Decodes Base64 `text` into `out` (room for text.size() / 4 * 3 + 3 bytes) and returns
@@ -202,66 +207,6 @@ std::u16string FromUtf16LeBytes(const Bytes& bytes) {
 }
 
 }  // namespace
-
-namespace base64_detail {
-
-std::size_t DecodeDigitGroupsPortable(const unsigned char* in, std::size_t size, std::uint8_t* out) {
-    if constexpr (std::endian::native != std::endian::little) return 0;
-    std::size_t i = 0;
-    for (; i + 16 <= size; i += 16) {
-        std::uint32_t words[4];
-        for (int g = 0; g < 4; ++g) {
-            const unsigned char* c = in + i + 4 * g;
-            words[g] = kGroupBits[0][c[0]] | kGroupBits[1][c[1]] | kGroupBits[2][c[2]] | kGroupBits[3][c[3]];
-        }
-        if (((words[0] | words[1] | words[2] | words[3]) & kNotDigit) != 0) break;
-        for (int g = 0; g < 4; ++g) std::memcpy(out + 3 * (i / 4 + static_cast<std::size_t>(g)), &words[g], 4);
-    }
-    return i;
-}
-
-#if defined(__SSE2__)
-std::size_t DecodeDigitGroupsSse2(const unsigned char* in, std::size_t size, std::uint8_t* out) {
-    const auto within = [](__m128i c, char first, char last) {
-        return _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8(static_cast<char>(first - 1))),
-                             _mm_cmplt_epi8(c, _mm_set1_epi8(static_cast<char>(last + 1))));
-    };
-    std::size_t i = 0;
-    for (; i + 16 <= size; i += 16) {
-        // Each character's class by signed compares (a byte above ASCII is negative and in no
-        // class), then the class's distance from the digit's value added to every byte.
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i upper = within(c, 'A', 'Z');
-        const __m128i lower = within(c, 'a', 'z');
-        const __m128i digit = within(c, '0', '9');
-        const __m128i plus = _mm_cmpeq_epi8(c, _mm_set1_epi8('+'));
-        const __m128i slash = _mm_cmpeq_epi8(c, _mm_set1_epi8('/'));
-        const __m128i known = _mm_or_si128(_mm_or_si128(upper, lower), _mm_or_si128(_mm_or_si128(digit, plus), slash));
-        if (_mm_movemask_epi8(known) != 0xFFFF) break;
-        __m128i shift = _mm_and_si128(upper, _mm_set1_epi8(-'A'));
-        shift = _mm_or_si128(shift, _mm_and_si128(lower, _mm_set1_epi8(26 - 'a')));
-        shift = _mm_or_si128(shift, _mm_and_si128(digit, _mm_set1_epi8(52 - '0')));
-        shift = _mm_or_si128(shift, _mm_and_si128(plus, _mm_set1_epi8(62 - '+')));
-        shift = _mm_or_si128(shift, _mm_and_si128(slash, _mm_set1_epi8(63 - '/')));
-        const __m128i values = _mm_add_epi8(c, shift);
-        // Two digits to twelve bits in each 16-bit lane, two of those to a group's 24 bits in
-        // each 32-bit lane (the first digit highest), then its three bytes in file order.
-        const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(values, _mm_set1_epi16(0x00FF)), 6),
-                                           _mm_srli_epi16(values, 8));
-        const __m128i groups = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00011000));
-        const __m128i bytes = _mm_or_si128(
-            _mm_or_si128(_mm_and_si128(_mm_srli_epi32(groups, 16), _mm_set1_epi32(0xFF)),
-                         _mm_and_si128(groups, _mm_set1_epi32(0xFF00))),
-            _mm_slli_epi32(_mm_and_si128(groups, _mm_set1_epi32(0xFF)), 16));
-        alignas(16) std::uint32_t words[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(words), bytes);
-        for (int g = 0; g < 4; ++g) std::memcpy(out + 3 * (i / 4 + static_cast<std::size_t>(g)), &words[g], 4);
-    }
-    return i;
-}
-#endif
-
-}  // namespace base64_detail
 
 std::string Base64Encode(ByteView bytes) {
     std::string out;

@@ -63,20 +63,6 @@ std::optional<std::size_t> Base64DecodeInto(std::string_view text, char* out);
 CryptoError DecryptCipherInPlace(std::span<char> text, std::size_t cipherSize, ByteView rgbKey, ByteView rgbIV,
                                  std::size_t& plainSize);
 
-// The decoder's bulk step, in a form for any machine and one for 128-bit integer vectors
-// (x86-64 always has them); the decoder uses the fastest the build has, and both are
-// exposed so that each is held to the same bytes. Each decodes the whole groups at the start
-// of `in` (`size` characters), sixteen characters at a time while all sixteen are digits,
-// and returns the characters read (a multiple of sixteen). Each group's three bytes are
-// stored as a four-byte word: `out` needs room for a byte past the last group's, and may be
-// `in` itself (every byte is written behind the characters already read).
-namespace base64_detail {
-std::size_t DecodeDigitGroupsPortable(const unsigned char* in, std::size_t size, std::uint8_t* out);
-#if defined(__SSE2__)
-std::size_t DecodeDigitGroupsSse2(const unsigned char* in, std::size_t size, std::uint8_t* out);
-#endif
-}  // namespace base64_detail
-
 // Standard Base64 (A-Z a-z 0-9 + /, "=" padding), no line breaks.
 std::string Base64Encode(ByteView bytes);
 // Absent when the text is not Base64; blanks (space, tab, CR, LF) are skipped.

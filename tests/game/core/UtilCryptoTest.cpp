@@ -4,10 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 #include <openssl/evp.h>
 
 #include "core/DataSecurity.h"
@@ -123,58 +119,6 @@ TEST(UtilCrypto, Base64DecodesEveryLengthAndPositionLikeOpenSsl) {
         EXPECT_EQ(Util::Base64Decode(blank), bytes) << at;
         bad.insert(at, "*");
         EXPECT_FALSE(Util::Base64Decode(bad).has_value()) << at;
-    }
-}
-
-// Both forms of the decoder's bulk step read the same whole groups and write the bytes
-// OpenSSL's decoder gives for them: every length, a character that is no digit (padding,
-// a blank, a byte above ASCII, the neighbours of each digit range) at every position, and in
-// place over the text itself.
-TEST(UtilCrypto, Base64BulkStepsDecodeLikeOpenSslInEveryForm) {
-    using Step = std::size_t (*)(const unsigned char*, std::size_t, std::uint8_t*);
-    std::vector<std::pair<const char*, Step>> steps = {{"portable", &Util::base64_detail::DecodeDigitGroupsPortable}};
-#if defined(__SSE2__)
-    steps.emplace_back("128-bit", &Util::base64_detail::DecodeDigitGroupsSse2);
-#endif
-    std::string digits;
-    for (int i = 0; i < 70; ++i) {
-        digits += "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"[(i * 29 + 7) % 64];
-    }
-    const auto expected = [](std::string_view text) {
-        // the whole sixteen-character runs before the first character that is no digit
-        std::size_t read = 0;
-        while (read + 16 <= text.size() &&
-               text.substr(read, 16).find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/") ==
-                   std::string_view::npos) {
-            read += 16;
-        }
-        std::vector<unsigned char> bytes(read / 4 * 3 + 1);
-        EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(read));
-        bytes.pop_back();
-        return std::pair{read, bytes};
-    };
-    const auto check = [&](const std::string& text, const std::string& what) {
-        const auto [read, bytes] = expected(text);
-        for (const auto& [name, step] : steps) {
-            const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-            std::vector<std::uint8_t> out(text.size() / 4 * 3 + 3);
-            ASSERT_EQ(step(in, text.size(), out.data()), read) << name << " " << what;
-            EXPECT_EQ(std::vector<unsigned char>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(read / 4 * 3)),
-                      bytes)
-                << name << " " << what;
-            std::string inPlace = text + "    ";
-            auto* own = reinterpret_cast<std::uint8_t*>(inPlace.data());
-            ASSERT_EQ(step(own, text.size(), own), read) << name << " in place " << what;
-            EXPECT_EQ(std::vector<unsigned char>(own, own + read / 4 * 3), bytes) << name << " in place " << what;
-        }
-    };
-    for (std::size_t n = 0; n <= digits.size(); ++n) check(digits.substr(0, n), "length " + std::to_string(n));
-    for (const char bad : {'=', ' ', '\n', '*', '@', '[', '`', '{', ',', '-', '.', ':', '\x80', '\xFF', '\0'}) {
-        for (std::size_t at = 0; at < 40; ++at) {
-            std::string text = digits;
-            text[at] = bad;
-            check(text, "byte " + std::to_string(static_cast<unsigned char>(bad)) + " at " + std::to_string(at));
-        }
     }
 }
 
