@@ -64,7 +64,12 @@ std::vector<std::string>& Heard() {
 }
 class Watcher final : public engine::Behaviour {
 protected:
-    void OnEnable() override { Heard().push_back(gameObject()->name() + " enable"); }
+    // where it stands when enabled, to the bit: a hook sees the placement of that moment
+    void OnEnable() override {
+        const engine::Vector3 at = transform()->position();
+        Heard().push_back(gameObject()->name() + " enable at " + std::to_string(std::bit_cast<std::uint32_t>(at.x)) + " " +
+                          std::to_string(std::bit_cast<std::uint32_t>(at.y)));
+    }
     void OnDisable() override { Heard().push_back(gameObject()->name() + " disable"); }
 };
 // a component whose values are measured in its parent, as a rect's are
