@@ -148,8 +148,7 @@ void ObjectRegistry::RefreshActivity(GameObject* object) {
     // Every other object's flag agrees with its own flag and its parent's (each change of
     // either comes through here), so when this object's does not change nothing below does:
     // a re-parent within active parents costs no walk.
-    Transform* parent = object->transform_->parent_;
-    if (object->activeInHierarchy_ == (object->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_))) return;
+    if (object->activeInHierarchy_ == ActivityFromParent(object)) return;
     std::vector<GameObject*>& changed = Scratch();
     MarkActivity(object, changed);
     for (std::size_t n = 0; n < changed.size(); ++n) {
@@ -169,9 +168,13 @@ void ObjectRegistry::RefreshActivity(GameObject* object) {
     ReleaseScratch();
 }
 
+bool ObjectRegistry::ActivityFromParent(const GameObject* node) {
+    const Transform* parent = node->transform_->parent_;
+    return node->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+}
+
 void ObjectRegistry::MarkActivity(GameObject* node, std::vector<GameObject*>& changed) {
-    Transform* parent = node->transform_->parent_;
-    bool active = node->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    const bool active = ActivityFromParent(node);
     if (active == node->activeInHierarchy_) return;  // nothing below changes either
     node->activeInHierarchy_ = active;
     changed.push_back(node);

@@ -104,6 +104,8 @@ private:
     void Sync(Behaviour* behaviour);
     void RefreshActivity(GameObject* object);
     void MarkActivity(GameObject* node, std::vector<GameObject*>& changed);
+    // what a node's active-in-hierarchy flag must be, from its own flag and its parent's
+    static bool ActivityFromParent(const GameObject* node);
     void DestroyGameObject(GameObject* object);
     void DestroyComponent(Component* component);
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
