@@ -3,6 +3,7 @@
 // goes through RoundToInt (ties to even, as the phone engines round); every float-to-int
 // conversion here is guarded against infinities and not-a-number, which give 0.
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -28,6 +29,9 @@ float Floor(float value);
 float Ceil(float value);
 
 // comparisons and ranges
+// The same float to the bit: +0 and -0 differ, a NaN equals its own bits. For caches that
+// must give back exactly what a fresh computation would.
+inline bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 float Abs(float value);
 int Abs(int value);
 float Min(float a, float b);

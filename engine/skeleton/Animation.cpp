@@ -136,8 +136,7 @@ float Curve::BezierParameter(float t) const {
     // which the reader enforces. The midpoints are exact, so a shared x is the very value.
     float low = 0.0f, high = 1.0f, u = t;
     int step = 0;
-    if (steps && std::bit_cast<std::uint32_t>(steps->cx1) == std::bit_cast<std::uint32_t>(cx1) &&
-        std::bit_cast<std::uint32_t>(steps->cx2) == std::bit_cast<std::uint32_t>(cx2)) {
+    if (steps && Mathf::SameBits(steps->cx1, cx1) && Mathf::SameBits(steps->cx2, cx2)) {
         std::size_t node = 1;
         for (; step < kSharedSteps; ++step) {
             u = (low + high) * 0.5f;

@@ -1,8 +1,8 @@
 #include "engine/skeleton/BoneFollower.h"
 
-#include <bit>
 
 #include "engine/base/Log.h"
+#include "engine/base/Mathf.h"
 #include "engine/base/Quaternion.h"
 #include "engine/object/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -45,7 +45,7 @@ void BoneFollower::Follow() {
 }
 
 namespace {
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+using Mathf::SameBits;
 bool SameBits(const Vector3& a, const Vector3& b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
 bool SameBits(const Quaternion& a, const Quaternion& b) {
     return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);

@@ -1,8 +1,6 @@
 #include "engine/skeleton/Skeleton.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "engine/base/Log.h"
 #include "engine/base/Mathf.h"
@@ -52,7 +50,7 @@ void Skeleton::SetSlotsToSetupPose() {
 void Skeleton::UpdateWorldTransform() {
     for (Bone& bone : bones_) {
         // to the bit: a zero's sign reaches the sine
-        if (std::bit_cast<std::uint32_t>(bone.rotation) != std::bit_cast<std::uint32_t>(bone.trigRotation)) {
+        if (!Mathf::SameBits(bone.rotation, bone.trigRotation)) {
             float radians = bone.rotation * Mathf::Deg2Rad;
             bone.trigRotation = bone.rotation;
             bone.cosine = std::cos(radians);

@@ -1,10 +1,9 @@
 #include "world/AnimObject.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "core/ExtensionSkeleton.h"
+#include "engine/base/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "world/GameUtil.h"
@@ -36,7 +35,7 @@ void AnimObject::SetFlip(bool flip) {
         float scaleX = flip ? size : -size;
         // Facing as it was: every change of the rig's pose or look refreshes it where it is
         // made, so the pose is already as a refresh would leave it.
-        if (std::bit_cast<std::uint32_t>(scaleX) == std::bit_cast<std::uint32_t>(skeleton->scaleX)) return;
+        if (engine::Mathf::SameBits(scaleX, skeleton->scaleX)) return;
         skeleton->scaleX = scaleX;
         Anim->RefreshMesh();
     }
