@@ -1,5 +1,7 @@
 #include "data/DataManager.h"
 
+#include <cassert>
+#include <cstddef>
 #include <future>
 #include <optional>
 #include <system_error>
@@ -74,6 +76,44 @@ std::unique_ptr<IDataParser> Build() {
     return table;
 }
 
+using Tables = std::vector<std::unique_ptr<IDataParser>>;
+
+// Starts loading `TTables`, in this order, on a thread of their own (their files share one
+// buffer's pages there); an invalid future when no thread can be had, and the caller loads
+// them itself.
+template <typename... TTables>
+std::future<Tables> StartLoading() {
+    try {
+        return std::async(std::launch::async, [] {
+            const SharedFileBuffer sharedFiles;
+            Tables loaded;
+            loaded.reserve(sizeof...(TTables));
+            (loaded.push_back(Build<TTables>()), ...);
+            return loaded;
+        });
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
+// The next table of `group` (loaded on its own thread) or, where that thread could not be
+// had, the table loaded here.
+template <typename TTable>
+std::unique_ptr<IDataParser> BuildOrLater(const std::future<Tables>& group, std::vector<std::size_t>& later,
+                                          std::size_t slot) {
+    if (!group.valid()) return Build<TTable>();
+    later.push_back(slot);
+    return nullptr;
+}
+
+// Puts the tables `group` loaded into the places kept for them in the list, in order.
+void PlaceLoaded(std::future<Tables>& group, const std::vector<std::size_t>& slots, Tables& tables) {
+    if (!group.valid()) return;
+    Tables loaded = group.get();
+    assert(loaded.size() == slots.size());
+    for (std::size_t i = 0; i < slots.size() && i < loaded.size(); ++i) tables[slots[i]] = std::move(loaded[i]);
+}
+
 }  // namespace
 
 DataManager* DataManager::Inst() {
@@ -111,19 +151,17 @@ void DataManager::Load(std::vector<std::unique_ptr<IDataParser>> tables) {
     }
 }
 
-std::vector<std::unique_ptr<IDataParser>> DataManager::CreateTables() {
-    std::vector<std::unique_ptr<IDataParser>> tables;
+Tables DataManager::CreateTables() {
+    Tables tables;
     tables.reserve(48);
-    // The texts are most of the bytes and read nothing of the other tables: they load on a
-    // thread of their own while the rest load here, and take their place first in the list
-    // before the list is handed back, so the result is the same as one table after another.
-    std::future<std::unique_ptr<IDataParser>> texts;
-    try {
-        texts = std::async(std::launch::async, [] { return Build<TextDataTable>(); });
-    } catch (const std::system_error&) {
-        // no thread to be had: they load here, in their place
-    }
-    tables.push_back(texts.valid() ? nullptr : Build<TextDataTable>());
+    // The texts (most of the bytes) and the two tables that take longest after them read
+    // nothing of the other tables: they load on threads of their own while the rest load
+    // here, and each takes its place in the list before the list is handed back, so the
+    // result is the same as one table after another.
+    std::future<Tables> texts = StartLoading<TextDataTable>();
+    std::future<Tables> largest = StartLoading<StageInfoTable, MsgInfoTable>();
+    std::vector<std::size_t> textsSlot, largestSlots;
+    tables.push_back(BuildOrLater<TextDataTable>(texts, textsSlot, tables.size()));
     // the smaller files share one buffer's pages instead of taking fresh ones each
     std::optional<SharedFileBuffer> sharedFiles(std::in_place);
     tables.push_back(Build<SpriteInfoTable>());
@@ -163,18 +201,19 @@ std::vector<std::unique_ptr<IDataParser>> DataManager::CreateTables() {
     tables.push_back(Build<DifficultyInfoTable>());
     tables.push_back(Build<DifficultyStageInfoTable>());
     tables.push_back(Build<StageKeyInfoTable>());
-    tables.push_back(Build<StageInfoTable>());
+    tables.push_back(BuildOrLater<StageInfoTable>(largest, largestSlots, tables.size()));
     tables.push_back(Build<RandMobInfoTable>());
     tables.push_back(Build<CollectionInfoTable>());
     tables.push_back(Build<ChallengeInfoTable>());
     tables.push_back(Build<LiveInfoTable>());
-    tables.push_back(Build<MsgInfoTable>());
+    tables.push_back(BuildOrLater<MsgInfoTable>(largest, largestSlots, tables.size()));
     tables.push_back(Build<LiveRequestInfoTable>());
     tables.push_back(Build<CommonInfoTable>());
     tables.push_back(Build<SoundInfoTable>());
     tables.push_back(Build<TutorialInfoTable>());
     sharedFiles.reset();
-    if (texts.valid()) tables.front() = texts.get();
+    PlaceLoaded(texts, textsSlot, tables);
+    PlaceLoaded(largest, largestSlots, tables);
     // Loading frees tens of megabytes of file, cipher and plain text at once; hand them
     // back to the system instead of keeping them resident for the whole run.
 #if defined(__GLIBC__)

@@ -1,10 +1,10 @@
 #pragma once
 // SharedFileBuffer: while one lives on a thread, the data tables loading there read each file
 // of up to kLimit bytes into one buffer that keeps its pages from file to file, instead of
-// taking fresh pages for every file (DataManager::CreateTables holds one for the registry).
-// A larger file still gets pages of its own, handed back as its rows are read. The buffer
-// goes when the scope ends; a scope opened inside another one adds nothing. Defined with the
-// loader (DataParser.cpp).
+// taking fresh pages for every file (DataManager::CreateTables holds one on each thread it
+// loads tables on). A larger file still gets pages of its own, handed back as its rows are
+// read. The buffer goes when the scope ends; a scope opened inside another one adds nothing.
+// Defined with the loader (DataParser.cpp).
 
 #include <cstddef>
 
