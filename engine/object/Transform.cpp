@@ -108,8 +108,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         worldRotation = rotation();
         worldScale = lossyScale();
     }
+    // most objects have no component with parent hooks: their re-parent calls none
+    const bool hooks = gameObject()->hasParentHooks();
     const auto& components = gameObject()->components();
-    for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnBeforeParentChange();
+    if (hooks) {
+        for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnBeforeParentChange();
+    }
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
@@ -119,7 +123,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         SetLocalScale(parent_ ? DivideScale(worldScale, parent_->lossyScale()) : worldScale);
     }
-    for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnParentChanged(worldPositionStays);
+    if (hooks) {
+        for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnParentChanged(worldPositionStays);
+    }
     ObjectRegistry::Get().OnParentChanged(gameObject());
 }
 

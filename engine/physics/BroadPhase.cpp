@@ -11,8 +11,6 @@ namespace {
 // A cell is two world units square: a character or a bullet covers one to four, and a moving
 // bullet is filed again about every fourth step rather than every other one.
 constexpr float kCellsPerUnit = 0.5f;
-// a power of two; far more buckets than a stage has occupied cells
-constexpr std::size_t kBuckets = 4096;
 // A box over more cells than this is cheaper on the short list than filed under each.
 constexpr long kMostCells = 64;
 // cell coordinates stay well inside int
@@ -26,12 +24,6 @@ bool InCell(float v, int cell) {
 }  // namespace
 
 BroadPhase::BroadPhase() : heads_(kBuckets, -1) {}
-
-std::size_t BroadPhase::Bucket(int x, int y, int layer) const {
-    const std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u ^
-                            static_cast<std::uint32_t>(layer) * 83492791u;
-    return h & (kBuckets - 1);
-}
 
 bool BroadPhase::Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
     const float fx0 = std::floor(box.lowerBound.x * kCellsPerUnit);
@@ -85,7 +77,16 @@ void BroadPhase::Move(int id, const b2AABB& box) {
     int x0, y0, x1, y1;
     const bool fits = Cells(box, x0, y0, x1, y1);
     if (fits && !e.big) {
-        if (x0 != e.x0 || y0 != e.y0 || x1 != e.x1 || y1 != e.y1) Refile(id, x0, y0, x1, y1);
+        if (x0 != e.x0 || y0 != e.y0 || x1 != e.x1 || y1 != e.y1) {
+            if (Filed(e)) {
+                Refile(id, x0, y0, x1, y1);
+            } else {
+                e.x0 = x0;
+                e.y0 = y0;
+                e.x1 = x1;
+                e.y1 = y1;
+            }
+        }
         e.box = box;
         return;
     }
@@ -135,15 +136,16 @@ void BroadPhase::Remove(int id) {
 
 void BroadPhase::SetFilter(int id, std::uint32_t layerBit, std::uint32_t meets, std::uint32_t listens) {
     Entry& e = entries_[static_cast<std::size_t>(id)];
-    if (layerBit != e.layerBit) {
-        // filed under its layer: it moves to the new layer's lists
-        if (!e.big) Unfile(id);
+    if (layerBit != e.layerBit || listens != e.listens) {
+        // filed under its layer and counted with what it listens to, or not filed at all: it
+        // moves to the lists it belongs to now
+        Delist(id);
         e.layerBit = layerBit;
         e.layer = layerBit != 0 ? __builtin_ctz(layerBit) : kNoLayer;
-        if (!e.big) File(id);
+        e.listens = listens;
+        Enlist(id);
     }
     e.meets = meets;
-    e.listens = listens;
 }
 
 void BroadPhase::Clear() {
@@ -152,25 +154,28 @@ void BroadPhase::Clear() {
     freeNode_ = -1;
     std::fill(std::begin(filedOn_), std::end(filedOn_), 0);
     filedLayers_ = 0;
+    for (auto& row : hearers_) std::fill(std::begin(row), std::end(row), 0);
+    std::fill(std::begin(heardBy_), std::end(heardBy_), 0u);
     entries_.clear();
     free_.clear();
     live_.clear();
+    quiet_.clear();
     big_.clear();
 }
 
 void BroadPhase::Enlist(int id) {
     Entry& e = entries_[static_cast<std::size_t>(id)];
     e.big = !Cells(e.box, e.x0, e.y0, e.x1, e.y1);
-    std::vector<int>& list = e.big ? big_ : live_;
+    std::vector<int>& list = ListOf(e);
     e.slot = list.size();
     list.push_back(id);
-    if (!e.big) File(id);
+    if (Filed(e)) File(id);
 }
 
 void BroadPhase::Delist(int id) {
     Entry& e = entries_[static_cast<std::size_t>(id)];
-    if (!e.big) Unfile(id);
-    std::vector<int>& list = e.big ? big_ : live_;
+    if (Filed(e)) Unfile(id);
+    std::vector<int>& list = ListOf(e);
     const int last = list.back();
     list[e.slot] = last;
     entries_[static_cast<std::size_t>(last)].slot = e.slot;
@@ -180,6 +185,12 @@ void BroadPhase::Delist(int id) {
 void BroadPhase::File(int id) {
     const Entry& e = entries_[static_cast<std::size_t>(id)];
     if (++filedOn_[e.layer] == 1 && e.layer != kNoLayer) filedLayers_ |= 1u << e.layer;
+    if (e.layer != kNoLayer) {
+        for (std::uint32_t heard = e.listens; heard != 0; heard &= heard - 1) {
+            const int j = __builtin_ctz(heard);
+            if (++hearers_[j][e.layer] == 1) heardBy_[j] |= 1u << e.layer;
+        }
+    }
     for (int y = e.y0; y <= e.y1; ++y) {
         for (int x = e.x0; x <= e.x1; ++x) FileAt(Bucket(x, y, e.layer), id);
     }
@@ -206,6 +217,12 @@ void BroadPhase::FileAt(std::size_t bucket, int id) {
 void BroadPhase::Unfile(int id) {
     const Entry& e = entries_[static_cast<std::size_t>(id)];
     if (--filedOn_[e.layer] == 0 && e.layer != kNoLayer) filedLayers_ &= ~(1u << e.layer);
+    if (e.layer != kNoLayer) {
+        for (std::uint32_t heard = e.listens; heard != 0; heard &= heard - 1) {
+            const int j = __builtin_ctz(heard);
+            if (--hearers_[j][e.layer] == 0) heardBy_[j] &= ~(1u << e.layer);
+        }
+    }
     for (int y = e.y0; y <= e.y1; ++y) {
         for (int x = e.x0; x <= e.x1; ++x) UnfileAt(Bucket(x, y, e.layer), id);
     }

@@ -2,24 +2,26 @@
 // BroadPhase: the trigger world's pair search; engine-internal.
 //
 // A uniform grid of square cells, hashed with the entry's layer into a fixed table of
-// buckets, files every entry's box under the cells it covers, apart for each layer. A bucket
-// is a list threaded through one pool of nodes, so
-// once the pool has grown to the most filings a scene had, filing allocates nothing. An entry is filed again only when its box comes to cover
-// other cells, and then only under the cells it enters and out of those it leaves, so most
-// steps of a moving collider cost a few compares here. A box too large
-// for the grid, or not finite, goes on a short list tested against every entry.
+// buckets, files the box of every entry that listens to some layer under the cells it covers,
+// apart for each layer. A bucket is a list threaded through one pool of nodes, so once the
+// pool has grown to the most filings a scene had, filing allocates nothing. A listener is
+// filed again only when its box comes to cover other cells, and then only under the cells it
+// enters and out of those it leaves. An entry that listens to nothing (a shot) is never filed:
+// no pair of two such entries is wanted, so it is the one to look through the listeners
+// around it, and a step of it costs a few compares here. A box too large for the grid, or not
+// finite, goes on a short list tested against every entry.
 //
 // ForEachPair visits each pair of entries whose boxes overlap (touching counts, as in
 // b2TestOverlap) exactly once, and only pairs that pass the layer filter: the two layers
-// meet in the matrix and at least one side listens to the other's layer. Only entries that
-// listen to something look through their cells, and only through the lists of the layers
-// they listen to, so a crowd that listens to nothing (shots) costs its filing and no
-// search, and a crowd that listens to another layer (characters to shots) never walks past
-// itself: the search grows with the listeners times what they listen to around each, not
-// with the crowd squared. The filter comes before any box work. A pair is taken in the one
-// cell holding the low corner of the two boxes' overlap, which both of them cover, and by
-// the lower of two entries that listen to each other, so no pair is seen twice.
-// The visiting order is the grid's; callers that need an order sort what they collect.
+// meet in the matrix and at least one side listens to the other's layer. The filter comes
+// before any box work: a listener looks only through the lists of the layers it listens to,
+// and an entry that listens to nothing only through the lists of the layers whose listeners
+// listen to its own, so a crowd of shots that listens to nothing costs each shot a look at the
+// few listeners near it, and the search grows with the entries, not with the crowd squared. A
+// pair is taken in the one cell holding the low corner of the two boxes' overlap, which both
+// of them cover, and by the lower of two listeners that listen to each other, so no pair is
+// seen twice. The visiting order is the grid's; callers that need an order sort what they
+// collect. Of a pair found by an entry that listens to nothing, the listener comes first.
 
 #include <cstdint>
 #include <vector>
@@ -40,7 +42,7 @@ public:
         void* user = nullptr;
         bool big = false;
         bool live = false;
-        std::size_t slot = 0;  // place in live_ or big_
+        std::size_t slot = 0;  // place in live_, quiet_ or big_
     };
 
     BroadPhase();
@@ -58,7 +60,11 @@ public:
 
 private:
     static constexpr int kNoLayer = 32;
+    // a power of two; far more buckets than a stage has occupied cells
+    static constexpr std::size_t kBuckets = 4096;
 
+    // filed under its cells: a listener that fits the grid
+    static bool Filed(const Entry& e) { return !e.big && e.listens != 0; }
     static bool Wanted(const Entry& a, const Entry& b) {
         return (a.meets & b.layerBit) != 0 && ((a.listens & b.layerBit) != 0 || (b.listens & a.layerBit) != 0);
     }
@@ -66,7 +72,15 @@ private:
         return !(b.lowerBound.x - a.upperBound.x > 0.0f || b.lowerBound.y - a.upperBound.y > 0.0f ||
                  a.lowerBound.x - b.upperBound.x > 0.0f || a.lowerBound.y - b.upperBound.y > 0.0f);
     }
-    std::size_t Bucket(int x, int y, int layer) const;
+    static std::size_t Bucket(int x, int y, int layer) {
+        const std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u ^
+                                static_cast<std::uint32_t>(layer) * 83492791u;
+        return h & (kBuckets - 1);
+    }
+    // calls take(b, entry b) for every entry filed under the layers given in ea's cells whose
+    // box overlaps ea's, in the one cell of the two that holds the low corner of the overlap
+    template <class F>
+    void ForEachFiledNear(const Entry& ea, std::uint32_t layers, F&& take) const;
     // the cells the box covers; false when it is too large for the grid or not finite
     static bool Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1);
     void File(int id);
@@ -77,11 +91,13 @@ private:
     void Refile(int id, int x0, int y0, int x1, int y1);
     void Enlist(int id);
     void Delist(int id);
+    std::vector<int>& ListOf(const Entry& e) { return e.big ? big_ : e.listens != 0 ? live_ : quiet_; }
 
     std::vector<Entry> entries_;
     std::vector<int> free_;
-    std::vector<int> live_;  // filed entries
-    std::vector<int> big_;   // entries on the short list
+    std::vector<int> live_;   // filed entries (listeners)
+    std::vector<int> quiet_;  // entries that fit the grid and listen to nothing: never filed
+    std::vector<int> big_;    // entries on the short list
     struct Node {
         int entry;
         int next;  // -1 ends a list
@@ -92,41 +108,60 @@ private:
     // filed entries of each layer (kNoLayer last), and the layers that have some
     int filedOn_[kNoLayer + 1] = {};
     std::uint32_t filedLayers_ = 0;
+    // filed entries of layer l listening to layer j (hearers_[j][l]), and for each layer j the
+    // layers with some (heardBy_[j]): where an entry of layer j that listens to nothing looks
+    int hearers_[kNoLayer][kNoLayer] = {};
+    std::uint32_t heardBy_[kNoLayer] = {};
 };
+
+template <class F>
+void BroadPhase::ForEachFiledNear(const Entry& ea, std::uint32_t layers, F&& take) const {
+    while (layers != 0) {
+        const int layer = __builtin_ctz(layers);
+        const std::uint32_t bit = 1u << layer;
+        layers &= layers - 1;
+        for (int y = ea.y0; y <= ea.y1; ++y) {
+            for (int x = ea.x0; x <= ea.x1; ++x) {
+                for (int n = heads_[Bucket(x, y, layer)]; n >= 0; n = nodes_[static_cast<std::size_t>(n)].next) {
+                    const int b = nodes_[static_cast<std::size_t>(n)].entry;
+                    const Entry& eb = entries_[static_cast<std::size_t>(b)];
+                    // another layer's entry may share the bucket
+                    if (eb.layerBit != bit || !Overlap(ea.box, eb.box)) continue;
+                    // the low corner of the overlap lies in the cell of the larger low edges
+                    if (x != (ea.x0 > eb.x0 ? ea.x0 : eb.x0) || y != (ea.y0 > eb.y0 ? ea.y0 : eb.y0)) continue;
+                    take(b, eb);
+                }
+            }
+        }
+    }
+}
 
 template <class F>
 void BroadPhase::ForEachPair(F&& visit) const {
     for (int a : live_) {
         const Entry& ea = entries_[static_cast<std::size_t>(a)];
         if (ea.layerBit == 0) continue;
-        // the layers it listens to that its own meets and that have entries filed
-        std::uint32_t layers = ea.listens & ea.meets & filedLayers_;
-        while (layers != 0) {
-            const int layer = __builtin_ctz(layers);
-            const std::uint32_t bit = 1u << layer;
-            layers &= layers - 1;
-            for (int y = ea.y0; y <= ea.y1; ++y) {
-                for (int x = ea.x0; x <= ea.x1; ++x) {
-                    for (int n = heads_[Bucket(x, y, layer)]; n >= 0; n = nodes_[static_cast<std::size_t>(n)].next) {
-                        const int b = nodes_[static_cast<std::size_t>(n)].entry;
-                        const Entry& eb = entries_[static_cast<std::size_t>(b)];
-                        // another layer's entry may share the bucket; of two entries that listen
-                        // to each other, the lower one takes the pair
-                        if (eb.layerBit != bit || b == a || ((eb.listens & ea.layerBit) != 0 && b < a)) continue;
-                        if (!Overlap(ea.box, eb.box)) continue;
-                        // the low corner of the overlap lies in the cell of the larger low edges
-                        if (x != (ea.x0 > eb.x0 ? ea.x0 : eb.x0) || y != (ea.y0 > eb.y0 ? ea.y0 : eb.y0)) continue;
-                        visit(ea.user, eb.user);
-                    }
-                }
-            }
-        }
+        // the layers it listens to that its own meets and that have entries filed; of two
+        // entries that listen to each other, the lower one takes the pair
+        ForEachFiledNear(ea, ea.listens & ea.meets & filedLayers_, [&](int b, const Entry& eb) {
+            if (b != a && ((eb.listens & ea.layerBit) == 0 || b > a)) visit(ea.user, eb.user);
+        });
+    }
+    for (int a : quiet_) {
+        const Entry& ea = entries_[static_cast<std::size_t>(a)];
+        if (ea.layerBit == 0) continue;
+        // the layers it meets whose filed listeners listen to its own
+        ForEachFiledNear(ea, ea.meets & heardBy_[ea.layer], [&](int, const Entry& eb) {
+            if ((eb.listens & ea.layerBit) != 0) visit(eb.user, ea.user);
+        });
     }
     for (int a : big_) {
         const Entry& ea = entries_[static_cast<std::size_t>(a)];
-        for (int b : live_) {
-            const Entry& eb = entries_[static_cast<std::size_t>(b)];
-            if (Wanted(ea, eb) && Overlap(ea.box, eb.box)) visit(ea.user, eb.user);
+        for (const std::vector<int>* list : {&live_, &quiet_}) {
+            for (int b : *list) {
+                const Entry& eb = entries_[static_cast<std::size_t>(b)];
+                if (Wanted(ea, eb) && Overlap(ea.box, eb.box)) visit(ea.user, eb.user);
+            }
         }
         for (int b : big_) {
             if (b <= a) continue;

@@ -118,9 +118,13 @@ TEST(BroadPhaseTest, FindsEveryPairOnceAsATestOfEveryPairDoesThroughMovesAddsRem
 }
 
 // Entries a few cells wide stepping cell by cell over a carpet of small listeners, one in
-// every cell: an entry is filed once per bucket, and two of its cells may share one, so as it
-// leaves one of them it must stay filed for the other. Every step against a test of every pair.
-TEST(BroadPhaseTest, EntriesSteppingCellByCellKeepEveryPairOfTheCellsTheyStillCover) {
+// every cell: a listener is filed once per bucket, and two of its cells may share one, so as
+// it leaves one of them it must stay filed for the other. Movers that listen to nothing are
+// never filed and look through the carpet themselves. Every step against a test of every pair.
+class BroadPhaseMoverTest : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(BroadPhaseMoverTest, EntriesSteppingCellByCellKeepEveryPairOfTheCellsTheyStillCover) {
+    const std::uint32_t moversListen = GetParam();
     XorShiftRandom random(7u);
     BroadPhase grid;
     constexpr int kSide = 24;
@@ -140,7 +144,7 @@ TEST(BroadPhaseTest, EntriesSteppingCellByCellKeepEveryPairOfTheCellsTheyStillCo
         const float y = static_cast<float>(random.Range(-kSide / 2, kSide / 2)) + 0.2f;
         const b2AABB box{b2Vec2(x, y), b2Vec2(x + w, y + h)};
         const int id = grid.Add(reinterpret_cast<void*>(static_cast<std::intptr_t>(-1 - i)), box);
-        grid.SetFilter(id, 2u, 0x1u, 0u);
+        grid.SetFilter(id, 2u, 0x1u, moversListen);
         movers.emplace_back(id, box);
     }
     std::vector<Pair> found, expected;
@@ -160,8 +164,10 @@ TEST(BroadPhaseTest, EntriesSteppingCellByCellKeepEveryPairOfTheCellsTheyStillCo
         }
         found.clear();
         grid.ForEachPair([&found](void* a, void* b) {
-            found.emplace_back(static_cast<int>(reinterpret_cast<std::intptr_t>(a)),
-                               static_cast<int>(reinterpret_cast<std::intptr_t>(b)));
+            const int ta = static_cast<int>(reinterpret_cast<std::intptr_t>(a));
+            const int tb = static_cast<int>(reinterpret_cast<std::intptr_t>(b));
+            // the carpet's tag first
+            found.emplace_back(std::max(ta, tb), std::min(ta, tb));
         });
         expected.clear();
         for (std::size_t l = 0; l < listeners.size(); ++l) {
@@ -178,6 +184,9 @@ TEST(BroadPhaseTest, EntriesSteppingCellByCellKeepEveryPairOfTheCellsTheyStillCo
     }
     EXPECT_GT(pairsSeen, 30000u) << "the movers should cover many listeners";
 }
+
+// movers that listen to nothing (never filed), and movers that listen to the carpet (filed)
+INSTANTIATE_TEST_SUITE_P(QuietOrListening, BroadPhaseMoverTest, ::testing::Values(0u, 1u));
 
 // The same through the trigger world: a crowd of circles on layers that partly ignore one
 // another, some with receivers that listen to one layer only and some with none, moving,
