@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <queue>
 #include <set>
 #include <string>
@@ -27,6 +28,7 @@
 #include "core/GameCtrl.h"
 #include "core/Loading.h"
 #include "core/ProjectLayers.h"
+#include "core/SecureConverter.h"
 #include "data/DataManager.h"
 #include "data/DataParserChecker.h"
 #include "data/STAGE_INFO.h"
@@ -44,10 +46,12 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIRenderer.h"
 #include "profile/USER.h"
 #include "support/StageFighter.h"
+#include "support/TempFolder.h"
 #include "ui/UIWindowLoadingMain.h"
 #include "ui/UIWindowManager.h"
 #include "world/PlayData.h"
@@ -74,10 +78,21 @@ std::string HeaviestStage() {
     return best;
 }
 
+// the data folder of the stage being played
+std::optional<testing_support::TempFolder> dataFolder;
+
 // the stage scene of a one-stage run, started and past its drop-in, drawn with the backend
-// given (none: the null backend)
+// given (none: the null backend). Every stage is a new player's first run, the same fight in
+// every repetition: an empty data folder of its own (never the desktop's profile, nor the
+// profile the last repetition saved), and the per-run masking code, which the game draws from
+// the shared generator on its first use in a process, drawn before the seed.
 bool EnterStage(std::unique_ptr<engine::RenderBackend> backend = nullptr) {
     engine::Runtime::ResetForTests();
+    dataFolder.reset();
+    dataFolder.emplace("stagebench");
+    engine::Application::SetDataPathOverride(dataFolder->path());
+    engine::PreferenceStore::ResetShared(*dataFolder / "prefs.json");
+    SecureConverter::XorCode();
     engine::Graphics::SetBackend(backend ? std::move(backend) : std::make_unique<engine::NullBackend>(1280, 720));
     GameCtrl::Reset();
     ProjectLayers::Define();
@@ -108,6 +123,14 @@ bool EnterStage(std::unique_ptr<engine::RenderBackend> backend = nullptr) {
         engine::Headless::StepFrames(1, kStep);
     }
     return WorldMain::IsValid() && WorldMain::Inst()->IsStart;
+}
+
+void LeaveStage() {
+    engine::SkeletonAnimation::SetBuildMeshes(true);
+    engine::Runtime::ResetForTests();
+    engine::Graphics::Reset();
+    engine::PreferenceStore::ResetShared();
+    dataFolder.reset();
 }
 
 // plays the heaviest stage for `seconds` of game time; the wall seconds it took. Without a
@@ -177,9 +200,7 @@ void BM_StagePlay(benchmark::State& state) {
     // monsters standing in an average frame: the load the fight carried
     state.counters["alive_avg"] = alive;
     state.counters["wall_s"] = wall;
-    engine::SkeletonAnimation::SetBuildMeshes(true);
-    engine::Runtime::ResetForTests();
-    engine::Graphics::Reset();
+    LeaveStage();
 }
 
 // The full-size table set (tools/benchtables), loaded as the start-up loads tables and kept;
@@ -248,9 +269,7 @@ void BM_StageMemory(benchmark::State& state) {
     state.counters["heap_MB"] = static_cast<double>(heapPeak) / (1024.0 * 1024.0);
     state.counters["monsters"] = spawned;
     state.counters["full_size_tables"] = static_cast<double>(fullSize.size());
-    engine::SkeletonAnimation::SetBuildMeshes(true);
-    engine::Runtime::ResetForTests();
-    engine::Graphics::Reset();
+    LeaveStage();
 }
 
 }  // namespace
