@@ -1,6 +1,7 @@
 #include "engine/runtime/RoutineScheduler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <exception>
 #include <iterator>
@@ -237,6 +238,8 @@ void RoutineScheduler::HeapPush(RoutineState* state, RoutineList list) {
     std::vector<Timed>& heap = HeapOf(list);
     state->list = list;
     state->ticket = nextTicket_++;
+    double& latest = LatestDueOf(list);
+    latest = heap.empty() ? state->until : std::max(latest, state->until);
     heap.push_back({state->until, state->serial, state, state->ticket});
     std::push_heap(heap.begin(), heap.end(), kLaterDue);
 }
@@ -257,6 +260,8 @@ void RoutineScheduler::HeapRemove(RoutineState* state) {
 std::size_t& RoutineScheduler::StaleOf(RoutineList list) {
     return staleTimers_[list == RoutineList::Realtime ? 1 : 0];
 }
+
+double& RoutineScheduler::LatestDueOf(RoutineList list) { return latestDue_[list == RoutineList::Realtime ? 1 : 0]; }
 
 bool RoutineScheduler::Current(const Timed& entry, RoutineList list) {
     return entry.state->list == list && entry.state->ticket == entry.ticket;
@@ -512,7 +517,8 @@ void RoutineScheduler::ResumeWaiting(std::initializer_list<RoutineList> lists, l
         ranges[count][0] = entries.data();
         ranges[count++][1] = entries.data() + orderedEnd;
     }
-    std::sort(due_.begin(), due_.end(), kEntryStartOrder);
+    // timers due together mostly come out in start order already
+    if (!std::is_sorted(due_.begin(), due_.end(), kEntryStartOrder)) std::sort(due_.begin(), due_.end(), kEntryStartOrder);
     std::vector<RoutineState*> resuming;
     resuming.swap(resuming_);
     resuming.clear();
@@ -559,6 +565,8 @@ void RoutineScheduler::ResumeWaiting(std::initializer_list<RoutineList> lists, l
         if (i + kLookAhead < resuming.size()) {
             const RoutineState* soon = resuming[i + kLookAhead];
             if (soon->wait != RoutineWait::Until && soon->wait != RoutineWait::While) Prefetch(soon->handle.address());
+            // a timer waits again on one: its due time and ticket are in the record's second line
+            if (soon->wait == RoutineWait::Seconds || soon->wait == RoutineWait::Realtime) Prefetch(&soon->until);
         }
         ResumeIfDue(resuming[i], frame);
     }
@@ -582,14 +590,12 @@ void RoutineScheduler::ResumeAfterUpdate() {
     deferred_.clear();
     auto takeDue = [this, frame](std::vector<Timed>& heap, RoutineList list, double now) {
         const std::size_t firstDeferred = deferred_.size();
-        while (!heap.empty() && now + kTimeTolerance >= heap.front().until) {
-            const Timed top = heap.front();
-            std::pop_heap(heap.begin(), heap.end(), kLaterDue);
-            heap.pop_back();
-            RoutineState* state = top.state;
-            if (!Current(top, list)) {
+        auto isDue = [now](const Timed& entry) { return now + kTimeTolerance >= entry.until; };
+        auto take = [this, frame, list](const Timed& entry) {
+            RoutineState* state = entry.state;
+            if (!Current(entry, list)) {
                 --StaleOf(list);
-                continue;
+                return;
             }
             state->list = RoutineList::None;
             if (state->stamp < frame) {
@@ -597,6 +603,36 @@ void RoutineScheduler::ResumeAfterUpdate() {
             } else {
                 deferred_.push_back(state);
             }
+        };
+        // One by one while few are due. Once many are (a wave of timers started together),
+        // one pass over the heap takes the rest and the heap is made again from what is left:
+        // the pops would cost a walk down the heap each, a miss per level once the heap
+        // outgrows the cache, where the pass reads it forward once (and in the order they
+        // were pushed when all are due). The order they are taken in does not matter: due_ is
+        // put in start order before anything resumes.
+        if (heap.empty() || !isDue(heap.front())) return;
+        const std::size_t popsAtMost = now + kTimeTolerance >= LatestDueOf(list)
+                                           ? 0
+                                           : heap.size() / static_cast<std::size_t>(std::bit_width(heap.size()) + 1);
+        for (std::size_t popped = 0; !heap.empty() && isDue(heap.front()); ++popped) {
+            if (popped == popsAtMost) {
+                const auto rest = std::partition(heap.begin(), heap.end(), [&](const Timed& entry) { return !isDue(entry); });
+                for (auto at = rest; at != heap.end(); ++at) {
+                    // taking one reads both lines of its record that a timer uses
+                    if (heap.end() - at > static_cast<std::ptrdiff_t>(kLookAhead)) {
+                        Prefetch(at[kLookAhead].state);
+                        Prefetch(&at[kLookAhead].state->ticket);
+                    }
+                    take(*at);
+                }
+                heap.erase(rest, heap.end());
+                std::make_heap(heap.begin(), heap.end(), kLaterDue);
+                break;
+            }
+            const Timed top = heap.front();
+            std::pop_heap(heap.begin(), heap.end(), kLaterDue);
+            heap.pop_back();
+            take(top);
         }
         for (std::size_t i = firstDeferred; i < deferred_.size(); ++i) HeapPush(deferred_[i], list);
     };

@@ -132,6 +132,7 @@ private:
     std::vector<Waiting>& PlainList(RoutineList list);
     std::vector<Timed>& HeapOf(RoutineList list);
     std::size_t& StaleOf(RoutineList list);
+    double& LatestDueOf(RoutineList list);
     static bool Current(const Timed& entry, RoutineList list);
     void Link(RoutineState* state, RoutineList list);
     void Unlink(RoutineState* state);
@@ -173,6 +174,9 @@ private:
     std::vector<Timed> seconds_;   // heap by due time
     std::vector<Timed> realtime_;  // heap by due time
     std::size_t staleTimers_[2] = {};  // entries of seconds_ and realtime_ no longer current
+    // of seconds_ and realtime_, the latest due time pushed since the heap was last empty: every
+    // entry is due once that one is
+    double latestDue_[2] = {};
     std::uint64_t nextTicket_ = 1;
     // per RoutineList: emptied places in the plain lists, and how long a head of each list is
     // in start order (a list is, but for routines that began to wait there after routines

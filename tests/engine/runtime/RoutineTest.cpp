@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -391,6 +392,93 @@ TEST_F(Routines, TimersStoppedEarlyNeverResumeAndTheOthersKeepTheirOrder) {
     for (int i = 0; i < 40; ++i) expected.push_back("n" + std::to_string(i));
     EXPECT_EQ(out, expected);
     EXPECT_EQ(RoutineScheduler::Get().RunningCount(), 0);
+}
+
+// A wave of timers: a behaviour starts them all in one Update (so a timer due at once waits for
+// the next frame), each notes the frame it went on in and its place in the start order.
+struct WaveCase {
+    const char* name;
+    std::vector<float> seconds;  // the waits of one round, repeated `rounds` times in start order
+    int rounds;
+    int stopEvery;  // every n-th timer is stopped before it is due (0: none)
+    int frames;     // how many distinct frames the timers go on in
+};
+
+struct WaveNote {
+    long frame;
+    int index;
+    bool operator<(const WaveNote& other) const {
+        return frame != other.frame ? frame < other.frame : index < other.index;
+    }
+    bool operator==(const WaveNote&) const = default;
+};
+
+Routine WaveTimer(std::vector<WaveNote>& out, int index, float seconds) {
+    co_await WaitForSeconds{seconds};
+    out.push_back({Time::frameCount(), index});
+}
+
+class WaveStarter : public Behaviour {
+public:
+    const WaveCase* wave = nullptr;
+    std::vector<WaveNote>* out = nullptr;
+    std::vector<Coroutine> started;
+    long startFrame = -1;
+
+protected:
+    void Update() override {
+        if (!wave || startFrame >= 0) return;
+        startFrame = Time::frameCount();
+        for (int round = 0; round < wave->rounds; ++round) {
+            for (float seconds : wave->seconds) {
+                started.push_back(StartCoroutine(WaveTimer(*out, static_cast<int>(started.size()), seconds)));
+            }
+        }
+        if (wave->stopEvery == 0) return;
+        for (std::size_t i = 0; i < started.size(); i += static_cast<std::size_t>(wave->stopEvery)) StopCoroutine(started[i]);
+    }
+};
+
+// However many timers come due in one frame (all of the heap, most of it, with due times of
+// their own or stopped ones among them), they go on in start order, each once, never in the
+// frame they began to wait in, and the ones not yet due wait on.
+TEST_F(Routines, ATimersWaveDueTogetherGoesOnInStartOrder) {
+    std::vector<float> mostlyShort(9, 0.1f);
+    mostlyShort.push_back(1.0f);
+    const WaveCase cases[] = {
+        {"all due at once", {0.25f}, 300, 0, 1},
+        {"due at once, so waiting for the next frame", {0.0f}, 300, 0, 1},
+        {"two due times in one frame, started in turn", {0.105f, 0.11f}, 150, 0, 1},
+        {"most due, a few later, some stopped", mostlyShort, 40, 7, 2},
+        {"a few due in a large heap", {2.0f, 2.0f, 2.0f, 2.0f, 2.0f, 2.0f, 2.0f, 0.2f}, 50, 0, 2},
+    };
+    for (const WaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::ResetForTests();
+        std::vector<WaveNote> out;
+        auto* starter = GameObject::Create("Starter")->AddComponent<WaveStarter>();
+        starter->wave = &c;
+        starter->out = &out;
+        Frames(150);
+        ASSERT_GE(starter->startFrame, 0);
+        std::vector<int> expected;
+        for (int i = 0; i < static_cast<int>(starter->started.size()); ++i) {
+            if (c.stopEvery == 0 || i % c.stopEvery != 0) expected.push_back(i);
+        }
+        std::vector<WaveNote> inOrder = out;
+        std::sort(inOrder.begin(), inOrder.end());
+        EXPECT_EQ(out, inOrder);  // by frame, then in start order
+        std::vector<int> resumed;
+        std::vector<long> frames;
+        for (const WaveNote& note : inOrder) {
+            resumed.push_back(note.index);
+            if (frames.empty() || frames.back() != note.frame) frames.push_back(note.frame);
+        }
+        std::sort(resumed.begin(), resumed.end());
+        EXPECT_EQ(resumed, expected);
+        EXPECT_EQ(static_cast<int>(frames.size()), c.frames);
+        if (!frames.empty()) EXPECT_GT(frames.front(), starter->startFrame);
+    }
 }
 
 // A scripted routine for the walk test: each letter of its steps is one thing it does, and it
