@@ -17,6 +17,58 @@ float GetAngle(const Vector3& a, const Vector3& b) {
     return value > 180.0f ? value - 360.0f : value;
 }
 
+namespace {
+
+float TurnOf(float angle, float maxDegrees) {
+    const float sign = angle > 0.0f ? 1.0f : angle < 0.0f ? -1.0f : 0.0f;
+    return sign * std::min(maxDegrees, std::abs(angle));
+}
+
+// eulerAngles' wrap of each angle into [0, 360)
+float WrapDegrees(float degrees) {
+    float result = std::fmod(degrees, 360.0f);
+    if (result < 0.0f) result += 360.0f;
+    if (result >= 360.0f) result -= 360.0f;
+    return result;
+}
+
+// How much wider than the limit the rotation's angle must be for the turn to be the limit:
+// between 1 and 179 degrees GetAngle's later steps move that angle by less than 1e-4 degrees.
+constexpr float kSureWider = 0.01f;
+
+}  // namespace
+
+// GetAngle for x-y vectors, step by step. FromToRotation works on u and v, the unit vectors;
+// their cross product is (±0, ±0, cz), so the rotation is (±0, ±0, z, w) about z (or none)
+// and its Euler angles are (±0, ±0, ez): GetAngle is ez wrapped into (-180, 180]. Each value
+// kept below is computed from the same operands in the same order as there; what is left out
+// is a sum with a zero, a product with a zero, or the x and y angles (±0 whatever the inputs).
+float TurnToward(const Vector3& a, const Vector3& b, float maxDegrees) {
+    if (a.z != 0.0f || b.z != 0.0f) return TurnOf(GetAngle(a, b), maxDegrees);
+    const Vector3 u = a.normalized();
+    const Vector3 v = b.normalized();
+    if (u.sqrMagnitude() == 0.0f || v.sqrMagnitude() == 0.0f) return TurnOf(GetAngle(a, b), maxDegrees);
+    const float cosine = engine::Mathf::Clamp(Vector3::Dot(u, v), -1.0f, 1.0f);
+    // no rotation, or one by acos(1) = 0: every Euler angle is a zero (of either sign)
+    if (cosine == 1.0f) return TurnOf(0.0f, maxDegrees);
+    const float cz = u.x * v.y - u.y * v.x;
+    const float axis = std::sqrt(cz * cz);
+    // the half turn, a rotation about an axis too short to normalize, and NaNs: as GetAngle
+    if (!(cz * cz >= 1e-12f) || !(axis > 1e-5f) || !(cosine >= -1.0f)) return TurnOf(GetAngle(a, b), maxDegrees);
+    const float degrees = std::acos(cosine) * engine::Mathf::Rad2Deg;
+    // The angle's sign is cz's (w and the sine of the half angle are above 0 here), and it
+    // is surely wider than maxDegrees: the turn is maxDegrees, with that sign.
+    if (degrees >= 1.0f && degrees <= 179.0f && degrees >= maxDegrees + kSureWider) {
+        return TurnOf(cz > 0.0f ? degrees : -degrees, maxDegrees);
+    }
+    const float half = degrees * engine::Mathf::Deg2Rad * 0.5f;
+    const float z = cz / axis * std::sin(half);
+    const float w = std::cos(half);
+    const float ez = std::atan2(2.0f * (w * z), 1.0f - 2.0f * (z * z));
+    const float value = WrapDegrees(ez * engine::Mathf::Rad2Deg);
+    return TurnOf(value > 180.0f ? value - 360.0f : value, maxDegrees);
+}
+
 float ContAngle(const Vector3& fwd, const Vector3& targetDir) {
     float angle = Vector3::Angle(fwd, targetDir);
     if (Vector3::Dot(Vector3::Cross(fwd, targetDir), Vector3::up()) < 0.0f) angle = 360.0f - angle;

@@ -22,6 +22,11 @@ namespace Util {
 // angles (y when above 0, else z; above 180 less 360): for x-y vectors the counter-clockwise
 // angle from a to b in (-180, 180].
 float GetAngle(const engine::Vector3& a, const engine::Vector3& b);
+// The turn of at most maxDegrees from a towards b: GetAngle(a, b)'s sign (0 for 0) times the
+// smaller of maxDegrees and its size, to the bit. For x-y vectors it leaves out the parts of
+// GetAngle's rotation that cannot change that result (a plain turn about z, and the rest of
+// the way back to an angle once the turn is surely wider than maxDegrees).
+float TurnToward(const engine::Vector3& a, const engine::Vector3& b, float maxDegrees);
 // The unsigned angle (0..180), turned into 360 minus it when fwd x targetDir points against
 // (0, 1, 0); a value above 359.9999 comes back less 360.
 float ContAngle(const engine::Vector3& fwd, const engine::Vector3& targetDir);

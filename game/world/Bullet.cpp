@@ -118,9 +118,7 @@ void Bullet::MoveGuided(float elapsed) {
         if (target != nullptr && target->IsValid()) {
             const Vector3 d = Unit(target->Center() - Trans->position());
             if (d != Vector3::zero()) {
-                const float a = Util::GetAngle(Dir, d);
-                const float turn = (a > 0.0f ? 1.0f : a < 0.0f ? -1.0f : 0.0f) * std::min(row.GuidedAngle, std::abs(a));
-                Dir = TurnZ(Dir, turn);
+                Dir = TurnZ(Dir, Util::TurnToward(Dir, d, row.GuidedAngle));
                 GroundDir = Dir;
             }
             Turn();

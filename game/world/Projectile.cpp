@@ -56,22 +56,32 @@ struct RowNames {
     mutable VisualParts parts;
 };
 
-std::unordered_map<const ProjectileInfo*, RowNames>& NamesCache() {
-    static std::unordered_map<const ProjectileInfo*, RowNames> cache;
-    return cache;
+// What was learnt from the rows of the current table set: a projectile row's names, and
+// the projectile row a fire row names (found by its masked id in the projectile table).
+struct RowCache {
+    std::unordered_map<const ProjectileInfo*, RowNames> names;
+    std::unordered_map<const FireInfo*, const ProjectileInfo*> projectiles;
+    unsigned generation = 0;
+};
+
+RowCache& Rows() {
+    static RowCache rows;
+    if (rows.generation != DataManager::Generation()) {
+        rows.names.clear();
+        rows.projectiles.clear();
+        rows.generation = DataManager::Generation();
+    }
+    return rows;
 }
 
 // templates are registered anew after a reset: what their copies hold is learnt again
-const engine::RegisteredReset resetNames([] { NamesCache().clear(); });
+const engine::RegisteredReset resetRows([] {
+    Rows().names.clear();
+    Rows().projectiles.clear();
+});
 
 const RowNames& NamesOf(const ProjectileInfo& row) {
-    std::unordered_map<const ProjectileInfo*, RowNames>& cache = NamesCache();
-    static unsigned generation = 0;
-    if (generation != DataManager::Generation()) {
-        cache.clear();
-        generation = DataManager::Generation();
-    }
-    auto [it, added] = cache.try_emplace(&row);
+    auto [it, added] = Rows().names.try_emplace(&row);
     if (added) {
         RowNames& names = it->second;
         names.Visual = row.Image();
@@ -83,6 +93,13 @@ const RowNames& NamesOf(const ProjectileInfo& row) {
         names.ExplosionFX = row.ExplosionFX();
         names.ExplosionSound = row.ExplosionSound();
     }
+    return it->second;
+}
+
+// FIRE_INFO::GetProjectile, once per fire row and table set (none stays none)
+const ProjectileInfo* ProjectileOf(const FireInfo& fire) {
+    auto [it, added] = Rows().projectiles.try_emplace(&fire, nullptr);
+    if (added) it->second = FIRE_INFO::GetProjectile(&fire);
     return it->second;
 }
 
@@ -121,7 +138,9 @@ float Projectile::ExploRange() const {
 
 bool Projectile::IsGrenade() const { return weaponData_ && weaponData_->WeaponType == eWeaponType::GRENADE; }
 
-Vector3 Projectile::GroundPos() const { return Trans->position() - Vector3(0.0f, GroundHeight, 0.0f); }
+Vector3 Projectile::GroundPos() const { return GroundAt(Trans->position()); }
+
+Vector3 Projectile::GroundAt(const Vector3& position) const { return position - Vector3(0.0f, GroundHeight, 0.0f); }
 
 // ---- area ----
 
@@ -180,7 +199,7 @@ void Projectile::Init(BaseChar* owner, const Vector3& pos, const Vector3& dir, i
     Control = control;
     weaponData_ = weaponData;
     fireData_ = fireData;
-    projectileData_ = fireData ? FIRE_INFO::GetProjectile(fireData) : nullptr;
+    projectileData_ = fireData ? ProjectileOf(*fireData) : nullptr;
     target_ = target;
     InitData();
     SetAlpha(1.0f);
@@ -316,15 +335,13 @@ void Projectile::StepFlight() {
     UpdateAccel(elapsed_);
     UpdateMove(elapsed_, duration);
     if (life_ != Life::Flight) return;  // removed by its move
-    if (hasArea_) {
-        const Vector3 p = Trans->position();
-        if (p.x < area_.xMin() || p.x >= area_.xMin() + area_.width || p.y < area_.yMin() ||
-            p.y >= area_.yMin() + area_.height) {
-            Remove();
-            return;
-        }
+    const Vector3 p = Trans->position();
+    if (hasArea_ && (p.x < area_.xMin() || p.x >= area_.xMin() + area_.width || p.y < area_.yMin() ||
+                     p.y >= area_.yMin() + area_.height)) {
+        Remove();
+        return;
     }
-    SetSortingOrder(GameUtil::CalSortingOrder(GroundPos()));
+    SetSortingOrder(GameUtil::CalSortingOrder(GroundAt(p)));
 }
 
 void Projectile::UpdateAccel(float elapsed) {
@@ -439,8 +456,10 @@ void Projectile::Hit(BaseObject* hitTarget) {
 }
 
 void Projectile::Knockback(BaseObject* hitTarget) {
+    // a weapon that pushes by 0 pushes nobody, whatever their resistance: no cast
+    if (weaponData_ == nullptr || weaponData_->KnockBack_Power == 0.0f) return;
     auto* target = dynamic_cast<BaseChar*>(hitTarget);
-    if (weaponData_ == nullptr || target == nullptr) return;
+    if (target == nullptr) return;
     const float power = weaponData_->KnockBack_Power * (1.0f - target->GetResistKnockBack());
     if (!(power > 0.0f)) return;
     const Vector3 dir = GetKnockbackDir(hitTarget);

@@ -88,7 +88,7 @@ public:
     static void ClearArea();
 
     // ---- read-only properties of the rows ----
-    virtual engine::Vector3 GroundPos() const;
+    engine::Vector3 GroundPos() const;
     bool Piercing() const;
     bool IsExplosion() const;
     bool IsGroundDmg() const;
@@ -158,6 +158,8 @@ private:
     };
 
     void UpdatePosition();
+    // the ground point under the shot when it stands at position
+    engine::Vector3 GroundAt(const engine::Vector3& position) const;
     void InitSG();
     void PlaceOnSideLayer();
     void UpdateSorting(bool sorting);

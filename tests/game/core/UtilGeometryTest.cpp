@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "core/ExtensionGeometry.h"
 #include "core/UtilGeometry.h"
+#include "engine/base/Mathf.h"
+#include "engine/base/Quaternion.h"
+#include "engine/base/Random.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -32,6 +36,79 @@ TEST(UtilGeometry, SignedAnglesTurnCounterClockwiseInTheXYPlane) {
     for (const Case& c : cases) {
         EXPECT_NEAR(Util::GetAngle(c.a, c.b), c.angle, 1e-3f) << c.a.x << "," << c.a.y << " -> " << c.b.x << "," << c.b.y;
     }
+}
+
+// TurnToward against the form it replaces, to the bit, over the turn limits of the rows and
+// the edges of its shortcuts: pairs the same to a few steps of rounding (cosine 1), the limit
+// plus or minus its margin, 1 and 179 degrees, a half turn and the nearly opposite pairs
+// whose cross product is too short to normalize; random pairs of any length; the directions
+// a homing shot meets while it turns by its limit and then follows; and the inputs that go
+// the general way (off the x-y plane, zero, tiny, huge, infinite, NaN).
+TEST(UtilGeometry, ATurnTowardIsGetAnglesSignTimesTheSmallerOfItAndTheLimitToTheBit) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float limits[] = {6.0f, 15.0f, 0.0f, 0.5f, 1.0f, 90.0f, 178.995f, 179.0f, 180.0f, 1000.0f, -3.0f, nan, inf};
+    std::vector<std::pair<Vector3, Vector3>> pairs;
+    auto turned = [](const Vector3& v, float degrees) { return engine::Quaternion::Euler(0.0f, 0.0f, degrees) * v; };
+    const Vector3 bases[] = {{1, 0, 0}, {-0.6f, 0.8f, 0.0f}, {3.7f, -12.1f, -0.0f}};
+    for (const Vector3& base : bases) {
+        for (int i = -3600; i <= 3600; ++i) pairs.emplace_back(base, turned(base, static_cast<float>(i) * 0.05f));
+        for (float at : {0.0f, 1.0f, 179.0f, 180.0f, 6.01f, 15.01f, 1.01f}) {
+            for (int k = -40; k <= 40; ++k) {
+                const float degrees = at + static_cast<float>(k) * 2e-4f;
+                pairs.emplace_back(base, turned(base, degrees));
+                pairs.emplace_back(base, turned(base, -degrees));
+            }
+        }
+        // nearly opposite: the cross product's length runs through 1e-6 and 1e-5
+        for (int k = 1; k <= 60; ++k) pairs.emplace_back(base, -base + Vector3(-base.y, base.x, 0.0f) * (k * 4e-7f));
+    }
+    engine::XorShiftRandom random(33u);
+    for (int i = 0; i < 20000; ++i) {
+        const float scale = std::pow(10.0f, random.Range(-3.0f, 3.0f));
+        pairs.emplace_back(Vector3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), 0.0f) * scale,
+                           Vector3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), 0.0f));
+    }
+    // a homing shot's flight towards a fixed point, turning by at most 6 degrees a step
+    for (int flight = 0; flight < 40; ++flight) {
+        Vector3 at(random.Range(0.0f, 36.0f), random.Range(0.0f, 12.0f), 0.0f);
+        const Vector3 target(random.Range(0.0f, 36.0f), random.Range(0.0f, 12.0f), 0.0f);
+        Vector3 dir = random.Range(0, 2) == 0 ? Vector3(1, 0, 0) : Vector3(-1, 0, 0);
+        for (int step = 0; step < 100; ++step) {
+            at += dir * (0.02f * 9.0f);
+            const Vector3 d = (target - at).normalized();
+            pairs.emplace_back(dir, d);
+            const float a = Util::GetAngle(dir, d);
+            dir = turned(dir, (a > 0.0f ? 1.0f : a < 0.0f ? -1.0f : 0.0f) * std::min(6.0f, std::abs(a)));
+        }
+    }
+    const Vector3 general[] = {{0, 0, 0}, {1e-6f, 0, 0}, {1e30f, 1e30f, 0}, {inf, 0, 0}, {nan, 1, 0}, {1, 0, 1e-3f},
+                               {0, 1, -2}, {1, 1, 0},  {-1, -1, -0.0f}};
+    for (const Vector3& a : general) {
+        for (const Vector3& b : general) pairs.emplace_back(a, b);
+    }
+
+    int checked = 0;
+    float widest = 0.0f;  // how far GetAngle strays from its rotation's angle, 1 to 179 degrees
+    for (const auto& [a, b] : pairs) {
+        const float angle = Util::GetAngle(a, b);
+        if (a.z == 0.0f && b.z == 0.0f && a.normalized() != Vector3::zero() && b.normalized() != Vector3::zero()) {
+            const float cosine = engine::Mathf::Clamp(Vector3::Dot(a.normalized(), b.normalized()), -1.0f, 1.0f);
+            const float degrees = std::acos(cosine) * engine::Mathf::Rad2Deg;
+            if (degrees >= 1.0f && degrees <= 179.0f) widest = std::max(widest, std::abs(std::abs(angle) - degrees));
+        }
+        for (float limit : limits) {
+            const float expected = (angle > 0.0f ? 1.0f : angle < 0.0f ? -1.0f : 0.0f) * std::min(limit, std::abs(angle));
+            const float turn = Util::TurnToward(a, b, limit);
+            ASSERT_TRUE(engine::Mathf::SameBits(turn, expected) || (std::isnan(turn) && std::isnan(expected)))
+                << "(" << a.x << ", " << a.y << ", " << a.z << ") -> (" << b.x << ", " << b.y << ", " << b.z
+                << ") limit " << limit << ": " << turn << " for " << expected;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 400000);
+    // the shortcut for a turn surely wider than the limit leaves 0.01 degrees for this
+    EXPECT_LT(widest, 1e-3f);
 }
 
 TEST(UtilGeometry, ContAngleAndAngleDirFollowTheCrossProductAgainstUp) {
