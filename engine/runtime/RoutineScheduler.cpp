@@ -1,7 +1,6 @@
 #include "engine/runtime/RoutineScheduler.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <exception>
 #include <iterator>
@@ -23,6 +22,11 @@ constexpr double kTimeTolerance = 1e-6;
 
 // How many routines ahead a phase asks for the memory it will read.
 constexpr std::size_t kLookAhead = 16;
+
+// Once this share of a timers' heap (one in so many) has come due in one frame, the rest due
+// is taken in one pass over the heap: below it, the pops cost fewer steps than the pass and
+// the heap's rebuild (staggered timers, a few due in every frame, stay on the pops).
+constexpr std::size_t kPopsBeforeOnePass = 8;
 
 std::string OwnerName(const RoutineState* state) {
     return state->owner ? state->owner->gameObject()->name() : std::string("(none)");
@@ -611,9 +615,7 @@ void RoutineScheduler::ResumeAfterUpdate() {
         // were pushed when all are due). The order they are taken in does not matter: due_ is
         // put in start order before anything resumes.
         if (heap.empty() || !isDue(heap.front())) return;
-        const std::size_t popsAtMost = now + kTimeTolerance >= LatestDueOf(list)
-                                           ? 0
-                                           : heap.size() / static_cast<std::size_t>(std::bit_width(heap.size()) + 1);
+        const std::size_t popsAtMost = now + kTimeTolerance >= LatestDueOf(list) ? 0 : heap.size() / kPopsBeforeOnePass;
         for (std::size_t popped = 0; !heap.empty() && isDue(heap.front()); ++popped) {
             if (popped == popsAtMost) {
                 const auto rest = std::partition(heap.begin(), heap.end(), [&](const Timed& entry) { return !isDue(entry); });
