@@ -1,6 +1,7 @@
 #include "world/Projectile.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -187,6 +188,7 @@ void Projectile::ResetData() {
     ChildSGList.clear();
     life_ = Life::Idle;
     firing_ = false;
+    look_.known = false;
 }
 
 void Projectile::Init(BaseChar* owner, const Vector3& pos, const Vector3& dir, int damage, float control,
@@ -399,6 +401,12 @@ void Projectile::SetSortingOrder(int order) {
 
 void Projectile::UpdateLook() {
     if (projectileData_ && projectileData_->IsFireFixRotate) return;
+    // The same direction gives the same angle and so the same rotation: while the shot still
+    // holds the one set for it, setting it again would change nothing.
+    if (look_.known && std::memcmp(&look_.dir, &Dir, sizeof Dir) == 0 &&
+        std::memcmp(&look_.rotation, &Trans->localRotation(), sizeof look_.rotation) == 0) {
+        return;
+    }
     float angle;
     if (Dir.magnitude() < kTiny) {
         angle = Dir.x >= 0.0f ? 0.0f : 180.0f;
@@ -406,6 +414,7 @@ void Projectile::UpdateLook() {
         angle = std::atan2(Dir.y, Dir.x) * engine::Mathf::Rad2Deg;
     }
     SetRot(angle);
+    look_ = {true, Dir, Trans->localRotation()};
 }
 
 bool Projectile::UpdatRotate() {

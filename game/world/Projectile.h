@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "data/EnumsWeapon.h"
+#include "engine/base/Quaternion.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vector3.h"
 #include "engine/object/PoolRef.h"
@@ -186,4 +187,11 @@ private:
     // follow-up fire during the flight
     bool firing_ = false;
     float fireFrom_ = 0.0f;
+    // the direction UpdateLook last turned the shot to, and the local rotation that gave
+    struct Look {
+        bool known = false;
+        engine::Vector3 dir;
+        engine::Quaternion rotation;
+    };
+    Look look_;
 };

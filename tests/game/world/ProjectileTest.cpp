@@ -172,6 +172,15 @@ TEST_F(ProjectileTest, AGuidedShotTurnsAtMostItsLimitAStepAndRetargetsTheNearest
     const Vector3 late = b->Dir;
     Steps(10);
     EXPECT_NEAR(AngleOf(b->Dir), AngleOf(late), 1e-4f);
+
+    // Already heading for its target, a shot turned from outside faces its way again at its next step.
+    shot_test::Fighter* ahead = Spawn("ahead", 0, {5.0f, 0.0f, 0.0f});
+    ahead->SetPos(ahead->Trans->position() - ahead->LocalCenter);
+    Bullet* straight = Launch("F_GUIDED", {0, 0, 0}, {1, 0, 0}, ahead);
+    Steps(2);
+    straight->Trans->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    Steps(1);
+    EXPECT_NEAR(AngleOf(straight->Trans->rotation() * Vector3::right()), AngleOf(straight->Dir), 1e-3f);
 }
 
 TEST_F(ProjectileTest, AThrownShotArcsAboveItsPathToEitherSideAndFliesStraightWithoutACurve) {
