@@ -256,7 +256,17 @@ void Projectile::InitData() {
     UpdatePosition();
 }
 
-void Projectile::UpdatePosition() { SetPos(Trans->position() + FIRE_INFO::GetLocation(*fireData_, Dir)); }
+void Projectile::UpdatePosition() {
+    const Vector3 at = Trans->position();
+    // A fire point at the origin is turned into a vector of zeros (a finite direction gives
+    // a finite rotation), and a zero added to a coordinate that is not itself a zero leaves
+    // it as it is: the shot stays where it stands, without the rotation.
+    const Vector3& location = fireData_->Location;
+    const bool unmoved = location.x == 0.0f && location.y == 0.0f && location.z == 0.0f && std::isfinite(Dir.x) &&
+                         std::isfinite(Dir.y) && std::isfinite(Dir.z) && std::isfinite(at.x) && std::isfinite(at.y) &&
+                         at.x != 0.0f && at.y != 0.0f;
+    SetPos(unmoved ? at : at + FIRE_INFO::GetLocation(*fireData_, Dir));
+}
 
 // Groups of the visual on the object layer follow the projectile's order; the others keep
 // their own.

@@ -27,13 +27,13 @@ std::string Weapon() {
 }
 
 std::string Fire(int index, const char* pattern, const char* projectile, const char* angle = "0",
-                 const char* fixAngle = "False", int num = 1) {
+                 const char* fixAngle = "False", int num = 1, const char* location = "(0, 0, 0)") {
     return Row("FireInfo", {{"Index", std::to_string(index)},
                             {"FireID", pattern},
                             {"Num", std::to_string(num)},
                             {"IsFixLocation", "False"},
                             {"FireBone", "BoneGun1"},
-                            {"Location", "(0, 0, 0)"},
+                            {"Location", location},
                             {"IsFixAngle", fixAngle},
                             {"Angle", angle},
                             {"AngleRand", "0"},
@@ -56,7 +56,7 @@ protected:
                    Fire(4, "F_MELEE", "melee") + Fire(5, "F_SPREAD", "straight", "10") +
                    Fire(6, "F_UP", "straight", "0", "True") + Fire(7, "F_LOOP", "looper") +
                    Fire(8, "F_ONCE", "once") + Fire(9, "F_CHILD", "child") + Fire(10, "F_MISSING", "nothing") +
-                   Fire(11, "F_SLOW", "slow"),
+                   Fire(11, "F_SLOW", "slow") + Fire(12, "F_OFFSET", "straight", "0", "False", 1, "(0.5, 0.25, 0)"),
                Projectile({{"ProjectileID", "straight"}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", "Straight"},
                            {"Speed", "12.8"}, {"Duration", "1"}}) +
                    Projectile({{"ProjectileID", "slow"}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", "Straight"},
@@ -112,6 +112,29 @@ TEST_F(ProjectileTest, AStraightShotMovesItsSpeedAStepAndEndsAtTheFirstStepPastI
     const float x0 = slow->Trans->position().x;
     engine::Headless::StepFrames(1, 0.02f);
     EXPECT_NEAR(slow->Trans->position().x - x0, 0.2f, 1e-5f);
+}
+
+TEST_F(ProjectileTest, AShotIsSetUpAtItsFirePointMovedByItsPatternsLocationTurnedToItsWay) {
+    const struct {
+        const char* pattern;
+        Vector3 from, dir, at;
+    } cases[] = {
+        {"F_STRAIGHT", {1.5f, 2.0f, 0}, {1, 0, 0}, {1.5f, 2.0f, 0}},
+        {"F_STRAIGHT", {0, 0, 0}, {-1, 0, 0}, {0, 0, 0}},
+        {"F_STRAIGHT", {0, -3.0f, 0}, {0, 1, 0}, {0, -3.0f, 0}},
+        {"F_OFFSET", {1.5f, 2.0f, 0}, {1, 0, 0}, {2.0f, 2.25f, 0}},
+        {"F_OFFSET", {1.5f, 2.0f, 0}, {-1, 0, 0}, {1.0f, 2.25f, 0}},   // mirrored for a shot to the left
+        {"F_OFFSET", {0, 0, 0}, {0, 1, 0}, {-0.25f, 0.5f, 0}},         // turned a quarter from the right
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pattern << " from " << c.from.x << ", " << c.from.y);
+        Bullet* b = Bullet::Create(shooter_, c.from, c.dir, 100, 0.0f, WEAPON_INFO::Get("gun"),
+                                   FIRE_INFO::Get(c.pattern).front(), nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_NEAR(b->Trans->position().x, c.at.x, 1e-5f);
+        EXPECT_NEAR(b->Trans->position().y, c.at.y, 1e-5f);
+        b->Remove();
+    }
 }
 
 TEST_F(ProjectileTest, AimSpreadIsNarrowedByControlAndAFixedAngleIgnoresTheAim) {
