@@ -90,8 +90,9 @@ void Bullet::InitDataThrow() {
     SimulationTo = GroundPos() + Vector3::right() * (Speed * ProjectileData()->Duration);
 }
 
+// a flight step always has its projectile row
 void Bullet::UpdateMove(float elapsed, float duration) {
-    switch (MoveType()) {
+    switch (ProjectileData()->MoveType) {
         case eProjectileMoveType::Straight: MoveStraight(); break;
         case eProjectileMoveType::Guided: MoveGuided(elapsed); break;
         case eProjectileMoveType::Throw:
@@ -106,7 +107,7 @@ void Bullet::UpdateMove(float elapsed, float duration) {
 
 void Bullet::MoveStraight() {
     Trans->Translate(Dir * (StepLength() * MovePower()), true);
-    UpdatRotate();
+    if (ProjectileData()->Rotate != 0.0f) UpdatRotate();
     UpdateMoveShadow();
 }
 

@@ -1,7 +1,8 @@
 // Projectiles in flight over fixture tables, stepped at exact physics steps: where each
 // kind is after known steps (straight, guided turn limit and retargeting, thrown apex,
-// melee stand), aim spread, follow-up fire once and in a loop, the stage's area, sorting
-// from the shooter's height, and a shot whose rows are missing.
+// melee stand, spin), the set-up at the pattern's location, aim spread, follow-up fire once
+// and in a loop, the stage's area, sorting from the shooter's height, and a shot whose rows
+// are missing.
 
 #include <gtest/gtest.h>
 
@@ -56,11 +57,14 @@ protected:
                    Fire(4, "F_MELEE", "melee") + Fire(5, "F_SPREAD", "straight", "10") +
                    Fire(6, "F_UP", "straight", "0", "True") + Fire(7, "F_LOOP", "looper") +
                    Fire(8, "F_ONCE", "once") + Fire(9, "F_CHILD", "child") + Fire(10, "F_MISSING", "nothing") +
-                   Fire(11, "F_SLOW", "slow") + Fire(12, "F_OFFSET", "straight", "0", "False", 1, "(0.5, 0.25, 0)"),
+                   Fire(11, "F_SLOW", "slow") + Fire(12, "F_OFFSET", "straight", "0", "False", 1, "(0.5, 0.25, 0)") +
+                   Fire(13, "F_SPIN", "spinner"),
                Projectile({{"ProjectileID", "straight"}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", "Straight"},
                            {"Speed", "12.8"}, {"Duration", "1"}}) +
                    Projectile({{"ProjectileID", "slow"}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", "Straight"},
                                {"Speed", "10"}, {"Duration", "1"}}) +
+                   Projectile({{"ProjectileID", "spinner"}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", "Straight"},
+                               {"Speed", "6.4"}, {"Duration", "1"}, {"Rotate", "2"}}) +
                    Projectile({{"ProjectileID", "guided"}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", "Guided"},
                                {"Speed", "0.64"}, {"Duration", "3"}, {"GuidedStartTime", "0"},
                                {"GuidedEndTime", "1"}, {"GuidedAngle", "15"}}) +
@@ -112,6 +116,19 @@ TEST_F(ProjectileTest, AStraightShotMovesItsSpeedAStepAndEndsAtTheFirstStepPastI
     const float x0 = slow->Trans->position().x;
     engine::Headless::StepFrames(1, 0.02f);
     EXPECT_NEAR(slow->Trans->position().x - x0, 0.2f, 1e-5f);
+}
+
+TEST_F(ProjectileTest, ASpinningShotTurnsRotateTimesFiftyDegreesASecondClockwiseToTheRightAndBackToTheLeft) {
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        Bullet* b = Launch("F_SPIN", {0, 0, 0}, {side, 0, 0});
+        const float start = AngleOf(b->Trans->rotation() * Vector3::right());
+        Steps(3);
+        const float turned = AngleOf(b->Trans->rotation() * Vector3::right()) - start;
+        EXPECT_NEAR(turned, -side * 2.0f * 50.0f * shot_test::kStep * 3.0f, 1e-3f);
+        EXPECT_NEAR(b->Trans->position().x, side * 0.1f * 4.0f, 1e-5f) << "it flies on meanwhile";
+        b->Remove();
+    }
 }
 
 TEST_F(ProjectileTest, AShotIsSetUpAtItsFirePointMovedByItsPatternsLocationTurnedToItsWay) {
