@@ -61,6 +61,8 @@ private:
     float mixTime_ = 0.0f;
     std::shared_ptr<TrackEntry> mixingFrom_;
     std::shared_ptr<TrackEntry> next_;
+    // where its clip's timelines stood when last applied
+    mutable Animation::KeyHints keyHints_;
     bool ended_ = false;
     bool empty_ = false;
 };
