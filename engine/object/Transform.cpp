@@ -152,11 +152,7 @@ void Transform::MarkSubtreeDirty(bool linear) {
 
 void Transform::RefreshWorld() const {
     if (!linearDirty_) {
-        // Only translations changed here and up the chain (a turn or scale marks the subtree
-        // below it), so the kept axes are what the full composition gives; the translation is
-        // composed as below.
-        world_.translation = parent_ ? parent_->World().Apply(localPosition_) : localPosition_;
-        worldDirty_ = false;
+        RefreshTranslation();
         return;
     }
     WorldPlacement local;

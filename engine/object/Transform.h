@@ -68,10 +68,7 @@ public:
     // translations changed up the chain, the refresh is that composition alone, so it is done.
     Vector3 position() const {
         if (!worldDirty_) return world_.translation;
-        if (!linearDirty_) {
-            RefreshWorld();
-            return world_.translation;
-        }
+        if (!linearDirty_) return RefreshTranslation();
         return parent_ ? parent_->World().Apply(localPosition_) : localPosition_;
     }
     void SetPosition(const Vector3& value);
@@ -143,6 +140,14 @@ private:
         return world_;
     }
     void RefreshWorld() const;
+    // The refresh when only translations changed here and up the chain (a turn or scale marks
+    // the subtree below it): the kept axes are what the full composition gives, and the
+    // translation is composed as there.
+    const Vector3& RefreshTranslation() const {
+        world_.translation = parent_ ? parent_->World().Apply(localPosition_) : localPosition_;
+        worldDirty_ = false;
+        return world_.translation;
+    }
 
     // the local placement and the dirty flags side by side: a move reads and writes only these
     Vector3 localPosition_;

@@ -2,19 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
 
 namespace engine {
 
 namespace {
-
-// A cell is two world units square: a character or a bullet covers one to four, and a moving
-// bullet is filed again about every fourth step rather than every other one.
-constexpr float kCellsPerUnit = 0.5f;
-// A box over more cells than this is cheaper on the short list than filed under each.
-constexpr long kMostCells = 64;
-// cell coordinates stay well inside int
-constexpr float kFarthestCell = 1.0e7f;
 
 bool InCell(float v, int cell) {
     const float low = static_cast<float>(cell);
@@ -24,23 +15,6 @@ bool InCell(float v, int cell) {
 }  // namespace
 
 BroadPhase::BroadPhase() : heads_(kBuckets, -1) {}
-
-bool BroadPhase::Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
-    const float fx0 = std::floor(box.lowerBound.x * kCellsPerUnit);
-    const float fy0 = std::floor(box.lowerBound.y * kCellsPerUnit);
-    const float fx1 = std::floor(box.upperBound.x * kCellsPerUnit);
-    const float fy1 = std::floor(box.upperBound.y * kCellsPerUnit);
-    // written so that a NaN fails
-    if (!(fx0 >= -kFarthestCell && fy0 >= -kFarthestCell && fx1 <= kFarthestCell && fy1 <= kFarthestCell &&
-          fx0 <= fx1 && fy0 <= fy1)) {
-        return false;
-    }
-    x0 = static_cast<int>(fx0);
-    y0 = static_cast<int>(fy0);
-    x1 = static_cast<int>(fx1);
-    y1 = static_cast<int>(fy1);
-    return static_cast<long>(x1 - x0 + 1) * static_cast<long>(y1 - y0 + 1) <= kMostCells;
-}
 
 int BroadPhase::Add(void* user, const b2AABB& box, std::uint32_t layerBit, std::uint32_t meets, std::uint32_t listens) {
     int id;
@@ -67,6 +41,11 @@ int BroadPhase::Add(void* user, const b2AABB& box, std::uint32_t layerBit, std::
 void BroadPhase::Move(int id, const b2AABB& box) {
     Entry& e = entries_[static_cast<std::size_t>(id)];
     assert(e.live);
+    // not filed: its cells are found at the search
+    if (e.listens == 0) {
+        e.box = box;
+        return;
+    }
     // Still inside the cells it covers (floor(v) == x exactly when x <= v < x + 1, cell
     // numbers being exact floats); written so that a NaN fails.
     if (!e.big && InCell(box.lowerBound.x * kCellsPerUnit, e.x0) && InCell(box.lowerBound.y * kCellsPerUnit, e.y0) &&
@@ -78,14 +57,7 @@ void BroadPhase::Move(int id, const b2AABB& box) {
     const bool fits = Cells(box, x0, y0, x1, y1);
     if (fits && !e.big) {
         if (x0 != e.x0 || y0 != e.y0 || x1 != e.x1 || y1 != e.y1) {
-            if (Filed(e)) {
-                Refile(id, x0, y0, x1, y1);
-            } else {
-                e.x0 = x0;
-                e.y0 = y0;
-                e.x1 = x1;
-                e.y1 = y1;
-            }
+            Refile(id, x0, y0, x1, y1);
         }
         e.box = box;
         return;
@@ -165,7 +137,7 @@ void BroadPhase::Clear() {
 
 void BroadPhase::Enlist(int id) {
     Entry& e = entries_[static_cast<std::size_t>(id)];
-    e.big = !Cells(e.box, e.x0, e.y0, e.x1, e.y1);
+    e.big = e.listens != 0 && !Cells(e.box, e.x0, e.y0, e.x1, e.y1);
     std::vector<int>& list = ListOf(e);
     e.slot = list.size();
     list.push_back(id);

@@ -8,8 +8,9 @@
 // filed again only when its box comes to cover other cells, and then only under the cells it
 // enters and out of those it leaves. An entry that listens to nothing (a shot) is never filed:
 // no pair of two such entries is wanted, so it is the one to look through the listeners
-// around it, and a step of it costs a few compares here. A box too large for the grid, or not
-// finite, goes on a short list tested against every entry.
+// around it, from the cells its box covers at the search, and a move of it only keeps the box.
+// A listener's box too large for the grid, or not finite, goes on a short list tested against
+// every entry; such an entry that listens to nothing is tested against every listener.
 //
 // ForEachPair visits each pair of entries whose boxes overlap (touching counts, as in
 // b2TestOverlap) exactly once, and only pairs that pass the layer filter: the two layers
@@ -34,13 +35,13 @@ class BroadPhase {
 public:
     struct Entry {
         b2AABB box{};
-        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // cells covered, inclusive (unused when big)
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // cells covered, inclusive (filed entries only)
         std::uint32_t layerBit = 0;  // 1 << layer; 0 for a layer outside 0..31 (meets nothing)
         int layer = kNoLayer;        // the layer filed under: its bit's index, kNoLayer for none
         std::uint32_t meets = 0;     // layers the matrix lets this one's layer meet
         std::uint32_t listens = 0;   // layers this one's receivers take contacts from
         void* user = nullptr;
-        bool big = false;
+        bool big = false;  // on the short list (never one that listens to nothing)
         bool live = false;
         std::size_t slot = 0;  // place in live_, quiet_ or big_
     };
@@ -62,9 +63,16 @@ private:
     static constexpr int kNoLayer = 32;
     // a power of two; far more buckets than a stage has occupied cells
     static constexpr std::size_t kBuckets = 4096;
+    // A cell is two world units square: a character or a bullet covers one to four, and a
+    // moving listener is filed again about every fourth step rather than every other one.
+    static constexpr float kCellsPerUnit = 0.5f;
+    // A box over more cells than this is cheaper on the short list than filed under each.
+    static constexpr long kMostCells = 64;
+    // cell coordinates stay well inside int, where every int is exact as a float
+    static constexpr float kFarthestCell = 1.0e7f;
 
     // filed under its cells: a listener that fits the grid
-    static bool Filed(const Entry& e) { return !e.big && e.listens != 0; }
+    static bool Filed(const Entry& e) { return e.listens != 0 && !e.big; }
     static bool Wanted(const Entry& a, const Entry& b) {
         return (a.meets & b.layerBit) != 0 && ((a.listens & b.layerBit) != 0 || (b.listens & a.layerBit) != 0);
     }
@@ -77,12 +85,32 @@ private:
                                 static_cast<std::uint32_t>(layer) * 83492791u;
         return h & (kBuckets - 1);
     }
-    // calls take(b, entry b) for every entry filed under the layers given in ea's cells whose
-    // box overlaps ea's, in the one cell of the two that holds the low corner of the overlap
+    // calls take(b, entry b) for every entry filed under the layers given in the cells
+    // x0..x1, y0..y1 that box covers, whose box overlaps it, in the one cell of the two that
+    // holds the low corner of the overlap
     template <class F>
-    void ForEachFiledNear(const Entry& ea, std::uint32_t layers, F&& take) const;
+    void ForEachFiledNear(const b2AABB& box, int x0, int y0, int x1, int y1, std::uint32_t layers, F&& take) const;
+    // floor(v) inside the grid's range, where the conversion is exact
+    static int FloorCell(float v) {
+        const int i = static_cast<int>(v);
+        return static_cast<float>(i) > v ? i - 1 : i;
+    }
     // the cells the box covers; false when it is too large for the grid or not finite
-    static bool Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1);
+    static bool Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
+        const float sx0 = box.lowerBound.x * kCellsPerUnit, sy0 = box.lowerBound.y * kCellsPerUnit;
+        const float sx1 = box.upperBound.x * kCellsPerUnit, sy1 = box.upperBound.y * kCellsPerUnit;
+        // floor(s) >= -kFarthestCell and floor(s) <= kFarthestCell; written so that a NaN fails
+        constexpr float kAbove = kFarthestCell + 1.0f;
+        if (!(sx0 >= -kFarthestCell && sy0 >= -kFarthestCell && sx1 < kAbove && sy1 < kAbove && sx0 < kAbove &&
+              sy0 < kAbove && sx1 >= -kFarthestCell && sy1 >= -kFarthestCell)) {
+            return false;
+        }
+        x0 = FloorCell(sx0);
+        y0 = FloorCell(sy0);
+        x1 = FloorCell(sx1);
+        y1 = FloorCell(sy1);
+        return x0 <= x1 && y0 <= y1 && static_cast<long>(x1 - x0 + 1) * static_cast<long>(y1 - y0 + 1) <= kMostCells;
+    }
     void File(int id);
     void Unfile(int id);
     void FileAt(std::size_t bucket, int id);
@@ -91,12 +119,12 @@ private:
     void Refile(int id, int x0, int y0, int x1, int y1);
     void Enlist(int id);
     void Delist(int id);
-    std::vector<int>& ListOf(const Entry& e) { return e.big ? big_ : e.listens != 0 ? live_ : quiet_; }
+    std::vector<int>& ListOf(const Entry& e) { return e.listens == 0 ? quiet_ : e.big ? big_ : live_; }
 
     std::vector<Entry> entries_;
     std::vector<int> free_;
     std::vector<int> live_;   // filed entries (listeners)
-    std::vector<int> quiet_;  // entries that fit the grid and listen to nothing: never filed
+    std::vector<int> quiet_;  // entries that listen to nothing: never filed
     std::vector<int> big_;    // entries on the short list
     struct Node {
         int entry;
@@ -115,20 +143,21 @@ private:
 };
 
 template <class F>
-void BroadPhase::ForEachFiledNear(const Entry& ea, std::uint32_t layers, F&& take) const {
+void BroadPhase::ForEachFiledNear(const b2AABB& box, int x0, int y0, int x1, int y1, std::uint32_t layers,
+                                  F&& take) const {
     while (layers != 0) {
         const int layer = __builtin_ctz(layers);
         const std::uint32_t bit = 1u << layer;
         layers &= layers - 1;
-        for (int y = ea.y0; y <= ea.y1; ++y) {
-            for (int x = ea.x0; x <= ea.x1; ++x) {
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
                 for (int n = heads_[Bucket(x, y, layer)]; n >= 0; n = nodes_[static_cast<std::size_t>(n)].next) {
                     const int b = nodes_[static_cast<std::size_t>(n)].entry;
                     const Entry& eb = entries_[static_cast<std::size_t>(b)];
                     // another layer's entry may share the bucket
-                    if (eb.layerBit != bit || !Overlap(ea.box, eb.box)) continue;
+                    if (eb.layerBit != bit || !Overlap(box, eb.box)) continue;
                     // the low corner of the overlap lies in the cell of the larger low edges
-                    if (x != (ea.x0 > eb.x0 ? ea.x0 : eb.x0) || y != (ea.y0 > eb.y0 ? ea.y0 : eb.y0)) continue;
+                    if (x != (x0 > eb.x0 ? x0 : eb.x0) || y != (y0 > eb.y0 ? y0 : eb.y0)) continue;
                     take(b, eb);
                 }
             }
@@ -143,7 +172,7 @@ void BroadPhase::ForEachPair(F&& visit) const {
         if (ea.layerBit == 0) continue;
         // the layers it listens to that its own meets and that have entries filed; of two
         // entries that listen to each other, the lower one takes the pair
-        ForEachFiledNear(ea, ea.listens & ea.meets & filedLayers_, [&](int b, const Entry& eb) {
+        ForEachFiledNear(ea.box, ea.x0, ea.y0, ea.x1, ea.y1, ea.listens & ea.meets & filedLayers_, [&](int b, const Entry& eb) {
             if (b != a && ((eb.listens & ea.layerBit) == 0 || b > a)) visit(ea.user, eb.user);
         });
     }
@@ -151,9 +180,21 @@ void BroadPhase::ForEachPair(F&& visit) const {
         const Entry& ea = entries_[static_cast<std::size_t>(a)];
         if (ea.layerBit == 0) continue;
         // the layers it meets whose filed listeners listen to its own
-        ForEachFiledNear(ea, ea.meets & heardBy_[ea.layer], [&](int, const Entry& eb) {
-            if ((eb.listens & ea.layerBit) != 0) visit(eb.user, ea.user);
-        });
+        const std::uint32_t layers = ea.meets & heardBy_[ea.layer];
+        if (layers == 0) continue;
+        int x0, y0, x1, y1;
+        if (Cells(ea.box, x0, y0, x1, y1)) {
+            ForEachFiledNear(ea.box, x0, y0, x1, y1, layers, [&](int, const Entry& eb) {
+                if ((eb.listens & ea.layerBit) != 0) visit(eb.user, ea.user);
+            });
+            continue;
+        }
+        // too large for the grid, or not finite: against every filed listener (the short list
+        // meets it in its own loop)
+        for (int b : live_) {
+            const Entry& eb = entries_[static_cast<std::size_t>(b)];
+            if (Wanted(ea, eb) && Overlap(ea.box, eb.box)) visit(eb.user, ea.user);
+        }
     }
     for (int a : big_) {
         const Entry& ea = entries_[static_cast<std::size_t>(a)];
