@@ -35,25 +35,12 @@ float CubicFromZeroToOne(float p1, float p2, float u) {
     return 3.0f * v * v * u * p1 + 3.0f * v * u * u * p2 + u * u * u;
 }
 
-// Index of the last key at or before time (0 before the first key). With a hint, the key
-// it names and the next are tried first: in keys in time order, a key at or before time
-// whose next key lies after it (or that is the last) is that very key. The search's answer
-// goes back into the hint.
+// Index of the last key at or before time (0 before the first key).
 template <class Key>
-std::size_t KeyAt(const std::vector<Key>& keys, float time, std::uint16_t* hint = nullptr) {
-    if (hint) {
-        for (std::size_t i = *hint, last = std::min<std::size_t>(i + 2, keys.size()); i < last; ++i) {
-            if (keys[i].time <= time && (i + 1 == keys.size() || time < keys[i + 1].time)) {
-                *hint = static_cast<std::uint16_t>(i);
-                return i;
-            }
-        }
-    }
+std::size_t KeyAt(const std::vector<Key>& keys, float time) {
     auto after = std::upper_bound(keys.begin(), keys.end(), time,
                                   [](float t, const Key& key) { return t < key.time; });
-    std::size_t found = after == keys.begin() ? 0 : static_cast<std::size_t>(after - keys.begin()) - 1;
-    if (hint && found <= UINT16_MAX) *hint = static_cast<std::uint16_t>(found);
-    return found;
+    return after == keys.begin() ? 0 : static_cast<std::size_t>(after - keys.begin()) - 1;
 }
 
 // The Bezier parameters solved so far in one Apply. A clip's timelines mostly share their
@@ -173,23 +160,14 @@ bool Animation::HasEvent(std::string_view name) const {
     return std::any_of(events_.begin(), events_.end(), [&](const EventData& e) { return e.name == name; });
 }
 
-void Animation::Apply(Skeleton& skeleton, float time, float alpha, bool applyDiscrete, KeyHints* hints) const {
-    std::uint16_t* hint = nullptr;
-    if (hints) {
-        const std::size_t timelines = bones_.size() + colors_.size() + attachments_.size() + 1;
-        if (hints->size() != timelines) hints->assign(timelines, 0);
-        hint = hints->data();
-    }
-    // the next timeline's hint, or none
-    auto nextHint = [&hint]() { return hint ? hint++ : nullptr; };
+void Animation::Apply(Skeleton& skeleton, float time, float alpha, bool applyDiscrete) const {
     std::vector<Bone>& bones = skeleton.bones();
     BezierMemo memo;
     for (const BoneTimeline& timeline : bones_) {
-        std::uint16_t* own = nextHint();
         if (timeline.keys.empty()) continue;
         Bone& bone = bones[timeline.bone];
         const BoneData& setup = *bone.data;
-        std::size_t i = KeyAt(timeline.keys, time, own);
+        std::size_t i = KeyAt(timeline.keys, time);
         const BoneKey& key = timeline.keys[i];
         float f = Fraction(timeline.keys, i, time, memo);
         float vx = key.x, vy = key.y;
@@ -218,9 +196,8 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha, bool applyDis
     }
     std::vector<Slot>& slots = skeleton.slots();
     for (const ColorTimeline& timeline : colors_) {
-        std::uint16_t* own = nextHint();
         if (timeline.keys.empty()) continue;
-        std::size_t i = KeyAt(timeline.keys, time, own);
+        std::size_t i = KeyAt(timeline.keys, time);
         Color value = timeline.keys[i].color;
         float f = Fraction(timeline.keys, i, time, memo);
         if (f >= 0.0f) value = Color::LerpUnclamped(value, timeline.keys[i + 1].color, f);
@@ -229,14 +206,13 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha, bool applyDis
     }
     if (!applyDiscrete) return;
     for (const AttachmentTimeline& timeline : attachments_) {
-        std::uint16_t* own = nextHint();
         if (timeline.keys.empty() || time < timeline.keys.front().time) continue;
-        const AttachmentKey& key = timeline.keys[KeyAt(timeline.keys, time, own)];
+        const AttachmentKey& key = timeline.keys[KeyAt(timeline.keys, time)];
         Slot& slot = slots[timeline.slot];
         slot.attachment = key.name.empty() ? nullptr : skeleton.GetAttachment(timeline.slot, key.name);
     }
     if (!drawOrder_.empty() && time >= drawOrder_.front().time) {
-        const DrawOrderKey& key = drawOrder_[KeyAt(drawOrder_, time, nextHint())];
+        const DrawOrderKey& key = drawOrder_[KeyAt(drawOrder_, time)];
         std::vector<int>& order = skeleton.drawOrder();
         if (key.order.empty()) {
             for (std::size_t s = 0; s < order.size(); ++s) order[s] = static_cast<int>(s);

@@ -9,7 +9,6 @@
 // (scale), blended from the current pose by alpha; slot colours blend the same way.
 // Attachment and draw-order timelines switch and only apply when applyDiscrete is set.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,13 +101,8 @@ public:
     std::vector<EventData>& events() { return events_; }
     bool HasEvent(std::string_view name) const;
 
-    // The key each timeline stood at when last applied (bone timelines first, then colour,
-    // attachment, and the draw order's), kept by whoever plays the clip: a clip played forward
-    // finds its keys there without a search. Whatever it holds, the pose is the one without.
-    using KeyHints = std::vector<std::uint16_t>;
-
     // time is the animation's own time (already wrapped for loops)
-    void Apply(Skeleton& skeleton, float time, float alpha, bool applyDiscrete, KeyHints* hints = nullptr) const;
+    void Apply(Skeleton& skeleton, float time, float alpha, bool applyDiscrete) const;
 
 private:
     std::string name_;

@@ -250,9 +250,9 @@ void AnimationState::ApplyEntry(const TrackEntry& entry, Skeleton& skeleton, flo
         mix = entry.mixDuration > 0.0f ? std::min(1.0f, entry.mixTime_ / entry.mixDuration) : 1.0f;
         float fromAlpha = alpha * (1.0f - mix);
         if (from->mixingFrom_) ApplyEntry(*from, skeleton, fromAlpha);
-        else from->animation_->Apply(skeleton, from->AnimationTime(), fromAlpha, mix < from->attachmentThreshold, &from->keyHints_);
+        else from->animation_->Apply(skeleton, from->AnimationTime(), fromAlpha, mix < from->attachmentThreshold);
     }
-    entry.animation_->Apply(skeleton, entry.AnimationTime(), alpha * mix, true, &entry.keyHints_);
+    entry.animation_->Apply(skeleton, entry.AnimationTime(), alpha * mix, true);
 }
 
 }  // namespace engine

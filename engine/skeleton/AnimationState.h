@@ -61,8 +61,6 @@ private:
     float mixTime_ = 0.0f;
     std::shared_ptr<TrackEntry> mixingFrom_;
     std::shared_ptr<TrackEntry> next_;
-    // where its clip's timelines stood when last applied
-    mutable Animation::KeyHints keyHints_;
     bool ended_ = false;
     bool empty_ = false;
 };

@@ -164,63 +164,6 @@ TEST(SkeletonTest, TimelinesSharingKeyTimesPoseAsEachDoesOnItsOwn) {
     }
 }
 
-// A clip played with its key hints poses as it does without, whatever the hints hold and
-// however its time moves: forward by small steps and by jumps over keys, back, wrapped to
-// the start, onto key times (two keys at one time among them), before a timeline's first
-// key and past the last.
-TEST(SkeletonTest, AClipPlayedWithKeyHintsPosesAsWithout) {
-    auto data = ReadRig(R"({
-      "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 1}],
-      "slots": [{"name": "a", "bone": "root", "attachment": "one"}, {"name": "b", "bone": "arm"}],
-      "skins": {"default": {"a": {"one": {"width": 1, "height": 1}, "two": {"width": 2, "height": 2}},
-                            "b": {"one": {"width": 1, "height": 1}}}},
-      "animations": {
-        "run": {
-          "bones": {
-            "root": {"rotate": [{"time": 0, "angle": 10, "curve": [0.3, 0, 0.7, 1]}, {"time": 0.1, "angle": 50},
-                                {"time": 0.1, "angle": -20}, {"time": 0.35, "angle": 200, "curve": "stepped"},
-                                {"time": 0.6, "angle": 5}, {"time": 1, "angle": 90}]},
-            "arm": {"translate": [{"time": 0.2, "x": 1, "y": 2}, {"time": 0.5, "x": -1, "y": 0.5}, {"time": 0.8, "x": 3, "y": 1}],
-                    "scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 2, "y": 0.5}]}
-          },
-          "slots": {
-            "a": {"attachment": [{"time": 0.3, "name": "two"}, {"time": 0.7, "name": ""}, {"time": 0.9, "name": "one"}],
-                  "color": [{"time": 0, "color": "ffffffff"}, {"time": 0.45, "color": "ff000080"}, {"time": 1, "color": "00ff00ff"}]},
-            "b": {"attachment": [{"time": 0.15, "name": "one"}]}
-          },
-          "drawOrder": [{"time": 0.25, "offsets": [{"slot": "b", "offset": -1}]}, {"time": 0.65}]
-        },
-        "other": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}]}}}
-      }
-    })");
-    const engine::Animation* run = data->FindAnimation("run");
-    auto ColorBits = [](engine::Color c) { return std::bit_cast<std::array<std::uint32_t, 4>>(c); };
-    const std::vector<float> times = {0.0f,  0.05f, 0.1f, 0.12f, 0.2f,  0.3f,  0.35f, 0.4f,  0.5f, 0.55f, 0.6f, 0.7f,
-                                      0.75f, 0.8f,  0.9f, 1.0f,  1.25f, 0.0f,  0.02f, 0.9f,  0.4f, 0.1f,  0.1f, -0.1f,
-                                      0.25f, 0.26f, 2.0f, 0.65f, 0.66f, 0.67f, 0.3f,  0.31f, 0.0f};
-    // a clip's hints, another clip's and made-up ones
-    engine::Animation::KeyHints fresh, others, madeUp(10, 7);
-    madeUp[1] = UINT16_MAX;
-    Skeleton elsewhere(*data);
-    data->FindAnimation("other")->Apply(elsewhere, 0.0f, 1.0f, true, &others);
-    for (engine::Animation::KeyHints* hints : {&fresh, &others, &madeUp}) {
-        Skeleton hinted(*data), plain(*data);
-        for (float time : times) {
-            for (Skeleton* skeleton : {&hinted, &plain}) skeleton->SetBonesToSetupPose();
-            run->Apply(hinted, time, 0.8f, true, hints);
-            run->Apply(plain, time, 0.8f, true);
-            hinted.UpdateWorldTransform();
-            plain.UpdateWorldTransform();
-            ASSERT_EQ(PoseBits(hinted), PoseBits(plain)) << "at " << time;
-            ASSERT_EQ(hinted.drawOrder(), plain.drawOrder()) << "at " << time;
-            for (std::size_t s = 0; s < plain.slots().size(); ++s) {
-                ASSERT_EQ(hinted.slots()[s].attachment, plain.slots()[s].attachment) << "slot " << s << " at " << time;
-                ASSERT_EQ(ColorBits(hinted.slots()[s].color), ColorBits(plain.slots()[s].color)) << "slot " << s << " at " << time;
-            }
-        }
-    }
-}
-
 // A skeleton posed many times places its bones as a new one given the same local pose does,
 // the sign of a zero angle included.
 TEST(SkeletonTest, WorldPlacementFollowsEveryChangeOfAngle) {
