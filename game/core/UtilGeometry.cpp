@@ -69,6 +69,14 @@ float TurnToward(const Vector3& a, const Vector3& b, float maxDegrees) {
     return TurnOf(value > 180.0f ? value - 360.0f : value, maxDegrees);
 }
 
+// Euler(0, 0, +0) is (+0, +0, +0, 1), and q * v adds v products of its zero parts: zeros,
+// which leave every finite part that is not -0 as it is.
+Vector3 TurnZ(const Vector3& v, float degrees) {
+    auto keeps = [](float part) { return std::isfinite(part) && !(part == 0.0f && std::signbit(part)); };
+    const bool kept = engine::Mathf::SameBits(degrees, 0.0f) && keeps(v.x) && keeps(v.y) && keeps(v.z);
+    return kept ? v : engine::Quaternion::Euler(0.0f, 0.0f, degrees) * v;
+}
+
 float ContAngle(const Vector3& fwd, const Vector3& targetDir) {
     float angle = Vector3::Angle(fwd, targetDir);
     if (Vector3::Dot(Vector3::Cross(fwd, targetDir), Vector3::up()) < 0.0f) angle = 360.0f - angle;

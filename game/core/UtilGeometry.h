@@ -27,6 +27,9 @@ float GetAngle(const engine::Vector3& a, const engine::Vector3& b);
 // GetAngle's rotation that cannot change that result (a plain turn about z, and the rest of
 // the way back to an angle once the turn is surely wider than maxDegrees).
 float TurnToward(const engine::Vector3& a, const engine::Vector3& b, float maxDegrees);
+// v turned by degrees about z: Quaternion::Euler(0, 0, degrees) * v, to the bit (a turn by +0
+// returns a finite v without -0 parts as it is, without the rotation).
+engine::Vector3 TurnZ(const engine::Vector3& v, float degrees);
 // The unsigned angle (0..180), turned into 360 minus it when fwd x targetDir points against
 // (0, 1, 0); a value above 359.9999 comes back less 360.
 float ContAngle(const engine::Vector3& fwd, const engine::Vector3& targetDir);

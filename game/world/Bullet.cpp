@@ -9,7 +9,6 @@
 #include "data/records/ProjectileInfo.h"
 #include "engine/base/Log.h"
 #include "engine/base/Mathf.h"
-#include "engine/base/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/resources/Resources.h"
@@ -25,8 +24,6 @@ using engine::Vector3;
 constexpr float kTiny = 0.00001f;
 // a guided shot without a target looks for one this often
 constexpr float kFindInterval = 0.1f;
-
-Vector3 TurnZ(const Vector3& v, float degrees) { return engine::Quaternion::Euler(0.0f, 0.0f, degrees) * v; }
 
 Vector3 Unit(const Vector3& v) { return v.magnitude() < kTiny ? Vector3::zero() : v.normalized(); }
 
@@ -119,7 +116,7 @@ void Bullet::MoveGuided(float elapsed) {
         if (target != nullptr && target->IsValid()) {
             const Vector3 d = Unit(target->Center() - Trans->position());
             if (d != Vector3::zero()) {
-                Dir = TurnZ(Dir, Util::TurnToward(Dir, d, row.GuidedAngle));
+                Dir = Util::TurnZ(Dir, Util::TurnToward(Dir, d, row.GuidedAngle));
                 GroundDir = Dir;
             }
             Turn();

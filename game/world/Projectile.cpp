@@ -8,6 +8,7 @@
 
 #include "characters/BaseChar.h"
 #include "core/ProjectLayers.h"
+#include "core/UtilGeometry.h"
 #include "data/COMMON_INFO.h"
 #include "data/DataManager.h"
 #include "data/FIRE_INFO.h"
@@ -103,8 +104,6 @@ const ProjectileInfo* ProjectileOf(const FireInfo& fire) {
     if (added) it->second = FIRE_INFO::GetProjectile(&fire);
     return it->second;
 }
-
-Vector3 TurnZ(const Vector3& v, float degrees) { return engine::Quaternion::Euler(0.0f, 0.0f, degrees) * v; }
 
 }  // namespace
 
@@ -222,7 +221,7 @@ void Projectile::InitData() {
     SetScale(row.Scale);
     if (Speed != 0.0f) {
         const float a = FIRE_INFO::GetAngle(fireData_, Control);
-        Dir = TurnZ(fireData_->IsFixAngle ? Vector3::up() : Dir, a);
+        Dir = Util::TurnZ(fireData_->IsFixAngle ? Vector3::up() : Dir, a);
     } else {
         // a melee strike stands Range hundredths of a unit ahead of the fire point
         const float r = weaponData_ ? static_cast<float>(weaponData_->Range()) : 0.0f;

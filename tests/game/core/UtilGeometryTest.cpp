@@ -111,6 +111,30 @@ TEST(UtilGeometry, ATurnTowardIsGetAnglesSignTimesTheSmallerOfItAndTheLimitToThe
     EXPECT_LT(widest, 1e-3f);
 }
 
+// TurnZ against the rotation it stands for, part by part to the bit, for the zero turns it
+// skips and those it does not (-0, a tiny turn, NaN) over vectors with zeros of both signs and
+// parts that are not finite.
+TEST(UtilGeometry, ATurnAboutZIsTheEulerRotationToTheBit) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float parts[] = {1.0f, -1.0f, 0.0f, -0.0f, 0.3f, -2.5e-7f, 1e30f, inf, nan};
+    const float turns[] = {0.0f, -0.0f, 1e-30f, 6.0f, -6.0f, 90.0f, 180.0f, nan};
+    auto same = [](float a, float b) { return engine::Mathf::SameBits(a, b) || (std::isnan(a) && std::isnan(b)); };
+    for (float x : parts) {
+        for (float y : parts) {
+            for (float z : {0.0f, -0.0f, 2.0f}) {
+                const Vector3 v(x, y, z);
+                for (float degrees : turns) {
+                    const Vector3 expected = engine::Quaternion::Euler(0.0f, 0.0f, degrees) * v;
+                    const Vector3 turned = Util::TurnZ(v, degrees);
+                    EXPECT_TRUE(same(turned.x, expected.x) && same(turned.y, expected.y) && same(turned.z, expected.z))
+                        << "(" << x << ", " << y << ", " << z << ") by " << degrees;
+                }
+            }
+        }
+    }
+}
+
 TEST(UtilGeometry, ContAngleAndAngleDirFollowTheCrossProductAgainstUp) {
     // in the x-y plane the cross product is along z: never against (0, 1, 0)
     EXPECT_NEAR(Util::ContAngle({1, 0, 0}, {0, -1, 0}), 90.0f, 1e-4f);
