@@ -176,6 +176,11 @@ void ColliderShape::Built() {
 void ColliderShape::PlaceAt(const b2Vec2& p) {
     xf.p = p;
     xf.q.SetIdentity();
+    // one circle (a shot): its box as the loop below gives it
+    if (circles.size() == 1 && polygons.empty()) {
+        box = CircleBox(p + circles.front().m_p, circles.front().m_radius);
+        return;
+    }
     bool first = true;
     auto take = [&](const b2AABB& piece) {
         if (first) {
@@ -186,8 +191,7 @@ void ColliderShape::PlaceAt(const b2Vec2& p) {
         }
     };
     for (const b2CircleShape& circle : circles) {
-        const b2Vec2 c = p + circle.m_p;
-        take(b2AABB{b2Vec2(c.x - circle.m_radius, c.y - circle.m_radius), b2Vec2(c.x + circle.m_radius, c.y + circle.m_radius)});
+        take(CircleBox(p + circle.m_p, circle.m_radius));
     }
     // the builder's polygons have no skin (radius 0)
     if (!polygons.empty()) take(b2AABB{polygonBox_.lowerBound + p, polygonBox_.upperBound + p});

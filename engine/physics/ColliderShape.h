@@ -45,11 +45,12 @@ struct ColliderShape {
     // only a prefilter: it may be wider than the piece by rounding.
     b2AABB PieceBox(const b2Shape& piece) const {
         if (piece.m_type == b2Shape::e_circle) {
-            const b2Vec2 c = xf.p + static_cast<const b2CircleShape&>(piece).m_p;
-            return b2AABB{b2Vec2(c.x - piece.m_radius, c.y - piece.m_radius), b2Vec2(c.x + piece.m_radius, c.y + piece.m_radius)};
+            return CircleBox(xf.p + static_cast<const b2CircleShape&>(piece).m_p, piece.m_radius);
         }
         return b2AABB{polygonBox_.lowerBound + xf.p, polygonBox_.upperBound + xf.p};
     }
+    // the box around a circle at c, as Box2D's ComputeAABB gives it
+    static b2AABB CircleBox(const b2Vec2& c, float r) { return b2AABB{b2Vec2(c.x - r, c.y - r), b2Vec2(c.x + r, c.y + r)}; }
     // calls f(const b2Shape&) for every piece, circles first
     template <class F>
     void ForEachPiece(F&& f) const {
