@@ -96,12 +96,15 @@ void ObjectRegistry::Sync(Behaviour* behaviour) {
 }
 
 void ObjectRegistry::AddLive(Behaviour* behaviour) {
-    for (int family = 0; family < kFamilies; ++family) {
-        if (family != kAllLive && !(behaviour->frameHooks_ & (1u << (family - kFixedUpdateFamily)))) continue;
+    const Behaviour::LiveEntry entry{behaviour, behaviour->started_ ? behaviour->phaseStamp_ : Behaviour::kUnstarted};
+    // family kAllLive, then one per frame hook of the class (bit i: family 1 + i)
+    unsigned families = 1u | (static_cast<unsigned>(behaviour->frameHooks_) << kFixedUpdateFamily);
+    for (int family = 0; families != 0; ++family, families >>= 1) {
+        if (!(families & 1u)) continue;
         std::vector<Behaviour::LiveEntry>& list = live_[family].ListOf(behaviour->updateOrder_);
         behaviour->liveList_[family] = &list;
         behaviour->liveIndex_[family] = list.size();
-        list.push_back({behaviour, behaviour->started_ ? behaviour->phaseStamp_ : Behaviour::kUnstarted});
+        list.push_back(entry);
     }
 }
 
@@ -148,24 +151,33 @@ void ObjectRegistry::RefreshActivity(GameObject* object) {
     // Every other object's flag agrees with its own flag and its parent's (each change of
     // either comes through here), so when this object's does not change nothing below does:
     // a re-parent within active parents costs no walk.
-    if (object->activeInHierarchy_ == ActivityFromParent(object)) return;
+    const bool active = ActivityFromParent(object);
+    if (object->activeInHierarchy_ == active) return;
+    if (object->transform_->children_.empty()) {
+        // alone, the walk below would list just this object (a pooled copy most often is)
+        object->activeInHierarchy_ = active;
+        RunActivityHooks(object);
+        return;
+    }
     std::vector<GameObject*>& changed = Scratch();
     MarkActivity(object, changed);
-    for (std::size_t n = 0; n < changed.size(); ++n) {
-        GameObject* node = changed[n];
-        if (node->IsDestroyed() || !node->hooksLive_) continue;
-        if (node->activeInHierarchy_) {
-            Awaken(node);
-        } else {
-            for (std::size_t i = 0; i < node->components_.size(); ++i) {
-                auto* behaviour = BehaviourOf(node->components_[i].get());
-                if (!behaviour || behaviour->IsDestroyed()) continue;
-                RoutineScheduler::Get().StopAll(behaviour);
-                Sync(behaviour);
-            }
-        }
-    }
+    for (std::size_t n = 0; n < changed.size(); ++n) RunActivityHooks(changed[n]);
     ReleaseScratch();
+}
+
+void ObjectRegistry::RunActivityHooks(GameObject* node) {
+    if (node->IsDestroyed() || !node->hooksLive_) return;
+    if (node->activeInHierarchy_) {
+        Awaken(node);
+        return;
+    }
+    RoutineScheduler& routines = RoutineScheduler::Get();
+    for (std::size_t i = 0; i < node->components_.size(); ++i) {
+        auto* behaviour = BehaviourOf(node->components_[i].get());
+        if (!behaviour || behaviour->IsDestroyed()) continue;
+        routines.StopAll(behaviour);
+        Sync(behaviour);
+    }
 }
 
 bool ObjectRegistry::ActivityFromParent(const GameObject* node) {
@@ -193,7 +205,10 @@ void ObjectRegistry::OnActivityChanged(GameObject* object) { RefreshActivity(obj
 
 void ObjectRegistry::OnParentChanged(GameObject* object) {
     Transform* parent = object->transform_->parent_;
-    if (parent) {
+    // A child is always in its parent's scene (a new parent hands its scene to the whole
+    // subtree, and only roots change scene otherwise), so an object already in the new
+    // parent's scene has its subtree there too.
+    if (parent && parent->gameObject()->sceneHandle_ != object->sceneHandle_) {
         int scene = parent->gameObject()->sceneHandle_;
         std::vector<GameObject*>& subtree = Scratch();
         CollectSubtree(object, subtree);

@@ -104,6 +104,8 @@ private:
     void Sync(Behaviour* behaviour);
     void RefreshActivity(GameObject* object);
     void MarkActivity(GameObject* node, std::vector<GameObject*>& changed);
+    // the hooks of an object whose active-in-hierarchy flag has just changed
+    void RunActivityHooks(GameObject* node);
     // what a node's active-in-hierarchy flag must be, from its own flag and its parent's
     static bool ActivityFromParent(const GameObject* node);
     void DestroyGameObject(GameObject* object);

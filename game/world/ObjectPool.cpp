@@ -35,6 +35,11 @@ void ObjectPool::Load() {
 }
 
 PooledObjectData* ObjectPool::AddPooledObjectData(ObjectPoolData* data) {
+    Copy* copy = AddCopy(data);
+    return copy ? &copy->data : nullptr;
+}
+
+ObjectPool::Copy* ObjectPool::AddCopy(ObjectPoolData* data) {
     if (!data || !data->Prefab) return nullptr;
     engine::GameObject* copy = engine::Instantiate(data->Prefab.get());
     if (!copy) return nullptr;
@@ -49,11 +54,11 @@ PooledObjectData* ObjectPool::AddPooledObjectData(ObjectPoolData* data) {
     t->SetParent(transform(), false);
     UpdateSpec(copy);
     const int id = copy->GetInstanceID();
-    auto [entry, added] = copies_.try_emplace(id, PooledObjectData(data->Prefab->name(), copy));
-    IdleQueue& queue = idle_[entry->second.data.Type];
-    entry->second.queue = &queue;
-    queue.push_back(id);
-    return &entry->second.data;
+    auto [entry, added] = copies_.try_emplace(id, id, PooledObjectData(data->Prefab->name(), copy));
+    Copy& made = entry->second;
+    made.queue = &idle_[made.data.Type];
+    made.queue->push_back(&made);
+    return &made;
 }
 
 PooledObjectData* ObjectPool::AddPooledObjectData(std::string_view type) { return AddPooledObjectData(GetData(type)); }
@@ -64,6 +69,8 @@ void ObjectPool::Clear() {
     std::erase_if(copies_, [](const auto& entry) { return entry.second.idle; });
     for (auto& [id, copy] : copies_) copy.queue = nullptr;
     idle_.clear();
+    recent_ = {};
+    lastFound_ = nullptr;
 }
 
 void ObjectPool::Reload() {
@@ -100,35 +107,45 @@ void ObjectPool::IndexData() {
 // ---- spawning and giving back
 
 engine::Transform* ObjectPool::Spawn(std::string_view type) {
-    auto takeIdle = [this](std::string_view name) -> Copy* {
-        auto queue = idle_.find(name);
-        if (queue == idle_.end()) return nullptr;
-        while (!queue->second.empty()) {
-            const int id = queue->second.front();
-            queue->second.pop_front();
-            auto entry = copies_.find(id);
-            if (entry == copies_.end()) continue;
-            // a copy destroyed by someone else is forgotten
-            if (!entry->second.data.Object) {
-                copies_.erase(entry);
-                continue;
-            }
-            return &entry->second;
-        }
-        return nullptr;
-    };
-
-    Copy* copy = takeIdle(type);
+    IdleQueue* queue = QueueOf(type);
+    Copy* copy = queue ? TakeIdle(*queue) : nullptr;
     if (!copy) {
-        PooledObjectData* added = AddPooledObjectData(GetData(type));
+        Copy* added = AddCopy(GetData(type));
         if (!added) return nullptr;
-        copy = takeIdle(added->Type);
+        copy = TakeIdle(*added->queue);
         if (!copy) return nullptr;
     }
     copy->idle = false;
+    lastFound_ = copy;
     engine::GameObject* object = copy->data.Object.get();
     object->SetActive(true);
     return object->transform();
+}
+
+ObjectPool::IdleQueue* ObjectPool::QueueOf(std::string_view name) {
+    for (const RecentQueue& recent : recent_) {
+        if (recent.queue && recent.name == name) return recent.queue;
+    }
+    auto found = idle_.find(name);
+    if (found == idle_.end()) return nullptr;
+    recent_[nextRecent_] = {found->first, &found->second};
+    nextRecent_ = (nextRecent_ + 1) % recent_.size();
+    return &found->second;
+}
+
+ObjectPool::Copy* ObjectPool::TakeIdle(IdleQueue& queue) {
+    while (!queue.empty()) {
+        Copy* copy = queue.front();
+        queue.pop_front();
+        if (copy->data.Object) return copy;
+        Forget(copy);  // destroyed by someone else
+    }
+    return nullptr;
+}
+
+void ObjectPool::Forget(Copy* copy) {
+    if (lastFound_ == copy) lastFound_ = nullptr;
+    copies_.erase(copy->id);
 }
 
 bool ObjectPool::RestoreObject(engine::Transform* t) {
@@ -151,7 +168,7 @@ void ObjectPool::TakeBack(engine::Transform* t, Copy& copy, const Placement* kep
     EndLife(t);
     copy.idle = true;
     if (!copy.queue) copy.queue = &idle_[copy.data.Type];
-    copy.queue->push_back(t->gameObject()->GetInstanceID());
+    copy.queue->push_back(&copy);
 }
 
 // A give-back first moves the copy to the scene root keeping its world placement, then under
@@ -180,8 +197,12 @@ void ObjectPool::EndLife(engine::Transform* root) {
 
 ObjectPool::Copy* ObjectPool::Find(const engine::GameObject* object) {
     if (!object) return nullptr;
-    auto entry = copies_.find(object->GetInstanceID());
-    return entry == copies_.end() ? nullptr : &entry->second;
+    const int id = object->GetInstanceID();
+    if (lastFound_ && lastFound_->id == id) return lastFound_;
+    auto entry = copies_.find(id);
+    if (entry == copies_.end()) return nullptr;
+    lastFound_ = &entry->second;
+    return lastFound_;
 }
 
 // Low quality halves every particle emitter of a new copy: a steady rate above 0 is halved,
@@ -206,9 +227,8 @@ int ObjectPool::IdleCount(std::string_view type) const {
     auto queue = idle_.find(type);
     if (queue == idle_.end()) return 0;
     int count = 0;
-    for (int id : queue->second) {
-        auto entry = copies_.find(id);
-        if (entry != copies_.end() && entry->second.data.Object) ++count;
+    for (const Copy* copy : queue->second) {
+        if (copy->data.Object) ++count;
     }
     return count;
 }

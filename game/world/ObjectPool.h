@@ -23,6 +23,7 @@
 // - ComponentOf gives what GetComponent gives on the object; for a copy of this pool it is
 //   looked up once per type and kept while the copy's components stay the same.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -165,35 +166,39 @@ private:
         engine::Component* component = nullptr;
         std::uint32_t components = 0;
     };
+    struct Copy;
     // First in, first out over one vector whose storage is kept: a steady flow of spawns and
     // give-backs allocates nothing (a deque allocates a block every few hundred give-backs).
+    // It holds the copies themselves: an entry of copies_ keeps its place, and it leaves the
+    // map only when popped from its queue or when Clear empties every queue.
     class IdleQueue {
     public:
-        bool empty() const { return head_ == ids_.size(); }
-        int front() const { return ids_[head_]; }
+        bool empty() const { return head_ == copies_.size(); }
+        Copy* front() const { return copies_[head_]; }
         void pop_front() {
-            if (++head_ == ids_.size()) {
-                ids_.clear();
+            if (++head_ == copies_.size()) {
+                copies_.clear();
                 head_ = 0;
             }
         }
-        void push_back(int id) {
-            if (head_ > 0 && ids_.size() == ids_.capacity()) {
-                ids_.erase(ids_.begin(), ids_.begin() + static_cast<std::ptrdiff_t>(head_));
+        void push_back(Copy* copy) {
+            if (head_ > 0 && copies_.size() == copies_.capacity()) {
+                copies_.erase(copies_.begin(), copies_.begin() + static_cast<std::ptrdiff_t>(head_));
                 head_ = 0;
             }
-            ids_.push_back(id);
+            copies_.push_back(copy);
         }
-        auto begin() const { return ids_.begin() + static_cast<std::ptrdiff_t>(head_); }
-        auto end() const { return ids_.end(); }
+        auto begin() const { return copies_.begin() + static_cast<std::ptrdiff_t>(head_); }
+        auto end() const { return copies_.end(); }
 
     private:
-        std::vector<int> ids_;
+        std::vector<Copy*> copies_;
         std::size_t head_ = 0;
     };
     struct Copy {
-        explicit Copy(PooledObjectData made) : data(std::move(made)) {}
+        Copy(int madeId, PooledObjectData made) : id(madeId), data(std::move(made)) {}
 
+        int id;  // its key in copies_: the object's instance id
         PooledObjectData data;
         bool idle = true;
         // a shot is asked for as its class at its spawn and as its base at its hits: two types
@@ -214,6 +219,12 @@ private:
         engine::Vector3 scale;
     };
     bool GoesBackInOneMove(const engine::Transform* t) const;
+    Copy* AddCopy(ObjectPoolData* data);
+    // the idle queue of a name, none before the name's first copy
+    IdleQueue* QueueOf(std::string_view name);
+    // the front idle copy of the queue, forgetting copies destroyed by someone else
+    Copy* TakeIdle(IdleQueue& queue);
+    void Forget(Copy* copy);
     void TakeBack(engine::Transform* t, Copy& copy, const Placement* kept);
     void IndexData();
     void EndLife(engine::Transform* root);
@@ -228,6 +239,16 @@ private:
     std::unordered_map<int, Copy> copies_;
     // idle copies per template name, the one given back first at the front
     std::unordered_map<std::string, IdleQueue, engine::StringHash, std::equal_to<>> idle_;
+    // The queues of the last names spawned (their names are the map's keys, which keep their
+    // place), so a steady flow of the same few names hashes none; Clear forgets them.
+    struct RecentQueue {
+        std::string_view name;
+        IdleQueue* queue = nullptr;
+    };
+    std::array<RecentQueue, 4> recent_{};
+    std::size_t nextRecent_ = 0;
+    // the copy Find gave last (a spawned copy is asked for its component right away)
+    Copy* lastFound_ = nullptr;
 };
 
 template <typename T>

@@ -147,6 +147,36 @@ TEST_F(ObjectPoolTest, ReusesTheCopyIdleLongestAndGrowsWhenAllAreOut) {
     EXPECT_EQ(pool->Spawn("Shell"), first);
 }
 
+// An idle copy destroyed by someone else is passed over and forgotten, and a reload starts
+// every queue afresh: spawns by the same name before and after hand out live copies only.
+TEST_F(ObjectPoolTest, IdleCopiesDestroyedElsewhereAndAReloadLeaveOnlyLiveCopiesToHandOut) {
+    ObjectPool* pool = Pool();
+    ASSERT_EQ(pool->transform()->childCount(), 2);
+    Transform* first = pool->transform()->GetChild(0);
+    Transform* second = pool->transform()->GetChild(1);
+    engine::DestroyImmediate(first->gameObject());
+    EXPECT_EQ(pool->IdleCount("Shell"), 1);
+    EXPECT_EQ(pool->Spawn("Shell"), second) << "the destroyed copy is passed over";
+    Transform* grown = pool->Spawn("Shell");
+    ASSERT_NE(grown, nullptr);
+    EXPECT_NE(grown, first);
+    EXPECT_NE(grown, second);
+    EXPECT_EQ(ObjectPool::ComponentOf<Shell>(grown), grown->GetComponent<Shell>());
+    EXPECT_EQ(pool->SpawnedCount(), 2);
+
+    pool->Reload();  // the children go at the end of the frame, two new copies come now
+    EXPECT_EQ(pool->IdleCount("Shell"), 2);
+    Transform* fresh = pool->Spawn("Shell");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, second);
+    EXPECT_NE(fresh, grown);
+    EXPECT_EQ(ObjectPool::ComponentOf<Shell>(fresh), fresh->GetComponent<Shell>());
+    Frames(1);
+    EXPECT_FALSE(fresh->gameObject()->IsDestroyed());
+    EXPECT_TRUE(fresh->gameObject()->activeSelf());
+    EXPECT_EQ(pool->IdleCount("Shell"), 1);
+}
+
 TEST_F(ObjectPoolTest, SimplePieceRemovesItselfBackIntoThePool) {
     ASSERT_NE(Pool(), nullptr);
     engine::GameObject* parent = engine::GameObject::Create("parent");
