@@ -103,6 +103,20 @@ private:
         }
         return hooks;
     }
+    // The same for the activation hooks: a class without them is enabled and disabled with no
+    // call (the engine would call the empty ones here, each time a pooled copy comes and goes).
+    enum ActivationHook : std::uint8_t { kOnEnableHook = 1, kOnDisableHook = 2, kBothActivationHooks = 3 };
+    template <class T>
+    static constexpr std::uint8_t ActivationHooksOf() {
+        std::uint8_t hooks = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::OnEnable), void (Behaviour::*)()>; }) {
+            hooks |= kOnEnableHook;
+        }
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::OnDisable), void (Behaviour::*)()>; }) {
+            hooks |= kOnDisableHook;
+        }
+        return hooks;
+    }
 
     // A place in the registry's live lists: the behaviour with the stamp a frame phase decides
     // by, so a phase reads the behaviour only to call it. The stamp is the last phase call it
@@ -125,6 +139,7 @@ private:
     bool dying_ = false;
     int updateOrder_ = 0;
     std::uint8_t frameHooks_ = kEveryFrameHook;  // set from the class by AddComponent
+    std::uint8_t activationHooks_ = kBothActivationHooks;  // likewise
     // its places in the registry's live lists of its order: every live behaviour, then one
     // family per frame hook (null where it has no place)
     std::vector<LiveEntry>* liveList_[1 + kFrameHookCount] = {};
@@ -139,6 +154,7 @@ namespace detail {
 template <class T>
 void NoteFrameHooks(T& behaviour) {
     static_cast<Behaviour&>(behaviour).frameHooks_ = Behaviour::FrameHooksOf<T>();
+    static_cast<Behaviour&>(behaviour).activationHooks_ = Behaviour::ActivationHooksOf<T>();
 }
 }  // namespace detail
 

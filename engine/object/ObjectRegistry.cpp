@@ -88,10 +88,10 @@ void ObjectRegistry::Sync(Behaviour* behaviour) {
             behaviour->startQueued_ = true;
             startQueue_.push_back(behaviour);
         }
-        Call(behaviour, &Behaviour::OnEnable, "OnEnable");
+        if (behaviour->activationHooks_ & Behaviour::kOnEnableHook) Call(behaviour, &Behaviour::OnEnable, "OnEnable");
     } else {
         RemoveLive(behaviour);
-        Call(behaviour, &Behaviour::OnDisable, "OnDisable");
+        if (behaviour->activationHooks_ & Behaviour::kOnDisableHook) Call(behaviour, &Behaviour::OnDisable, "OnDisable");
     }
 }
 
@@ -175,7 +175,7 @@ void ObjectRegistry::RunActivityHooks(GameObject* node) {
     for (std::size_t i = 0; i < node->components_.size(); ++i) {
         auto* behaviour = BehaviourOf(node->components_[i].get());
         if (!behaviour || behaviour->IsDestroyed()) continue;
-        routines.StopAll(behaviour);
+        if (behaviour->firstRoutine_) routines.StopAll(behaviour);
         Sync(behaviour);
     }
 }

@@ -384,6 +384,57 @@ TEST_F(Lifecycle, EachPhaseReachesOnlyTheBehavioursWithItsHookInTheOrderOfAllLiv
     EXPECT_EQ(partial, expected);
 }
 
+// Behaviours with their activation hooks overridden in each way a class can, and one with
+// neither: the engine skips the hooks a class lacks, so an override must never be missed.
+class EnableOnly : public engine::Behaviour {
+protected:
+    void OnEnable() override { Note(*this, "OnEnable"); }
+};
+class InheritedEnable final : public EnableOnly {};
+class DisableOnly final : public engine::Behaviour {
+private:
+    void OnDisable() override { Note(*this, "OnDisable"); }
+};
+class BothPublic final : public engine::Behaviour {
+public:
+    void OnEnable() override {
+        Behaviour::OnEnable();
+        Note(*this, "OnEnable");
+    }
+    void OnDisable() override { Note(*this, "OnDisable"); }
+};
+class NoActivationHooks final : public engine::Behaviour {
+protected:
+    void Start() override { Note(*this, "Start"); }
+};
+
+TEST_F(Lifecycle, ActivationHooksReachEveryClassThatHasThemHoweverItOverridesThem) {
+    GameObject* parent = GameObject::Create("P");
+    auto member = [parent](const char* name) {
+        GameObject* child = GameObject::Create(name);
+        child->transform()->SetParent(parent->transform());
+        return child;
+    };
+    member("E")->AddComponent<EnableOnly>();
+    member("I")->AddComponent<InheritedEnable>();
+    member("D")->AddComponent<DisableOnly>();
+    auto* both = member("B")->AddComponent<BothPublic>();
+    auto* none = member("N")->AddComponent<NoActivationHooks>();
+    EXPECT_EQ(Journal(), (Lines{"E.OnEnable", "I.OnEnable", "B.OnEnable"}));
+    Journal().clear();
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(Journal(), (Lines{"D.OnDisable", "B.OnDisable", "E.OnEnable", "I.OnEnable", "B.OnEnable"}));
+    Journal().clear();
+    both->gameObject()->SetActive(false);  // alone, with no children
+    both->gameObject()->SetActive(true);
+    both->SetEnabled(false);
+    none->SetEnabled(false);
+    none->SetEnabled(true);
+    EXPECT_EQ(Journal(), (Lines{"B.OnDisable", "B.OnEnable", "B.OnDisable"}));
+    EXPECT_EQ(Frame(), (Lines{"N.Start"})) << "a class without the hooks still starts";
+}
+
 class Marker : public engine::Behaviour {};
 class SpecialMarker final : public Marker {};
 
