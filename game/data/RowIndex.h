@@ -31,6 +31,16 @@ public:
         }
     }
 
+    // Starts bringing the slot a look-up of `hash` reads first into the cache, so that
+    // several look-ups' memory reads overlap; changes nothing.
+    void Prefetch(std::size_t hash) const {
+#if defined(__GNUC__)
+        if (!mSlots.empty()) __builtin_prefetch(&mSlots[static_cast<std::uint32_t>(hash) & (mSlots.size() - 1)]);
+#else
+        (void)hash;
+#endif
+    }
+
     // Adds `row` under `hash`; the caller has made sure its key is not in the index yet.
     void Insert(std::size_t hash, std::size_t row) {
         if ((mCount + 1) * 2 > mSlots.size()) Rehash(mSlots.empty() ? 16 : mSlots.size() * 2);

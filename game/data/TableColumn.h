@@ -207,18 +207,25 @@ constexpr auto ColumnSchemas() {
         Record::Columns());
 }
 
+namespace table_column_detail {
+
+template <class C>
+constexpr bool IsMaskedText() {
+    if constexpr (requires { C::kMasked; }) {
+        return C::kKind == DataCellKind::Text && C::kMasked;
+    } else {
+        return false;
+    }
+}
+
+}  // namespace table_column_detail
+
 // The number of masked text columns of a record: the masked texts a row may keep.
 template <class Record>
 constexpr std::size_t MaskedTextColumns() {
-    const auto maskedText = []<class C>(const C&) -> std::size_t {
-        if constexpr (requires { C::kMasked; }) {
-            return C::kKind == DataCellKind::Text && C::kMasked ? 1 : 0;
-        } else {
-            return 0;
-        }
-    };
-    return std::apply([&](const auto&... column) { return (std::size_t{0} + ... + maskedText(column)); },
-                      Record::Columns());
+    return std::apply(
+        []<class... C>(const C&...) { return (std::size_t{0} + ... + (table_column_detail::IsMaskedText<C>() ? 1 : 0)); },
+        Record::Columns());
 }
 
 // Reads every cell of the current row into `record`, in column order, keeping the texts it
@@ -226,5 +233,14 @@ constexpr std::size_t MaskedTextColumns() {
 template <class Record>
 void ReadColumns(Record& record, Extension::RowReader& row, TableTextStore& texts) {
     static constexpr auto columns = Record::Columns();
+    if constexpr (MaskedTextColumns<Record>() > 1) {
+        // every column reads one cell, so a column's place is its cell's
+        std::size_t cell = row.CellIndex();
+        std::apply(
+            [&]<class... C>(const C&...) {
+                ((table_column_detail::IsMaskedText<C>() ? texts.PrefetchMasked(row.CellAt(cell)) : void(), ++cell), ...);
+            },
+            columns);
+    }
     std::apply([&](const auto&... column) { (column.Read(record, row, texts), ...); }, columns);
 }

@@ -61,10 +61,11 @@ secure_detail::MaskedUnits TableTextStore::KeepMasked(std::string_view plain) {
     using secure_detail::MaskedUnits;
     // a text has no more UTF-16 units than UTF-8 bytes
     if (plain.size() <= MaskedUnits::kInline) return secure_detail::MaskUtf8(plain);
+    const std::size_t hash = SharedHash(plain);
+    mSharedIndex.Prefetch(hash);
     auto* units = reinterpret_cast<char16_t*>(Claim(plain.size() * sizeof(char16_t), alignof(char16_t)));
     const std::u16string_view masked(units, secure_detail::MaskUtf8Into(plain, units));
     if (masked.size() <= MaskedUnits::kInline) return MaskedUnits(masked.data(), masked.size());
-    const std::size_t hash = std::hash<std::u16string_view>{}(masked);
     const std::size_t seen = mSharedIndex.Find(hash, [&](std::size_t i) { return mShared[i] == masked; });
     if (seen != RowIndex::kNone) return MaskedUnits::Borrow(mShared[seen]);
     Commit(masked.size() * sizeof(char16_t));

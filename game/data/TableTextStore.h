@@ -5,6 +5,7 @@
 // lives (moving the store keeps it valid too); nothing kept is ever freed before that.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,11 @@ public:
     // place, a longer one viewing units kept here, once for every cell of the load that
     // holds the same text.
     secure_detail::MaskedUnits KeepMasked(std::string_view plain);
+    // Starts the look-up KeepMasked(plain) will make in the record of this load's texts, so
+    // the look-ups of a row's masked texts overlap instead of waiting one after another.
+    void PrefetchMasked(std::string_view plain) const {
+        if (plain.size() > secure_detail::MaskedUnits::kInline) mSharedIndex.Prefetch(SharedHash(plain));
+    }
     // Makes room for `texts` more masked texts in the record of this load's texts, so a
     // large table's record is not rebuilt as it grows.
     void ReserveMasked(std::size_t texts);
@@ -34,6 +40,9 @@ public:
     std::size_t BlockBytes() const { return mBlockBytes; }
 
 private:
+    // Texts are found in the record by the hash of their plain bytes: the same plain text
+    // always masks to the same units.
+    static std::size_t SharedHash(std::string_view plain) { return std::hash<std::string_view>{}(plain); }
     // Room for `bytes` bytes at an address aligned to `align`; nothing is kept until Commit.
     char* Claim(std::size_t bytes, std::size_t align);
     void Commit(std::size_t bytes);
