@@ -224,6 +224,10 @@ std::optional<double> SpecialValue(std::string_view text) {
     return std::nullopt;
 }
 
+// 10^0 to 10^15, each exact as a double.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // The form nearly every table cell has, "-12" or "3.25": an optional minus sign, up to 18
 // digits, and optionally a point with up to 18 more. Such a text reads the same under every
 // style that allows its sign and point, so it needs no general scan. `point` is its offset
@@ -249,6 +253,20 @@ bool IsPlainDecimal(std::string_view text, NumberStyles styles, std::size_t& poi
 std::optional<double> PlainDouble(std::string_view text, NumberStyles styles) {
     std::size_t point = 0;
     if (!IsPlainDecimal(text, styles, point)) return std::nullopt;
+    const bool negative = text[0] == '-';
+    const std::size_t digits = text.size() - (negative ? 1 : 0) - (point == std::string_view::npos ? 0 : 1);
+    if (digits <= 15) {
+        // Up to fifteen digits are an exact integer of a double, and so is the power of ten
+        // they are divided by: the one rounding of the division gives the nearest double to
+        // the text, as the general conversion does.
+        std::int64_t whole = 0;
+        for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+            if (i != point) whole = whole * 10 + (text[i] - '0');
+        }
+        const std::size_t fraction = point == std::string_view::npos ? 0 : text.size() - point - 1;
+        const double value = static_cast<double>(whole) / kPowersOfTen[fraction];
+        return negative && value != 0.0 ? -value : value;  // a negative zero reads as 0
+    }
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value == 0.0 ? 0.0 : value;  // a negative zero reads as 0
@@ -315,13 +333,11 @@ std::optional<bool> ParseBool(std::string_view text) {
 }
 
 double RoundHalfEven(double value, int digits) {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     assert(digits >= 0 && digits <= 15);
     if (digits < 0) digits = 0;
     if (digits > 15) digits = 15;
     if (!(std::fabs(value) < 1e16)) return value;
-    const double power = kPowers[digits];
+    const double power = kPowersOfTen[digits];
     // nearbyint under the default rounding mode breaks ties to even.
     return std::nearbyint(value * power) / power;
 }

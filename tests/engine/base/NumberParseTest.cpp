@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <cmath>
 #include <string>
 
@@ -128,6 +130,23 @@ TEST(NumberParse, PlainNumbersReadAsTheGeneralScannerReadsThem) {
         EXPECT_EQ(ParseDouble(text), ParseDouble(blank));
         if (const auto value = ParseDouble(text); value && *value == 0.0) EXPECT_FALSE(std::signbit(*value));
         EXPECT_EQ(ParseSingle(text, S::AllowLeadingWhite), ParseSingle(blank, S::AllowLeadingWhite));
+    }
+    // Every digit count up to the shorter way's limit and past it, with the point at every
+    // place: the rounding of the last digit must be the general conversion's.
+    std::uint64_t draw = 88172645463325252ull;
+    for (int round = 0; round < 4000; ++round) {
+        draw ^= draw << 13;
+        draw ^= draw >> 7;
+        draw ^= draw << 17;
+        const std::string drawn = std::to_string(draw | (std::uint64_t{1} << 63));  // 19 or 20 digits
+        const std::string digits = drawn.substr(drawn.size() - 1 - round % 17);
+        for (std::size_t point = 1; point <= digits.size(); ++point) {
+            std::string text = (round % 2 == 0 ? "-" : "") + digits.substr(0, point);
+            if (point < digits.size()) text += "." + digits.substr(point);
+            SCOPED_TRACE(text);
+            ASSERT_EQ(ParseDouble(text), ParseDouble(" " + text));
+            ASSERT_EQ(ParseSingle(text, S::Float), ParseSingle(" " + text, S::Float));
+        }
     }
 }
 
