@@ -7,14 +7,13 @@
 
 namespace engine {
 
+static_assert(sizeof(Bone) == 64);
+
 float Bone::WorldRotation() const { return std::atan2(c, a) * Mathf::Rad2Deg; }
 
 Skeleton::Skeleton(const SkeletonData& data) : data_(&data) {
     bones_.resize(data.bones().size());
-    for (std::size_t i = 0; i < bones_.size(); ++i) {
-        bones_[i].data = &data.bones()[i];
-        bones_[i].parent = data.bones()[i].parent;
-    }
+    for (std::size_t i = 0; i < bones_.size(); ++i) bones_[i].data = &data.bones()[i];
     slots_.resize(data.slots().size());
     for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i].data = &data.slots()[i];
     drawOrder_.resize(slots_.size());
@@ -59,7 +58,8 @@ void Skeleton::UpdateWorldTransform() {
         float cosine = bone.cosine, sine = bone.sine;
         float la = cosine * bone.scaleX, lb = -sine * bone.scaleY;
         float lc = sine * bone.scaleX, ld = cosine * bone.scaleY;
-        if (bone.parent < 0) {
+        const int parent = bone.data->parent;
+        if (parent < 0) {
             bone.a = la * scaleX;
             bone.b = lb * scaleX;
             bone.c = lc * scaleY;
@@ -68,7 +68,7 @@ void Skeleton::UpdateWorldTransform() {
             bone.worldY = bone.y * scaleY + y;
             continue;
         }
-        const Bone& p = bones_[bone.parent];
+        const Bone& p = bones_[parent];
         p.LocalToWorld(bone.x, bone.y, bone.worldX, bone.worldY);
         bone.a = p.a * la + p.b * lc;
         bone.b = p.a * lb + p.b * ld;

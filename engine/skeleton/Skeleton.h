@@ -16,9 +16,10 @@
 
 namespace engine {
 
-struct Bone {
+// One cache line a bone: a crowd's rigs are posed every frame, and their bones are most of
+// what the posing reads and writes (the parent is the rig data's).
+struct alignas(64) Bone {
     const BoneData* data = nullptr;
-    int parent = -1;
     float x = 0.0f, y = 0.0f, rotation = 0.0f, scaleX = 1.0f, scaleY = 1.0f;
     // world placement
     float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, worldX = 0.0f, worldY = 0.0f;
