@@ -64,23 +64,24 @@ struct RowCache {
     std::unordered_map<const ProjectileInfo*, RowNames> names;
     std::unordered_map<const FireInfo*, const ProjectileInfo*> projectiles;
     unsigned generation = 0;
+
+    void Clear() {
+        names.clear();
+        projectiles.clear();
+    }
 };
 
 RowCache& Rows() {
     static RowCache rows;
     if (rows.generation != DataManager::Generation()) {
-        rows.names.clear();
-        rows.projectiles.clear();
+        rows.Clear();
         rows.generation = DataManager::Generation();
     }
     return rows;
 }
 
 // templates are registered anew after a reset: what their copies hold is learnt again
-const engine::RegisteredReset resetRows([] {
-    Rows().names.clear();
-    Rows().projectiles.clear();
-});
+const engine::RegisteredReset resetRows([] { Rows().Clear(); });
 
 const RowNames& NamesOf(const ProjectileInfo& row) {
     auto [it, added] = Rows().names.try_emplace(&row);
