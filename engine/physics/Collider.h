@@ -71,7 +71,7 @@ private:
     std::unique_ptr<ColliderShape> shape_;
     std::unique_ptr<LinearMap2> builtFor_;
     float depth_ = 0.0f;   // the object's z
-    int serial_ = -1;      // order of first entry into the world, for every deterministic order
+    int serial_ = -1;      // order of its last entry into the world, for every deterministic order
     int proxy_ = -1;       // broad-phase id while in the world
     std::size_t slot_ = 0; // place in the world's list
     int contacts_ = 0;     // current contacts it is part of

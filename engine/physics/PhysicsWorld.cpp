@@ -6,6 +6,7 @@
 #include <exception>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
@@ -87,10 +88,20 @@ PhysicsWorld::PairKey PhysicsWorld::Key(int serialA, int serialB) {
 
 void PhysicsWorld::Add(Collider* collider) {
     assert(collider->proxy_ < 0);
-    if (collider->serial_ < 0) {
-        collider->serial_ = nextSerial_++;
-        bySerial_[collider->serial_] = collider;
+    // A new serial at every entry: contacts of one step and sorted query results go in the
+    // order the colliders last entered the world, so it makes no difference which pooled
+    // copy carries a collider. The entry under its old serial is moved, not made anew, so a
+    // steady flow of entries allocates nothing. Contacts still listed for this step under
+    // the old serial reach nobody: they were the collider's last time in the world.
+    const int serial = nextSerial_++;
+    auto entry = collider->serial_ >= 0 ? bySerial_.extract(collider->serial_) : decltype(bySerial_)::node_type();
+    if (entry) {
+        entry.key() = serial;
+        bySerial_.insert(std::move(entry));
+    } else {
+        bySerial_.emplace(serial, collider);
     }
+    collider->serial_ = serial;
     if (!collider->shape_) collider->shape_ = std::make_unique<ColliderShape>();
     collider->placed_ = false;
     collider->filtered_ = false;

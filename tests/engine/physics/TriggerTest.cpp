@@ -110,6 +110,43 @@ TEST_F(TriggerTest, WithinAStepExitsComeFirstThenEntersThenStaysInWorldOrder) {
     (void)b;
 }
 
+// Two shots meeting one target in one step are told in the order they last entered the
+// world, whichever of them was made first: a pooled copy back in play counts as new.
+TEST_F(TriggerTest, ContactsAndQueriesGoInTheOrderCollidersLastEnteredTheWorld) {
+    struct Case {
+        const char* name;
+        void (*leave)(GameObject* first);
+        void (*back)(GameObject* first);
+    };
+    const Case cases[] = {
+        {"deactivated", [](GameObject* o) { o->SetActive(false); }, [](GameObject* o) { o->SetActive(true); }},
+        {"collider disabled", [](GameObject* o) { o->GetComponent<Collider>()->SetEnabled(false); },
+         [](GameObject* o) { o->GetComponent<Collider>()->SetEnabled(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::ResetForTests();
+        Contacts().clear();
+        Circle("t", 0.0f, 0.0f);
+        GameObject* first = Circle("first", 0.6f, 0.0f);
+        Circle("second", -0.6f, 0.0f);
+        EXPECT_EQ(StepAndTake(), (Lines{"t.Enter(first)", "first.Enter(t)", "t.Enter(second)", "second.Enter(t)"}));
+
+        c.leave(first);
+        Take();
+        c.back(first);
+        EXPECT_EQ(StepAndTake(), (Lines{"t.Enter(first)", "first.Enter(t)", "t.Stay(second)", "second.Stay(t)"}))
+            << "enters before stays";
+        EXPECT_EQ(StepAndTake(), (Lines{"t.Stay(second)", "second.Stay(t)", "t.Stay(first)", "first.Stay(t)"}))
+            << "first entered last";
+        std::vector<Collider*> found;
+        Physics::OverlapCircle({0.0f, 0.0f}, 2.0f, found);
+        std::string names;
+        for (const Collider* collider : found) names += collider->name() + " ";
+        EXPECT_EQ(names, "t second first ") << "queries sort the same way";
+    }
+}
+
 TEST_F(TriggerTest, AListenerThatEndsAContactDuringTheStepEndsItOnce) {
     GameObject* a = Circle("a", 0.0f, 0.0f);
     GameObject* b = Circle("b", 0.6f, 0.0f);
@@ -361,7 +398,7 @@ TEST_F(TriggerTest, TheSameSeededRunReportsTheSameContactsInTheSameOrder) {
     const auto second = run();
     EXPECT_EQ(first, second);
     EXPECT_GT(first.second, 1000u);
-    EXPECT_EQ(first.first, 6373588635021410147ull) << "pinned hash of the contact sequence; count " << first.second;
+    EXPECT_EQ(first.first, 7937871210761463971ull) << "pinned hash of the contact sequence; count " << first.second;
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ TEST_F(PooledTriggerTest, GivingBackATriggerWithSomeoneInsideExitsOnceAndReuseSt
     gHeard.clear();
 
     ObjectPool::Despawn(area);
-    // the pool made its copy before the player: the copy leads
-    EXPECT_EQ(gHeard, (std::vector<std::string>{"SlowArea(Clone).Exit(main)", "main.Exit(SlowArea(Clone))"}));
+    // the copy entered the world again at its spawn, after the player: the player leads
+    EXPECT_EQ(gHeard, (std::vector<std::string>{"main.Exit(SlowArea(Clone))", "SlowArea(Clone).Exit(main)"}));
     gHeard.clear();
     engine::Physics::Simulate();
     EXPECT_TRUE(gHeard.empty());
