@@ -44,6 +44,7 @@ void BroadPhase::Move(int id, const b2AABB& box) {
     // not filed: its cells are found at the search
     if (e.listens == 0) {
         e.box = box;
+        quietData_[e.slot].box = box;
         return;
     }
     // Still inside the cells it covers (floor(v) == x exactly when x <= v < x + 1, cell
@@ -118,6 +119,7 @@ void BroadPhase::SetFilter(int id, std::uint32_t layerBit, std::uint32_t meets, 
         Enlist(id);
     }
     e.meets = meets;
+    if (e.listens == 0) quietData_[e.slot].meets = meets;
 }
 
 void BroadPhase::Clear() {
@@ -132,6 +134,7 @@ void BroadPhase::Clear() {
     free_.clear();
     live_.clear();
     quiet_.clear();
+    quietData_.clear();
     big_.clear();
 }
 
@@ -141,6 +144,7 @@ void BroadPhase::Enlist(int id) {
     std::vector<int>& list = ListOf(e);
     e.slot = list.size();
     list.push_back(id);
+    if (e.listens == 0) quietData_.push_back(Quiet{e.box, e.layerBit, e.layer, e.meets, e.user});
     if (Filed(e)) File(id);
 }
 
@@ -152,6 +156,10 @@ void BroadPhase::Delist(int id) {
     list[e.slot] = last;
     entries_[static_cast<std::size_t>(last)].slot = e.slot;
     list.pop_back();
+    if (e.listens == 0) {
+        quietData_[e.slot] = quietData_.back();
+        quietData_.pop_back();
+    }
 }
 
 void BroadPhase::File(int id) {

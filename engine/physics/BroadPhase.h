@@ -99,12 +99,12 @@ private:
     static bool Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
         const float sx0 = box.lowerBound.x * kCellsPerUnit, sy0 = box.lowerBound.y * kCellsPerUnit;
         const float sx1 = box.upperBound.x * kCellsPerUnit, sy1 = box.upperBound.y * kCellsPerUnit;
-        // floor(s) >= -kFarthestCell and floor(s) <= kFarthestCell; written so that a NaN fails
+        // floor(s) >= -kFarthestCell and floor(s) <= kFarthestCell; written so that a NaN fails,
+        // and without a branch a test
         constexpr float kAbove = kFarthestCell + 1.0f;
-        if (!(sx0 >= -kFarthestCell && sy0 >= -kFarthestCell && sx1 < kAbove && sy1 < kAbove && sx0 < kAbove &&
-              sy0 < kAbove && sx1 >= -kFarthestCell && sy1 >= -kFarthestCell)) {
-            return false;
-        }
+        const bool inside = (sx0 >= -kFarthestCell) & (sy0 >= -kFarthestCell) & (sx1 < kAbove) & (sy1 < kAbove) &
+                            (sx0 < kAbove) & (sy0 < kAbove) & (sx1 >= -kFarthestCell) & (sy1 >= -kFarthestCell);
+        if (!inside) return false;
         x0 = FloorCell(sx0);
         y0 = FloorCell(sy0);
         x1 = FloorCell(sx1);
@@ -125,6 +125,16 @@ private:
     std::vector<int> free_;
     std::vector<int> live_;   // filed entries (listeners)
     std::vector<int> quiet_;  // entries that listen to nothing: never filed
+    // What the search reads of each entry of quiet_, at the same place: kept dense, in the
+    // order of the list, so the search over a crowd of shots runs through one array.
+    struct Quiet {
+        b2AABB box;
+        std::uint32_t layerBit;
+        int layer;
+        std::uint32_t meets;
+        void* user;
+    };
+    std::vector<Quiet> quietData_;
     std::vector<int> big_;    // entries on the short list
     struct Node {
         int entry;
@@ -139,7 +149,7 @@ private:
     // filed entries of layer l listening to layer j (hearers_[j][l]), and for each layer j the
     // layers with some (heardBy_[j]): where an entry of layer j that listens to nothing looks
     int hearers_[kNoLayer][kNoLayer] = {};
-    std::uint32_t heardBy_[kNoLayer] = {};
+    std::uint32_t heardBy_[kNoLayer + 1] = {};  // none for kNoLayer, which nobody listens to
 };
 
 template <class F>
@@ -176,21 +186,20 @@ void BroadPhase::ForEachPair(F&& visit) const {
             if (b != a && ((eb.listens & ea.layerBit) == 0 || b > a)) visit(ea.user, eb.user);
         });
     }
-    for (int a : quiet_) {
-        const Entry& ea = entries_[static_cast<std::size_t>(a)];
-        if (ea.layerBit == 0) continue;
-        // the layers it meets whose filed listeners listen to its own
-        const std::uint32_t layers = ea.meets & heardBy_[ea.layer];
+    for (const Quiet& qa : quietData_) {
+        // the layers it meets whose filed listeners listen to its own (none for no layer)
+        const std::uint32_t layers = qa.meets & heardBy_[qa.layer];
         if (layers == 0) continue;
         int x0, y0, x1, y1;
-        if (Cells(ea.box, x0, y0, x1, y1)) {
-            ForEachFiledNear(ea.box, x0, y0, x1, y1, layers, [&](int, const Entry& eb) {
-                if ((eb.listens & ea.layerBit) != 0) visit(eb.user, ea.user);
+        if (Cells(qa.box, x0, y0, x1, y1)) {
+            ForEachFiledNear(qa.box, x0, y0, x1, y1, layers, [&](int, const Entry& eb) {
+                if ((eb.listens & qa.layerBit) != 0) visit(eb.user, qa.user);
             });
             continue;
         }
         // too large for the grid, or not finite: against every filed listener (the short list
         // meets it in its own loop)
+        const Entry& ea = entries_[static_cast<std::size_t>(quiet_[static_cast<std::size_t>(&qa - quietData_.data())])];
         for (int b : live_) {
             const Entry& eb = entries_[static_cast<std::size_t>(b)];
             if (Wanted(ea, eb) && Overlap(ea.box, eb.box)) visit(eb.user, ea.user);

@@ -51,6 +51,17 @@ struct ColliderShape {
     }
     // the box around a circle at c, as Box2D's ComputeAABB gives it
     static b2AABB CircleBox(const b2Vec2& c, float r) { return b2AABB{b2Vec2(c.x - r, c.y - r), b2Vec2(c.x + r, c.y + r)}; }
+    // Whether two circles where they stand overlap, touching counting, exactly as
+    // b2TestOverlap tells it for them: the same centres, distance and tolerance (a gap under
+    // ten float epsilons touches), without its general distance routine.
+    static bool CirclesOverlap(const b2CircleShape& a, const b2Transform& xfA, const b2CircleShape& b,
+                               const b2Transform& xfB) {
+        const b2Vec2 d = b2Mul(xfA, a.m_p) - b2Mul(xfB, b.m_p);
+        const float distance = b2Sqrt(d.x * d.x + d.y * d.y);
+        const float radii = a.m_radius + b.m_radius;
+        const float gap = distance > radii && distance > b2_epsilon ? distance - radii : 0.0f;
+        return gap < 10.0f * b2_epsilon;
+    }
     // calls f(const b2Shape&) for every piece, circles first
     template <class F>
     void ForEachPiece(F&& f) const {

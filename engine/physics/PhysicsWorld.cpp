@@ -42,7 +42,13 @@ bool PiecesOverlap(const ColliderShape& a, const ColliderShape& b) {
         if (overlap) return;
         const b2AABB near = Grown(a.PieceBox(pa), kTouchMargin);
         b.ForEachPiece([&](const b2Shape& pb) {
-            if (!overlap && b2TestOverlap(near, b.PieceBox(pb)) && b2TestOverlap(&pa, 0, &pb, 0, a.xf, b.xf)) overlap = true;
+            if (overlap || !b2TestOverlap(near, b.PieceBox(pb))) return;
+            if (pa.m_type == b2Shape::e_circle && pb.m_type == b2Shape::e_circle) {
+                overlap = ColliderShape::CirclesOverlap(static_cast<const b2CircleShape&>(pa), a.xf,
+                                                        static_cast<const b2CircleShape&>(pb), b.xf);
+            } else {
+                overlap = b2TestOverlap(&pa, 0, &pb, 0, a.xf, b.xf);
+            }
         });
     });
     return overlap;
@@ -311,6 +317,9 @@ void PhysicsWorld::Report(PairKey key, Contact kind, bool onlyWhileInContact) {
 void PhysicsWorld::Notify(Collider* self, Collider* other, Contact kind) {
     GameObject* owner = self->gameObject();
     if (self->IsDestroyed() && kind != Contact::Exit) return;
+    // Gathered with no receivers and no component added since (a shot): none to call. A
+    // destroyed component never takes calls again, so none has come.
+    if (self->gathered_ && self->listeners_.empty() && self->filterComponents_ == owner->componentChanges()) return;
     const auto& components = owner->components();
     // by index: a listener may add components to its own object
     for (std::size_t i = 0; i < components.size(); ++i) {
