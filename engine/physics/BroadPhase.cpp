@@ -38,15 +38,9 @@ int BroadPhase::Add(void* user, const b2AABB& box, std::uint32_t layerBit, std::
     return id;
 }
 
-void BroadPhase::Move(int id, const b2AABB& box) {
+void BroadPhase::MoveFiled(int id, const b2AABB& box) {
     Entry& e = entries_[static_cast<std::size_t>(id)];
     assert(e.live);
-    // not filed: its cells are found at the search
-    if (e.listens == 0) {
-        e.box = box;
-        quietData_[e.slot].box = box;
-        return;
-    }
     // Still inside the cells it covers (floor(v) == x exactly when x <= v < x + 1, cell
     // numbers being exact floats); written so that a NaN fails.
     if (!e.big && InCell(box.lowerBound.x * kCellsPerUnit, e.x0) && InCell(box.lowerBound.y * kCellsPerUnit, e.y0) &&

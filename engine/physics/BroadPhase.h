@@ -24,6 +24,7 @@
 // seen twice. The visiting order is the grid's; callers that need an order sort what they
 // collect. Of a pair found by an entry that listens to nothing, the listener comes first.
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -50,7 +51,17 @@ public:
 
     // filed at once under the filter given (see SetFilter)
     int Add(void* user, const b2AABB& box, std::uint32_t layerBit = 0, std::uint32_t meets = 0, std::uint32_t listens = 0);
-    void Move(int id, const b2AABB& box);
+    void Move(int id, const b2AABB& box) {
+        Entry& e = entries_[static_cast<std::size_t>(id)];
+        assert(e.live);
+        // not filed (a shot): its cells are found at the search
+        if (e.listens == 0) {
+            e.box = box;
+            quietData_[e.slot].box = box;
+            return;
+        }
+        MoveFiled(id, box);
+    }
     void Remove(int id);
     void SetFilter(int id, std::uint32_t layerBit, std::uint32_t meets, std::uint32_t listens);
     void Clear();
@@ -68,6 +79,7 @@ private:
     static constexpr float kCellsPerUnit = 0.5f;
     // A box over more cells than this is cheaper on the short list than filed under each.
     static constexpr long kMostCells = 64;
+    static constexpr unsigned kWidestSearch = 8;
     // cell coordinates stay well inside int, where every int is exact as a float
     static constexpr float kFarthestCell = 1.0e7f;
 
@@ -97,6 +109,18 @@ private:
     }
     // the cells the box covers; false when it is too large for the grid or not finite
     static bool Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
+        return CellCorners(box, x0, y0, x1, y1) && x0 <= x1 && y0 <= y1 &&
+               static_cast<long>(x1 - x0 + 1) * static_cast<long>(y1 - y0 + 1) <= kMostCells;
+    }
+    // The cells an entry that listens to nothing looks through; false when its box is not
+    // finite, lies beyond the grid or spans more than kWidestSearch cells either way (it is
+    // then tested against every listener, which finds the same pairs).
+    static bool SearchCells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
+        return CellCorners(box, x0, y0, x1, y1) && static_cast<unsigned>(x1 - x0) < kWidestSearch &&
+               static_cast<unsigned>(y1 - y0) < kWidestSearch;
+    }
+    // the cells of the box's corners; false when it is not finite or beyond the grid
+    static bool CellCorners(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
         const float sx0 = box.lowerBound.x * kCellsPerUnit, sy0 = box.lowerBound.y * kCellsPerUnit;
         const float sx1 = box.upperBound.x * kCellsPerUnit, sy1 = box.upperBound.y * kCellsPerUnit;
         // floor(s) >= -kFarthestCell and floor(s) <= kFarthestCell; written so that a NaN fails,
@@ -109,8 +133,9 @@ private:
         y0 = FloorCell(sy0);
         x1 = FloorCell(sx1);
         y1 = FloorCell(sy1);
-        return x0 <= x1 && y0 <= y1 && static_cast<long>(x1 - x0 + 1) * static_cast<long>(y1 - y0 + 1) <= kMostCells;
+        return true;
     }
+    void MoveFiled(int id, const b2AABB& box);
     void File(int id);
     void Unfile(int id);
     void FileAt(std::size_t bucket, int id);
@@ -191,7 +216,7 @@ void BroadPhase::ForEachPair(F&& visit) const {
         const std::uint32_t layers = qa.meets & heardBy_[qa.layer];
         if (layers == 0) continue;
         int x0, y0, x1, y1;
-        if (Cells(qa.box, x0, y0, x1, y1)) {
+        if (SearchCells(qa.box, x0, y0, x1, y1)) {
             ForEachFiledNear(qa.box, x0, y0, x1, y1, layers, [&](int, const Entry& eb) {
                 if ((eb.listens & qa.layerBit) != 0) visit(eb.user, qa.user);
             });

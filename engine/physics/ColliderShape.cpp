@@ -158,6 +158,7 @@ void ShapeBuilder::AddConvex(const Vector2* points, int count) {
 namespace engine {
 
 void ColliderShape::Built() {
+    oneCircle_ = circles.size() == 1 && polygons.empty();
     bool first = true;
     for (const b2PolygonShape& polygon : polygons) {
         for (int i = 0; i < polygon.m_count; ++i) {
@@ -173,14 +174,7 @@ void ColliderShape::Built() {
     }
 }
 
-void ColliderShape::PlaceAt(const b2Vec2& p) {
-    xf.p = p;
-    xf.q.SetIdentity();
-    // one circle (a shot): its box as the loop below gives it
-    if (circles.size() == 1 && polygons.empty()) {
-        box = CircleBox(p + circles.front().m_p, circles.front().m_radius);
-        return;
-    }
+void ColliderShape::PlacePieces(const b2Vec2& p) {
     bool first = true;
     auto take = [&](const b2AABB& piece) {
         if (first) {

@@ -36,10 +36,18 @@ struct ColliderShape {
         circles.clear();
         polygons.clear();
     }
-    // Places the pieces at p (unrotated: the rotation is in the pieces) and sets box to the
-    // box around them there, as Box2D's ComputeAABB would give it piece by piece; call
-    // Built() after changing the pieces.
-    void PlaceAt(const b2Vec2& p);
+    // Places the pieces at p (unrotated: the rotation is in the pieces, and xf's stays the
+    // identity) and sets box to the box around them there, as Box2D's ComputeAABB would give
+    // it piece by piece; call Built() after changing the pieces.
+    void PlaceAt(const b2Vec2& p) {
+        xf.p = p;
+        // one circle (a shot): its box as PlacePieces gives it
+        if (oneCircle_) {
+            box = CircleBox(p + circles.front().m_p, circles.front().m_radius);
+            return;
+        }
+        PlacePieces(p);
+    }
     void Built();
     // The box around one of its pieces where they stand (for a polygon, around them all);
     // only a prefilter: it may be wider than the piece by rounding.
@@ -70,6 +78,9 @@ struct ColliderShape {
     }
 
 private:
+    void PlacePieces(const b2Vec2& p);
+
+    bool oneCircle_ = false;
     // the box around every polygon's corners at the origin; a polygon's box at p is this
     // moved by p, to the last bit, since adding p keeps the order of the corners
     b2AABB polygonBox_{};
