@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/base/BlockArena.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRegistry.h"
 #include "engine/object/Transform.h"
 
@@ -42,6 +43,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     assert(transform_ || dynamic_cast<Transform*>(raw));
     raw->transform_ = transform_ ? transform_ : static_cast<Transform*>(raw);
     components_.push_back(std::move(component));
+    if (raw->isBehaviour_) behaviours_.push_back(static_cast<Behaviour*>(raw));
     ++componentChanges_;
     ObjectRegistry::Get().IndexComponent(raw);
     if (transform_) ObjectRegistry::Get().OnAttached(this, raw);

@@ -109,6 +109,9 @@ private:
     GameObject* ParentObject() const;
 
     std::vector<std::unique_ptr<Component>> components_;
+    // its behaviours in component order, the destroyed ones until the registry frees them:
+    // activation walks these, not the transform and the other components
+    std::vector<Behaviour*> behaviours_;
     Transform* transform_ = nullptr;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -15,11 +15,6 @@ namespace {
 constexpr std::size_t kLookAhead = 16;
 }  // namespace
 
-ObjectRegistry& ObjectRegistry::Get() {
-    static ObjectRegistry registry;
-    return registry;
-}
-
 // ---- creation
 
 GameObject* ObjectRegistry::CreateGameObject(std::string name) {
@@ -64,22 +59,33 @@ void ObjectRegistry::Call(Behaviour* behaviour, Hook hook, const char* hookName)
 }
 
 void ObjectRegistry::Awaken(GameObject* object) {
-    for (std::size_t i = 0; i < object->components_.size(); ++i) {
-        if (object->IsDestroyed() || object->destroying_ || !object->activeInHierarchy_) return;
-        auto* behaviour = BehaviourOf(object->components_[i].get());
-        if (!behaviour || behaviour->IsDestroyed() || behaviour->dying_) continue;
+    // by index: a hook may add behaviours (they are visited too, already live)
+    const std::vector<Behaviour*>& behaviours = object->behaviours_;
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        if (!HoldsLive(object)) return;
+        Behaviour* behaviour = behaviours[i];
+        if (behaviour->IsDestroyed() || behaviour->dying_) continue;
         if (!behaviour->awoken_) {
             behaviour->awoken_ = true;
             Call(behaviour, &Behaviour::Awake, "Awake");
+            Sync(behaviour);  // Awake may have changed anything
+            continue;
         }
-        Sync(behaviour);
+        // awake, not dying, on an object that holds live behaviours: Sync's test is the flag
+        SetLive(behaviour, behaviour->enabled_);
     }
 }
 
+bool ObjectRegistry::HoldsLive(const GameObject* object) {
+    return object->hooksLive_ && object->activeInHierarchy_ && !object->destroying_ && !object->IsDestroyed();
+}
+
 void ObjectRegistry::Sync(Behaviour* behaviour) {
-    GameObject* object = behaviour->gameObject();
-    bool want = behaviour->awoken_ && behaviour->enabled_ && !behaviour->dying_ && !behaviour->IsDestroyed() &&
-                object->hooksLive_ && object->activeInHierarchy_ && !object->destroying_ && !object->IsDestroyed();
+    SetLive(behaviour, behaviour->awoken_ && behaviour->enabled_ && !behaviour->dying_ && !behaviour->IsDestroyed() &&
+                           HoldsLive(behaviour->gameObject()));
+}
+
+void ObjectRegistry::SetLive(Behaviour* behaviour, bool want) {
     if (want == behaviour->live_) return;
     behaviour->live_ = want;
     if (want) {
@@ -171,11 +177,12 @@ void ObjectRegistry::RunActivityHooks(GameObject* node) {
         Awaken(node);
         return;
     }
-    RoutineScheduler& routines = RoutineScheduler::Get();
-    for (std::size_t i = 0; i < node->components_.size(); ++i) {
-        auto* behaviour = BehaviourOf(node->components_[i].get());
-        if (!behaviour || behaviour->IsDestroyed()) continue;
-        if (behaviour->firstRoutine_) routines.StopAll(behaviour);
+    // Sync for each: a hook may have made the object active again
+    const std::vector<Behaviour*>& behaviours = node->behaviours_;
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        Behaviour* behaviour = behaviours[i];
+        if (behaviour->IsDestroyed()) continue;
+        if (behaviour->firstRoutine_) RoutineScheduler::Get().StopAll(behaviour);
         Sync(behaviour);
     }
 }
@@ -270,17 +277,17 @@ void ObjectRegistry::DestroyGameObject(GameObject* object) {
     RoutineScheduler& routines = RoutineScheduler::Get();
     // OnDisable for every live behaviour, then OnDestroy for every awoken one
     for (GameObject* node : subtree) {
-        for (std::size_t i = 0; i < node->components_.size(); ++i) {
-            auto* behaviour = BehaviourOf(node->components_[i].get());
-            if (!behaviour || behaviour->IsDestroyed()) continue;
+        for (std::size_t i = 0; i < node->behaviours_.size(); ++i) {
+            Behaviour* behaviour = node->behaviours_[i];
+            if (behaviour->IsDestroyed()) continue;
             routines.StopAll(behaviour);
             Sync(behaviour);
         }
     }
     for (GameObject* node : subtree) {
-        for (std::size_t i = 0; i < node->components_.size(); ++i) {
-            auto* behaviour = BehaviourOf(node->components_[i].get());
-            if (!behaviour || behaviour->IsDestroyed() || behaviour->dying_) continue;
+        for (std::size_t i = 0; i < node->behaviours_.size(); ++i) {
+            Behaviour* behaviour = node->behaviours_[i];
+            if (behaviour->IsDestroyed() || behaviour->dying_) continue;
             behaviour->dying_ = true;
             if (behaviour->awoken_) Call(behaviour, &Behaviour::OnDestroy, "OnDestroy");
         }
@@ -363,6 +370,7 @@ void ObjectRegistry::FreeDead() {
     if (!componentSweeps_.empty() || !deadObjects_.empty()) DropDeadFromTypedLists();
     for (const Ref<GameObject>& owner : componentSweeps_) {
         if (!owner) continue;  // went whole; freed with its object
+        std::erase_if(owner->behaviours_, [](const Behaviour* behaviour) { return behaviour->IsDestroyed(); });
         auto& components = owner->components_;
         for (auto& component : components) {
             if (component->IsDestroyed()) deadComponents_.push_back(std::move(component));

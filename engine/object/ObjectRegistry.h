@@ -23,7 +23,11 @@ namespace engine {
 
 class ObjectRegistry {
 public:
-    static ObjectRegistry& Get();
+    // inline: every re-parent, activation and destruction asks for it, most more than once
+    static ObjectRegistry& Get() {
+        static ObjectRegistry registry;
+        return registry;
+    }
 
     // Whether the runtime runs (destruction is deferred only then). Set by the frame loop.
     bool running() const { return running_; }
@@ -102,6 +106,10 @@ private:
     void RunPhase(int family, Hook hook, const char* hookName);
     void Awaken(GameObject* object);
     void Sync(Behaviour* behaviour);
+    // Sync once its test is made: OnEnable or OnDisable when the behaviour's state changes
+    void SetLive(Behaviour* behaviour, bool want);
+    // the object's side of Sync's test
+    static bool HoldsLive(const GameObject* object);
     void RefreshActivity(GameObject* object);
     void MarkActivity(GameObject* node, std::vector<GameObject*>& changed);
     // the hooks of an object whose active-in-hierarchy flag has just changed

@@ -138,12 +138,8 @@ void Transform::SetRotation(const Quaternion& value) {
 }
 
 void Transform::MarkSubtreeDirty(bool linear) {
-    // a transform already dirty was counted when it turned so: no reader has seen it since
-    worldDirty_ = true;
-    ++worldChanges_;
+    MarkOwnDirty(linear);
     if (linear) {
-        linearDirty_ = true;
-        ++linearChanges_;
         for (Transform* child : children_) child->MarkLinearDirty();
     } else {
         for (Transform* child : children_) child->MarkWorldDirty();

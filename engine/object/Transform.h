@@ -124,17 +124,38 @@ private:
     };
 
     void RemoveChild(Transform* child);
-    // a move: the world translations below wait for their refresh, the axes still hold
+    // A move: the world translations below wait for their refresh, the axes still hold. A
+    // leaf (most moving objects' last transform) is marked here, without the walk's call.
     void MarkWorldDirty() {
-        if (!worldDirty_) MarkSubtreeDirty(false);
+        if (worldDirty_) return;
+        if (children_.empty()) {
+            MarkOwnDirty(false);
+        } else {
+            MarkSubtreeDirty(false);
+        }
     }
     // a turn, a scale or a new parent: every world value below waits for its refresh
     void MarkLinearDirty() {
-        if (!linearDirty_) MarkSubtreeDirty(true);
+        if (linearDirty_) return;
+        if (children_.empty()) {
+            MarkOwnDirty(true);
+        } else {
+            MarkSubtreeDirty(true);
+        }
     }
     // Marks this and every descendant (its axes too when linear); a transform marked so has
     // all its descendants marked so already.
     void MarkSubtreeDirty(bool linear = true);
+    // this transform's part of the mark; a transform already dirty was counted when it turned
+    // so: no reader has seen it since
+    void MarkOwnDirty(bool linear) {
+        worldDirty_ = true;
+        ++worldChanges_;
+        if (linear) {
+            linearDirty_ = true;
+            ++linearChanges_;
+        }
+    }
     const WorldPlacement& World() const {
         if (worldDirty_) RefreshWorld();
         return world_;

@@ -115,6 +115,37 @@ TEST_F(Destruction, DestroyingAComponentRemovesOnlyThatComponent) {
     EXPECT_FALSE(object->IsDestroyed());
 }
 
+// journals its activation hooks under its own label, so several on one object tell apart
+class Labelled : public engine::Behaviour {
+public:
+    std::string label;
+
+protected:
+    void OnEnable() override { Journal().push_back(label + ".OnEnable"); }
+    void OnDisable() override { Journal().push_back(label + ".OnDisable"); }
+};
+
+TEST_F(Destruction, ADestroyedBehaviourGetsNoActivationHooksWhileItsMemoryLastsNorAfter) {
+    GameObject* object = GameObject::Create("Holder");
+    for (const char* label : {"a", "b", "c"}) object->AddComponent<Labelled>()->label = label;
+    std::vector<Labelled*> behaviours;
+    object->GetComponents(behaviours);
+    ASSERT_EQ(behaviours.size(), 3u);
+    engine::DestroyImmediate(behaviours[1]);
+    Journal().clear();
+
+    object->SetActive(false);  // b's memory is still there
+    object->SetActive(true);
+    EXPECT_EQ(Journal(), (Lines{"a.OnDisable", "c.OnDisable", "a.OnEnable", "c.OnEnable"}));
+
+    Frames(1);  // b is freed
+    object->AddComponent<Labelled>()->label = "d";
+    Journal().clear();
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(Journal(), (Lines{"a.OnDisable", "c.OnDisable", "d.OnDisable", "a.OnEnable", "c.OnEnable", "d.OnEnable"}));
+}
+
 TEST_F(Destruction, DestroyOutsideARunningRuntimeActsAtOnce) {
     GameObject* object = Make("Now");
     Ref<GameObject> ref = object;
