@@ -102,6 +102,9 @@ private:
     // holds the low corner of the overlap
     template <class F>
     void ForEachFiledNear(const b2AABB& box, int x0, int y0, int x1, int y1, std::uint32_t layers, F&& take) const;
+    // the same in the one cell x, y of them, for one layer
+    template <class F>
+    void ForEachFiledIn(const b2AABB& box, int x, int y, int x0, int y0, int layer, F&& take) const;
     // floor(v) inside the grid's range, where the conversion is exact
     static int FloorCell(float v) {
         const int i = static_cast<int>(v);
@@ -182,21 +185,26 @@ void BroadPhase::ForEachFiledNear(const b2AABB& box, int x0, int y0, int x1, int
                                   F&& take) const {
     while (layers != 0) {
         const int layer = __builtin_ctz(layers);
-        const std::uint32_t bit = 1u << layer;
         layers &= layers - 1;
         for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
-                for (int n = heads_[Bucket(x, y, layer)]; n >= 0; n = nodes_[static_cast<std::size_t>(n)].next) {
-                    const int b = nodes_[static_cast<std::size_t>(n)].entry;
-                    const Entry& eb = entries_[static_cast<std::size_t>(b)];
-                    // another layer's entry may share the bucket
-                    if (eb.layerBit != bit || !Overlap(box, eb.box)) continue;
-                    // the low corner of the overlap lies in the cell of the larger low edges
-                    if (x != (x0 > eb.x0 ? x0 : eb.x0) || y != (y0 > eb.y0 ? y0 : eb.y0)) continue;
-                    take(b, eb);
-                }
-            }
+            for (int x = x0; x <= x1; ++x) ForEachFiledIn(box, x, y, x0, y0, layer, take);
         }
+    }
+}
+
+template <class F>
+void BroadPhase::ForEachFiledIn(const b2AABB& box, int x, int y, int x0, int y0, int layer, F&& take) const {
+    const std::uint32_t bit = 1u << layer;
+    const Node* nodes = nodes_.data();
+    const Entry* entries = entries_.data();
+    for (int n = heads_[Bucket(x, y, layer)]; n >= 0; n = nodes[n].next) {
+        const int b = nodes[n].entry;
+        const Entry& eb = entries[b];
+        // another layer's entry may share the bucket
+        if (eb.layerBit != bit || !Overlap(box, eb.box)) continue;
+        // the low corner of the overlap lies in the cell of the larger low edges
+        if (x != (x0 > eb.x0 ? x0 : eb.x0) || y != (y0 > eb.y0 ? y0 : eb.y0)) continue;
+        take(b, eb);
     }
 }
 
@@ -217,9 +225,16 @@ void BroadPhase::ForEachPair(F&& visit) const {
         if (layers == 0) continue;
         int x0, y0, x1, y1;
         if (SearchCells(qa.box, x0, y0, x1, y1)) {
-            ForEachFiledNear(qa.box, x0, y0, x1, y1, layers, [&](int, const Entry& eb) {
+            const auto take = [&](int, const Entry& eb) {
                 if ((eb.listens & qa.layerBit) != 0) visit(eb.user, qa.user);
-            });
+            };
+            // most shots: one cell, one layer of listeners
+            const int first = __builtin_ctz(layers);
+            if (x0 == x1 && y0 == y1 && (layers >> first) == 1u) {
+                ForEachFiledIn(qa.box, x0, y0, x0, y0, first, take);
+            } else {
+                ForEachFiledNear(qa.box, x0, y0, x1, y1, layers, take);
+            }
             continue;
         }
         // too large for the grid, or not finite: against every filed listener (the short list

@@ -285,19 +285,23 @@ void PhysicsWorld::Step() {
 
     for (PairKey key : exits_) Report(key, Contact::Exit, false);
     for (PairKey key : enters_) {
-        if (!StillInWorld(key)) continue;
+        // both still in the world (a report before may have taken one out or destroyed it)
+        Collider* a = InWorld(Low(key));
+        Collider* b = a ? InWorld(High(key)) : nullptr;
+        if (!b) continue;
         contacts_.insert(std::lower_bound(contacts_.begin(), contacts_.end(), key), key);
-        ++bySerial_.at(Low(key))->contacts_;
-        ++bySerial_.at(High(key))->contacts_;
-        Report(key, Contact::Enter, true);
+        ++a->contacts_;
+        ++b->contacts_;
+        // in contact now: the first side hears it at once
+        Notify(a, b, Contact::Enter);
+        if (InContact(key)) Notify(b, a, Contact::Enter);
     }
     for (PairKey key : stays_) Report(key, Contact::Stay, true);
 }
 
-bool PhysicsWorld::StillInWorld(PairKey key) const {
-    auto low = bySerial_.find(Low(key));
-    auto high = bySerial_.find(High(key));
-    return low != bySerial_.end() && high != bySerial_.end() && low->second->proxy_ >= 0 && high->second->proxy_ >= 0;
+Collider* PhysicsWorld::InWorld(int serial) const {
+    auto it = bySerial_.find(serial);
+    return it != bySerial_.end() && it->second->proxy_ >= 0 ? it->second : nullptr;
 }
 
 bool PhysicsWorld::InContact(PairKey key) const { return std::binary_search(contacts_.begin(), contacts_.end(), key); }

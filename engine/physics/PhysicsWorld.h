@@ -70,7 +70,8 @@ private:
     void Report(PairKey key, Contact kind, bool onlyWhileInContact);
     void Notify(Collider* self, Collider* other, Contact kind);
     bool InContact(PairKey key) const;
-    bool StillInWorld(PairKey key) const;
+    // the collider of that serial while it is in the world, else null
+    Collider* InWorld(int serial) const;
     // takes a contact out of the colliders' counts
     void Unlink(PairKey key);
     bool Sees(const Collider* collider, int layerMask) const;
