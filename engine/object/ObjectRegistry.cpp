@@ -394,17 +394,24 @@ void ObjectRegistry::FreeDead() {
         objects_.resize(kept);
         objectHoles_ = 0;
     }
+    // The same for the live lists a frame phase walks. The list of every live behaviour is
+    // walked only by the broadcasts, so it waits until its holes are three quarters of it:
+    // every pooled copy given back leaves a hole there for each of its behaviours, and a
+    // compaction then costs a third as much a hole.
     for (int which = 0; which < kFamilies; ++which) {
         LiveFamily& family = live_[which];
-        std::size_t liveCount = 0;
-        for (const auto& [order, list] : family.byOrder) liveCount += list.size();
-        if (family.holes * 4 <= liveCount) continue;
+        std::size_t places = 0;
+        for (const auto& [order, list] : family.byOrder) places += list.size();
+        const std::size_t holesShare = which == kAllLive ? 3 : 1;  // in quarters
+        if (family.holes * 4 <= places * holesShare) continue;
         for (auto& [order, list] : family.byOrder) {
             std::size_t kept = 0;
             for (std::size_t i = 0; i < list.size(); ++i) {
                 if (!list[i].behaviour) continue;
-                list[kept] = list[i];
-                list[kept].behaviour->liveIndex_[which] = kept;
+                if (kept != i) {  // the ones ahead of the first hole keep their place
+                    list[kept] = list[i];
+                    list[kept].behaviour->liveIndex_[which] = kept;
+                }
                 ++kept;
             }
             list.resize(kept);
