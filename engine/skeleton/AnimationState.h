@@ -50,10 +50,6 @@ public:
     float mixTime() const { return mixTime_; }
     const std::shared_ptr<TrackEntry>& mixingFrom() const { return mixingFrom_; }
 
-    std::function<void(TrackEntry&, const EventData&)> onEvent;
-    std::function<void(TrackEntry&)> onComplete;
-    std::function<void(TrackEntry&)> onEnd;
-
 private:
     friend class AnimationState;
     const Animation* animation_ = nullptr;
@@ -63,6 +59,13 @@ private:
     std::shared_ptr<TrackEntry> next_;
     bool ended_ = false;
     bool empty_ = false;
+
+public:
+    // Last, after all the state a frame's update and pose read: the listeners are read only
+    // when a notice is due, so the entry's every-frame state shares the lines of its block.
+    std::function<void(TrackEntry&, const EventData&)> onEvent;
+    std::function<void(TrackEntry&)> onComplete;
+    std::function<void(TrackEntry&)> onEnd;
 };
 
 class AnimationState {
