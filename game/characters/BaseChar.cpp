@@ -124,7 +124,7 @@ void BaseChar::LoadData() {
 }
 
 void BaseChar::LoadAnimClip() {
-    AnimClipDic.clear();
+    AnimClips.clear();
     if (!charSubData_) return;
     const std::string path = charSubData_->AnimationPath();
     for (const CharAnimInfo* row : CHAR_ANIM_INFO::Get(charSubData_->AnimationID())) {
@@ -133,8 +133,11 @@ void BaseChar::LoadAnimClip() {
 }
 
 void BaseChar::AddAnimClip(eAnimClipType type, const std::string& clipName) {
-    if (clipName.empty()) return;
-    AnimClipDic.try_emplace(type, clipName);
+    const int role = static_cast<int>(type);
+    if (clipName.empty() || role < 0) return;
+    const auto index = static_cast<std::size_t>(role);
+    if (index >= AnimClips.size()) AnimClips.resize(index + 1);
+    if (AnimClips[index].empty()) AnimClips[index] = clipName;  // a role's first clip holds
 }
 
 void BaseChar::LoadAnimSlot() {
@@ -263,8 +266,8 @@ void BaseChar::LoadToolAnim(std::shared_ptr<const engine::SkeletonData> asset) {
 // ---- animation by clip role ----
 
 const std::string* BaseChar::GetAnimClip(eAnimClipType type) const {
-    const auto found = AnimClipDic.find(type);
-    return found != AnimClipDic.end() ? &found->second : nullptr;
+    const auto index = static_cast<std::size_t>(static_cast<int>(type));
+    return index < AnimClips.size() && !AnimClips[index].empty() ? &AnimClips[index] : nullptr;
 }
 
 void BaseChar::Play(eAnimClipType type, int track, bool loop) {

@@ -389,7 +389,9 @@ protected:
     void SetAimPoint(engine::Transform* aim) { aim_ = aim; }
     void SetGunPos(const engine::Vector3& gunPos) { gunPos_ = gunPos; }
 
-    std::unordered_map<eAnimClipType, std::string> AnimClipDic;
+    // clip names at their role's value (an empty name: no clip for the role), read by every
+    // Play: one string of the character's own, with no hashing or bucket to walk
+    std::vector<std::string> AnimClips;
     std::unordered_map<eSlotType, const CharSlotInfo*> AnimSlotDic;
     std::unordered_map<std::string, std::function<void()>> EventDic;
     std::unordered_map<eCharPointType, engine::Ref<engine::Transform>> PointDic;
