@@ -163,7 +163,8 @@ void PhysicsWorld::Forget(Collider* collider) {
 
 // the step
 
-void PhysicsWorld::SyncOne(Collider* collider) {
+// Inline in the step's loop over every collider: most of them only moved or stand still.
+[[gnu::always_inline]] inline void PhysicsWorld::Place(Collider* collider) {
     Transform* t = collider->transform();
     // A collider whose transform did not change since it was placed, with the same pieces,
     // stands where it stood: only its filter is looked at again.
@@ -175,12 +176,7 @@ void PhysicsWorld::SyncOne(Collider* collider) {
     // them and is only placed anew; its axes are not even read while the transform says only
     // translations changed.
     const Vector3 origin = t->position();
-    if (!collider->placed_ || collider->shapeDirty_ || t->linearChanges() != collider->shapedFor_) {
-        const Vector3 xAxis = t->TransformVector(Vector3::right());
-        const Vector3 yAxis = t->TransformVector(Vector3::up());
-        collider->RefreshShape(LinearMap2{{xAxis.x, xAxis.y}, {yAxis.x, yAxis.y}});
-        collider->shapedFor_ = t->linearChanges();
-    }
+    if (!collider->placed_ || collider->shapeDirty_ || t->linearChanges() != collider->shapedFor_) Reshape(collider);
     ColliderShape& shape = *collider->shape_;
     collider->depth_ = origin.z;
     shape.PlaceAt(b2Vec2(origin.x, origin.y));
@@ -189,6 +185,16 @@ void PhysicsWorld::SyncOne(Collider* collider) {
     if (collider->proxy_ < 0) return;
     grid_.Move(collider->proxy_, shape.box);
     Filter(collider);
+}
+
+void PhysicsWorld::SyncOne(Collider* collider) { Place(collider); }
+
+void PhysicsWorld::Reshape(Collider* collider) {
+    Transform* t = collider->transform();
+    const Vector3 xAxis = t->TransformVector(Vector3::right());
+    const Vector3 yAxis = t->TransformVector(Vector3::up());
+    collider->RefreshShape(LinearMap2{{xAxis.x, xAxis.y}, {yAxis.x, yAxis.y}});
+    collider->shapedFor_ = t->linearChanges();
 }
 
 void PhysicsWorld::Filter(Collider* collider) {
@@ -234,7 +240,7 @@ bool PhysicsWorld::NewFilter(Collider* collider, std::uint32_t& bit, std::uint32
 }
 
 void PhysicsWorld::Sync() {
-    for (Collider* collider : colliders_) SyncOne(collider);
+    for (Collider* collider : colliders_) Place(collider);
 }
 
 void PhysicsWorld::SyncForQuery() {

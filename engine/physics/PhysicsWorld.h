@@ -60,6 +60,9 @@ private:
 
     PhysicsWorld();
     void SyncOne(Collider* collider);
+    void Place(Collider* collider);
+    // rebuilds its pieces for its transform's axes now
+    void Reshape(Collider* collider);
     // the broad-phase layer filter of its pairs
     void Filter(Collider* collider);
     // the filter it should have now, kept on the collider; false when it has it already
