@@ -20,6 +20,10 @@ void Behaviour::SetUpdateOrder(int order) {
     ObjectRegistry::Get().OnUpdateOrderChanged(this);
 }
 
+void Behaviour::SetFrameHooksOn(std::uint8_t hooks, bool on) {
+    if (!IsDestroyed()) ObjectRegistry::Get().OnFrameHooksSwitched(this, hooks, on);
+}
+
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && !IsDestroyed() && gameObject()->activeInHierarchy();
 }

@@ -56,6 +56,20 @@ public:
     int updateOrder() const { return updateOrder_; }
     void SetUpdateOrder(int order);
 
+    // frame hooks switched at run time
+    // the per-frame hooks, one bit each; a family of the registry's live lists each
+    enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kEveryFrameHook = 7 };
+    // For a behaviour that needs a frame hook only in some of its lives (a pooled copy): a
+    // hook switched off is neither called nor walked past by its phase, and the behaviours
+    // left keep their order. The switch lasts until the behaviour is next enabled: every
+    // enable switches on all the hooks of its class, each in the place that enable gives it.
+    // A hook switched on again while enabled goes last among the behaviours of its update
+    // order, as an enable puts it, and gets no second call in a phase it already had. A hook
+    // the class lacks stays off. hooks: FrameHook bits.
+    void SetFrameHooksOn(std::uint8_t hooks, bool on);
+    // whether its class has the hook and it is not switched off
+    bool frameHookOn(FrameHook hook) const { return (frameHooks_ & ~hooksOff_ & hook) != 0; }
+
     // routines
     // Runs the routine's first step at once; returns a handle that reads as running until
     // the routine ends. On an inactive object nothing starts and an error is logged.
@@ -83,8 +97,6 @@ private:
     template <class T>
     friend void detail::NoteFrameHooks(T& behaviour);
 
-    // the per-frame hooks, one bit each; a family of the registry's live lists each
-    enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kEveryFrameHook = 7 };
     static constexpr int kFrameHookCount = 3;
     // The hooks class T overrides. Named from here, a hook T does not override is Behaviour's
     // own and can be named; one T (or a class between) overrides is either another class's
@@ -139,6 +151,7 @@ private:
     bool dying_ = false;
     int updateOrder_ = 0;
     std::uint8_t frameHooks_ = kEveryFrameHook;  // set from the class by AddComponent
+    std::uint8_t hooksOff_ = 0;                  // FrameHook bits switched off since the last enable
     std::uint8_t activationHooks_ = kBothActivationHooks;  // likewise
     // its places in the registry's live lists of its order: every live behaviour, then one
     // family per frame hook (null where it has no place)

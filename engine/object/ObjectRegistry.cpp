@@ -89,6 +89,7 @@ void ObjectRegistry::SetLive(Behaviour* behaviour, bool want) {
     if (want == behaviour->live_) return;
     behaviour->live_ = want;
     if (want) {
+        behaviour->hooksOff_ = 0;
         AddLive(behaviour);
         if (!behaviour->started_ && !behaviour->startQueued_) {
             behaviour->startQueued_ = true;
@@ -102,26 +103,48 @@ void ObjectRegistry::SetLive(Behaviour* behaviour, bool want) {
 }
 
 void ObjectRegistry::AddLive(Behaviour* behaviour) {
-    const Behaviour::LiveEntry entry{behaviour, behaviour->started_ ? behaviour->phaseStamp_ : Behaviour::kUnstarted};
-    // family kAllLive, then one per frame hook of the class (bit i: family 1 + i)
-    unsigned families = 1u | (static_cast<unsigned>(behaviour->frameHooks_) << kFixedUpdateFamily);
+    const Behaviour::LiveEntry entry = NewLiveEntry(behaviour);
+    // family kAllLive, then one per frame hook of the class not switched off (bit i: family 1 + i)
+    const unsigned hooks = static_cast<unsigned>(behaviour->frameHooks_ & ~behaviour->hooksOff_);
+    unsigned families = 1u | (hooks << kFixedUpdateFamily);
     for (int family = 0; families != 0; ++family, families >>= 1) {
-        if (!(families & 1u)) continue;
-        std::vector<Behaviour::LiveEntry>& list = live_[family].ListOf(behaviour->updateOrder_);
-        behaviour->liveList_[family] = &list;
-        behaviour->liveIndex_[family] = list.size();
-        list.push_back(entry);
+        if (families & 1u) AddLiveIn(behaviour, family, entry);
     }
 }
 
+void ObjectRegistry::AddLiveIn(Behaviour* behaviour, int family, const Behaviour::LiveEntry& entry) {
+    std::vector<Behaviour::LiveEntry>& list = live_[family].ListOf(behaviour->updateOrder_);
+    behaviour->liveList_[family] = &list;
+    behaviour->liveIndex_[family] = list.size();
+    list.push_back(entry);
+}
+
 void ObjectRegistry::RemoveLive(Behaviour* behaviour) {
-    for (int family = 0; family < kFamilies; ++family) {
-        if (Behaviour::LiveEntry* entry = LiveEntryOf(behaviour, family)) {
-            if (entry->stamp != Behaviour::kUnstarted) behaviour->phaseStamp_ = std::max(behaviour->phaseStamp_, entry->stamp);
-            entry->behaviour = nullptr;
-            ++live_[family].holes;
+    for (int family = 0; family < kFamilies; ++family) RemoveLiveFrom(behaviour, family);
+}
+
+void ObjectRegistry::RemoveLiveFrom(Behaviour* behaviour, int family) {
+    if (Behaviour::LiveEntry* entry = LiveEntryOf(behaviour, family)) {
+        if (entry->stamp != Behaviour::kUnstarted) behaviour->phaseStamp_ = std::max(behaviour->phaseStamp_, entry->stamp);
+        entry->behaviour = nullptr;
+        ++live_[family].holes;
+    }
+    behaviour->liveList_[family] = nullptr;
+}
+
+void ObjectRegistry::OnFrameHooksSwitched(Behaviour* behaviour, std::uint8_t hooks, bool on) {
+    const unsigned before = behaviour->frameHooks_ & ~behaviour->hooksOff_;
+    behaviour->hooksOff_ = static_cast<std::uint8_t>(on ? behaviour->hooksOff_ & ~hooks : behaviour->hooksOff_ | hooks);
+    if (!behaviour->live_) return;  // the next enable places what is on
+    const unsigned after = behaviour->frameHooks_ & ~behaviour->hooksOff_;
+    for (int i = 0; i < Behaviour::kFrameHookCount; ++i) {
+        const unsigned bit = 1u << i;
+        if (!((before ^ after) & bit)) continue;
+        if (after & bit) {
+            AddLiveIn(behaviour, kFixedUpdateFamily + i, NewLiveEntry(behaviour));
+        } else {
+            RemoveLiveFrom(behaviour, kFixedUpdateFamily + i);
         }
-        behaviour->liveList_[family] = nullptr;
     }
 }
 

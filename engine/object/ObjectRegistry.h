@@ -59,6 +59,7 @@ public:
     void OnParentChanged(GameObject* object);
     void OnEnabledChanged(Behaviour* behaviour);
     void OnUpdateOrderChanged(Behaviour* behaviour);
+    void OnFrameHooksSwitched(Behaviour* behaviour, std::uint8_t hooks, bool on);
     // Objects being destroyed keep their place in the hierarchy until they are gone.
     bool CanMove(const GameObject* object) const { return !object->IsDestroyed() && !object->destroying_; }
 
@@ -132,6 +133,12 @@ private:
 
     void AddLive(Behaviour* behaviour);
     void RemoveLive(Behaviour* behaviour);
+    // one family's place: made last in the list of the behaviour's order, or left as a hole
+    void AddLiveIn(Behaviour* behaviour, int family, const Behaviour::LiveEntry& entry);
+    void RemoveLiveFrom(Behaviour* behaviour, int family);
+    static Behaviour::LiveEntry NewLiveEntry(Behaviour* behaviour) {
+        return {behaviour, behaviour->started_ ? behaviour->phaseStamp_ : Behaviour::kUnstarted};
+    }
     // its place in the family's lists, none when it has none
     static Behaviour::LiveEntry* LiveEntryOf(Behaviour* behaviour, int family);
 

@@ -315,6 +315,7 @@ void Projectile::Play(bool sorting) {
         fireFrom_ = engine::Time::time();
         UpdateFire();
     }
+    SetFrameHooksOn(kUpdateHook, NeedsUpdate());
     if (life_ == Life::Flight) StepFlight();
 }
 
@@ -368,7 +369,10 @@ void Projectile::Update() {
         EndMove();
         return;
     }
-    if (firing_) UpdateFire();
+    if (firing_) {
+        UpdateFire();
+        if (!NeedsUpdate()) SetFrameHooksOn(kUpdateHook, false);
+    }
 }
 
 // One group every FireTime seconds while a looping shot lives, one group once otherwise;

@@ -14,7 +14,9 @@
 // routine, so a shot allocates nothing once its pools are warm). The first flight step
 // runs in Play with elapsed 0; each physics step after it adds the game time since the
 // last one, and the first step whose elapsed time exceeds the duration ends the flight. A
-// flight that leaves the stage's area (SetArea) is removed there.
+// flight that leaves the stage's area (SetArea) is removed there. Update serves only the
+// stand and follow-up fire still to come: a flight without them has it switched off (every
+// life from the pool starts with it on, in its place of that spawn).
 //
 // Ownership: the projectile owns its visual copy (Resource, a pooled template named by the
 // row's Image in upper case) and its follow-up patterns; the rows are shared table rows;
@@ -159,6 +161,8 @@ private:
     };
 
     void UpdatePosition();
+    // the stand's end or follow-up fire is still to come
+    bool NeedsUpdate() const { return life_ == Life::Melee || firing_; }
     // the ground point under the shot when it stands at position
     engine::Vector3 GroundAt(const engine::Vector3& position) const;
     void InitSG();

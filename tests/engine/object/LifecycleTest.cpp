@@ -37,6 +37,18 @@ protected:
         return Resources::Load<Template>(path);
     }
 
+    // The names of the objects journaled with hook, in journal order.
+    static Lines Phase(const std::string& hook) {
+        Lines names;
+        for (const std::string& line : Journal()) {
+            if (line.size() > hook.size() && line.compare(line.size() - hook.size(), hook.size(), hook) == 0 &&
+                line[line.size() - hook.size() - 1] == '.') {
+                names.push_back(line.substr(0, line.size() - hook.size() - 1));
+            }
+        }
+        return names;
+    }
+
     // Everything journaled during a single frame.
     static Lines Frame() {
         Journal().clear();
@@ -239,25 +251,15 @@ TEST_F(Lifecycle, UpdateOrderRunsLowerOrdersFirstInEveryPhase) {
     Frames(1);
     Journal().clear();
     Frames(1, 0.02f);
-    auto phase = [](const std::string& hook) {
-        Lines names;
-        for (const std::string& line : Journal()) {
-            if (line.size() > hook.size() && line.compare(line.size() - hook.size(), hook.size(), hook) == 0 &&
-                line[line.size() - hook.size() - 1] == '.') {
-                names.push_back(line.substr(0, line.size() - hook.size() - 1));
-            }
-        }
-        return names;
-    };
     const Lines expected{"Manager", "Actor", "Second", "Late"};
-    EXPECT_EQ(phase("FixedUpdate"), expected);
-    EXPECT_EQ(phase("Update"), expected);
-    EXPECT_EQ(phase("LateUpdate"), expected);
+    EXPECT_EQ(Phase("FixedUpdate"), expected);
+    EXPECT_EQ(Phase("Update"), expected);
+    EXPECT_EQ(Phase("LateUpdate"), expected);
 
     second->GetComponent<Recorder>()->SetUpdateOrder(-200);
     Journal().clear();
     Frames(1);
-    EXPECT_EQ(phase("Update"), (Lines{"Second", "Manager", "Actor", "Late"}));
+    EXPECT_EQ(Phase("Update"), (Lines{"Second", "Manager", "Actor", "Late"}));
 }
 
 // Behaviours that journal only the frame hooks their class overrides, overriding them in each
@@ -382,6 +384,67 @@ TEST_F(Lifecycle, EachPhaseReachesOnlyTheBehavioursWithItsHookInTheOrderOfAllLiv
     }
     ASSERT_GT(expected.size(), 40u);
     EXPECT_EQ(partial, expected);
+}
+
+// A frame hook switched off at run time (a pooled copy that needs it only in some lives):
+// its phase skips the behaviour while the others keep their order and its other hooks go on;
+// switched on again it goes last among its order, without a second call in a phase it had;
+// an order change keeps it off, and every enable switches it on again in that enable's place.
+TEST_F(Lifecycle, AFrameHookSwitchedOffIsSkippedUntilSwitchedOnOrTheNextEnable) {
+    using engine::Behaviour;
+    GameObject* c = nullptr;
+    Recorder* ra = GameObject::Create("A")->AddComponent<Recorder>();
+    Recorder* rb = GameObject::Create("B")->AddComponent<Recorder>();
+    Recorder* rc = (c = GameObject::Create("C"))->AddComponent<Recorder>();
+    LateOnly* late = GameObject::Create("L")->AddComponent<LateOnly>();
+    Frames(1);
+    auto frame = [] {
+        Journal().clear();
+        Frames(1, 0.02f);
+    };
+
+    rb->SetFrameHooksOn(Behaviour::kUpdateHook, false);
+    EXPECT_FALSE(rb->frameHookOn(Behaviour::kUpdateHook));
+    EXPECT_TRUE(rb->frameHookOn(Behaviour::kLateUpdateHook));
+    frame();
+    EXPECT_EQ(Phase("Update"), (Lines{"A", "C"}));
+    EXPECT_EQ(Phase("FixedUpdate"), (Lines{"A", "B", "C"}));
+    EXPECT_EQ(Phase("LateUpdate"), (Lines{"A", "B", "C", "L"}));
+
+    rb->SetUpdateOrder(-1);
+    frame();
+    EXPECT_EQ(Phase("Update"), (Lines{"A", "C"}));
+    EXPECT_EQ(Phase("LateUpdate"), (Lines{"B", "A", "C", "L"}));
+    rb->SetUpdateOrder(0);
+    rb->SetFrameHooksOn(Behaviour::kUpdateHook, true);
+    frame();
+    EXPECT_EQ(Phase("Update"), (Lines{"A", "C", "B"}));
+    EXPECT_EQ(Phase("LateUpdate"), (Lines{"A", "C", "L", "B"}));
+
+    ra->onUpdate = [](Recorder& r) {
+        r.SetFrameHooksOn(Behaviour::kUpdateHook, false);
+        r.SetFrameHooksOn(Behaviour::kUpdateHook, true);
+    };
+    frame();
+    EXPECT_EQ(Phase("Update"), (Lines{"A", "C", "B"})) << "switched after its call: none again in this phase";
+    ra->onUpdate = nullptr;
+    frame();
+    EXPECT_EQ(Phase("Update"), (Lines{"C", "B", "A"}));
+
+    rc->SetFrameHooksOn(Behaviour::kUpdateHook | Behaviour::kFixedUpdateHook, false);
+    frame();
+    EXPECT_EQ(Phase("Update"), (Lines{"B", "A"}));
+    EXPECT_EQ(Phase("FixedUpdate"), (Lines{"A", "B"}));
+    c->SetActive(false);
+    c->SetActive(true);
+    EXPECT_TRUE(rc->frameHookOn(Behaviour::kUpdateHook));
+    frame();
+    EXPECT_EQ(Phase("Update"), (Lines{"B", "A", "C"}));
+    EXPECT_EQ(Phase("FixedUpdate"), (Lines{"A", "B", "C"}));
+
+    late->SetFrameHooksOn(Behaviour::kEveryFrameHook, true);
+    EXPECT_FALSE(late->frameHookOn(Behaviour::kUpdateHook)) << "its class has no Update";
+    EXPECT_TRUE(late->frameHookOn(Behaviour::kLateUpdateHook));
 }
 
 // Behaviours with their activation hooks overridden in each way a class can, and one with

@@ -247,8 +247,16 @@ TEST_F(ProjectileTest, AThrownShotArcsAboveItsPathToEitherSideAndFliesStraightWi
     EXPECT_TRUE(log.Contains("throw curve"));
 }
 
+// The strike takes the pooled copy a flight had, whose Update was switched off for that
+// flight: the stand's end must be reached all the same.
 TEST_F(ProjectileTest, AMeleeStrikeStandsItsRangeAheadForItsDuration) {
+    Bullet* flown = Launch("F_STRAIGHT", {0, 0, 0}, {1, 0, 0});
+    EXPECT_FALSE(flown->frameHookOn(engine::Behaviour::kUpdateHook)) << "a plain flight needs no Update";
+    EXPECT_TRUE(flown->frameHookOn(engine::Behaviour::kFixedUpdateHook));
+    flown->Remove();
     Bullet* b = Launch("F_MELEE", {0, 1, 0}, {1, 0, 0});
+    ASSERT_EQ(b, flown) << "the pool hands out the copy given back";
+    EXPECT_TRUE(b->frameHookOn(engine::Behaviour::kUpdateHook));
     EXPECT_TRUE(b->IsMelee());
     EXPECT_NEAR(b->Trans->position().x, 1.5f, 1e-5f) << "Range 150: 1.5 units along the aim";
     EXPECT_NEAR(b->Trans->position().y, 1.0f, 1e-5f);
@@ -270,8 +278,10 @@ TEST_F(ProjectileTest, FollowUpPatternsFireOnceOrEveryFireTimeWhileTheShotLives)
         Bullet* b = Launch(c.pattern, {0, 0, 0}, {1, 0, 0});
         Steps(31);
         EXPECT_EQ(ObjectPool::Inst()->SpawnedCount() - before, 1) << "nothing before 0.5 s";
+        EXPECT_TRUE(b->frameHookOn(engine::Behaviour::kUpdateHook)) << "its fire is still to come";
         Steps(1);
         EXPECT_EQ(ObjectPool::Inst()->SpawnedCount() - before, 2);
+        EXPECT_EQ(b->frameHookOn(engine::Behaviour::kUpdateHook), c.children > 1) << "a single group has gone";
         Steps(97);
         EXPECT_TRUE(Gone(b));
         EXPECT_EQ(ObjectPool::Inst()->SpawnedCount() - before, c.children);
