@@ -135,11 +135,17 @@ void PhysicsWorld::Remove(Collider* collider, bool reportExits) {
     // the end of leaving_ and are taken off again before this one's loop ends.
     const int serial = collider->serial_;
     const std::size_t begin = leaving_.size();
+    // its contacts go to leaving_ and the rest close up, in one pass and in order
+    std::size_t kept = 0;
     for (PairKey key : contacts_) {
-        if (Low(key) == serial || High(key) == serial) leaving_.push_back(key);
+        if (Low(key) == serial || High(key) == serial) {
+            leaving_.push_back(key);
+        } else {
+            contacts_[kept++] = key;
+        }
     }
+    contacts_.resize(kept);
     const std::size_t end = leaving_.size();
-    std::erase_if(contacts_, [serial](PairKey key) { return Low(key) == serial || High(key) == serial; });
     for (std::size_t k = begin; k < end; ++k) Unlink(leaving_[k]);
     if (reportExits) {
         for (std::size_t k = begin; k < end; ++k) Report(leaving_[k], Contact::Exit, false);
