@@ -57,6 +57,7 @@ ObjectPool::Copy* ObjectPool::AddCopy(ObjectPoolData* data) {
     auto [entry, added] = copies_.try_emplace(id, id, PooledObjectData(data->Prefab->name(), copy));
     Copy& made = entry->second;
     made.queue = &idle_[made.data.Type];
+    made.queue->MadeOne();
     made.queue->push_back(&made);
     return &made;
 }
@@ -67,7 +68,11 @@ void ObjectPool::Clear() {
     engine::Transform* node = transform();
     for (int i = node->childCount() - 1; i >= 0; --i) engine::Destroy(node->GetChild(i)->gameObject());
     std::erase_if(copies_, [](const auto& entry) { return entry.second.idle; });
-    for (auto& [id, copy] : copies_) copy.queue = nullptr;
+    for (auto& [id, copy] : copies_) {
+        copy.queue = nullptr;
+        copy.parked = false;
+        copy.parkedPrev = copy.parkedNext = nullptr;
+    }
     idle_.clear();
     recent_ = {};
     lastFound_ = nullptr;
@@ -109,6 +114,7 @@ void ObjectPool::IndexData() {
 engine::Transform* ObjectPool::Spawn(std::string_view type) {
     IdleQueue* queue = QueueOf(type);
     Copy* copy = queue ? TakeIdle(*queue) : nullptr;
+    if (!copy && queue) copy = TakeParked(*queue);
     if (!copy) {
         Copy* added = AddCopy(GetData(type));
         if (!added) return nullptr;
@@ -143,6 +149,31 @@ ObjectPool::Copy* ObjectPool::TakeIdle(IdleQueue& queue) {
     return nullptr;
 }
 
+ObjectPool::Copy* ObjectPool::TakeParked(IdleQueue& queue) {
+    while (Copy* copy = queue.parkedFirst) {
+        Unlink(*copy);
+        engine::GameObject* object = copy->data.Object.get();
+        // one going with its holder (or gone) is left to that end
+        if (!object || !engine::ObjectRegistry::Get().CanMove(object)) {
+            Forget(copy);
+            continue;
+        }
+        engine::Transform* t = object->transform();
+        t->SetParent(transform(), false);
+        EndLife(t);
+        return copy;
+    }
+    return nullptr;
+}
+
+void ObjectPool::Unlink(Copy& copy) {
+    IdleQueue& queue = *copy.queue;
+    (copy.parkedPrev ? copy.parkedPrev->parkedNext : queue.parkedFirst) = copy.parkedNext;
+    (copy.parkedNext ? copy.parkedNext->parkedPrev : queue.parkedLast) = copy.parkedPrev;
+    copy.parkedPrev = copy.parkedNext = nullptr;
+    copy.parked = false;
+}
+
 void ObjectPool::Forget(Copy* copy) {
     if (lastFound_ == copy) lastFound_ = nullptr;
     copies_.erase(copy->id);
@@ -158,6 +189,7 @@ bool ObjectPool::RestoreObject(engine::Transform* t) {
 
 // kept: set as the copy's local placement once it is under the pool, before its hooks run
 void ObjectPool::TakeBack(engine::Transform* t, Copy& copy, const Placement* kept) {
+    if (copy.parked) Unlink(copy);
     t->SetParent(transform(), false);
     if (kept) {
         t->SetLocalPosition(kept->position);
@@ -329,6 +361,32 @@ void ObjectPool::Despawn(engine::Transform* t, float delay) {
     const Copy* copy = inst_->Find(t->gameObject());
     if (copy && copy->idle) return;  // already given back: nothing to give back later
     inst_->StartCoroutine(inst_->DelayedDespawn(t, delay));
+}
+
+void ObjectPool::Park(engine::Transform* t) {
+    if (!t) return;
+    Copy* copy = inst_ ? inst_->Find(t->gameObject()) : nullptr;
+    if (copy && copy->idle) return;  // given back already
+    t->gameObject()->SetActive(false);
+    if (!copy) {
+        t->gameObject()->NextGeneration();
+        return;
+    }
+    // listed only now: a hook of the deactivation may spawn, and must not take it
+    inst_->EndLife(t);
+    if (copy->parked) return;
+    if (!copy->queue) copy->queue = &inst_->idle_[copy->data.Type];
+    IdleQueue& queue = *copy->queue;
+    copy->parked = true;
+    copy->parkedPrev = queue.parkedLast;
+    (queue.parkedLast ? queue.parkedLast->parkedNext : queue.parkedFirst) = copy;
+    queue.parkedLast = copy;
+}
+
+void ObjectPool::Unpark(engine::Transform* t) {
+    if (!t) return;
+    if (Copy* copy = inst_ ? inst_->Find(t->gameObject()) : nullptr; copy && copy->parked) inst_->Unlink(*copy);
+    t->gameObject()->SetActive(true);
 }
 
 // A copy given back meanwhile began a new life: the PoolRef reads absent and the call ends.

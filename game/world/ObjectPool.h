@@ -23,6 +23,7 @@
 // - ComponentOf gives what GetComponent gives on the object; for a copy of this pool it is
 //   looked up once per type and kept while the copy's components stay the same.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -153,6 +154,15 @@ public:
     // the pool did not hand out stays detached and active; a copy already idle is left alone.
     static void Despawn(engine::Transform* t);
     static void Despawn(engine::Transform* t, float delay);
+    // Parks a copy handed out where it stands, for its holder to take again with Unpark:
+    // inactive and at a new life, as a give-back leaves it, but not idle. A copy parked under
+    // another copy stays with it in the pool. When a spawn finds no idle copy of the name, it
+    // takes the copy parked longest before it grows the pool (the copy begins a new life again,
+    // so a PoolRef the holder took after parking it reads absent). Despawn gives a parked copy
+    // back as any other.
+    static void Park(engine::Transform* t);
+    // Takes back a copy this holder parked (placed as the holder wants it) and activates it.
+    static void Unpark(engine::Transform* t);
     // The scene switch: the pool, its holder and every copy under it are destroyed at once.
     static void ClearPool();
 
@@ -190,10 +200,21 @@ private:
         }
         auto begin() const { return copies_.begin() + static_cast<std::ptrdiff_t>(head_); }
         auto end() const { return copies_.end(); }
+        // A copy is in its queue at most once, so room for every copy of the name ever made
+        // means no give-back allocates, however many of them are idle at once.
+        void MadeOne() {
+            if (++made_ > copies_.capacity()) copies_.reserve(std::max(made_, 2 * copies_.capacity()));
+        }
+
+        // the copies of the name parked by their holders, the one parked longest first (linked
+        // through the copies, so parking allocates nothing)
+        Copy* parkedFirst = nullptr;
+        Copy* parkedLast = nullptr;
 
     private:
         std::vector<Copy*> copies_;
         std::size_t head_ = 0;
+        std::size_t made_ = 0;
     };
     struct Copy {
         Copy(int madeId, PooledObjectData made) : id(madeId), data(std::move(made)) {}
@@ -207,6 +228,10 @@ private:
         // its name's idle queue, once known, so a give-back looks up no name (the map's
         // entries keep their place; Clear forgets them)
         IdleQueue* queue = nullptr;
+        // parked by its holder (see Park), linked in its queue's parked list
+        bool parked = false;
+        Copy* parkedPrev = nullptr;
+        Copy* parkedNext = nullptr;
     };
 
     static engine::Transform* SpawnPlaced(std::string_view name, const engine::Vector3& pos, engine::Transform* parent,
@@ -224,6 +249,9 @@ private:
     IdleQueue* QueueOf(std::string_view name);
     // the front idle copy of the queue, forgetting copies destroyed by someone else
     Copy* TakeIdle(IdleQueue& queue);
+    // the copy of the queue parked longest, out of its holder's hands and under the pool
+    Copy* TakeParked(IdleQueue& queue);
+    void Unlink(Copy& copy);
     void Forget(Copy* copy);
     void TakeBack(engine::Transform* t, Copy& copy, const Placement* kept);
     void IndexData();

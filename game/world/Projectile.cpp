@@ -160,6 +160,8 @@ void Projectile::ClearArea() {
 void Projectile::OnAwake() {
     BaseObject::OnAwake();
     damaged_.reserve(8);
+    // room for every picture's name, so taking another picture later allocates nothing
+    visualName_.reserve(32);
 }
 
 void Projectile::ResetData() {
@@ -230,7 +232,7 @@ void Projectile::InitData() {
     }
 
     const RowNames& names = NamesOf(row);
-    Resource = ObjectPool::Spawn(names.Visual, Vector3::zero(), engine::Quaternion::identity(), Vector3::one(), Trans);
+    Resource = TakeVisual(names.Visual);
     if (engine::Transform* visual = Resource.get()) {
         engine::GameObject* go = visual->gameObject();
         RowNames::VisualParts& parts = names.parts;
@@ -254,6 +256,23 @@ void Projectile::InitData() {
     }
     UpdateLook();
     UpdatePosition();
+}
+
+engine::Transform* Projectile::TakeVisual(const std::string& name) {
+    if (engine::Transform* parked = parked_.get()) {
+        parked_.Reset();
+        if (visualName_ == name && parked->parent() == Trans) {
+            // placed as a spawn places it, then enabled where a spawned one would be
+            parked->SetLocalPosition(Vector3::zero());
+            parked->SetLocalRotation(engine::Quaternion::identity());
+            parked->SetLocalScale(Vector3::one());
+            ObjectPool::Unpark(parked);
+            return parked;
+        }
+        ObjectPool::Despawn(parked);
+    }
+    visualName_ = name;
+    return ObjectPool::Spawn(name, Vector3::zero(), engine::Quaternion::identity(), Vector3::one(), Trans);
 }
 
 void Projectile::UpdatePosition() {
@@ -393,8 +412,13 @@ void Projectile::Remove() {
     BaseObject::Remove();
 }
 
+// The visual stays under the shot, parked (inactive, at a new life): the shot's next life
+// takes it again when its row shows the same picture.
 void Projectile::RemoveObj() {
-    if (engine::Transform* visual = Resource.get()) ObjectPool::Despawn(visual);
+    if (engine::Transform* visual = Resource.get()) {
+        ObjectPool::Park(visual);
+        parked_ = visual;
+    }
     Resource = nullptr;
     if (engine::Transform* shadow = MyShadow.get()) ObjectPool::Despawn(shadow);
     MyShadow.Reset();

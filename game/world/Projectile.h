@@ -19,11 +19,13 @@
 // life from the pool starts with it on, in its place of that spawn).
 //
 // Ownership: the projectile owns its visual copy (Resource, a pooled template named by the
-// row's Image in upper case) and its follow-up patterns; the rows are shared table rows;
+// row's Image in upper case; parked under the shot between lives and kept by the next life
+// that shows the same picture) and its follow-up patterns; the rows are shared table rows;
 // the shooter, the target and the victims are held by generation-checked pool handles, so
 // a character reused from the pool is never taken for the one the shot knew.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/EnumsWeapon.h"
@@ -166,6 +168,8 @@ private:
     // the ground point under the shot when it stands at position
     engine::Vector3 GroundAt(const engine::Vector3& position) const;
     void InitSG();
+    // the visual of the picture: the parked one when it shows it, else one from the pool
+    engine::Transform* TakeVisual(const std::string& name);
     void PlaceOnSideLayer();
     void UpdateSorting(bool sorting);
     void UpdateAccel(float elapsed);
@@ -180,6 +184,10 @@ private:
     const ProjectileInfo* projectileData_ = nullptr;
     engine::PoolRef<BaseChar> owner_;
     engine::PoolRef<BaseObject> target_;
+    // the visual parked at the shot's last removal (reads absent once the pool took it for
+    // another shot) and its pool template
+    engine::PoolRef<engine::Transform> parked_;
+    std::string visualName_;
     // DamagedOjbs: the victims, by handle
     std::vector<Victim> damaged_;
 

@@ -14,6 +14,8 @@
 #include "data/WEAPON_INFO.h"
 #include "engine/base/Log.h"
 #include "engine/base/Mathf.h"
+#include "engine/object/PoolRef.h"
+#include "engine/physics/Collider.h"
 #include "world/GameData.h"
 #include "world/GameUtil.h"
 
@@ -58,7 +60,8 @@ protected:
                    Fire(6, "F_UP", "straight", "0", "True") + Fire(7, "F_LOOP", "looper") +
                    Fire(8, "F_ONCE", "once") + Fire(9, "F_CHILD", "child") + Fire(10, "F_MISSING", "nothing") +
                    Fire(11, "F_SLOW", "slow") + Fire(12, "F_OFFSET", "straight", "0", "False", 1, "(0.5, 0.25, 0)") +
-                   Fire(13, "F_SPIN", "spinner"),
+                   Fire(13, "F_SPIN", "spinner") + Fire(14, "F_SMALL", "small") + Fire(15, "F_SMALL_STILL", "small_still") +
+                   Fire(16, "F_LARGE", "large"),
                Projectile({{"ProjectileID", "straight"}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", "Straight"},
                            {"Speed", "12.8"}, {"Duration", "1"}}) +
                    Projectile({{"ProjectileID", "slow"}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", "Straight"},
@@ -79,7 +82,14 @@ protected:
                                {"Speed", "0.64"}, {"Duration", "2"}, {"IsFireProjectile", "True"},
                                {"FireTime", "0.5"}, {"IsLoopFIre", "False"}, {"AddFireID", "F_CHILD"}}) +
                    Projectile({{"ProjectileID", "child"}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", "Straight"},
-                               {"Speed", "0.64"}, {"Duration", "10"}}));
+                               {"Speed", "0.64"}, {"Duration", "10"}}) +
+                   // with pictures: one and the same with and without a trigger, and another
+                   Projectile({{"ProjectileID", "small"}, {"Image", "bullet_small"}, {"Scale", "1"},
+                               {"MoveType", "Straight"}, {"Speed", "1"}, {"Duration", "1"}, {"IsCollision", "True"}}) +
+                   Projectile({{"ProjectileID", "small_still"}, {"Image", "bullet_small"}, {"Scale", "1"},
+                               {"MoveType", "Straight"}, {"Speed", "1"}, {"Duration", "1"}}) +
+                   Projectile({{"ProjectileID", "large"}, {"Image", "bullet_large"}, {"Scale", "1"},
+                               {"MoveType", "Straight"}, {"Speed", "1"}, {"Duration", "1"}, {"IsCollision", "True"}}));
         shooter_ = Spawn("shooter", 1, {0.0f, 0.0f, 0.0f});
     }
 
@@ -320,6 +330,68 @@ TEST_F(ProjectileTest, TheAreaTheHeightAndMissingRowsBoundAShot) {
     Bullet* orphan = Bullet::Create(nullptr, {0, 0, 0}, {1, 0, 0}, 10, 0, nullptr, FIRE_INFO::Get("F_STRAIGHT").front(), nullptr);
     ASSERT_NE(orphan, nullptr);
     EXPECT_TRUE(Gone(orphan));
+}
+
+// A shot gone keeps its visual parked under it; the shot's next life takes it again when its
+// row shows the same picture, placed and switched as a spawned one, and gives it back to the
+// pool for another picture.
+TEST_F(ProjectileTest, AShotsVisualWaitsUnderItForItsNextLifeWithTheSamePicture) {
+    Bullet* b = Launch("F_SMALL", {0, 0, 0}, {1, 0, 0});
+    engine::Transform* visual = b->Resource.get();
+    ASSERT_NE(visual, nullptr);
+    auto* trigger = visual->GetComponent<engine::Collider>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(trigger->enabled());
+    const engine::PoolRef<engine::Transform> firstLife(visual);
+    visual->SetLocalPosition({0.3f, 0.1f, 0.0f});
+    visual->SetLocalScale({2.0f, 2.0f, 2.0f});
+    b->Remove();
+    EXPECT_EQ(visual->parent(), b->Trans) << "parked under its shot";
+    EXPECT_FALSE(visual->gameObject()->activeSelf());
+    EXPECT_FALSE(firstLife) << "its life ends with the shot's, as at a give-back";
+
+    const struct {
+        const char* pattern;
+        bool trigger;
+    } sameLook[] = {{"F_SMALL_STILL", false}, {"F_SMALL", true}};
+    for (const auto& c : sameLook) {
+        SCOPED_TRACE(c.pattern);
+        Bullet* again = Launch(c.pattern, {1, 0, 0}, {1, 0, 0});
+        ASSERT_EQ(again, b) << "the shot idle longest comes back";
+        EXPECT_EQ(again->Resource.get(), visual);
+        EXPECT_TRUE(visual->gameObject()->activeInHierarchy());
+        EXPECT_EQ(visual->localPosition(), Vector3::zero()) << "placed as a spawn places it";
+        EXPECT_EQ(visual->localScale(), Vector3::one());
+        EXPECT_EQ(trigger->enabled(), c.trigger);
+        again->Remove();
+    }
+
+    const int idle = ObjectPool::Inst()->IdleCount("BULLET_SMALL");
+    Bullet* large = Launch("F_LARGE", {0, 0, 0}, {1, 0, 0});
+    ASSERT_EQ(large, b);
+    ASSERT_NE(large->Resource.get(), nullptr);
+    EXPECT_NE(large->Resource.get(), visual);
+    EXPECT_EQ(large->Resource->parent(), large->Trans);
+    EXPECT_EQ(ObjectPool::Inst()->IdleCount("BULLET_SMALL"), idle + 1) << "the other picture went back to the pool";
+    EXPECT_NE(visual->parent(), large->Trans);
+
+    // A picture with no idle copy takes the one parked longest before the pool grows.
+    engine::Transform* largeVisual = large->Resource.get();
+    Bullet* second = Launch("F_SMALL", {0, 0, 0}, {1, 0, 0});
+    ASSERT_NE(second, b);
+    EXPECT_EQ(second->Resource.get(), visual) << "from the pool's idle copies";
+    large->Remove();
+    second->Remove();
+    Bullet* stealer = Launch("F_SMALL", {0, 0, 0}, {1, 0, 0});
+    ASSERT_EQ(stealer, b);
+    EXPECT_EQ(stealer->Resource.get(), visual) << "taken from under the other shot";
+    EXPECT_EQ(visual->parent(), stealer->Trans);
+    EXPECT_TRUE(visual->gameObject()->activeInHierarchy());
+    Bullet* robbed = Launch("F_LARGE", {0, 0, 0}, {1, 0, 0});
+    ASSERT_EQ(robbed, second);
+    EXPECT_EQ(robbed->Resource.get(), largeVisual) << "its own was taken: it spawns one, the large one given back";
+    EXPECT_EQ(ObjectPool::Inst()->IdleCount("BULLET_SMALL") + ObjectPool::Inst()->IdleCount("BULLET_LARGE"), 0)
+        << "no copy was made";
 }
 
 }  // namespace
