@@ -137,7 +137,7 @@ void BaseChar::AddAnimClip(eAnimClipType type, const std::string& clipName) {
     if (clipName.empty() || role < 0) return;
     const auto index = static_cast<std::size_t>(role);
     if (index >= AnimClips.size()) AnimClips.resize(index + 1);
-    if (AnimClips[index].empty()) AnimClips[index] = clipName;  // a role's first clip holds
+    if (AnimClips[index].name.empty()) AnimClips[index].name = clipName;  // a role's first clip holds
 }
 
 void BaseChar::LoadAnimSlot() {
@@ -267,11 +267,31 @@ void BaseChar::LoadToolAnim(std::shared_ptr<const engine::SkeletonData> asset) {
 
 const std::string* BaseChar::GetAnimClip(eAnimClipType type) const {
     const auto index = static_cast<std::size_t>(static_cast<int>(type));
-    return index < AnimClips.size() && !AnimClips[index].empty() ? &AnimClips[index] : nullptr;
+    return index < AnimClips.size() && !AnimClips[index].name.empty() ? &AnimClips[index].name : nullptr;
+}
+
+const engine::Animation* BaseChar::GetRoleAnimation(eAnimClipType type) {
+    if (!GetAnimClip(type) || !Anim || !Anim->valid()) return nullptr;
+    if (Anim->data() != clipsRig_) {
+        clipsRig_ = Anim->data();
+        for (RoleClip& role : AnimClips) role.found = false;
+    }
+    RoleClip& role = AnimClips[static_cast<std::size_t>(static_cast<int>(type))];
+    if (!role.found) {
+        role.animation = Extension::GetAnim(Anim, role.name);
+        role.found = true;
+    }
+    return role.animation;
 }
 
 void BaseChar::Play(eAnimClipType type, int track, bool loop) {
-    if (const std::string* clip = GetAnimClip(type)) AnimObject::Play(*clip, track, loop);
+    const std::string* clip = GetAnimClip(type);
+    if (!clip) return;
+    // AnimObject::Play's own question, with the role's animation found once
+    const engine::Animation* animation = GetRoleAnimation(type);
+    const engine::TrackEntry* entry = animation ? Anim->state().GetCurrent(track) : nullptr;
+    if (entry && entry->animation() == animation) return;
+    AnimObject::Play(*clip, track, loop);
 }
 
 void BaseChar::PlayForce(eAnimClipType type, int track, bool loop) {

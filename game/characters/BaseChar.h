@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -163,6 +164,8 @@ public:
     using AnimObject::PlayForce;
     using AnimObject::PlayOnce;
     const std::string* GetAnimClip(eAnimClipType type) const;
+    // the rig's animation of the role's clip (nullptr: no clip, no rig, or the rig lacks it)
+    const engine::Animation* GetRoleAnimation(eAnimClipType type);
     bool HasAnimClip(eAnimClipType type) const { return GetAnimClip(type) != nullptr; }
     void Play(eAnimClipType type, int track, bool loop);
     void PlayForce(eAnimClipType type, int track, bool loop);
@@ -389,9 +392,17 @@ protected:
     void SetAimPoint(engine::Transform* aim) { aim_ = aim; }
     void SetGunPos(const engine::Vector3& gunPos) { gunPos_ = gunPos; }
 
-    // clip names at their role's value (an empty name: no clip for the role), read by every
-    // Play: one string of the character's own, with no hashing or bucket to walk
-    std::vector<std::string> AnimClips;
+    // The clips at their role's value, read by every Play: the name (empty: no clip for the
+    // role) and, once a Play asked, the rig's animation of that name in the rig data
+    // clipsRig_. The data is held, so no other rig's data takes its address while these
+    // answers are kept; another rig on the character asks again.
+    struct RoleClip {
+        std::string name;
+        bool found = false;
+        const engine::Animation* animation = nullptr;
+    };
+    std::vector<RoleClip> AnimClips;
+    std::shared_ptr<const engine::SkeletonData> clipsRig_;
     std::unordered_map<eSlotType, const CharSlotInfo*> AnimSlotDic;
     std::unordered_map<std::string, std::function<void()>> EventDic;
     std::unordered_map<eCharPointType, engine::Ref<engine::Transform>> PointDic;

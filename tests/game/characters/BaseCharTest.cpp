@@ -180,6 +180,42 @@ TEST_F(BaseCharTest, TheDamageClipIsDrawnOnlyAmongTheDefinedOnes) {
     }
 }
 
+TEST_F(BaseCharTest, PlayStartsARolesClipOnlyWhenItsTrackIsNotPlayingIt) {
+    TestChar* c = Make();
+    c->AddAnimClip(eAnimClipType::Walk, "not_in_the_rig");
+    struct Step {
+        const char* title;
+        eAnimClipType role;
+        int track;
+        bool forced;
+    };
+    const Step steps[] = {
+        {"a first play starts the clip", eAnimClipType::Idle, 0, true},
+        {"the same clip again is left playing", eAnimClipType::Idle, 0, false},
+        {"another track does not play it yet", eAnimClipType::Idle, 1, true},
+        {"another clip replaces it", eAnimClipType::Run, 0, true},
+        {"and the first one starts again after it", eAnimClipType::Idle, 0, true},
+        {"a clip the rig lacks is asked for every time", eAnimClipType::Walk, 0, true},
+        {"and again", eAnimClipType::Walk, 0, true},
+        {"a role without a clip plays nothing", eAnimClipType::Stun, 0, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.title);
+        c->calls.clear();
+        c->Play(step.role, step.track, true);
+        EXPECT_EQ(c->calls.size(), step.forced ? 1u : 0u);
+    }
+    c->Play(eAnimClipType::Idle, 0, true);
+    c->StopAll();
+    c->calls.clear();
+    c->Play(eAnimClipType::Idle, 0, true);
+    EXPECT_EQ(c->Played(), std::vector<std::string>{"idle"}) << "a cleared track plays the clip again";
+    c->LoadToolAnim(char_test::Rig());
+    c->calls.clear();
+    c->Play(eAnimClipType::Idle, 0, true);
+    EXPECT_EQ(c->Played(), std::vector<std::string>{"idle"}) << "a new rig's track starts empty";
+}
+
 // ---- attack ----
 
 TEST_F(BaseCharTest, TheAttackClipIsFittedToTheFireRate) {
