@@ -115,12 +115,11 @@ private:
         return CellCorners(box, x0, y0, x1, y1) && x0 <= x1 && y0 <= y1 &&
                static_cast<long>(x1 - x0 + 1) * static_cast<long>(y1 - y0 + 1) <= kMostCells;
     }
-    // The cells an entry that listens to nothing looks through; false when its box is not
-    // finite, lies beyond the grid or spans more than kWidestSearch cells either way (it is
-    // then tested against every listener, which finds the same pairs).
-    static bool SearchCells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
-        return CellCorners(box, x0, y0, x1, y1) && static_cast<unsigned>(x1 - x0) < kWidestSearch &&
-               static_cast<unsigned>(y1 - y0) < kWidestSearch;
+    // Whether an entry that listens to nothing looks through the cells x0..x1, y0..y1 of its
+    // box's corners: not when they span more than kWidestSearch cells either way, or none (it
+    // is then tested against every listener, which finds the same pairs).
+    static bool Searched(int x0, int y0, int x1, int y1) {
+        return static_cast<unsigned>(x1 - x0) < kWidestSearch && static_cast<unsigned>(y1 - y0) < kWidestSearch;
     }
     // the cells of the box's corners; false when it is not finite or beyond the grid
     static bool CellCorners(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
@@ -224,17 +223,18 @@ void BroadPhase::ForEachPair(F&& visit) const {
         const std::uint32_t layers = qa.meets & heardBy_[qa.layer];
         if (layers == 0) continue;
         int x0, y0, x1, y1;
-        if (SearchCells(qa.box, x0, y0, x1, y1)) {
-            const auto take = [&](int, const Entry& eb) {
-                if ((eb.listens & qa.layerBit) != 0) visit(eb.user, qa.user);
-            };
-            // most shots: one cell, one layer of listeners
-            const int first = __builtin_ctz(layers);
-            if (x0 == x1 && y0 == y1 && (layers >> first) == 1u) {
-                ForEachFiledIn(qa.box, x0, y0, x0, y0, first, take);
-            } else {
-                ForEachFiledNear(qa.box, x0, y0, x1, y1, layers, take);
-            }
+        const bool corners = CellCorners(qa.box, x0, y0, x1, y1);
+        const auto take = [&](int, const Entry& eb) {
+            if ((eb.listens & qa.layerBit) != 0) visit(eb.user, qa.user);
+        };
+        // most shots: one cell, one layer of listeners
+        const int first = __builtin_ctz(layers);
+        if (corners && x0 == x1 && y0 == y1 && (layers >> first) == 1u) {
+            ForEachFiledIn(qa.box, x0, y0, x0, y0, first, take);
+            continue;
+        }
+        if (corners && Searched(x0, y0, x1, y1)) {
+            ForEachFiledNear(qa.box, x0, y0, x1, y1, layers, take);
             continue;
         }
         // too large for the grid, or not finite: against every filed listener (the short list
