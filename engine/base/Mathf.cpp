@@ -4,9 +4,6 @@
 #include <cfenv>
 #include <climits>
 #include <cmath>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace engine::Mathf {
 
@@ -21,15 +18,7 @@ int Saturate(double value) {
 
 }  // namespace
 
-int RoundToInt(float value) {
-    const double v = static_cast<double>(value);
-#if defined(__SSE2__)
-    // Inside int's range the conversion itself rounds in the current mode, as nearbyint does
-    // (ties to even by default), without the library call; a NaN fails the range test.
-    if (v > -2147483648.5 && v < 2147483647.5) return _mm_cvtsd_si32(_mm_set_sd(v));
-#endif
-    return Saturate(std::nearbyint(v));
-}
+int detail::RoundToIntSaturated(double value) { return Saturate(std::nearbyint(value)); }
 int FloorToInt(float value) { return Saturate(std::floor(static_cast<double>(value))); }
 int CeilToInt(float value) { return Saturate(std::ceil(static_cast<double>(value))); }
 float Round(float value) { return std::nearbyint(value); }

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -20,8 +23,22 @@ inline constexpr float NegativeInfinity = -__builtin_inff();
 // The smallest positive subnormal float, as the phone engines define it.
 inline constexpr float Epsilon = 1.401298e-45f;
 
+namespace detail {
+// RoundToInt where the conversion below does not apply: saturated, 0 for non-finite values
+int RoundToIntSaturated(double value);
+}  // namespace detail
+
 // rounding: ties to even; non-finite values give 0, values outside int range saturate
-int RoundToInt(float value);
+// Inline: every shot's sorting order rounds twice a physics step.
+inline int RoundToInt(float value) {
+    const double v = static_cast<double>(value);
+#if defined(__SSE2__)
+    // Inside int's range the conversion itself rounds in the current mode, as nearbyint does
+    // (ties to even by default), without the library call; a NaN fails the range test.
+    if (v > -2147483648.5 && v < 2147483647.5) return _mm_cvtsd_si32(_mm_set_sd(v));
+#endif
+    return detail::RoundToIntSaturated(v);
+}
 int FloorToInt(float value);
 int CeilToInt(float value);
 float Round(float value);

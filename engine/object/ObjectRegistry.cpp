@@ -51,6 +51,14 @@ void ObjectRegistry::EndBuild() {
 void ObjectRegistry::Call(Behaviour* behaviour, Hook hook, const char* hookName) {
     try {
         (behaviour->*hook)();
+    } catch (...) {
+        ReportFailure(behaviour, hookName, std::current_exception());
+    }
+}
+
+void ObjectRegistry::ReportFailure(Behaviour* behaviour, const char* hookName, std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
     } catch (const std::exception& e) {
         Log::Error(std::string(hookName) + " of '" + behaviour->gameObject()->name() + "' failed: " + e.what());
     } catch (...) {
@@ -475,7 +483,8 @@ void ObjectRegistry::RunStarts() {
     startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void ObjectRegistry::RunPhase(int family, Hook hook, const char* hookName) {
+template <ObjectRegistry::Hook hook>
+void ObjectRegistry::RunPhase(int family, const char* hookName) {
     // Walks the list as it grows: a started behaviour enabled again during the phase (a
     // pooled copy given back and handed out again) gets the phase from its new place unless
     // it had it already; a new one waits for its Start. The stamp allows one call per phase
@@ -495,16 +504,22 @@ void ObjectRegistry::RunPhase(int family, Hook hook, const char* hookName) {
             Behaviour::LiveEntry& entry = list[i];
             if (!entry.behaviour || entry.stamp >= serial) continue;
             entry.stamp = serial;
-            Call(entry.behaviour, hook, hookName);  // may add to the list: entry is not read after
+            // may add to the list: entry is not read after
+            Behaviour* behaviour = entry.behaviour;
+            try {
+                (behaviour->*hook)();
+            } catch (...) {
+                ReportFailure(behaviour, hookName, std::current_exception());
+            }
         }
     }
 }
 
-void ObjectRegistry::RunFixedUpdate() { RunPhase(kFixedUpdateFamily, &Behaviour::FixedUpdate, "FixedUpdate"); }
+void ObjectRegistry::RunFixedUpdate() { RunPhase<&Behaviour::FixedUpdate>(kFixedUpdateFamily, "FixedUpdate"); }
 
-void ObjectRegistry::RunUpdate() { RunPhase(kUpdateFamily, &Behaviour::Update, "Update"); }
+void ObjectRegistry::RunUpdate() { RunPhase<&Behaviour::Update>(kUpdateFamily, "Update"); }
 
-void ObjectRegistry::RunLateUpdate() { RunPhase(kLateUpdateFamily, &Behaviour::LateUpdate, "LateUpdate"); }
+void ObjectRegistry::RunLateUpdate() { RunPhase<&Behaviour::LateUpdate>(kLateUpdateFamily, "LateUpdate"); }
 
 void ObjectRegistry::BroadcastApplicationPause(bool paused) {
     for (auto& [order, list] : live_[kAllLive].byOrder) {

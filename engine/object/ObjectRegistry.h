@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -104,7 +105,11 @@ private:
     }
 
     void Call(Behaviour* behaviour, Hook hook, const char* hookName);
-    void RunPhase(int family, Hook hook, const char* hookName);
+    // logs what left a hook, with the object's name
+    static void ReportFailure(Behaviour* behaviour, const char* hookName, std::exception_ptr failure);
+    // the hook is a constant, so each call is the class's own, made in the walk
+    template <Hook hook>
+    void RunPhase(int family, const char* hookName);
     void Awaken(GameObject* object);
     void Sync(Behaviour* behaviour);
     // Sync once its test is made: OnEnable or OnDisable when the behaviour's state changes

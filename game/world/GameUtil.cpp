@@ -218,15 +218,6 @@ void GameUtil::ShowNotice(const std::string& text) { NOTICE::Show(text); }
 
 void GameUtil::ShowMessage(const std::string& text) { MESSAGE::Show(eMessageType::OK, text); }
 
-int GameUtil::CalSortingOrder(const engine::Vector3& groundPos) {
-    float u = 2.0f * groundPos.x;
-    float v = -1000.0f * groundPos.y;
-    // each term saturates at the int range, and so does their sum: far points keep the
-    // order's sign and direction instead of wrapping round
-    const std::int64_t sum = static_cast<std::int64_t>(engine::Mathf::RoundToInt(u)) + engine::Mathf::RoundToInt(v);
-    return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
-}
-
 // ---- conversions and classifications ----
 
 eOptionType GameUtil::ConvertMastery(eWeaponType type) {

@@ -1,6 +1,8 @@
 #pragma once
 // GameUtil: the shared game rules that several subsystems call.
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "data/EnumsItem.h"
 #include "data/EnumsLook.h"
 #include "data/EnumsMonster.h"
+#include "engine/base/Mathf.h"
 #include "engine/base/Rect.h"
 #include "world/GameEnums.h"
 #include "data/records/ShopInfo.h"
@@ -61,7 +64,14 @@ public:
 
     // The drawing order of a point on the ground: lower on the screen draws in front (one
     // step per 0.001 of height), and at equal height further right (two steps per unit).
-    static int CalSortingOrder(const engine::Vector3& groundPos);
+    // Inline: every flying shot asks every physics step.
+    static int CalSortingOrder(const engine::Vector3& groundPos) {
+        // each term saturates at the int range, and so does their sum: far points keep the
+        // order's sign and direction instead of wrapping round
+        const std::int64_t sum = static_cast<std::int64_t>(engine::Mathf::RoundToInt(2.0f * groundPos.x)) +
+                                 engine::Mathf::RoundToInt(-1000.0f * groundPos.y);
+        return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
+    }
 
     // ---- conversions and classifications ----
     // The five gun types map one to one onto masteries and classes; every other value

@@ -116,8 +116,9 @@ public:
     virtual void Play(bool sorting);
     // Stops everything, resets, gives the visual and the shadow back, then itself.
     void Remove() override;
-    void SetSortingLayer(int layer) override;
-    void SetSortingOrder(int order) override;
+    // final: a flight step sorts its shot without a virtual call
+    void SetSortingLayer(int layer) final;
+    void SetSortingOrder(int order) final;
     virtual void SetAlpha(float a) { (void)a; }
 
     // ---- impact (called by the receivers of the characters) ----

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -23,12 +24,33 @@ TEST(Mathf, RoundToIntRoundsHalfToEvenAndGuardsNonFiniteValues) {
         float value;
         int expected;
     };
+    const float inf = std::numeric_limits<float>::infinity();
     const Case cases[] = {
         {0.5f, 0},  {1.5f, 2},   {2.5f, 2},   {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2}, {2.4999f, 2}, {2.5001f, 3},
-        {1e10f, 2147483647}, {-1e10f, -2147483647 - 1}, {std::numeric_limits<float>::infinity(), 0},
-        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {1e10f, 2147483647}, {-1e10f, -2147483647 - 1}, {inf, 0}, {-inf, 0},
+        {std::numeric_limits<float>::quiet_NaN(), 0}, {-std::numeric_limits<float>::quiet_NaN(), 0},
+        {-0.0f, 0}, {0.49999997f, 0}, {-0.49999997f, 0}, {1.4e-45f, 0},
+        // the largest halves a float holds, and the ends of the int range
+        {8388606.5f, 8388606}, {8388607.5f, 8388608}, {-8388607.5f, -8388608}, {16777217.0f, 16777216},
+        {2147483520.0f, 2147483520}, {2147483648.0f, 2147483647}, {-2147483648.0f, -2147483647 - 1},
+        {-2147483904.0f, -2147483647 - 1},
     };
     for (const Case& c : cases) EXPECT_EQ(Mathf::RoundToInt(c.value), c.expected) << c.value;
+    // Across the floats (every 4093rd bit pattern, both signs, NaNs and infinities among them):
+    // the nearest integer with ties to even, saturated at the int range, 0 when not finite.
+    auto expected = [](float value) {
+        const double r = std::nearbyint(static_cast<double>(value));
+        if (!std::isfinite(r)) return 0;
+        if (r >= 2147483647.0) return 2147483647;
+        if (r <= -2147483648.0) return -2147483647 - 1;
+        return static_cast<int>(r);
+    };
+    int mismatches = 0;
+    for (std::uint64_t bits = 0; bits <= 0xffffffffu; bits += 4093) {
+        const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        if (Mathf::RoundToInt(value) != expected(value) && ++mismatches <= 5) ADD_FAILURE() << value;
+    }
+    EXPECT_EQ(mismatches, 0);
     EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
     EXPECT_EQ(Mathf::CeilToInt(0.1f), 1);
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Journal.h"
+#include "engine/base/Log.h"
 #include "engine/object/Objects.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
@@ -384,6 +386,22 @@ TEST_F(Lifecycle, EachPhaseReachesOnlyTheBehavioursWithItsHookInTheOrderOfAllLiv
     }
     ASSERT_GT(expected.size(), 40u);
     EXPECT_EQ(partial, expected);
+}
+
+// What leaves a frame hook is logged with the hook and the object, whatever was thrown, and
+// the phase goes on with the behaviours after it, frame after frame.
+TEST_F(Lifecycle, AnExceptionLeavingAFrameHookIsLoggedAndThePhaseGoesOn) {
+    engine::LogCapture log;
+    GameObject::Create("First")->AddComponent<Recorder>()->onUpdate = [](Recorder&) {
+        throw std::runtime_error("broken aim");
+    };
+    GameObject::Create("Odd")->AddComponent<Recorder>()->onUpdate = [](Recorder&) { throw 7; };
+    GameObject::Create("Last")->AddComponent<Recorder>();
+    Frames(2);
+    EXPECT_EQ(Phase("Update"), (Lines{"First", "Odd", "Last", "First", "Odd", "Last"}));
+    EXPECT_TRUE(log.Contains("Update of 'First' failed: broken aim"));
+    EXPECT_TRUE(log.Contains("Update of 'Odd' failed"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 4);
 }
 
 // A frame hook switched off at run time (a pooled copy that needs it only in some lives):
