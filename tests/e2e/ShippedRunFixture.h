@@ -22,6 +22,7 @@
 #include "core/GameCtrl.h"
 #include "core/Loading.h"
 #include "core/ProjectLayers.h"
+#include "core/SecureConverter.h"
 #include "core/UtilCrypto.h"
 #include "data/DataParserError.h"
 #include "engine/base/Random.h"
@@ -70,7 +71,10 @@ protected:
         engine::UIRenderer::Install();
         engine::EventSystem::Enable();
         GameMap::Register();
-        // one run, the same every time
+        // One run, the same every time, and the same in any process: the per-run masking
+        // code is drawn from the shared generator at its first use in a process, so it is
+        // drawn here, before the seed, and not in the middle of the first run of a process.
+        SecureConverter::XorCode();
         engine::Random::InitState(seed_);
     }
     void TearDown() override {

@@ -47,7 +47,7 @@ namespace {
 // The returning player plays at the low quality, whose frames are a thirtieth of a second.
 constexpr float kLowQualityFrame = 1.0f / 30.0f;
 // a seed of the game's draws with which the scripted player clears the difficulty
-constexpr std::uint32_t kClearingSeed = 35;
+constexpr std::uint32_t kClearingSeed = 173;
 
 bool WaitFor(const std::function<bool()>& condition, int maxFrames) {
     return engine::Headless::RunUntil(condition, maxFrames, kLowQualityFrame);
