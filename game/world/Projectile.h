@@ -114,7 +114,7 @@ public:
     Projectile* SetHeight(float height);
     // Starts the stand or the flight; sorting takes the offset from the shooter's height.
     virtual void Play(bool sorting);
-    // Stops everything, resets, gives the visual and the shadow back, then itself.
+    // Stops everything, resets, parks the visual under the shot, gives the shadow back, then itself.
     void Remove() override;
     // final: a flight step sorts its shot without a virtual call
     void SetSortingLayer(int layer) final;
