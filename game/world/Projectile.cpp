@@ -1,5 +1,7 @@
 #include "world/Projectile.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -99,6 +101,40 @@ const RowNames& NamesOf(const ProjectileInfo& row) {
     return it->second;
 }
 
+// The local rotations a look set lately, by the bits of the direction it turned to: the
+// rotation is a function of those bits alone, so a shot set up to a direction one of these
+// shots took (the shots of a pattern mostly leave the same few ways) takes it without the
+// angle and its quaternion. Bits, not values: a direction of -0 turns the other way round.
+class LookMemo {
+public:
+    const engine::Quaternion* Find(const Vector3& dir) const {
+        for (int i = 0; i < count_; ++i) {
+            if (std::memcmp(&entries_[i].dir, &dir, sizeof dir) == 0) return &entries_[i].rotation;
+        }
+        return nullptr;
+    }
+    void Add(const Vector3& dir, const engine::Quaternion& rotation) {
+        entries_[next_] = {dir, rotation};
+        next_ = (next_ + 1) % kSize;
+        count_ = std::max(count_, next_ == 0 ? kSize : next_);
+    }
+
+private:
+    static constexpr int kSize = 4;
+    struct Entry {
+        Vector3 dir;
+        engine::Quaternion rotation;
+    };
+    std::array<Entry, kSize> entries_{};
+    int count_ = 0;
+    int next_ = 0;
+};
+
+LookMemo& Looks() {
+    static LookMemo looks;
+    return looks;
+}
+
 // FIRE_INFO::GetProjectile, once per fire row and table set (none stays none)
 const ProjectileInfo* ProjectileOf(const FireInfo& fire) {
     auto [it, added] = Rows().projectiles.try_emplace(&fire, nullptr);
@@ -148,11 +184,13 @@ Vector3 Projectile::GroundAt(const Vector3& position) const { return position - 
 void Projectile::SetArea(const engine::Rect& bgRect) {
     area_ = engine::Rect(bgRect.x - 1.0f, bgRect.y - 1.0f, bgRect.width + 2.0f, bgRect.height + 2.0f);
     hasArea_ = true;
+    bounds_ = {area_.xMin(), area_.xMin() + area_.width, area_.yMin(), area_.yMin() + area_.height};
 }
 
 void Projectile::ClearArea() {
     area_ = {};
     hasArea_ = false;
+    bounds_ = {0.0f, 0.0f, 0.0f, 0.0f};
 }
 
 // ---- set-up ----
@@ -368,8 +406,7 @@ void Projectile::StepFlight() {
     UpdateMove(elapsed_, duration);
     if (life_ != Life::Flight) return;  // removed by its move
     const Vector3 p = Trans->position();
-    if (hasArea_ && (p.x < area_.xMin() || p.x >= area_.xMin() + area_.width || p.y < area_.yMin() ||
-                     p.y >= area_.yMin() + area_.height)) {
+    if (hasArea_ && (p.x < bounds_.left || p.x >= bounds_.right || p.y < bounds_.bottom || p.y >= bounds_.top)) {
         Remove();
         return;
     }
@@ -445,14 +482,24 @@ void Projectile::UpdateLook() {
         std::memcmp(&look_.rotation, &Trans->localRotation(), sizeof look_.rotation) == 0) {
         return;
     }
+    if (!look_.known) {
+        // a new life: the memo of recent looks may know the direction
+        if (const engine::Quaternion* seen = Looks().Find(Dir)) {
+            Trans->SetLocalRotation(*seen);
+            look_ = {true, Dir, *seen};
+            return;
+        }
+    }
     float angle;
     if (Dir.magnitude() < kTiny) {
         angle = Dir.x >= 0.0f ? 0.0f : 180.0f;
     } else {
         angle = std::atan2(Dir.y, Dir.x) * engine::Mathf::Rad2Deg;
     }
+    const bool fresh = !look_.known;
     SetRot(angle);
     look_ = {true, Dir, Trans->localRotation()};
+    if (fresh) Looks().Add(look_.dir, look_.rotation);
 }
 
 bool Projectile::UpdatRotate() {

@@ -116,6 +116,9 @@ public:
     virtual void Play(bool sorting);
     // Stops everything, resets, parks the visual under the shot, gives the shadow back, then itself.
     void Remove() override;
+    // final: a new life's look may take the rotation another shot was turned to for the same
+    // direction, which is what this gives
+    void SetRot(float rot) final { BaseObject::SetRot(rot); }
     // final: a flight step sorts its shot without a virtual call
     void SetSortingLayer(int layer) final;
     void SetSortingOrder(int order) final;
@@ -179,6 +182,12 @@ private:
 
     static inline engine::Rect area_;
     static inline bool hasArea_ = false;
+    // the area's edges as a flight step compares with them: a shot stays while left <= x <
+    // right and bottom <= y < top
+    struct Bounds {
+        float left, right, bottom, top;
+    };
+    static inline Bounds bounds_{0.0f, 0.0f, 0.0f, 0.0f};
 
     const WeaponInfo* weaponData_ = nullptr;
     const FireInfo* fireData_ = nullptr;

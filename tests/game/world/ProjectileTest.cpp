@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "ShotTestSupport.h"
@@ -231,6 +232,35 @@ TEST_F(ProjectileTest, AGuidedShotTurnsAtMostItsLimitAStepAndRetargetsTheNearest
     straight->Trans->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
     Steps(1);
     EXPECT_NEAR(AngleOf(straight->Trans->rotation() * Vector3::right()), AngleOf(straight->Dir), 1e-3f);
+}
+
+// A new life turns its shot to its direction's angle; the rotation may come from an earlier
+// shot sent the same way, and must be the one the angle gives, to the bit: a direction of -0
+// faces the other way round from one of +0, and more directions than are remembered come
+// round again.
+TEST_F(ProjectileTest, AShotSetUpToADirectionSeenBeforeTurnsAsItsAngleTurnsIt) {
+    const Vector3 ways[] = {{-1.0f, 0.0f, 0.0f}, {-1.0f, -0.0f, 0.0f}, {1.0f, 0.0f, 0.0f},   {0.6f, 0.8f, 0.0f},
+                            {0.0f, -1.0f, 0.0f}, {-0.0f, 1.0f, 0.0f},  {1e-6f, 0.0f, 0.0f}, {-1e-6f, 0.0f, 0.0f},
+                            {-1.0f, -0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}};
+    for (int round = 0; round < 2; ++round) {
+        for (const Vector3& way : ways) {
+            // a strike keeps its direction as given; a flight's is turned by its pattern's angle
+            for (const char* pattern : {"F_MELEE", "F_STRAIGHT"}) {
+                SCOPED_TRACE(testing::Message() << pattern << " to " << way.x << ", " << way.y << " round " << round);
+                Bullet* b = Bullet::Create(shooter_, {0, 0, 0}, way, 100, 0.0f, WEAPON_INFO::Get("gun"),
+                                           FIRE_INFO::Get(pattern).front(), nullptr);
+                ASSERT_NE(b, nullptr);
+                const Vector3 d = b->Dir;
+                const float angle =
+                    d.magnitude() < 0.00001f ? (d.x >= 0.0f ? 0.0f : 180.0f) : std::atan2(d.y, d.x) * engine::Mathf::Rad2Deg;
+                const engine::Quaternion plain = engine::Quaternion::Euler(0.0f, 0.0f, angle);
+                const engine::Quaternion& got = b->Trans->localRotation();
+                EXPECT_EQ(std::memcmp(&got, &plain, sizeof plain), 0)
+                    << got.x << " " << got.y << " " << got.z << " " << got.w << " for " << angle;
+                b->Remove();
+            }
+        }
+    }
 }
 
 TEST_F(ProjectileTest, AThrownShotArcsAboveItsPathToEitherSideAndFliesStraightWithoutACurve) {
