@@ -66,7 +66,7 @@ void BulletCollider::OnTrigger(Projectile* p) {
     const BaseChar* shooter = p->Owner();
     if (shooter == nullptr || shooter->TeamID() == self->TeamID()) return;
     if (!p->IsExplosion()) {
-        OnEnter(p);
+        Enter(p, self);
         return;
     }
     BlastVictims victims(p);
@@ -86,7 +86,12 @@ bool BulletCollider::OnEnter(Projectile* p) {
     BaseObject* self = Owner.get();
     if (p == nullptr || self == nullptr) return false;
     const BaseChar* shooter = p->Owner();
-    if (shooter == nullptr || shooter->TeamID() == self->TeamID() || p->IsDamaged(self)) return false;
+    if (shooter == nullptr || shooter->TeamID() == self->TeamID()) return false;
+    return Enter(p, self);
+}
+
+bool BulletCollider::Enter(Projectile* p, BaseObject* self) {
+    if (p->IsDamaged(self)) return false;
     if (!self->CompareTag("char") && !self->CompareTag("main") && !self->CompareTag("barrier")) return false;
     const std::optional<Result> r = OnDamage(p, OwnerChar());
     if (!r) return false;

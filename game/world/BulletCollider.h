@@ -96,6 +96,9 @@ public:
     void OnTriggerEnter(engine::Collider* other) override;
 
 private:
+    // OnEnter past its checks of the shot's side against self, the owner
+    bool Enter(Projectile* p, BaseObject* self);
+
     // the owner last looked up as a battle character, so a contact casts once per owner
     mutable engine::PoolRef<BaseObject> castFor_;
     mutable BaseChar* castChar_ = nullptr;

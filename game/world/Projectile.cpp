@@ -383,8 +383,6 @@ void Projectile::UpdateSorting(bool sorting) {
     SetSorting(SortingLayerUtil::OBJECT_ID(), GameUtil::CalSortingOrder(GroundPos()));
 }
 
-float Projectile::StepLength() const { return engine::Time::fixedDeltaTime(); }
-
 void Projectile::FixedUpdate() {
     if (life_ != Life::Flight) return;
     const float now = engine::Time::time();
@@ -507,12 +505,6 @@ bool Projectile::UpdatRotate() {
     const float rotate = Dir.x <= 0.0f ? -projectileData_->Rotate : projectileData_->Rotate;
     Trans->Rotate(Vector3(0.0f, 0.0f, -1.0f) * (StepLength() * rotate * 50.0f));
     return true;
-}
-
-void Projectile::UpdateMoveShadow() {
-    if (engine::Transform* shadow = MyShadow.get()) {
-        shadow->Translate(GroundDir * (StepLength() * (Speed + Accel)), true);
-    }
 }
 
 // ---- impact ----

@@ -34,6 +34,7 @@
 #include "engine/base/Vector3.h"
 #include "engine/object/PoolRef.h"
 #include "engine/object/Ref.h"
+#include "engine/runtime/Time.h"
 #include "world/BaseObject.h"
 #include "world/FireData.h"
 
@@ -152,8 +153,13 @@ protected:
     // helpers of the kinds of flight
     void UpdateLook();
     bool UpdatRotate();
-    void UpdateMoveShadow();
-    float StepLength() const;
+    // inline, as the length of a step: every flight step of every shot asks
+    void UpdateMoveShadow() {
+        if (engine::Transform* shadow = MyShadow.get()) {
+            shadow->Translate(GroundDir * (StepLength() * (Speed + Accel)), true);
+        }
+    }
+    float StepLength() const { return engine::Time::fixedDeltaTime(); }
 
     void OnAwake() override;
     void FixedUpdate() override;
