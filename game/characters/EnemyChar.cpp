@@ -92,8 +92,13 @@ int EnemyChar::Magazine() const {
 }
 
 bool EnemyChar::IsTargetLive() const {
-    const auto* target = dynamic_cast<const BaseChar*>(Target.get());
-    return target && target->IsLive();
+    BaseObject* target = Target.get();
+    if (!target) return false;
+    if (castTarget_.get() != target) {
+        castTarget_ = target;
+        castChar_ = dynamic_cast<const BaseChar*>(target);
+    }
+    return castChar_ && castChar_->IsLive();
 }
 
 std::string EnemyChar::TypeName() const {
