@@ -9,7 +9,10 @@
 
 namespace engine {
 
+BoneFollower::~BoneFollower() { LeaveTwin(); }
+
 void BoneFollower::Initialize(SkeletonAnimation* skeleton, std::string_view boneName) {
+    LeaveTwin();
     placed_ = Placement{};
     skeleton_ = skeleton;
     boneName_ = std::string(boneName);
@@ -23,6 +26,7 @@ void BoneFollower::Initialize(SkeletonAnimation* skeleton, std::string_view bone
                   "bone follower '" + name() + "': skeleton '" + current.data().name() + "' has no bone '" + boneName_ + "'");
         return;
     }
+    FindTwin();
     Skeleton setup(current.data());
     setup.x = current.x;
     setup.y = current.y;
@@ -41,7 +45,35 @@ void BoneFollower::Follow() {
         bone_ = rig_->FindBone(boneName_);
         if (bone_ < 0) return;
     }
-    if (!StillPlaced(current)) Place(current);
+    if (StillPlaced(current)) return;
+    if (const Placement* twin = TwinPlacement(current)) {
+        // what Place would write, in its order
+        Transform* self = transform();
+        self->SetLocalPosition(twin->localPosition);
+        self->SetLocalRotation(twin->localRotation);
+        placed_ = *twin;
+        return;
+    }
+    Place(current);
+}
+
+void BoneFollower::FindTwin() {
+    const Transform* parent = transform()->parent();
+    if (!parent) return;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        auto* other = parent->GetChild(i)->gameObject()->GetComponent<BoneFollower>();
+        if (other && other != this && !other->twin_ && other->skeleton_.get() == skeleton_.get() &&
+            other->rig_ == rig_ && other->bone_ == bone_) {
+            twin_ = other;
+            other->twin_ = this;
+            return;
+        }
+    }
+}
+
+void BoneFollower::LeaveTwin() {
+    if (twin_) twin_->twin_ = nullptr;
+    twin_ = nullptr;
 }
 
 namespace {
@@ -52,15 +84,26 @@ bool SameBits(const Quaternion& a, const Quaternion& b) {
 }
 }  // namespace
 
-bool BoneFollower::StillPlaced(const Skeleton& skeleton) const {
-    if (!placed_.valid || !followBoneRotation) return false;
+bool BoneFollower::SameInputs(const Placement& placement, const Skeleton& skeleton) const {
     const Bone& bone = skeleton.bones()[static_cast<std::size_t>(bone_)];
+    const Transform* parent = transform()->parent();
+    return placement.valid && SameBits(bone.worldX, placement.boneX) && SameBits(bone.worldY, placement.boneY) &&
+           SameBits(bone.a, placement.boneA) && SameBits(bone.c, placement.boneC) &&
+           skeleton_->transform()->worldChanges() == placement.rigChanges && parent == placement.parent &&
+           (!parent || parent->worldChanges() == placement.parentChanges);
+}
+
+bool BoneFollower::StillPlaced(const Skeleton& skeleton) const {
+    if (!followBoneRotation || !SameInputs(placed_, skeleton)) return false;
     const Transform* self = transform();
-    const Transform* parent = self->parent();
-    return SameBits(bone.worldX, placed_.boneX) && SameBits(bone.worldY, placed_.boneY) && SameBits(bone.a, placed_.boneA) &&
-           SameBits(bone.c, placed_.boneC) && skeleton_->transform()->worldChanges() == placed_.rigChanges &&
-           parent == placed_.parent && (!parent || parent->worldChanges() == placed_.parentChanges) &&
-           SameBits(self->localPosition(), placed_.localPosition) && SameBits(self->localRotation(), placed_.localRotation);
+    return SameBits(self->localPosition(), placed_.localPosition) && SameBits(self->localRotation(), placed_.localRotation);
+}
+
+// The twin reads the same skeleton's rig, bone and transform, so its placement, worked out
+// from the same inputs, holds the very values a placement of this follower would write.
+const BoneFollower::Placement* BoneFollower::TwinPlacement(const Skeleton& skeleton) const {
+    if (!twin_ || !followBoneRotation || twin_->rig_ != rig_ || twin_->bone_ != bone_) return nullptr;
+    return SameInputs(twin_->placed_, skeleton) ? &twin_->placed_ : nullptr;
 }
 
 void BoneFollower::Place(const Skeleton& skeleton) {

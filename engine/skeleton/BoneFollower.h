@@ -6,6 +6,9 @@
 // a character is built with are right before its first animation frame), then follows the
 // animated bone in every LateUpdate, after the skeletons posed in Update.
 // A follower whose skeleton is gone, or whose bone the rig lacks (logged once), stays put.
+// Two followers of one bone of one skeleton under one parent (a rig's two gun points on its
+// root bone) stand in the same place: the second to follow after a change takes the first's
+// placement, which is what its own would give to the bit.
 
 #include <cstdint>
 #include <string>
@@ -24,6 +27,9 @@ class SkeletonData;
 
 class BoneFollower : public Behaviour {
 public:
+    BoneFollower() = default;
+    ~BoneFollower() override;
+
     bool followBoneRotation = true;
 
     void Initialize(SkeletonAnimation* skeleton, std::string_view boneName);
@@ -38,9 +44,18 @@ protected:
     void LateUpdate() override { Follow(); }
 
 private:
+    struct Placement;
+
     void Place(const Skeleton& skeleton);
     // whether placing on the skeleton again would write what the last placement wrote
     bool StillPlaced(const Skeleton& skeleton) const;
+    // whether a placement on the skeleton now would read what `placement` read
+    bool SameInputs(const Placement& placement, const Skeleton& skeleton) const;
+    // the twin's placement, when it read what a placement of this follower would read now
+    const Placement* TwinPlacement(const Skeleton& skeleton) const;
+    // Pairs this follower with a sibling of the same skeleton and bone that has no twin yet.
+    void FindTwin();
+    void LeaveTwin();
 
     // What the last placement read and wrote, to the bit. While the bone, the rig's and the
     // parent's world placements and the object's own local pose are all as they were, a new
@@ -60,6 +75,9 @@ private:
     std::string boneName_;
     const SkeletonData* rig_ = nullptr;  // the rig bone_ indexes
     int bone_ = -1;
+    // the follower of the same skeleton and bone found beside this one at Initialize; each of
+    // a pair clears the other's link when it goes
+    BoneFollower* twin_ = nullptr;
 };
 
 }  // namespace engine

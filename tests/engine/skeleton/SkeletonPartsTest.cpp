@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,15 @@ const Vector3 kLowerSwung{1.0f - kHalfRoot2, kHalfRoot2, 0.0f};
 void ExpectAt(const engine::Transform* t, const Vector3& at) {
     EXPECT_NEAR(t->position().x, at.x, 1e-4f);
     EXPECT_NEAR(t->position().y, at.y, 1e-4f);
+}
+
+// the bits of a local placement, so two placements compare exactly
+std::vector<std::uint32_t> LocalPoseBits(const engine::Transform* t) {
+    const Vector3& p = t->localPosition();
+    const engine::Quaternion& q = t->localRotation();
+    std::vector<std::uint32_t> out;
+    for (float value : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) out.push_back(std::bit_cast<std::uint32_t>(value));
+    return out;
 }
 
 class SkeletonParts : public render_test::RenderFixture {
@@ -99,13 +109,6 @@ TEST_F(SkeletonParts, AFollowerMovesAgainWhenItsBoneItsRigItsParentOrItselfMoved
     engine::BoneFollower* lower = utility->SpawnBone("lower", upper->transform());
     auto* free = engine::GameObject::Create("free")->AddComponent<engine::BoneFollower>();
     free->Initialize(anim, "lower");
-    auto bits = [](const engine::Transform* t) {
-        const Vector3& p = t->localPosition();
-        const engine::Quaternion& q = t->localRotation();
-        std::vector<std::uint32_t> out;
-        for (float value : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) out.push_back(std::bit_cast<std::uint32_t>(value));
-        return out;
-    };
     // follows with each in turn, then compares each with a new follower beside it
     auto followAndCompare = [&](const std::string& after, std::vector<engine::BoneFollower*> followers) {
         for (engine::BoneFollower* follower : followers) follower->Follow();
@@ -114,7 +117,7 @@ TEST_F(SkeletonParts, AFollowerMovesAgainWhenItsBoneItsRigItsParentOrItselfMoved
             fresh->transform()->SetParent(follower->transform()->parent(), false);
             fresh->Initialize(anim, follower->boneName());
             fresh->Follow();
-            EXPECT_EQ(bits(follower->transform()), bits(fresh->transform())) << follower->name() << " after " << after;
+            EXPECT_EQ(LocalPoseBits(follower->transform()), LocalPoseBits(fresh->transform())) << follower->name() << " after " << after;
             engine::Object::DestroyImmediate(fresh->gameObject());
         }
     };
@@ -136,6 +139,65 @@ TEST_F(SkeletonParts, AFollowerMovesAgainWhenItsBoneItsRigItsParentOrItselfMoved
     anim->skeleton().SetFlipX(true);
     anim->RefreshMesh();
     followAndCompare("the rig flipped", all);
+}
+
+// Two followers of one bone under one parent are twins: the second to follow after a change
+// takes the first's placement. After each change one twin follows alone (the other's placement
+// is then out of date), then the other: each must stand exactly where a follower of its own
+// (beside them, with no twin left to pair with) stands.
+TEST_F(SkeletonParts, TwinFollowersStandWhereAFollowerOfTheirOwnDoes) {
+    auto* utility = rig->AddComponent<engine::SkeletonUtility>();
+    engine::BoneFollower* first = utility->SpawnBone("lower");
+    engine::BoneFollower* second = utility->SpawnBone("lower");
+    engine::GameObject::Create("shoot")->transform()->SetParent(first->transform(), false);
+    auto followAndCompare = [&](const std::string& after, engine::BoneFollower* follower) {
+        follower->Follow();
+        auto* own = utility->SpawnBone(follower->boneName());
+        own->followBoneRotation = follower->followBoneRotation;
+        own->Follow();
+        EXPECT_EQ(LocalPoseBits(follower->transform()), LocalPoseBits(own->transform()))
+            << (follower == first ? "first" : "second") << " after " << after;
+        engine::Object::DestroyImmediate(own->gameObject());
+    };
+    struct Step {
+        std::string change;
+        std::function<void()> apply;
+    };
+    const std::vector<Step> steps = {
+        {"the first placement", [] {}},
+        {"nothing changed", [] {}},
+        {"the bones turned",
+         [&] {
+             anim->skeleton().FindBone("lower")->rotation = 30.0f;
+             anim->skeleton().FindBone("upper")->rotation = 10.0f;
+             anim->RefreshMesh();
+         }},
+        {"the rig moved", [&] { rig->transform()->SetPosition({3.0f, 1.0f, 0.0f}); }},
+        {"the parent moved", [&] { utility->boneRoot()->SetLocalPosition({0.5f, -0.25f, 0.0f}); }},
+        {"the parent turned",
+         [&] { utility->boneRoot()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 15.0f)); }},
+        {"a twin moved by hand", [&] { second->transform()->SetLocalPosition({9.0f, 9.0f, 0.0f}); }},
+        {"the rig flipped",
+         [&] {
+             anim->skeleton().SetFlipX(true);
+             anim->RefreshMesh();
+         }},
+        {"the rig was given another",
+         [&] { anim->Initialize(ReadRig(R"({"bones": [{"name": "root"}, {"name": "lower", "parent": "root", "x": 3, "rotation": 20}]})")); }},
+        {"a twin stopped turning with its bone", [&] { first->followBoneRotation = false; }},
+        {"it turned with its bone again", [&] { first->followBoneRotation = true; }},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].apply();
+        // either twin in turn is the one that follows alone
+        engine::BoneFollower* alone = i % 2 == 0 ? first : second;
+        followAndCompare(steps[i].change, alone);
+        followAndCompare(steps[i].change, alone == first ? second : first);
+    }
+    // a twin left alone follows on its own
+    engine::Object::DestroyImmediate(first->gameObject());
+    rig->transform()->SetPosition({-1.0f, 2.0f, 0.0f});
+    followAndCompare("its twin went", second);
 }
 
 TEST_F(SkeletonParts, SeparatorSlotsSplitTheDrawingIntoSortedParts) {
