@@ -18,6 +18,7 @@ namespace {
 // the steps of a curve's bisection, of which the first are looked up
 constexpr int kBisectionSteps = 24;
 constexpr int kSharedSteps = 12;
+static_assert((kBisectionSteps - kSharedSteps) % 2 == 0 && kSharedSteps % 2 == 0, "the unshared steps go two at a time");
 }  // namespace
 
 // x at every node of the first steps, in heap order: the node of step s on the way down is
@@ -29,9 +30,14 @@ struct BezierSteps {
 
 namespace {
 
-// a cubic Bezier coordinate from 0 to 1 with control values p1 and p2, at parameter u
-float CubicFromZeroToOne(float p1, float p2, float u) {
-    float v = 1.0f - u;
+// four floats worked on lane by lane, each lane as a float alone
+using Float4 = float __attribute__((vector_size(16)));
+
+// a cubic Bezier coordinate from 0 to 1 with control values p1 and p2, at parameter u (one
+// float or four lanes of them)
+template <class U>
+U CubicFromZeroToOne(float p1, float p2, U u) {
+    U v = 1.0f - u;
     return 3.0f * v * v * u * p1 + 3.0f * v * u * u * p2 + u * u * u;
 }
 
@@ -146,10 +152,25 @@ float Curve::BezierParameter(float t) const {
             node = 2 * node + (below ? 1 : 0);
         }
     }
-    for (; step < kBisectionSteps; ++step) {
-        u = (low + high) * 0.5f;
-        if (CubicFromZeroToOne(cx1, cx2, u) < t) low = u;
-        else high = u;
+    // Two steps at a time: the midpoint and both midpoints the next step may take are worked
+    // out side by side, each lane with the very operations of the one-step loop, so the two
+    // steps give its bits with half the chain of dependent arithmetic.
+    for (; step < kBisectionSteps; step += 2) {
+        const float mid = (low + high) * 0.5f;
+        const float lower = (low + mid) * 0.5f;
+        const float upper = (mid + high) * 0.5f;
+        const Float4 x = CubicFromZeroToOne(cx1, cx2, Float4{mid, lower, upper, upper});
+        if (x[0] < t) {
+            low = mid;
+            u = upper;
+            if (x[2] < t) low = u;
+            else high = u;
+        } else {
+            high = mid;
+            u = lower;
+            if (x[1] < t) low = u;
+            else high = u;
+        }
     }
     return u;
 }

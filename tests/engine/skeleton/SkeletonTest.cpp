@@ -102,6 +102,36 @@ TEST(SkeletonTest, ABezierEasesToTheSameBitsWithItsSharedStepsOrWithout) {
     }
 }
 
+// The bisection of a Bezier's parameter, one step at a time and each x worked out alone: a
+// solved parameter, with shared steps or without, must have exactly its bits.
+TEST(SkeletonTest, ABezierSolvesItsParameterToTheBitsOfAPlainBisection) {
+    auto plainParameter = [](float cx1, float cx2, float t) {
+        float low = 0.0f, high = 1.0f, u = t;
+        for (int step = 0; step < 24; ++step) {
+            u = (low + high) * 0.5f;
+            float v = 1.0f - u;
+            float x = 3.0f * v * v * u * cx1 + 3.0f * v * u * u * cx2 + u * u * u;
+            if (x < t) low = u;
+            else high = u;
+        }
+        return u;
+    };
+    const std::array<std::array<float, 2>, 6> shapes = {
+        {{0.3f, 0.7f}, {0.1f, 0.5f}, {0.0f, 1.0f}, {1.0f, 0.0f}, {0.25f, 0.25f}, {0.999f, 0.001f}}};
+    std::vector<float> fractions = {0.0f, 1.0f, -0.0f, 1e-30f, std::nextafter(1.0f, 0.0f), std::nextafter(0.0f, 1.0f)};
+    for (int i = 0; i <= 20000; ++i) fractions.push_back(static_cast<float>(i) / 20000.0f);
+    for (float t = 1e-7f; t < 1.0f; t *= 1.37f) fractions.insert(fractions.end(), {t, 1.0f - t});
+    for (const auto& c : shapes) {
+        const engine::Curve shared = engine::Curve::Bezier(c[0], 0.0f, c[1], 1.0f);
+        const engine::Curve plain{engine::Curve::Kind::Bezier, c[0], 0.0f, c[1], 1.0f, nullptr};
+        for (float t : fractions) {
+            const std::uint32_t expected = std::bit_cast<std::uint32_t>(plainParameter(c[0], c[1], t));
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(plain.BezierParameter(t)), expected) << c[0] << " " << c[1] << " at " << t;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(shared.BezierParameter(t)), expected) << c[0] << " " << c[1] << " at " << t;
+        }
+    }
+}
+
 // The bits of a bone's local pose and world placement, so two poses compare exactly.
 std::vector<std::uint32_t> PoseBits(const Skeleton& skeleton) {
     std::vector<std::uint32_t> bits;
