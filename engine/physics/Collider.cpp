@@ -34,6 +34,7 @@ bool Collider::OverlapPoint(const Vector2& worldPoint) const {
 
 void Collider::MarkShapeChanged() {
     shapeDirty_ = true;
+    placed_ = false;
     if (inWorld()) PhysicsWorld::Get().Refresh(this);
 }
 

@@ -77,7 +77,7 @@ private:
     int contacts_ = 0;     // current contacts it is part of
     std::uint32_t placedFor_ = 0;  // the transform's worldChanges() when last placed
     std::uint32_t shapedFor_ = 0;  // its linearChanges() when the pieces were last checked
-    bool placed_ = false;          // placed since it entered the world
+    bool placed_ = false;          // placed since it entered the world and its shape last changed
     // what its broad-phase filter was made from: its object's layer, the layers its object's
     // receivers listened to and the world's matrix changes; the receivers were gathered at
     // the object's component changes filterComponents_
@@ -85,7 +85,12 @@ private:
     std::uint32_t filterListens_ = 0;
     std::uint32_t filterComponents_ = 0;
     std::uint32_t filterMatrix_ = 0;
-    std::vector<const TriggerListener*> listeners_;
+    // a receiver on its object: the component and the listener it is
+    struct Receiver {
+        Component* component;
+        TriggerListener* listener;
+    };
+    std::vector<Receiver> listeners_;
     bool filtered_ = false;        // filtered since it entered the world
     bool gathered_ = false;        // listeners_ gathered (at filterComponents_)
     bool shapeDirty_ = true;

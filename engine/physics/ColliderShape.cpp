@@ -159,6 +159,10 @@ namespace engine {
 
 void ColliderShape::Built() {
     oneCircle_ = circles.size() == 1 && polygons.empty();
+    if (oneCircle_) {
+        circleAt_ = circles.front().m_p;
+        circleRadius_ = circles.front().m_radius;
+    }
     bool first = true;
     for (const b2PolygonShape& polygon : polygons) {
         for (int i = 0; i < polygon.m_count; ++i) {

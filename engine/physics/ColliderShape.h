@@ -41,9 +41,10 @@ struct ColliderShape {
     // it piece by piece; call Built() after changing the pieces.
     void PlaceAt(const b2Vec2& p) {
         xf.p = p;
-        // one circle (a shot): its box as PlacePieces gives it
+        // one circle (a shot): its box as PlacePieces gives it, from the copy of its centre
+        // and radius kept beside the box
         if (oneCircle_) {
-            box = CircleBox(p + circles.front().m_p, circles.front().m_radius);
+            box = CircleBox(p + circleAt_, circleRadius_);
             return;
         }
         PlacePieces(p);
@@ -81,6 +82,9 @@ private:
     void PlacePieces(const b2Vec2& p);
 
     bool oneCircle_ = false;
+    // the one circle's centre and radius while oneCircle_
+    b2Vec2 circleAt_{0.0f, 0.0f};
+    float circleRadius_ = 0.0f;
     // the box around every polygon's corners at the origin; a polygon's box at p is this
     // moved by p, to the last bit, since adding p keeps the order of the corners
     b2AABB polygonBox_{};

@@ -174,7 +174,7 @@ void PhysicsWorld::Forget(Collider* collider) {
     Transform* t = collider->transform();
     // A collider whose transform did not change since it was placed, with the same pieces,
     // stands where it stood: only its filter is looked at again.
-    if (collider->placed_ && !collider->shapeDirty_ && t->worldChanges() == collider->placedFor_) {
+    if (collider->placed_ && t->worldChanges() == collider->placedFor_) {
         if (collider->proxy_ >= 0) Filter(collider);
         return;
     }
@@ -182,7 +182,7 @@ void PhysicsWorld::Forget(Collider* collider) {
     // them and is only placed anew; its axes are not even read while the transform says only
     // translations changed.
     const Vector3 origin = t->position();
-    if (!collider->placed_ || collider->shapeDirty_ || t->linearChanges() != collider->shapedFor_) Reshape(collider);
+    if (!collider->placed_ || t->linearChanges() != collider->shapedFor_) Reshape(collider);
     ColliderShape& shape = *collider->shape_;
     collider->depth_ = origin.z;
     shape.PlaceAt(b2Vec2(origin.x, origin.y));
@@ -222,15 +222,18 @@ bool PhysicsWorld::NewFilter(Collider* collider, std::uint32_t& bit, std::uint32
     const GameObject& owner = *collider->gameObject();
     if (!collider->gathered_ || collider->filterComponents_ != owner.componentChanges()) {
         collider->listeners_.clear();
-        for (const auto& component : owner.components()) {
+        for (const auto& owned : owner.components()) {
+            Component* component = owned.get();
             if (component->IsDestroyed()) continue;
-            if (const TriggerListener* listener = component->AsTriggerListener()) collider->listeners_.push_back(listener);
+            if (TriggerListener* listener = component->AsTriggerListener()) {
+                collider->listeners_.push_back({component, listener});
+            }
         }
         collider->filterComponents_ = owner.componentChanges();
         collider->gathered_ = true;
     }
     listens = 0;
-    for (const TriggerListener* listener : collider->listeners_) listens |= listener->TriggerLayers();
+    for (const Collider::Receiver& receiver : collider->listeners_) listens |= receiver.listener->TriggerLayers();
     const int layer = owner.layer();
     if (collider->filtered_ && collider->filterLayer_ == layer && collider->filterListens_ == listens &&
         collider->filterMatrix_ == matrixChanges_) {
@@ -333,30 +336,45 @@ void PhysicsWorld::Report(PairKey key, Contact kind, bool onlyWhileInContact) {
 void PhysicsWorld::Notify(Collider* self, Collider* other, Contact kind) {
     GameObject* owner = self->gameObject();
     if (self->IsDestroyed() && kind != Contact::Exit) return;
-    // Gathered with no receivers and no component added since (a shot): none to call. A
-    // destroyed component never takes calls again, so none has come.
-    if (self->gathered_ && self->listeners_.empty() && self->filterComponents_ == owner->componentChanges()) return;
     const auto& components = owner->components();
+    std::size_t from = 0;
+    const std::uint32_t changes = owner->componentChanges();
+    if (self->gathered_ && self->filterComponents_ == changes) {
+        // Gathered at these components: the walk below would call only these, in this order
+        // (none for a shot). Once a visit adds or destroys a component, the walk goes on after
+        // that receiver, as it would have.
+        for (std::size_t k = 0; k < self->listeners_.size(); ++k) {
+            const Collider::Receiver receiver = self->listeners_[k];
+            if (!receiver.component->IsDestroyed()) Offer(*receiver.listener, other, kind, *owner);
+            if (owner->componentChanges() != changes) {
+                // its place looked up: a sweep of destroyed components may have moved it
+                while (from < components.size() && components[from].get() != receiver.component) ++from;
+                ++from;
+                break;
+            }
+        }
+        if (from == 0) return;
+    }
     // by index: a listener may add components to its own object
-    for (std::size_t i = 0; i < components.size(); ++i) {
+    for (std::size_t i = from; i < components.size(); ++i) {
         Component* component = components[i].get();
         if (component->IsDestroyed()) continue;
-        TriggerListener* listener = component->AsTriggerListener();
-        if (!listener || !(listener->TriggerLayers() & LayerBit(other->gameObject()->layer())) ||
-            !listener->AcceptsTrigger(*other)) {
-            continue;
+        if (TriggerListener* listener = component->AsTriggerListener()) Offer(*listener, other, kind, *owner);
+    }
+}
+
+void PhysicsWorld::Offer(TriggerListener& listener, Collider* other, Contact kind, const GameObject& owner) {
+    if (!(listener.TriggerLayers() & LayerBit(other->gameObject()->layer())) || !listener.AcceptsTrigger(*other)) return;
+    try {
+        switch (kind) {
+            case Contact::Enter: listener.OnTriggerEnter(other); break;
+            case Contact::Stay: listener.OnTriggerStay(other); break;
+            case Contact::Exit: listener.OnTriggerExit(other); break;
         }
-        try {
-            switch (kind) {
-                case Contact::Enter: listener->OnTriggerEnter(other); break;
-                case Contact::Stay: listener->OnTriggerStay(other); break;
-                case Contact::Exit: listener->OnTriggerExit(other); break;
-            }
-        } catch (const std::exception& e) {
-            Log::Error(std::string(KindName(static_cast<int>(kind))) + " of '" + owner->name() + "': " + e.what());
-        } catch (...) {
-            Log::Error(std::string(KindName(static_cast<int>(kind))) + " of '" + owner->name() + "' failed");
-        }
+    } catch (const std::exception& e) {
+        Log::Error(std::string(KindName(static_cast<int>(kind))) + " of '" + owner.name() + "': " + e.what());
+    } catch (...) {
+        Log::Error(std::string(KindName(static_cast<int>(kind))) + " of '" + owner.name() + "' failed");
     }
 }
 

@@ -19,6 +19,8 @@
 namespace engine {
 
 class Collider;
+class GameObject;
+class TriggerListener;
 
 class PhysicsWorld {
 public:
@@ -72,6 +74,8 @@ private:
     void RayHit(Collider* collider, const b2RayCastInput& input);
     void Report(PairKey key, Contact kind, bool onlyWhileInContact);
     void Notify(Collider* self, Collider* other, Contact kind);
+    // one receiver's call, when it takes the other's layer and accepts it
+    static void Offer(TriggerListener& listener, Collider* other, Contact kind, const GameObject& owner);
     bool InContact(PairKey key) const;
     // the collider of that serial while it is in the world, else null
     Collider* InWorld(int serial) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,71 @@ TEST_F(TriggerTest, AListenerThatEndsAContactDuringTheStepEndsItOnce) {
     EXPECT_EQ(StepAndTake(), (Lines{"a.Enter(b)", "b.Enter(a)"}));
     EXPECT_EQ(StepAndTake(), (Lines{"a.Stay(b)", "b.Stay(a)"}));
     (void)b;
+}
+
+// A receiver that logs under its own label, so that several on one object can be told apart.
+class LabelledLog : public Behaviour, public TriggerListener {
+public:
+    std::string label;
+    std::function<void()> onEnter;
+
+    void OnTriggerEnter(Collider* other) override {
+        Contacts().push_back(label + ".Enter(" + other->name() + ")");
+        if (onEnter) onEnter();
+    }
+};
+
+class NoReceiver : public Behaviour {};
+
+// An object's receivers are called in the order of its components, skipping the others, and
+// a receiver that adds or destroys components during its call changes who follows, as a walk
+// over the components at that moment finds them; also once a destroyed component ahead of
+// them has been swept out of the list since the receivers were last looked at.
+TEST_F(TriggerTest, AnObjectsReceiversAreCalledInComponentOrderAsTheCallsChangeThem) {
+    struct Case {
+        const char* name;
+        bool sweptAhead;  // a component ahead of the receivers destroyed and swept first
+        enum { kNothing, kAddsReceiver, kAddsOther, kDestroysNext } during;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"as they stand", false, Case::kNothing, {"r1.Enter(b)", "r2.Enter(b)"}},
+        {"one added during the first", false, Case::kAddsReceiver, {"r1.Enter(b)", "r2.Enter(b)", "r3.Enter(b)"}},
+        {"a plain component added", false, Case::kAddsOther, {"r1.Enter(b)", "r2.Enter(b)"}},
+        {"the next destroyed", false, Case::kDestroysNext, {"r1.Enter(b)"}},
+        {"after a sweep, as they stand", true, Case::kNothing, {"r1.Enter(b)", "r2.Enter(b)"}},
+        {"after a sweep, one added", true, Case::kAddsReceiver, {"r1.Enter(b)", "r2.Enter(b)", "r3.Enter(b)"}},
+        {"after a sweep, the next destroyed", true, Case::kDestroysNext, {"r1.Enter(b)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::ResetForTests();
+        Contacts().clear();
+        GameObject* a = GameObject::Create("a");
+        a->AddComponent<CircleCollider>();
+        Behaviour* ahead = a->AddComponent<NoReceiver>();
+        a->AddComponent<NoReceiver>();
+        auto* r1 = a->AddComponent<LabelledLog>();
+        r1->label = "r1";
+        auto* r2 = a->AddComponent<LabelledLog>();
+        r2->label = "r2";
+        GameObject* b = GameObject::Create("b");
+        b->transform()->SetPosition({5.0f, 0.0f, 0.0f});
+        b->AddComponent<CircleCollider>();
+        Frames(1, 0.02f);
+        if (c.sweptAhead) {
+            Object::DestroyImmediate(ahead);
+            Frames(1, 0.02f);  // its step looks at the receivers again, its end sweeps
+        }
+        r1->onEnter = [&c, a, r2] {
+            if (c.during == Case::kAddsReceiver) a->AddComponent<LabelledLog>()->label = "r3";
+            if (c.during == Case::kAddsOther) a->AddComponent<NoReceiver>();
+            if (c.during == Case::kDestroysNext) Object::DestroyImmediate(r2);
+        };
+        b->transform()->SetPosition({0.5f, 0.0f, 0.0f});
+        Frames(1, 0.02f);
+        EXPECT_EQ(Take(), c.expected);
+    }
 }
 
 TEST_F(TriggerTest, EnablingInsideEntersAtTheNextStepAndTwoCollidersOfOneObjectNeverMeet) {
