@@ -45,9 +45,11 @@ constexpr float kTiny = 0.00001f;
 // a piercing shot may hit the same victim again after this long
 constexpr float kPierceForget = 1.0f;
 
+}  // namespace
+
 // The names a projectile row gives its visual, effects and sounds, read out of the masked
 // row once per row and table set, so a shot spawned again reads no masked text.
-struct RowNames {
+struct ProjectileRowNames {
     std::string Visual;  // the Image in upper case: the visual's pool template
     std::string HitFX, HitSound, ExplosionFX, ExplosionSound;
     // What every copy of the visual template holds, learnt from the first copy spawned (the
@@ -60,11 +62,22 @@ struct RowNames {
     mutable VisualParts parts;
 };
 
+namespace {
+
+using RowNames = ProjectileRowNames;
+
+// A fire row's projectile row and that row's names.
+struct FireRow {
+    const ProjectileInfo* projectile = nullptr;
+    const RowNames* names = nullptr;
+};
+
 // What was learnt from the rows of the current table set: a projectile row's names, and
-// the projectile row a fire row names (found by its masked id in the projectile table).
+// the projectile row a fire row names (found by its masked id in the projectile table)
+// with its names (the nodes of the names stay where they are while the set lasts).
 struct RowCache {
     std::unordered_map<const ProjectileInfo*, RowNames> names;
-    std::unordered_map<const FireInfo*, const ProjectileInfo*> projectiles;
+    std::unordered_map<const FireInfo*, FireRow> projectiles;
     unsigned generation = 0;
 
     void Clear() {
@@ -135,10 +148,14 @@ LookMemo& Looks() {
     return looks;
 }
 
-// FIRE_INFO::GetProjectile, once per fire row and table set (none stays none)
-const ProjectileInfo* ProjectileOf(const FireInfo& fire) {
-    auto [it, added] = Rows().projectiles.try_emplace(&fire, nullptr);
-    if (added) it->second = FIRE_INFO::GetProjectile(&fire);
+// FIRE_INFO::GetProjectile and its names, once per fire row and table set (none stays none)
+const FireRow& RowOf(const FireInfo& fire) {
+    auto [it, added] = Rows().projectiles.try_emplace(&fire);
+    if (added) {
+        FireRow& row = it->second;
+        row.projectile = FIRE_INFO::GetProjectile(&fire);
+        if (row.projectile) row.names = &NamesOf(*row.projectile);
+    }
     return it->second;
 }
 
@@ -213,6 +230,7 @@ void Projectile::ResetData() {
     weaponData_ = nullptr;
     fireData_ = nullptr;
     projectileData_ = nullptr;
+    names_ = nullptr;
     owner_.Reset();
     target_.Reset();
     Damage = 0;
@@ -241,7 +259,9 @@ void Projectile::Init(BaseChar* owner, const Vector3& pos, const Vector3& dir, i
     Control = control;
     weaponData_ = weaponData;
     fireData_ = fireData;
-    projectileData_ = fireData ? ProjectileOf(*fireData) : nullptr;
+    const FireRow* row = fireData ? &RowOf(*fireData) : nullptr;
+    projectileData_ = row ? row->projectile : nullptr;
+    names_ = row ? row->names : nullptr;
     target_ = target;
     InitData();
     SetAlpha(1.0f);
@@ -269,7 +289,7 @@ void Projectile::InitData() {
         SetPos(Trans->position() + Dir * (r * 0.01f));
     }
 
-    const RowNames& names = NamesOf(row);
+    const RowNames& names = *names_;
     Resource = TakeVisual(names.Visual);
     if (engine::Transform* visual = Resource.get()) {
         engine::GameObject* go = visual->gameObject();
@@ -522,7 +542,7 @@ int Projectile::GetDamage(const Vector3& targetPos) const {
 void Projectile::Hit(BaseObject* hitTarget) {
     Knockback(hitTarget);
     if (projectileData_ != nullptr) {
-        const RowNames& names = NamesOf(*projectileData_);
+        const RowNames& names = *names_;
         const Vector3 pos = Trans->position();
         if (!names.HitSound.empty()) SOUND_INFO::Play(names.HitSound, pos, 1.0f);
         if (!names.HitFX.empty()) {
@@ -595,7 +615,7 @@ void Projectile::EndMove() {
 void Projectile::PlayExplosionEff() {
     if (!IsExplosion()) return;
     const ProjectileInfo& row = *projectileData_;
-    const RowNames& names = NamesOf(row);
+    const RowNames& names = *names_;
     const Vector3 pos = Trans->position();
     if (!names.ExplosionFX.empty()) {
         if (PlayEffect* fx = PlayEffect::Create(names.ExplosionFX, ObjectManager::Node(), false)) {

@@ -44,6 +44,8 @@ class Transform;
 }  // namespace engine
 class BaseChar;
 class FireInfo;
+// the names a projectile row gives a shot's visual, effects and sounds (Projectile.cpp)
+struct ProjectileRowNames;
 class ProjectileInfo;
 class WeaponInfo;
 
@@ -198,6 +200,8 @@ private:
     const WeaponInfo* weaponData_ = nullptr;
     const FireInfo* fireData_ = nullptr;
     const ProjectileInfo* projectileData_ = nullptr;
+    // the names of projectileData_, set and cleared with it
+    const ProjectileRowNames* names_ = nullptr;
     engine::PoolRef<BaseChar> owner_;
     engine::PoolRef<BaseObject> target_;
     // the visual parked at the shot's last removal (reads absent once the pool took it for
