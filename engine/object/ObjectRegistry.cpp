@@ -48,7 +48,8 @@ void ObjectRegistry::EndBuild() {
 
 // ---- hooks
 
-void ObjectRegistry::Call(Behaviour* behaviour, Hook hook, const char* hookName) {
+template <ObjectRegistry::Hook hook>
+[[gnu::always_inline]] inline void ObjectRegistry::Call(Behaviour* behaviour, const char* hookName) {
     try {
         (behaviour->*hook)();
     } catch (...) {
@@ -75,7 +76,7 @@ void ObjectRegistry::Awaken(GameObject* object) {
         if (behaviour->IsDestroyed() || behaviour->dying_) continue;
         if (!behaviour->awoken_) {
             behaviour->awoken_ = true;
-            Call(behaviour, &Behaviour::Awake, "Awake");
+            Call<&Behaviour::Awake>(behaviour, "Awake");
             Sync(behaviour);  // Awake may have changed anything
             continue;
         }
@@ -103,11 +104,20 @@ void ObjectRegistry::SetLive(Behaviour* behaviour, bool want) {
             behaviour->startQueued_ = true;
             startQueue_.push_back(behaviour);
         }
-        if (behaviour->activationHooks_ & Behaviour::kOnEnableHook) Call(behaviour, &Behaviour::OnEnable, "OnEnable");
+        if (behaviour->activationHooks_ & Behaviour::kOnEnableHook) Call<&Behaviour::OnEnable>(behaviour, "OnEnable");
     } else {
         RemoveLive(behaviour);
-        if (behaviour->activationHooks_ & Behaviour::kOnDisableHook) Call(behaviour, &Behaviour::OnDisable, "OnDisable");
+        if (behaviour->activationHooks_ & Behaviour::kOnDisableHook) Call<&Behaviour::OnDisable>(behaviour, "OnDisable");
     }
+}
+
+// inline: every enable makes its places in up to four families
+[[gnu::always_inline]] inline void ObjectRegistry::AddLiveIn(Behaviour* behaviour, int family,
+                                                             const Behaviour::LiveEntry& entry) {
+    std::vector<Behaviour::LiveEntry>& list = live_[family].ListOf(behaviour->updateOrder_);
+    behaviour->liveList_[family] = &list;
+    behaviour->liveIndex_[family] = list.size();
+    list.push_back(entry);
 }
 
 void ObjectRegistry::AddLive(Behaviour* behaviour) {
@@ -118,13 +128,6 @@ void ObjectRegistry::AddLive(Behaviour* behaviour) {
     for (int family = 0; families != 0; ++family, families >>= 1) {
         if (families & 1u) AddLiveIn(behaviour, family, entry);
     }
-}
-
-void ObjectRegistry::AddLiveIn(Behaviour* behaviour, int family, const Behaviour::LiveEntry& entry) {
-    std::vector<Behaviour::LiveEntry>& list = live_[family].ListOf(behaviour->updateOrder_);
-    behaviour->liveList_[family] = &list;
-    behaviour->liveIndex_[family] = list.size();
-    list.push_back(entry);
 }
 
 void ObjectRegistry::RemoveLive(Behaviour* behaviour) {
@@ -190,8 +193,9 @@ void ObjectRegistry::RefreshActivity(GameObject* object) {
     // a re-parent within active parents costs no walk.
     const bool active = ActivityFromParent(object);
     if (object->activeInHierarchy_ == active) return;
-    if (object->transform_->children_.empty()) {
-        // alone, the walk below would list just this object (a pooled copy most often is)
+    if (ChildrenKeepActivity(object, active)) {
+        // the walk below would list just this object: a pooled copy most often has no child
+        // or only inactive ones (a shot's visual is parked under it, switched off)
         object->activeInHierarchy_ = active;
         RunActivityHooks(object);
         return;
@@ -218,6 +222,14 @@ void ObjectRegistry::RunActivityHooks(GameObject* node) {
     }
 }
 
+bool ObjectRegistry::ChildrenKeepActivity(const GameObject* object, bool active) {
+    for (const Transform* child : object->transform_->children_) {
+        const GameObject* node = child->gameObject();
+        if ((node->activeSelf_ && active) != node->activeInHierarchy_) return false;
+    }
+    return true;
+}
+
 bool ObjectRegistry::ActivityFromParent(const GameObject* node) {
     const Transform* parent = node->transform_->parent_;
     return node->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
@@ -235,7 +247,7 @@ void ObjectRegistry::OnAttached(GameObject* owner, Component* component) {
     auto* behaviour = BehaviourOf(component);
     if (!behaviour || !owner->hooksLive_ || !owner->activeInHierarchy_ || owner->destroying_) return;
     behaviour->awoken_ = true;
-    Call(behaviour, &Behaviour::Awake, "Awake");
+    Call<&Behaviour::Awake>(behaviour, "Awake");
     Sync(behaviour);
 }
 
@@ -291,7 +303,7 @@ void ObjectRegistry::DestroyComponent(Component* component) {
         behaviour->dying_ = true;
         RoutineScheduler::Get().StopAll(behaviour);
         Sync(behaviour);
-        if (behaviour->awoken_) Call(behaviour, &Behaviour::OnDestroy, "OnDestroy");
+        if (behaviour->awoken_) Call<&Behaviour::OnDestroy>(behaviour, "OnDestroy");
         RemoveLive(behaviour);
         behaviour->live_ = false;
     }
@@ -320,7 +332,7 @@ void ObjectRegistry::DestroyGameObject(GameObject* object) {
             Behaviour* behaviour = node->behaviours_[i];
             if (behaviour->IsDestroyed() || behaviour->dying_) continue;
             behaviour->dying_ = true;
-            if (behaviour->awoken_) Call(behaviour, &Behaviour::OnDestroy, "OnDestroy");
+            if (behaviour->awoken_) Call<&Behaviour::OnDestroy>(behaviour, "OnDestroy");
         }
     }
     // A hook may have hung new objects under the dying ones: they go too, without hooks.
@@ -478,7 +490,7 @@ void ObjectRegistry::RunStarts() {
         for (int family = 0; family < kFamilies; ++family) {
             if (Behaviour::LiveEntry* entry = LiveEntryOf(behaviour, family)) entry->stamp = behaviour->phaseStamp_;
         }
-        Call(behaviour, &Behaviour::Start, "Start");
+        Call<&Behaviour::Start>(behaviour, "Start");
     }
     startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(count));
 }
@@ -505,12 +517,7 @@ void ObjectRegistry::RunPhase(int family, const char* hookName) {
             if (!entry.behaviour || entry.stamp >= serial) continue;
             entry.stamp = serial;
             // may add to the list: entry is not read after
-            Behaviour* behaviour = entry.behaviour;
-            try {
-                (behaviour->*hook)();
-            } catch (...) {
-                ReportFailure(behaviour, hookName, std::current_exception());
-            }
+            Call<hook>(entry.behaviour, hookName);
         }
     }
 }
@@ -538,7 +545,7 @@ void ObjectRegistry::BroadcastApplicationPause(bool paused) {
 void ObjectRegistry::BroadcastApplicationQuit() {
     for (auto& [order, list] : live_[kAllLive].byOrder) {
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-            if (Behaviour* behaviour = list[i].behaviour) Call(behaviour, &Behaviour::OnApplicationQuit, "OnApplicationQuit");
+            if (Behaviour* behaviour = list[i].behaviour) Call<&Behaviour::OnApplicationQuit>(behaviour, "OnApplicationQuit");
         }
     }
 }

@@ -104,10 +104,12 @@ private:
         return component->isBehaviour_ ? static_cast<Behaviour*>(component) : nullptr;
     }
 
-    void Call(Behaviour* behaviour, Hook hook, const char* hookName);
+    // The hook is a constant, so each call is the class's own, made where it is asked for
+    // (a frame phase's walk, an activation); what leaves the hook is reported.
+    template <Hook hook>
+    static void Call(Behaviour* behaviour, const char* hookName);
     // logs what left a hook, with the object's name
     static void ReportFailure(Behaviour* behaviour, const char* hookName, std::exception_ptr failure);
-    // the hook is a constant, so each call is the class's own, made in the walk
     template <Hook hook>
     void RunPhase(int family, const char* hookName);
     void Awaken(GameObject* object);
@@ -122,6 +124,9 @@ private:
     void RunActivityHooks(GameObject* node);
     // what a node's active-in-hierarchy flag must be, from its own flag and its parent's
     static bool ActivityFromParent(const GameObject* node);
+    // whether no child's flag changes when the object's own turns to active (MarkActivity's
+    // test for each child): then nothing below it does either
+    static bool ChildrenKeepActivity(const GameObject* object, bool active);
     void DestroyGameObject(GameObject* object);
     void DestroyComponent(Component* component);
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;

@@ -158,6 +158,65 @@ TEST_F(Lifecycle, SetActiveFalseRunsOnDisableDownTheTreeAndTrueRunsOnEnableWitho
     EXPECT_EQ(Journal(), (Lines{"C.OnDisable"}));
 }
 
+// An object whose children all keep their flag (none, or only switched-off ones) is switched
+// without the walk of its subtree: the hooks and flags must be the walk's, wherever among the
+// switched-off children an active one stands, and a child switched on later must find its
+// parent's flag right.
+TEST_F(Lifecycle, SwitchingAnObjectWithOnlyInactiveChildrenGivesTheWalksHooksAndFlags) {
+    struct Case {
+        const char* name;
+        std::vector<bool> childrenOn;  // the children's own flags, in order
+        Lines journal;                 // off, then on again
+    };
+    const Case cases[] = {
+        {"no child", {}, {"P.OnDisable", "P.OnEnable"}},
+        {"one off", {false}, {"P.OnDisable", "P.OnEnable"}},
+        {"all off", {false, false, false}, {"P.OnDisable", "P.OnEnable"}},
+        {"on last", {false, false, true},
+         {"P.OnDisable", "C2.OnDisable", "G2.OnDisable", "P.OnEnable", "C2.OnEnable", "G2.OnEnable"}},
+        {"on first", {true, false},
+         {"P.OnDisable", "C0.OnDisable", "G0.OnDisable", "P.OnEnable", "C0.OnEnable", "G0.OnEnable"}},
+        {"on between", {false, true, false},
+         {"P.OnDisable", "C1.OnDisable", "G1.OnDisable", "P.OnEnable", "C1.OnEnable", "G1.OnEnable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Runtime::ResetForTests();
+        GameObject* parent = GameObject::Create("P");
+        parent->AddComponent<Recorder>();
+        std::vector<GameObject*> children;
+        for (std::size_t i = 0; i < c.childrenOn.size(); ++i) {
+            GameObject* child = GameObject::Create("C" + std::to_string(i));
+            child->transform()->SetParent(parent->transform());
+            child->AddComponent<Recorder>();
+            // a grandchild that is on: it follows its parent, never the switched object
+            GameObject* grandchild = GameObject::Create("G" + std::to_string(i));
+            grandchild->transform()->SetParent(child->transform());
+            grandchild->AddComponent<Recorder>();
+            child->SetActive(c.childrenOn[i]);
+            children.push_back(child);
+        }
+        Journal().clear();
+        parent->SetActive(false);
+        for (GameObject* child : children) EXPECT_FALSE(child->activeInHierarchy()) << child->name();
+        parent->SetActive(true);
+        EXPECT_EQ(Journal(), c.journal);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            EXPECT_EQ(children[i]->activeInHierarchy(), c.childrenOn[i]) << children[i]->name();
+            EXPECT_EQ(children[i]->transform()->GetChild(0)->gameObject()->activeInHierarchy(), c.childrenOn[i]);
+        }
+        Journal().clear();
+        for (GameObject* child : children) child->SetActive(true);
+        Lines woken;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (c.childrenOn[i]) continue;
+            woken.push_back("C" + std::to_string(i) + ".OnEnable");
+            woken.push_back("G" + std::to_string(i) + ".OnEnable");
+        }
+        EXPECT_EQ(Journal(), woken);
+    }
+}
+
 TEST_F(Lifecycle, ApplicationPauseAndQuitReachEveryLiveBehaviour) {
     GameObject::Create("On")->AddComponent<Recorder>();
     GameObject* off = GameObject::Create("Off");
