@@ -193,7 +193,8 @@ Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
 
 void Transform::Translate(const Vector3& delta, bool inWorldSpace) {
     if (inWorldSpace) {
-        SetPosition(position() + delta);
+        // a root's world position is its local one, fresh or not
+        SetPosition((parent_ ? position() : localPosition_) + delta);
     } else {
         SetPosition(position() + TransformDirection(delta));
     }

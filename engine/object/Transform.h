@@ -47,6 +47,10 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& value) {
         localPosition_ = value;
+        if (!parent_ && !worldDirty_) {
+            MoveFreshRoot();
+            return;
+        }
         MarkWorldDirty();
     }
     const Quaternion& localRotation() const { return localRotation_; }
@@ -133,6 +137,13 @@ private:
         } else {
             MarkSubtreeDirty(false);
         }
+    }
+    // A move of a root whose world values are fresh keeps them so: its world translation is
+    // its local position, its axes stay; only the transforms below wait for their refresh.
+    void MoveFreshRoot() {
+        world_.translation = localPosition_;
+        ++worldChanges_;
+        for (Transform* child : children_) child->MarkWorldDirty();
     }
     // a turn, a scale or a new parent: every world value below waits for its refresh
     void MarkLinearDirty() {

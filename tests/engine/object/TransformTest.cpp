@@ -228,56 +228,117 @@ TEST_F(Placement, APositionReadBeforeTheRefreshIsTheRefreshedOneToTheBit) {
     }
 }
 
+// A chain of three links: the top turned and scaled, the middle scaled the other way round,
+// the last turned.
+struct Chain {
+    Transform* t[3];
+};
+Chain MakeChain(const Vector3& turn, const Vector3& scale) {
+    Chain c{};
+    for (Transform*& t : c.t) t = GameObject::Create("Link")->transform();
+    c.t[1]->SetParent(c.t[0], false);
+    c.t[2]->SetParent(c.t[1], false);
+    c.t[0]->SetLocalEulerAngles(turn);
+    c.t[0]->SetLocalScale(scale);
+    c.t[1]->SetLocalScale({scale.y, scale.x, scale.z});
+    c.t[2]->SetLocalEulerAngles({turn.z, turn.x, -turn.y});
+    return c;
+}
+
+std::vector<std::uint32_t> Bits(const Vector3& v) {
+    std::uint32_t out[3];
+    std::memcpy(out, &v.x, sizeof(out));
+    return std::vector<std::uint32_t>(out, out + 3);
+}
+
+std::vector<std::uint32_t> Bits(const Quaternion& q) {
+    std::uint32_t out[4];
+    std::memcpy(out, &q.x, sizeof(out));
+    return std::vector<std::uint32_t>(out, out + 4);
+}
+
 // After moves alone, a refresh composes only the translations over the axes it kept: every
 // world value must be what a chain placed afresh with the same local values gives, to the bit
 // (zeros of either sign, flips, turns, a zero scale, moves at any level of the chain).
 TEST_F(Placement, WorldValuesAfterMovesAloneAreTheFullRefreshsToTheBit) {
-    struct Chain {
-        Transform* t[3];
-    };
-    auto make = [](const Vector3& turn, const Vector3& scale) {
-        Chain c{};
-        for (Transform*& t : c.t) t = GameObject::Create("Link")->transform();
-        c.t[1]->SetParent(c.t[0], false);
-        c.t[2]->SetParent(c.t[1], false);
-        c.t[0]->SetLocalEulerAngles(turn);
-        c.t[0]->SetLocalScale(scale);
-        c.t[1]->SetLocalScale({scale.y, scale.x, scale.z});
-        c.t[2]->SetLocalEulerAngles({turn.z, turn.x, -turn.y});
-        return c;
-    };
-    auto bits = [](const Vector3& v) {
-        std::uint32_t out[3];
-        std::memcpy(out, &v.x, sizeof(out));
-        return std::vector<std::uint32_t>(out, out + 3);
-    };
-    auto qbits = [](const Quaternion& q) {
-        std::uint32_t out[4];
-        std::memcpy(out, &q.x, sizeof(out));
-        return std::vector<std::uint32_t>(out, out + 4);
-    };
     const Vector3 turns[] = {{0, 0, 0}, {0, 0, 180}, {0, 0, -33}, {10, 20, -70}};
     const Vector3 scales[] = {{1, 1, 1}, {-1, 1, 1}, {2, -0.5f, 1}, {0, 1, -0.0f}};
     const Vector3 places[] = {{0.0f, -0.0f, 0.0f}, {-0.0f, -0.0f, -0.0f}, {1.5f, -2.25f, 0.0f}, {-1e-40f, 3e30f, -0.0f}};
     for (const Vector3& turn : turns) {
         for (const Vector3& scale : scales) {
-            Chain moved = make(turn, scale);
+            Chain moved = MakeChain(turn, scale);
             (void)moved.t[2]->rotation();  // the axes are kept from here on
             for (std::size_t step = 0; step < std::size(places) * 3; ++step) {
                 const Vector3& place = places[step % std::size(places)];
                 moved.t[step % 3]->SetLocalPosition(place);
                 if (step % 2 == 0) (void)moved.t[1]->position();  // a refresh part way up, at times
-                Chain fresh = make(turn, scale);
+                Chain fresh = MakeChain(turn, scale);
                 for (int i = 0; i < 3; ++i) fresh.t[i]->SetLocalPosition(moved.t[i]->localPosition());
                 for (int i = 2; i >= 0; --i) {
                     SCOPED_TRACE(testing::Message() << "turn " << turn.z << " scale " << scale.x << " step " << step
                                                     << " link " << i);
-                    EXPECT_EQ(bits(moved.t[i]->position()), bits(fresh.t[i]->position()));
+                    EXPECT_EQ(Bits(moved.t[i]->position()), Bits(fresh.t[i]->position()));
                     for (const Vector3& axis : {Vector3::right(), Vector3::up(), Vector3::forward()}) {
-                        EXPECT_EQ(bits(moved.t[i]->TransformVector(axis)), bits(fresh.t[i]->TransformVector(axis)));
+                        EXPECT_EQ(Bits(moved.t[i]->TransformVector(axis)), Bits(fresh.t[i]->TransformVector(axis)));
                     }
-                    EXPECT_EQ(qbits(moved.t[i]->rotation()), qbits(fresh.t[i]->rotation()));
-                    EXPECT_EQ(bits(moved.t[i]->lossyScale()), bits(fresh.t[i]->lossyScale()));
+                    EXPECT_EQ(Bits(moved.t[i]->rotation()), Bits(fresh.t[i]->rotation()));
+                    EXPECT_EQ(Bits(moved.t[i]->lossyScale()), Bits(fresh.t[i]->lossyScale()));
+                }
+            }
+        }
+    }
+}
+
+// A root moved while its world values are fresh keeps them fresh: they, its subtree's and the
+// counts a reader keys its caches by must be what a root waiting for its full refresh gives, to
+// the bit (zeros of either sign, huge, tiny, infinite and NaN places; Translate as SetPosition).
+TEST_F(Placement, AMoveOfAFreshRootIsTheFullRefreshsToTheBit) {
+    const Vector3 turns[] = {{0, 0, 0}, {0, 0, 180}, {10, 20, -70}};
+    const Vector3 scales[] = {{1, 1, 1}, {-1, 1, 1}, {0, 1, -0.0f}};
+    const Vector3 places[] = {{0.0f, -0.0f, 0.0f}, {-0.0f, -0.0f, -0.0f}, {1.5f, -2.25f, 0.0f},
+                              {-1e-40f, 3e38f, -0.0f}, {INFINITY, 1.0f, -0.0f}, {NAN, -INFINITY, 0.0f}};
+    for (const Vector3& turn : turns) {
+        for (const Vector3& scale : scales) {
+            Chain fresh = MakeChain(turn, scale);
+            Chain full = MakeChain(turn, scale);
+            for (Chain* c : {&fresh, &full}) {
+                c->t[1]->SetLocalPosition({0.5f, -0.0f, 0.0f});
+                c->t[2]->SetLocalPosition({-0.0f, 2.0f, 0.0f});
+            }
+            for (std::size_t step = 0; step < std::size(places) * 2; ++step) {
+                const Vector3& place = places[step % std::size(places)];
+                SCOPED_TRACE(testing::Message() << "turn " << turn.z << " scale " << scale.x << " step " << step);
+                const bool translate = step >= std::size(places);
+                if (translate) {  // from another place each time, so no step starts from NaN
+                    const Vector3& from = places[(step + 2) % std::size(places)];
+                    fresh.t[0]->SetLocalPosition(from);
+                    full.t[0]->SetLocalPosition(from);
+                }
+                std::uint32_t world[3], linear[3];
+                for (int i = 0; i < 3; ++i) {
+                    (void)fresh.t[i]->rotation();  // every world value fresh
+                    world[i] = fresh.t[i]->worldChanges();
+                    linear[i] = fresh.t[i]->linearChanges();
+                }
+                full.t[0]->SetLocalRotation(full.t[0]->localRotation());  // waits for its full refresh
+                if (!translate) {
+                    fresh.t[0]->SetLocalPosition(place);
+                    full.t[0]->SetLocalPosition(place);
+                } else {
+                    fresh.t[0]->Translate(place, true);
+                    full.t[0]->SetPosition(full.t[0]->position() + place);
+                    // and a link with a parent, which goes through the parent's mapping
+                    fresh.t[2]->Translate({place.y, 0.25f, place.x}, true);
+                    full.t[2]->SetPosition(full.t[2]->position() + Vector3(place.y, 0.25f, place.x));
+                }
+                for (int i = 0; i < 3; ++i) {
+                    SCOPED_TRACE(testing::Message() << "link " << i);
+                    EXPECT_NE(fresh.t[i]->worldChanges(), world[i]);
+                    EXPECT_EQ(fresh.t[i]->linearChanges(), linear[i]);
+                    EXPECT_EQ(Bits(fresh.t[i]->position()), Bits(full.t[i]->position()));
+                    EXPECT_EQ(Bits(fresh.t[i]->TransformPoint({1, -0.0f, 2})), Bits(full.t[i]->TransformPoint({1, -0.0f, 2})));
+                    EXPECT_EQ(Bits(fresh.t[i]->rotation()), Bits(full.t[i]->rotation()));
+                    EXPECT_EQ(Bits(fresh.t[i]->lossyScale()), Bits(full.t[i]->lossyScale()));
                 }
             }
         }
