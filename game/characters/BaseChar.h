@@ -142,6 +142,7 @@ public:
     engine::Bounds GetBounds() const override;
     bool IsTargetable() const override { return true; }
     bool IsLive() const override { return HP > 0; }
+    bool IsLiveChar() const override { return IsLive(); }
     // The shadow back to its pool, the attached pieces released, the rig destroyed and the
     // object back to the pool; running colour layers and buffs end with it.
     void Remove() override;

@@ -92,13 +92,8 @@ int EnemyChar::Magazine() const {
 }
 
 bool EnemyChar::IsTargetLive() const {
-    BaseObject* target = Target.get();
-    if (!target) return false;
-    if (castTarget_.get() != target) {
-        castTarget_ = target;
-        castChar_ = dynamic_cast<const BaseChar*>(target);
-    }
-    return castChar_ && castChar_->IsLive();
+    const BaseObject* target = Target.get();
+    return target && target->IsLiveChar();
 }
 
 std::string EnemyChar::TypeName() const {

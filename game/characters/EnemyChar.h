@@ -222,9 +222,4 @@ private:
     engine::Ref<PlayEffect> eliteEffect_;
     engine::Ref<engine::AudioSource> moveSound_;
     std::unordered_map<std::string, std::unique_ptr<::FireData>> patterns_;
-    // The target IsTargetLive last looked at and that object as a character (nullptr when it
-    // is none). The PoolRef keeps the answer to one object in one life: a live object's type
-    // never changes, so while the target is that object the cast would answer the same.
-    mutable engine::PoolRef<BaseObject> castTarget_;
-    mutable const BaseChar* castChar_ = nullptr;
 };

@@ -32,6 +32,8 @@ public:
     virtual engine::Bounds GetBounds() const { return {}; }
     virtual bool IsTargetable() const { return false; }
     virtual bool IsLive() const { return true; }
+    // a character that lives (only characters are ones)
+    virtual bool IsLiveChar() const { return false; }
 
     // Clears the removal state (an owner calls it again on every spawn).
     virtual void Init();
