@@ -105,11 +105,6 @@ private:
     // the same in the one cell x, y of them, for one layer
     template <class F>
     void ForEachFiledIn(const b2AABB& box, int x, int y, int x0, int y0, int layer, F&& take) const;
-    // floor(v) inside the grid's range, where the conversion is exact
-    static int FloorCell(float v) {
-        const int i = static_cast<int>(v);
-        return static_cast<float>(i) > v ? i - 1 : i;
-    }
     // the cells the box covers; false when it is too large for the grid or not finite
     static bool Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
         return CellCorners(box, x0, y0, x1, y1) && x0 <= x1 && y0 <= y1 &&
@@ -123,18 +118,22 @@ private:
     }
     // the cells of the box's corners; false when it is not finite or beyond the grid
     static bool CellCorners(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
-        const float sx0 = box.lowerBound.x * kCellsPerUnit, sy0 = box.lowerBound.y * kCellsPerUnit;
-        const float sx1 = box.upperBound.x * kCellsPerUnit, sy1 = box.upperBound.y * kCellsPerUnit;
-        // floor(s) >= -kFarthestCell and floor(s) <= kFarthestCell; written so that a NaN fails,
-        // and without a branch a test
+        // the four corners' coordinates in cells side by side, each floored: inside the grid's
+        // range the conversion to int and back is exact
+        using Float4 = float __attribute__((vector_size(16)));
+        using Int4 = int __attribute__((vector_size(16)));
+        const Float4 s = Float4{box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y} * kCellsPerUnit;
+        // floor(s) >= -kFarthestCell and floor(s) <= kFarthestCell; written so that a NaN fails
         constexpr float kAbove = kFarthestCell + 1.0f;
-        const bool inside = (sx0 >= -kFarthestCell) & (sy0 >= -kFarthestCell) & (sx1 < kAbove) & (sy1 < kAbove) &
-                            (sx0 < kAbove) & (sy0 < kAbove) & (sx1 >= -kFarthestCell) & (sy1 >= -kFarthestCell);
-        if (!inside) return false;
-        x0 = FloorCell(sx0);
-        y0 = FloorCell(sy0);
-        x1 = FloorCell(sx1);
-        y1 = FloorCell(sy1);
+        const Int4 inside = (s >= -kFarthestCell) & (s < kAbove);
+        if ((inside[0] & inside[1] & inside[2] & inside[3]) == 0) return false;
+        const Int4 truncated = __builtin_convertvector(s, Int4);
+        // one less where the conversion went up (a true lane is -1)
+        const Int4 cells = truncated + (__builtin_convertvector(truncated, Float4) > s);
+        x0 = cells[0];
+        y0 = cells[1];
+        x1 = cells[2];
+        y1 = cells[3];
         return true;
     }
     void MoveFiled(int id, const b2AABB& box);

@@ -188,6 +188,56 @@ TEST_P(BroadPhaseMoverTest, EntriesSteppingCellByCellKeepEveryPairOfTheCellsThey
 // movers that listen to nothing (never filed), and movers that listen to the carpet (filed)
 INSTANTIATE_TEST_SUITE_P(QuietOrListening, BroadPhaseMoverTest, ::testing::Values(0u, 1u));
 
+// Boxes on the grid's far edges, just past them and not finite, each filed as a listener and
+// as an entry that listens to nothing, beside ordinary ones: the grid takes the cells of the
+// ones inside and tests the others against every entry, so that the pairs are still those a
+// test of every pair gives.
+TEST(BroadPhaseTest, BoxesAtAndBeyondTheGridsEdgesOrNotFiniteMeetAsATestOfEveryPairSays) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float edge = 2.0e7f;  // the farthest cell's edge in world units
+    const b2AABB boxes[] = {
+        {b2Vec2(-0.5f, -0.5f), b2Vec2(0.5f, 0.5f)},
+        {b2Vec2(-2.0f, -2.0f), b2Vec2(-0.0f, -0.0f)},  // on cell edges, a negative zero
+        {b2Vec2(-0.0f, 0.0f), b2Vec2(2.0f, 1.0f)},
+        {b2Vec2(edge - 1.0f, 0.0f), b2Vec2(edge + 1.0f, 1.0f)},       // the last cell
+        {b2Vec2(edge - 0.5f, -0.5f), b2Vec2(edge + 3.0f, 0.5f)},      // past it
+        {b2Vec2(-edge, -edge), b2Vec2(-edge + 1.0f, -edge + 1.0f)},   // the first cell
+        {b2Vec2(-edge - 4.0f, -edge), b2Vec2(-edge + 0.5f, -edge + 0.5f)},
+        {b2Vec2(0.0f, 0.0f), b2Vec2(inf, 1.0f)},
+        {b2Vec2(-inf, -inf), b2Vec2(0.25f, 0.25f)},
+        {b2Vec2(nan, 0.0f), b2Vec2(1.0f, 1.0f)},
+        {b2Vec2(0.0f, 0.0f), b2Vec2(1.0f, nan)},
+    };
+    BroadPhase grid;
+    std::vector<Box> entries;
+    for (std::uint32_t listens : {~0u, 0u}) {
+        for (const b2AABB& box : boxes) {
+            Box b;
+            b.box = box;
+            b.layerBit = 1u;
+            b.meets = 1u;
+            b.listens = listens;
+            b.id = grid.Add(reinterpret_cast<void*>(static_cast<std::intptr_t>(entries.size() + 1)), box, 1u, 1u, listens);
+            entries.push_back(b);
+        }
+    }
+    std::vector<Pair> found, expected;
+    grid.ForEachPair([&found](void* a, void* b) {
+        const int ta = static_cast<int>(reinterpret_cast<std::intptr_t>(a)) - 1;
+        const int tb = static_cast<int>(reinterpret_cast<std::intptr_t>(b)) - 1;
+        found.emplace_back(std::min(ta, tb), std::max(ta, tb));
+    });
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (std::size_t j = i + 1; j < entries.size(); ++j) {
+            const bool heard = entries[i].listens != 0 || entries[j].listens != 0;
+            if (heard && Overlap(entries[i].box, entries[j].box)) expected.emplace_back(int(i), int(j));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected);
+}
+
 // The same through the trigger world: a crowd of circles on layers that partly ignore one
 // another, some with receivers that listen to one layer only and some with none, moving,
 // jumping, leaving and coming back, destroyed and made anew. After every step each receiver
