@@ -203,15 +203,28 @@ void PhysicsWorld::Reshape(Collider* collider) {
     collider->shapedFor_ = t->linearChanges();
 }
 
-void PhysicsWorld::Filter(Collider* collider) {
-    // no receivers (most shots): nothing of their state to ask
+// Inline in Place: a shot's filter holds at almost every step.
+[[gnu::always_inline]] inline void PhysicsWorld::Filter(Collider* collider) {
     const GameObject& owner = *collider->gameObject();
-    if (collider->filtered_ && collider->listeners_.empty() && collider->filterComponents_ == owner.componentChanges() &&
-        collider->filterLayer_ == owner.layer() && collider->filterMatrix_ == matrixChanges_) {
-        return;
-    }
+    const bool same = collider->filtered_ && collider->filterComponents_ == owner.componentChanges() &&
+                      collider->filterLayer_ == owner.layer() && collider->filterMatrix_ == matrixChanges_;
+    // no receivers (most shots): nothing of their state to ask
+    if (same && collider->listeners_.empty()) return;
+    Refilter(collider, same);
+}
+
+void PhysicsWorld::Refilter(Collider* collider, bool same) {
     std::uint32_t bit = 0, meets = 0, listens = 0;
-    if (NewFilter(collider, bit, meets, listens)) grid_.SetFilter(collider->proxy_, bit, meets, listens);
+    bool changed;
+    if (same) {
+        // the same receivers, layer and matrix: only the layers the receivers listen to may have changed
+        listens = ListenedLayers(*collider);
+        if (listens == collider->filterListens_) return;
+        changed = Settle(collider, collider->filterLayer_, listens, bit, meets);
+    } else {
+        changed = NewFilter(collider, bit, meets, listens);
+    }
+    if (changed) grid_.SetFilter(collider->proxy_, bit, meets, listens);
 }
 
 bool PhysicsWorld::NewFilter(Collider* collider, std::uint32_t& bit, std::uint32_t& meets, std::uint32_t& listens) {
@@ -232,9 +245,11 @@ bool PhysicsWorld::NewFilter(Collider* collider, std::uint32_t& bit, std::uint32
         collider->filterComponents_ = owner.componentChanges();
         collider->gathered_ = true;
     }
-    listens = 0;
-    for (const Collider::Receiver& receiver : collider->listeners_) listens |= receiver.listener->TriggerLayers();
-    const int layer = owner.layer();
+    listens = ListenedLayers(*collider);
+    return Settle(collider, owner.layer(), listens, bit, meets);
+}
+
+bool PhysicsWorld::Settle(Collider* collider, int layer, std::uint32_t listens, std::uint32_t& bit, std::uint32_t& meets) {
     if (collider->filtered_ && collider->filterLayer_ == layer && collider->filterListens_ == listens &&
         collider->filterMatrix_ == matrixChanges_) {
         return false;
@@ -246,6 +261,12 @@ bool PhysicsWorld::NewFilter(Collider* collider, std::uint32_t& bit, std::uint32
     collider->filterMatrix_ = matrixChanges_;
     collider->filtered_ = true;
     return true;
+}
+
+std::uint32_t PhysicsWorld::ListenedLayers(const Collider& collider) {
+    std::uint32_t listens = 0;
+    for (const Collider::Receiver& receiver : collider.listeners_) listens |= receiver.listener->TriggerLayers();
+    return listens;
 }
 
 void PhysicsWorld::Sync() {

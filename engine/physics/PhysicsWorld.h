@@ -67,8 +67,15 @@ private:
     void Reshape(Collider* collider);
     // the broad-phase layer filter of its pairs
     void Filter(Collider* collider);
+    // the same, past the shortcut of a collider without receivers; same: its components, layer
+    // and the matrix are those its filter was made from
+    void Refilter(Collider* collider, bool same);
     // the filter it should have now, kept on the collider; false when it has it already
     bool NewFilter(Collider* collider, std::uint32_t& bit, std::uint32_t& meets, std::uint32_t& listens);
+    // the filter of its layer and receivers' layers, kept on the collider; false when it has it already
+    bool Settle(Collider* collider, int layer, std::uint32_t listens, std::uint32_t& bit, std::uint32_t& meets);
+    // the layers its gathered receivers listen to now
+    static std::uint32_t ListenedLayers(const Collider& collider);
     void FindOverlaps();
     // a ray's hit on one collider, if any
     void RayHit(Collider* collider, const b2RayCastInput& input);
