@@ -448,13 +448,16 @@ void ObjectRegistry::FreeDead() {
         const std::size_t holesShare = which == kAllLive ? 3 : 1;  // in quarters
         if (family.holes * 4 <= places * holesShare) continue;
         for (auto& [order, list] : family.byOrder) {
+            // through a local pointer and count: the writes to the behaviours cannot move them
+            Behaviour::LiveEntry* entries = list.data();
+            const std::size_t count = list.size();
             std::size_t kept = 0;
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                if (!list[i].behaviour) continue;
-                if (kept != i) {  // the ones ahead of the first hole keep their place
-                    list[kept] = list[i];
-                    list[kept].behaviour->liveIndex_[which] = kept;
-                }
+            while (kept < count && entries[kept].behaviour) ++kept;  // these keep their place
+            for (std::size_t i = kept; i < count; ++i) {
+                Behaviour* behaviour = entries[i].behaviour;
+                if (!behaviour) continue;
+                entries[kept] = entries[i];
+                behaviour->liveIndex_[which] = kept;
                 ++kept;
             }
             list.resize(kept);
