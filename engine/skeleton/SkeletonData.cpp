@@ -2,30 +2,28 @@
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
 
 namespace engine {
 
 namespace {
-std::string SkinKey(int slot, std::string_view name) {
-    std::string key = std::to_string(slot);
-    key += '/';
-    key += name;
-    return key;
-}
-
 int FindIndex(const std::unordered_map<std::string, int>& index, std::string_view name) {
     auto found = index.find(std::string(name));
     return found == index.end() ? -1 : found->second;
 }
 }  // namespace
 
+std::size_t Skin::KeyHash::operator()(KeyView key) const {
+    return std::hash<std::string_view>{}(key.name) ^ (static_cast<std::size_t>(key.slot) * 0x9E3779B97F4A7C15ull);
+}
+
 void Skin::Add(int slot, RegionAttachment attachment) {
-    std::string key = SkinKey(slot, attachment.name);
+    Key key{slot, attachment.name};
     attachments_[std::move(key)] = std::move(attachment);
 }
 
 const RegionAttachment* Skin::Find(int slot, std::string_view name) const {
-    auto found = attachments_.find(SkinKey(slot, name));
+    auto found = attachments_.find(KeyView{slot, name});
     return found == attachments_.end() ? nullptr : &found->second;
 }
 

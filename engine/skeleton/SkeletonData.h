@@ -68,8 +68,27 @@ public:
     const RegionAttachment* Find(int slot, std::string_view name) const;
 
 private:
+    // an attachment's slot and name, looked up as views so a frame's look-up builds no string
+    struct KeyView {
+        int slot;
+        std::string_view name;
+    };
+    struct Key {
+        int slot;
+        std::string name;
+        operator KeyView() const { return {slot, name}; }  // NOLINT: implicit, for the look-up
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(KeyView key) const;
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        bool operator()(KeyView a, KeyView b) const { return a.slot == b.slot && a.name == b.name; }
+    };
+
     std::string name_;
-    std::unordered_map<std::string, RegionAttachment> attachments_;  // key "slot/name"
+    std::unordered_map<Key, RegionAttachment, KeyHash, KeyEqual> attachments_;
 };
 
 class SkeletonData {
