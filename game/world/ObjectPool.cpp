@@ -344,6 +344,10 @@ void ObjectPool::Despawn(engine::Transform* t) {
         inst_->TakeBack(t, *copy, &kept);
         return;
     }
+    if (copy && !t->parent()) {  // at the scene root already: the detach below would do nothing
+        inst_->TakeBack(t, *copy, nullptr);
+        return;
+    }
     t->SetParent(nullptr, true);
     if (inst_) {
         inst_->RestoreObject(t);

@@ -113,6 +113,26 @@ protected:
         Pool_World* holder = Pool_World::Inst();
         return holder ? holder->Pool.get() : nullptr;
     }
+
+    // Despawn of the copy named "given" against the plain steps for its twin "stepped" (a move
+    // to the root keeping the world placement, then the take-back): the same hooks, idle under
+    // the pool at the same local placement, to the bit.
+    static void ExpectGivenBackAsStepped(Transform* given, Transform* stepped) {
+        Heard().clear();
+        ObjectPool::Despawn(given);
+        const std::vector<std::string> heardGiven = Heard();
+        Heard().clear();
+        stepped->SetParent(nullptr, true);
+        EXPECT_TRUE(Pool()->RestoreObject(stepped));
+        std::vector<std::string> heardStepped = Heard();
+        for (std::string& heard : heardStepped) heard.replace(0, std::string("stepped").size(), "given");
+        EXPECT_EQ(heardGiven, heardStepped);
+        EXPECT_EQ(given->parent(), Pool()->transform());
+        EXPECT_FALSE(given->gameObject()->activeSelf());
+        EXPECT_TRUE(SameBits(given->localPosition(), stepped->localPosition()));
+        EXPECT_TRUE(SameBits(given->localRotation(), stepped->localRotation()));
+        EXPECT_TRUE(SameBits(given->localScale(), stepped->localScale()));
+    }
 };
 
 TEST_F(ObjectPoolTest, HolderLoadsItsEntriesAsIdleCopiesUnderThePool) {
@@ -281,20 +301,30 @@ TEST_F(ObjectPoolTest, ACopyGivenBackFromUnderAParentIsIdleAsAfterAMoveToTheRoot
             copy->gameObject()->AddComponent<Watcher>();
             if (c.parentHooks) copy->gameObject()->AddComponent<Measured>();
         }
-        Heard().clear();
-        ObjectPool::Despawn(copies[0]);
-        const std::vector<std::string> given = Heard();
-        Heard().clear();
-        copies[1]->SetParent(nullptr, true);
-        EXPECT_TRUE(pool->RestoreObject(copies[1]));
-        std::vector<std::string> stepped = Heard();
-        for (std::string& heard : stepped) heard.replace(0, std::string("stepped").size(), "given");
-        EXPECT_EQ(given, stepped);
-        EXPECT_EQ(copies[0]->parent(), pool->transform());
-        EXPECT_FALSE(copies[0]->gameObject()->activeSelf());
-        EXPECT_TRUE(SameBits(copies[0]->localPosition(), copies[1]->localPosition()));
-        EXPECT_TRUE(SameBits(copies[0]->localRotation(), copies[1]->localRotation()));
-        EXPECT_TRUE(SameBits(copies[0]->localScale(), copies[1]->localScale()));
+        ExpectGivenBackAsStepped(copies[0], copies[1]);
+    }
+}
+
+// A copy handed out to the scene root goes back without the detach: it must be idle under the
+// pool, with the hooks and local placement the detach and the take-back give, active or not.
+TEST_F(ObjectPoolTest, ACopyGivenBackFromTheSceneRootIsIdleAsAfterTheDetachAndTakeBack) {
+    ObjectPool* pool = Pool();
+    ASSERT_NE(pool, nullptr);
+    for (bool active : {true, false}) {
+        SCOPED_TRACE(active ? "active" : "switched off");
+        Transform* copies[2] = {};
+        for (Transform*& copy : copies) {
+            copy = ObjectPool::Spawn("Shell", {0.3f, -0.0f, 0.0f}, engine::Quaternion::Euler(0.0f, 0.0f, -20.0f),
+                                     {2.0f, -0.5f, 1.0f}, nullptr);
+            ASSERT_NE(copy, nullptr);
+            ASSERT_EQ(copy->parent(), nullptr);
+            copy->gameObject()->SetName(&copy == &copies[0] ? "given" : "stepped");
+            copy->gameObject()->AddComponent<Watcher>();
+            copy->gameObject()->SetActive(active);
+        }
+        ExpectGivenBackAsStepped(copies[0], copies[1]);
+        EXPECT_EQ(pool->Spawn("Shell"), copies[0]) << "idle, given back first";
+        EXPECT_EQ(pool->Spawn("Shell"), copies[1]);
     }
 }
 
