@@ -56,4 +56,10 @@ struct Quaternion {
     bool operator!=(const Quaternion& o) const { return !(*this == o); }
 };
 
+namespace Mathf {
+inline bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
+}  // namespace Mathf
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Three floats: a point, a direction or a scale. Value type.
 // == compares within a distance of 1e-5 (as the phone engines do); use x/y/z for exact tests.
 
+#include "engine/base/Mathf.h"
 #include "engine/base/Vector2.h"
 
 namespace engine {
@@ -64,5 +65,9 @@ struct Vector3 {
 };
 
 inline Vector3 operator*(float s, const Vector3& v) { return v * s; }
+
+namespace Mathf {
+inline bool SameBits(const Vector3& a, const Vector3& b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+}  // namespace Mathf
 
 }  // namespace engine

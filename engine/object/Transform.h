@@ -54,12 +54,16 @@ public:
         MarkWorldDirty();
     }
     const Quaternion& localRotation() const { return localRotation_; }
+    // A turn or a scale to the bits already held changes nothing, so it counts no change: a
+    // pooled copy set up as it was at its last life keeps what was derived from its axes.
     void SetLocalRotation(const Quaternion& value) {
+        if (Mathf::SameBits(value, localRotation_)) return;
         localRotation_ = value;
         MarkLinearDirty();
     }
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& value) {
+        if (Mathf::SameBits(value, localScale_)) return;
         localScale_ = value;
         MarkLinearDirty();
     }

@@ -78,10 +78,6 @@ void BoneFollower::LeaveTwin() {
 
 namespace {
 using Mathf::SameBits;
-bool SameBits(const Vector3& a, const Vector3& b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
-bool SameBits(const Quaternion& a, const Quaternion& b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
-}
 }  // namespace
 
 bool BoneFollower::SameInputs(const Placement& placement, const Skeleton& skeleton) const {

@@ -164,6 +164,55 @@ TEST_F(Placement, CachedWorldValuesFollowEveryChangeUpTheChain) {
     }
 }
 
+// A turn or scale to the bits a transform holds leaves every count, so caches keyed by them
+// keep what they derived; the same value in other bits (a zero's sign) is a change, and the
+// world values read after it are the new bits' own.
+TEST_F(Placement, ATurnOrScaleToTheBitsHeldCountsNoChange) {
+    const float nz = -0.0f;
+    struct BitsCase {
+        const char* name;
+        std::function<void(Transform*)> set;
+        bool changes;
+    };
+    const BitsCase cases[] = {
+        {"the same turn", [](Transform* t) { t->SetLocalRotation(Quaternion::Euler(0, 0, 30)); }, false},
+        {"the same scale", [](Transform* t) { t->SetLocalScale({2, 0, 1}); }, false},
+        {"the same euler angles", [](Transform* t) { t->SetLocalEulerAngles({0, 0, 30}); }, false},
+        {"a scale of -0 for +0", [nz](Transform* t) { t->SetLocalScale({2, nz, 1}); }, true},
+        {"another turn", [](Transform* t) { t->SetLocalRotation(Quaternion::Euler(0, 0, 31)); }, true},
+    };
+    for (const BitsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::ResetForTests();
+        Transform* top = GameObject::Create("Top")->transform();
+        Transform* leaf = GameObject::Create("Leaf")->transform();
+        leaf->SetParent(top, false);
+        top->SetLocalRotation(Quaternion::Euler(0, 0, 30));
+        top->SetLocalScale({2, 0, 1});
+        leaf->SetLocalPosition({1, 1, 0});
+        (void)leaf->TransformVector({1, 1, 1});  // fill the caches
+        const std::uint32_t world[] = {top->worldChanges(), leaf->worldChanges()};
+        const std::uint32_t linear[] = {top->linearChanges(), leaf->linearChanges()};
+        c.set(top);
+        EXPECT_EQ(top->worldChanges() != world[0], c.changes);
+        EXPECT_EQ(leaf->worldChanges() != world[1], c.changes);
+        EXPECT_EQ(top->linearChanges() != linear[0], c.changes);
+        EXPECT_EQ(leaf->linearChanges() != linear[1], c.changes);
+        // a chain set straight to the values now held reads the same bits
+        Transform* twinTop = GameObject::Create("TwinTop")->transform();
+        Transform* twinLeaf = GameObject::Create("TwinLeaf")->transform();
+        twinLeaf->SetParent(twinTop, false);
+        twinTop->SetLocalRotation(top->localRotation());
+        twinTop->SetLocalScale(top->localScale());
+        twinLeaf->SetLocalPosition(leaf->localPosition());
+        for (const Vector3& v : {Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)}) {
+            EXPECT_TRUE(Mathf::SameBits(leaf->TransformVector(v), twinLeaf->TransformVector(v)));
+        }
+        EXPECT_TRUE(Mathf::SameBits(leaf->position(), twinLeaf->position()));
+        EXPECT_TRUE(Mathf::SameBits(leaf->rotation(), twinLeaf->rotation()));
+    }
+}
+
 // A transform with no turn of its own takes its axes straight from its scale: they must be
 // the rotation's products to the bit (zeros of either sign, huge and tiny scales), and a scale
 // that is not finite must spread NaN as the products do.
