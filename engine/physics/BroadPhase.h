@@ -30,6 +30,8 @@
 
 #include <box2d/b2_collision.h>
 
+#include "engine/base/Lanes.h"
+
 namespace engine {
 
 class BroadPhase {
@@ -120,8 +122,6 @@ private:
     static bool CellCorners(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
         // the four corners' coordinates in cells side by side, each floored: inside the grid's
         // range the conversion to int and back is exact
-        using Float4 = float __attribute__((vector_size(16)));
-        using Int4 = int __attribute__((vector_size(16)));
         const Float4 s = Float4{box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y} * kCellsPerUnit;
         // floor(s) >= -kFarthestCell and floor(s) <= kFarthestCell; written so that a NaN fails
         constexpr float kAbove = kFarthestCell + 1.0f;

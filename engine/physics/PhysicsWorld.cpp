@@ -215,16 +215,15 @@ void PhysicsWorld::Reshape(Collider* collider) {
 
 void PhysicsWorld::Refilter(Collider* collider, bool same) {
     std::uint32_t bit = 0, meets = 0, listens = 0;
-    bool changed;
     if (same) {
         // the same receivers, layer and matrix: only the layers the receivers listen to may have changed
         listens = ListenedLayers(*collider);
         if (listens == collider->filterListens_) return;
-        changed = Settle(collider, collider->filterLayer_, listens, bit, meets);
-    } else {
-        changed = NewFilter(collider, bit, meets, listens);
+        Settle(collider, collider->filterLayer_, listens, bit, meets);
+    } else if (!NewFilter(collider, bit, meets, listens)) {
+        return;
     }
-    if (changed) grid_.SetFilter(collider->proxy_, bit, meets, listens);
+    grid_.SetFilter(collider->proxy_, bit, meets, listens);
 }
 
 bool PhysicsWorld::NewFilter(Collider* collider, std::uint32_t& bit, std::uint32_t& meets, std::uint32_t& listens) {
@@ -246,21 +245,22 @@ bool PhysicsWorld::NewFilter(Collider* collider, std::uint32_t& bit, std::uint32
         collider->gathered_ = true;
     }
     listens = ListenedLayers(*collider);
-    return Settle(collider, owner.layer(), listens, bit, meets);
-}
-
-bool PhysicsWorld::Settle(Collider* collider, int layer, std::uint32_t listens, std::uint32_t& bit, std::uint32_t& meets) {
+    const int layer = owner.layer();
     if (collider->filtered_ && collider->filterLayer_ == layer && collider->filterListens_ == listens &&
         collider->filterMatrix_ == matrixChanges_) {
         return false;
     }
+    Settle(collider, layer, listens, bit, meets);
+    return true;
+}
+
+void PhysicsWorld::Settle(Collider* collider, int layer, std::uint32_t listens, std::uint32_t& bit, std::uint32_t& meets) {
     bit = LayerBit(layer);
     meets = bit ? collides_[layer] : 0u;
     collider->filterLayer_ = layer;
     collider->filterListens_ = listens;
     collider->filterMatrix_ = matrixChanges_;
     collider->filtered_ = true;
-    return true;
 }
 
 std::uint32_t PhysicsWorld::ListenedLayers(const Collider& collider) {

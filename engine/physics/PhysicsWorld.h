@@ -72,8 +72,8 @@ private:
     void Refilter(Collider* collider, bool same);
     // the filter it should have now, kept on the collider; false when it has it already
     bool NewFilter(Collider* collider, std::uint32_t& bit, std::uint32_t& meets, std::uint32_t& listens);
-    // the filter of its layer and receivers' layers, kept on the collider; false when it has it already
-    bool Settle(Collider* collider, int layer, std::uint32_t listens, std::uint32_t& bit, std::uint32_t& meets);
+    // the filter of its layer and receivers' layers, kept on the collider
+    void Settle(Collider* collider, int layer, std::uint32_t listens, std::uint32_t& bit, std::uint32_t& meets);
     // the layers its gathered receivers listen to now
     static std::uint32_t ListenedLayers(const Collider& collider);
     void FindOverlaps();

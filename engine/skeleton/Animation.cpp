@@ -9,6 +9,7 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/base/Lanes.h"
 #include "engine/base/Mathf.h"
 #include "engine/skeleton/Skeleton.h"
 
@@ -29,9 +30,6 @@ struct BezierSteps {
 };
 
 namespace {
-
-// four floats worked on lane by lane, each lane as a float alone
-using Float4 = float __attribute__((vector_size(16)));
 
 // a cubic Bezier coordinate from 0 to 1 with control values p1 and p2, at parameter u (one
 // float or four lanes of them)
