@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RecentByBits.h"
 #include "engine/base/Mathf.h"
 #include "engine/base/Quaternion.h"
 
@@ -74,7 +75,12 @@ float TurnToward(const Vector3& a, const Vector3& b, float maxDegrees) {
 Vector3 TurnZ(const Vector3& v, float degrees) {
     auto keeps = [](float part) { return std::isfinite(part) && !(part == 0.0f && std::signbit(part)); };
     const bool kept = engine::Mathf::SameBits(degrees, 0.0f) && keeps(v.x) && keeps(v.y) && keeps(v.z);
-    return kept ? v : engine::Quaternion::Euler(0.0f, 0.0f, degrees) * v;
+    if (kept) return v;
+    // A homing shot turns by its row's limit one way or the other on most of its steps: the
+    // rotations of the last few angles are kept.
+    static RecentByBits<float, engine::Quaternion, 4> turns;
+    const engine::Quaternion* turn = turns.Find(degrees);
+    return (turn ? *turn : turns.Add(degrees, engine::Quaternion::Euler(0.0f, 0.0f, degrees))) * v;
 }
 
 float ContAngle(const Vector3& fwd, const Vector3& targetDir) {

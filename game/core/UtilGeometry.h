@@ -1,8 +1,9 @@
 #pragma once
 // Vector, angle, curve, area and transform arithmetic of the battle world (the x-y plane,
 // z for depth only). Angles in degrees; a positive rotation about z turns counter-clockwise.
-// Static and stateless; main thread for the transform setters. The transform setters take
-// a scene object (or a transform where named) and do nothing for null.
+// Static and stateless but for the few rotations TurnZ keeps; main thread for the transform
+// setters. The transform setters take a scene object (or a transform where named) and do
+// nothing for null.
 
 #include <array>
 #include <span>
@@ -28,7 +29,8 @@ float GetAngle(const engine::Vector3& a, const engine::Vector3& b);
 // the way back to an angle once the turn is surely wider than maxDegrees).
 float TurnToward(const engine::Vector3& a, const engine::Vector3& b, float maxDegrees);
 // v turned by degrees about z: Quaternion::Euler(0, 0, degrees) * v, to the bit (a turn by +0
-// returns a finite v without -0 parts as it is, without the rotation).
+// returns a finite v without -0 parts as it is, without the rotation; the rotations of the
+// last few angles are kept, so a turn by one of them builds none).
 engine::Vector3 TurnZ(const engine::Vector3& v, float degrees);
 // The unsigned angle (0..180), turned into 360 minus it when fwd x targetDir points against
 // (0, 1, 0); a value above 359.9999 comes back less 360.

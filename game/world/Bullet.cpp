@@ -25,7 +25,11 @@ constexpr float kTiny = 0.00001f;
 // a guided shot without a target looks for one this often
 constexpr float kFindInterval = 0.1f;
 
-Vector3 Unit(const Vector3& v) { return v.magnitude() < kTiny ? Vector3::zero() : v.normalized(); }
+// v.magnitude() < kTiny ? zero : v.normalized(), with the one length normalized would take again
+Vector3 Unit(const Vector3& v) {
+    const float length = v.magnitude();
+    return length > kTiny ? v / length : Vector3::zero();
+}
 
 // the enemies a guided shot may turn to, found in turn by every shot
 std::vector<BaseChar*>& Found() {

@@ -1,7 +1,6 @@
 #include "world/Projectile.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -10,6 +9,7 @@
 
 #include "characters/BaseChar.h"
 #include "core/ProjectLayers.h"
+#include "core/RecentByBits.h"
 #include "core/UtilGeometry.h"
 #include "data/COMMON_INFO.h"
 #include "data/DataManager.h"
@@ -118,30 +118,7 @@ const RowNames& NamesOf(const ProjectileInfo& row) {
 // rotation is a function of those bits alone, so a shot set up to a direction one of these
 // shots took (the shots of a pattern mostly leave the same few ways) takes it without the
 // angle and its quaternion. Bits, not values: a direction of -0 turns the other way round.
-class LookMemo {
-public:
-    const engine::Quaternion* Find(const Vector3& dir) const {
-        for (int i = 0; i < count_; ++i) {
-            if (std::memcmp(&entries_[i].dir, &dir, sizeof dir) == 0) return &entries_[i].rotation;
-        }
-        return nullptr;
-    }
-    void Add(const Vector3& dir, const engine::Quaternion& rotation) {
-        entries_[next_] = {dir, rotation};
-        next_ = (next_ + 1) % kSize;
-        count_ = std::max(count_, next_ == 0 ? kSize : next_);
-    }
-
-private:
-    static constexpr int kSize = 4;
-    struct Entry {
-        Vector3 dir;
-        engine::Quaternion rotation;
-    };
-    std::array<Entry, kSize> entries_{};
-    int count_ = 0;
-    int next_ = 0;
-};
+using LookMemo = RecentByBits<Vector3, engine::Quaternion, 4>;
 
 LookMemo& Looks() {
     static LookMemo looks;
