@@ -293,13 +293,9 @@ engine::Transform* ObjectPool::Spawn(std::string_view name, engine::Transform* p
 
 engine::Transform* ObjectPool::SpawnPlaced(std::string_view name, const engine::Vector3& pos,
                                            engine::Transform* parent, bool isWorldPos) {
+    if (!isWorldPos) return Spawn(name, pos, engine::Quaternion::identity(), engine::Vector3::one(), parent);
     engine::Transform* t = Spawn(name, parent);
-    if (!t) return nullptr;
-    if (isWorldPos) {
-        t->SetPosition(pos);
-    } else {
-        t->SetLocalPosition(pos);
-    }
+    if (t) t->SetPosition(pos);
     return t;
 }
 

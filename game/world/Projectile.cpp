@@ -228,7 +228,12 @@ void Projectile::ResetData() {
 
 void Projectile::Init(BaseChar* owner, const Vector3& pos, const Vector3& dir, int damage, float control,
                       const WeaponInfo* weaponData, const FireInfo* fireData, BaseObject* target) {
-    ResetData();
+    if (resetByRemove_) {
+        BaseObject::Init();
+    } else {
+        ResetData();
+    }
+    resetByRemove_ = false;
     owner_ = owner;
     SetPos(pos);
     Dir = dir;
@@ -442,6 +447,7 @@ void Projectile::Remove() {
     ResetData();
     RemoveObj();
     BaseObject::Remove();
+    resetByRemove_ = true;
 }
 
 // The visual stays under the shot, parked (inactive, at a new life): the shot's next life

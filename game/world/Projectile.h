@@ -208,6 +208,9 @@ private:
     // another shot) and its pool template
     engine::PoolRef<engine::Transform> parked_;
     std::string visualName_;
+    // Remove reset the shot and nothing sets it up again until its next Init: that Init
+    // only marks it live again
+    bool resetByRemove_ = false;
     // DamagedOjbs: the victims, by handle
     std::vector<Victim> damaged_;
 

@@ -362,6 +362,68 @@ TEST_F(ProjectileTest, TheAreaTheHeightAndMissingRowsBoundAShot) {
     EXPECT_TRUE(Gone(orphan));
 }
 
+// Remove resets a shot, so its next set-up only marks it live again; a shot given back any
+// other way is reset at its next set-up. Either way it comes back as it first came out.
+TEST_F(ProjectileTest, AShotComesBackFromThePoolAsItFirstCameOutWhicheverWayItWentBack) {
+    const FireInfo* fire = FIRE_INFO::Get("F_GUIDED").front();
+    const auto create = [&] {
+        return Bullet::Create(shooter_, {0.5f, 0.25f, 0.0f}, {0, 1, 0}, 100, 0.0f, WEAPON_INFO::Get("gun"), fire, nullptr);
+    };
+    // to the bit
+    struct State {
+        bool removed, removing, damaged, targeted;
+        int damage, addOrder;
+        float speed, control, accel, height, findTime, findRange;
+        Vector3 dir, from, groundDir, groundFrom, groundTo, position;
+        engine::Quaternion rotation;
+
+        bool operator==(const State& o) const {
+            using engine::Mathf::SameBits;
+            return removed == o.removed && removing == o.removing && damaged == o.damaged && targeted == o.targeted &&
+                   damage == o.damage && addOrder == o.addOrder && SameBits(speed, o.speed) &&
+                   SameBits(control, o.control) && SameBits(accel, o.accel) && SameBits(height, o.height) &&
+                   SameBits(findTime, o.findTime) && SameBits(findRange, o.findRange) && SameBits(dir, o.dir) &&
+                   SameBits(from, o.from) && SameBits(groundDir, o.groundDir) && SameBits(groundFrom, o.groundFrom) &&
+                   SameBits(groundTo, o.groundTo) && SameBits(position, o.position) && SameBits(rotation, o.rotation);
+        }
+    };
+    const auto stateOf = [&](const Bullet* b) {
+        return State{b->Removed, b->Removing, b->IsDamaged(shooter_), b->Target() != nullptr, b->Damage, b->AddOrder,
+                     b->Speed, b->Control, b->Accel, b->GroundHeight, b->FindTime, b->FindRange, b->Dir, b->From,
+                     b->GroundDir, b->GroundFrom, b->GroundTo, b->Trans->position(), b->Trans->localRotation()};
+    };
+    Bullet* b = create();
+    ASSERT_NE(b, nullptr);
+    const State first = stateOf(b);
+
+    const struct {
+        const char* way;
+        void (*giveBack)(Bullet*);
+    } ways[] = {{"removed", [](Bullet* shot) { shot->Remove(); }},
+                {"despawned", [](Bullet* shot) { ObjectPool::Despawn(shot->Trans); }},
+                {"removed again", [](Bullet* shot) { shot->Remove(); }}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        b->Play(true);
+        Steps(3);
+        b->SetHeight(0.75f);
+        b->SetTarget(shooter_);
+        b->AddDamaged(shooter_);
+        b->AddOrder = 7;
+        b->Accel = 2.0f;
+        b->FindTime = 9.0f;
+        w.giveBack(b);
+        Bullet* again = create();
+        ASSERT_EQ(again, b) << "the shot idle longest comes back";
+        const State now = stateOf(again);
+        EXPECT_TRUE(now == first);
+        EXPECT_FALSE(now.damaged);
+        EXPECT_EQ(now.addOrder, 0);
+        EXPECT_EQ(now.height, 0.0f);
+    }
+    b->Remove();
+}
+
 // A shot gone keeps its visual parked under it; the shot's next life takes it again when its
 // row shows the same picture, placed and switched as a spawned one, and gives it back to the
 // pool for another picture.
