@@ -96,17 +96,11 @@ void PhysicsWorld::Add(Collider* collider) {
     assert(collider->proxy_ < 0);
     // A new serial at every entry: contacts of one step and sorted query results go in the
     // order the colliders last entered the world, so it makes no difference which pooled
-    // copy carries a collider. The entry under its old serial is moved, not made anew, so a
-    // steady flow of entries allocates nothing. Contacts still listed for this step under
-    // the old serial reach nobody: they were the collider's last time in the world.
+    // copy carries a collider. Contacts still listed for this step under the old serial reach
+    // nobody: they were the collider's last time in the world.
     const int serial = nextSerial_++;
-    auto entry = collider->serial_ >= 0 ? bySerial_.extract(collider->serial_) : decltype(bySerial_)::node_type();
-    if (entry) {
-        entry.key() = serial;
-        bySerial_.insert(std::move(entry));
-    } else {
-        bySerial_.emplace(serial, collider);
-    }
+    if (collider->serial_ >= 0) bySerial_.Erase(collider->serial_);
+    bySerial_.Insert(serial, collider);
     collider->serial_ = serial;
     if (!collider->shape_) collider->shape_ = std::make_unique<ColliderShape>();
     collider->placed_ = false;
@@ -155,8 +149,7 @@ void PhysicsWorld::Remove(Collider* collider, bool reportExits) {
 
 void PhysicsWorld::Unlink(PairKey key) {
     for (int serial : {Low(key), High(key)}) {
-        auto it = bySerial_.find(serial);
-        if (it != bySerial_.end()) --it->second->contacts_;
+        if (Collider* collider = bySerial_.Find(serial)) --collider->contacts_;
     }
 }
 
@@ -164,7 +157,7 @@ void PhysicsWorld::Forget(Collider* collider) {
     // Still in the world only when its object dies without its hooks (the registry torn down
     // at exit): nothing around it may be called any more.
     Remove(collider, false);
-    if (collider->serial_ >= 0) bySerial_.erase(collider->serial_);
+    if (collider->serial_ >= 0) bySerial_.Erase(collider->serial_);
 }
 
 // the step
@@ -336,18 +329,16 @@ void PhysicsWorld::Step() {
 }
 
 Collider* PhysicsWorld::InWorld(int serial) const {
-    auto it = bySerial_.find(serial);
-    return it != bySerial_.end() && it->second->proxy_ >= 0 ? it->second : nullptr;
+    Collider* collider = bySerial_.Find(serial);
+    return collider && collider->proxy_ >= 0 ? collider : nullptr;
 }
 
 bool PhysicsWorld::InContact(PairKey key) const { return std::binary_search(contacts_.begin(), contacts_.end(), key); }
 
 void PhysicsWorld::Report(PairKey key, Contact kind, bool onlyWhileInContact) {
-    auto low = bySerial_.find(Low(key));
-    auto high = bySerial_.find(High(key));
-    if (low == bySerial_.end() || high == bySerial_.end()) return;
-    Collider* a = low->second;
-    Collider* b = high->second;
+    Collider* a = bySerial_.Find(Low(key));
+    Collider* b = bySerial_.Find(High(key));
+    if (!a || !b) return;
     if (onlyWhileInContact && !InContact(key)) return;
     Notify(a, b, kind);
     if (onlyWhileInContact && !InContact(key)) return;

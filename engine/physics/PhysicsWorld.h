@@ -7,7 +7,6 @@
 // OnEnable and leave on OnDisable; the world only remembers them by serial until they die.
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <box2d/b2_collision.h>
@@ -15,6 +14,7 @@
 
 #include "engine/physics/BroadPhase.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/SerialTable.h"
 
 namespace engine {
 
@@ -94,7 +94,7 @@ private:
     // membership
     BroadPhase grid_;
     std::vector<Collider*> colliders_;
-    std::unordered_map<int, Collider*> bySerial_;
+    SerialTable bySerial_;
     int nextSerial_ = 0;
 
     // contacts: sorted pair keys of the contacts entered and not yet exited
