@@ -106,7 +106,8 @@ void Bullet::UpdateMove(float elapsed, float duration) {
     }
 }
 
-void Bullet::MoveStraight() {
+// Inline in the move's dispatch: nine in ten shots fly straight.
+[[gnu::always_inline]] inline void Bullet::MoveStraight() {
     Trans->Translate(Dir * (StepLength() * MovePower()), true);
     if (ProjectileData()->Rotate != 0.0f) UpdatRotate();
     UpdateMoveShadow();

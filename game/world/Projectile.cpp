@@ -396,7 +396,8 @@ void Projectile::FixedUpdate() {
     StepFlight();
 }
 
-void Projectile::StepFlight() {
+// Inline in the physics step's hook and in Play: every flying shot takes one a step.
+[[gnu::always_inline]] inline void Projectile::StepFlight() {
     const float duration = projectileData_->Duration;
     if (elapsed_ > duration) {
         EndMove();
