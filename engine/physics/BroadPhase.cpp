@@ -26,12 +26,29 @@ int BroadPhase::Add(void* user, const b2AABB& box, std::uint32_t layerBit, std::
         entries_.emplace_back();
     }
     Entry& e = entries_[static_cast<std::size_t>(id)];
+    const int layer = layerBit != 0 ? __builtin_ctz(layerBit) : kNoLayer;
+    if (listens == 0) {
+        // Never filed (a shot entering): only its place on the quiet list and the search's copy,
+        // the fields a filed entry keeps being set when it comes to listen.
+        e.box = box;
+        e.layerBit = layerBit;
+        e.layer = layer;
+        e.meets = meets;
+        e.listens = 0;
+        e.user = user;
+        e.big = false;
+        e.live = true;
+        e.slot = quiet_.size();
+        quiet_.push_back(id);
+        quietData_.push_back(Quiet{box, layerBit, layer, meets, user});
+        return id;
+    }
     e = Entry{};
     e.user = user;
     e.box = box;
     e.live = true;
     e.layerBit = layerBit;
-    e.layer = layerBit != 0 ? __builtin_ctz(layerBit) : kNoLayer;
+    e.layer = layer;
     e.meets = meets;
     e.listens = listens;
     Enlist(id);

@@ -219,7 +219,9 @@ void PhysicsWorld::Refilter(Collider* collider, bool same) {
     grid_.SetFilter(collider->proxy_, bit, meets, listens);
 }
 
-bool PhysicsWorld::NewFilter(Collider* collider, std::uint32_t& bit, std::uint32_t& meets, std::uint32_t& listens) {
+// Inline in Add: a collider entering again has its receivers gathered already.
+[[gnu::always_inline]] inline bool PhysicsWorld::NewFilter(Collider* collider, std::uint32_t& bit, std::uint32_t& meets,
+                                                         std::uint32_t& listens) {
     // The matrix row of its layer now, and the layers its object's receivers listen to now:
     // a receiver's layers may follow its state, so they are asked at every step. The
     // receivers themselves are gathered again only when the object's components change (a
