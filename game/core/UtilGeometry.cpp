@@ -37,6 +37,24 @@ float WrapDegrees(float degrees) {
 // between 1 and 179 degrees GetAngle's later steps move that angle by less than 1e-4 degrees.
 constexpr float kSureWider = 0.01f;
 
+// The cosines between which the angle TurnToward reads from a cosine, acos(cosine) x Rad2Deg,
+// is surely at least max(1, maxDegrees + kSureWider) and at most 179 degrees: the bounds of
+// that range pulled in by 1e-3 degrees, far more than the float acos and product can stray
+// (below 1e-5 degrees there). None for a range that is empty or not a number.
+struct SureCosines {
+    double wider = -2.0;  // at most this: surely wide enough
+    double within = 2.0;  // at least this: surely 179 degrees or less
+};
+
+SureCosines SureCosinesOf(float maxDegrees) {
+    constexpr double kMargin = 1e-3;
+    constexpr double kRadians = 3.14159265358979323846 / 180.0;
+    const double from = std::max(1.0, static_cast<double>(maxDegrees + kSureWider)) + kMargin;
+    const double to = 179.0 - kMargin;
+    if (!(from <= to)) return {};
+    return {std::cos(from * kRadians), std::cos(to * kRadians)};
+}
+
 }  // namespace
 
 // GetAngle for x-y vectors, step by step. FromToRotation works on u and v, the unit vectors;
@@ -56,9 +74,16 @@ float TurnToward(const Vector3& a, const Vector3& b, float maxDegrees) {
     const float axis = std::sqrt(cz * cz);
     // the half turn, a rotation about an axis too short to normalize, and NaNs: as GetAngle
     if (!(cz * cz >= 1e-12f) || !(axis > 1e-5f) || !(cosine >= -1.0f)) return TurnOf(GetAngle(a, b), maxDegrees);
+    // The angle's sign is cz's (w and the sine of the half angle are above 0 here), and when
+    // it is surely wider than maxDegrees the turn is maxDegrees with that sign (as TurnOf
+    // gives it). A homing shot far off its course turns so on every step: its cosine alone
+    // shows the angle wide enough, without the acos, for the few limits seen lately.
+    static RecentByBits<float, SureCosines, 2> sure;
+    const SureCosines* bounds = sure.Find(maxDegrees);
+    if (bounds == nullptr) bounds = &sure.Add(maxDegrees, SureCosinesOf(maxDegrees));
+    const double c = static_cast<double>(cosine);
+    if (c <= bounds->wider && c >= bounds->within) return cz > 0.0f ? maxDegrees : -maxDegrees;
     const float degrees = std::acos(cosine) * engine::Mathf::Rad2Deg;
-    // The angle's sign is cz's (w and the sine of the half angle are above 0 here), and it
-    // is surely wider than maxDegrees: the turn is maxDegrees, with that sign.
     if (degrees >= 1.0f && degrees <= 179.0f && degrees >= maxDegrees + kSureWider) {
         return TurnOf(cz > 0.0f ? degrees : -degrees, maxDegrees);
     }
