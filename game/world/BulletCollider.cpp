@@ -25,8 +25,9 @@ void BulletCollider::Init(EventDamageDelegate eventDamage, BaseObject* owner) {
     Owner = owner;
 }
 
-BaseChar* BulletCollider::OwnerChar() const {
-    BaseObject* owner = Owner.get();
+BaseChar* BulletCollider::OwnerChar() const { return CharOf(Owner.get()); }
+
+BaseChar* BulletCollider::CharOf(BaseObject* owner) const {
     if (owner == nullptr) return nullptr;
     if (castFor_.get() != owner) {
         castFor_ = owner;
@@ -93,7 +94,7 @@ bool BulletCollider::OnEnter(Projectile* p) {
 bool BulletCollider::Enter(Projectile* p, BaseObject* self) {
     if (p->IsDamaged(self)) return false;
     if (!self->CompareTag("char") && !self->CompareTag("main") && !self->CompareTag("barrier")) return false;
-    const std::optional<Result> r = OnDamage(p, OwnerChar());
+    const std::optional<Result> r = OnDamage(p, CharOf(self));
     if (!r) return false;
     Damage(p, r->Damage, r->Crit);
     return true;

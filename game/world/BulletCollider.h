@@ -98,6 +98,8 @@ public:
 private:
     // OnEnter past its checks of the shot's side against self, the owner
     bool Enter(Projectile* p, BaseObject* self);
+    // OwnerChar of the owner already looked up
+    BaseChar* CharOf(BaseObject* owner) const;
 
     // the owner last looked up as a battle character, so a contact casts once per owner
     mutable engine::PoolRef<BaseObject> castFor_;

@@ -354,18 +354,20 @@ Projectile* Projectile::SetHeight(float height) {
 
 void Projectile::Play(bool sorting) {
     if (Removed || projectileData_ == nullptr) return;
-    UpdateSorting(sorting);
+    // where the shot stands until its first step (nothing before it moves the shot)
+    const Vector3 at = Trans->position();
+    UpdateSorting(sorting, GroundAt(at));
     if (IsMelee()) {
         life_ = Life::Melee;
         started_ = engine::Time::time();
-        SetSortingOrder(GameUtil::CalSortingOrder(GroundPos()));
+        SetSortingOrder(GameUtil::CalSortingOrder(GroundAt(at)));
     } else {
         life_ = Life::Flight;
         elapsed_ = 0.0f;
         last_ = engine::Time::time();
         playedAtStep_ = engine::Time::inFixedTimeStep() ? engine::Time::fixedTime() : -1.0;
-        From = Trans->position();
-        GroundFrom = GroundPos();
+        From = at;
+        GroundFrom = GroundAt(at);
         GroundDir = Dir;
         GroundTo = GroundFrom + Dir * (Speed * projectileData_->Duration);
     }
@@ -378,11 +380,13 @@ void Projectile::Play(bool sorting) {
     if (life_ == Life::Flight) StepFlight();
 }
 
-void Projectile::UpdateSorting(bool sorting) {
+void Projectile::UpdateSorting(bool sorting, const Vector3& ground) {
     if (sorting) {
         if (const BaseChar* owner = Owner()) AddOrder = engine::Mathf::RoundToInt(owner->Height() * 1000.0f);
     }
-    SetSorting(SortingLayerUtil::OBJECT_ID(), GameUtil::CalSortingOrder(GroundPos()));
+    // SetSorting's two setters, the shot's own
+    SetSortingLayer(SortingLayerUtil::OBJECT_ID());
+    SetSortingOrder(GameUtil::CalSortingOrder(ground));
 }
 
 void Projectile::FixedUpdate() {
@@ -563,7 +567,7 @@ Vector3 Projectile::GetKnockbackDir(BaseObject* hitTarget) const {
 }
 
 bool Projectile::IsDamaged(const BaseObject* obj) const {
-    if (obj == nullptr) return false;
+    if (obj == nullptr || damaged_.empty()) return false;
     const float now = engine::Time::time();
     for (const Victim& victim : damaged_) {
         if (victim.obj == obj && now < victim.until) return true;

@@ -183,7 +183,8 @@ private:
     // the visual of the picture: the parked one when it shows it, else one from the pool
     engine::Transform* TakeVisual(const std::string& name);
     void PlaceOnSideLayer();
-    void UpdateSorting(bool sorting);
+    // the sorting of a shot whose ground point is ground
+    void UpdateSorting(bool sorting, const engine::Vector3& ground);
     void UpdateAccel(float elapsed);
     void StepFlight();
     void UpdateFire();
