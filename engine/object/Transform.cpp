@@ -129,8 +129,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     ObjectRegistry::Get().OnParentChanged(gameObject());
 }
 
-void Transform::SetPosition(const Vector3& value) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(value) : value);
+void Transform::SetPositionUnderParent(const Vector3& value) { SetLocalPosition(parent_->InverseTransformPoint(value)); }
+
+Vector3 Transform::DirtyPosition() const {
+    if (!linearDirty_) return RefreshTranslation();
+    return parent_ ? parent_->World().Apply(localPosition_) : localPosition_;
 }
 
 void Transform::SetRotation(const Quaternion& value) {
@@ -191,10 +194,9 @@ Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
     return Quaternion::Inverse(rotation()) * world;
 }
 
-void Transform::Translate(const Vector3& delta, bool inWorldSpace) {
+void Transform::TranslateFrom(const Vector3& delta, bool inWorldSpace) {
     if (inWorldSpace) {
-        // a root's world position is its local one, fresh or not
-        SetPosition((parent_ ? position() : localPosition_) + delta);
+        SetPosition(position() + delta);
     } else {
         SetPosition(position() + TransformDirection(delta));
     }

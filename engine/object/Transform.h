@@ -74,12 +74,22 @@ public:
     // The position alone needs none of the world axes: while they wait for a refresh it is
     // composed from the parent's placement as the refresh composes it, to the bit. When only
     // translations changed up the chain, the refresh is that composition alone, so it is done.
+    // Inline where it is fresh, as after a move of its root (see FollowFreshParent).
     Vector3 position() const {
-        if (!worldDirty_) return world_.translation;
-        if (!linearDirty_) return RefreshTranslation();
-        return parent_ ? parent_->World().Apply(localPosition_) : localPosition_;
+        if (!worldDirty_) {
+            followed_ = false;
+            return world_.translation;
+        }
+        return DirtyPosition();
     }
-    void SetPosition(const Vector3& value);
+    // inline for a root, whose local position it is
+    void SetPosition(const Vector3& value) {
+        if (!parent_) {
+            SetLocalPosition(value);
+            return;
+        }
+        SetPositionUnderParent(value);
+    }
     Quaternion rotation() const { return World().rotation; }
     void SetRotation(const Quaternion& value);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
@@ -99,7 +109,14 @@ public:
     Vector3 InverseTransformDirection(const Vector3& world) const;
 
     // movement
-    void Translate(const Vector3& delta, bool inWorldSpace = false);
+    // A root's move in world space is inline: its world position is its local one, fresh or not.
+    void Translate(const Vector3& delta, bool inWorldSpace = false) {
+        if (inWorldSpace && !parent_) {
+            SetLocalPosition(localPosition_ + delta);
+            return;
+        }
+        TranslateFrom(delta, inWorldSpace);
+    }
     void Rotate(const Vector3& eulerDegrees, bool inWorldSpace = false);
 
     // Counts the changes of the world placement (this transform's own or an ancestor's). A
@@ -147,7 +164,21 @@ private:
     void MoveFreshRoot() {
         world_.translation = localPosition_;
         ++worldChanges_;
-        for (Transform* child : children_) child->MarkWorldDirty();
+        for (Transform* child : children_) child->FollowFreshParent(world_);
+    }
+    // The move of a parent whose world values stay fresh. A fresh leaf read since its last such
+    // move (a moving object's collider, read at every step) takes its new translation at once,
+    // composed over its kept axes as its refresh would compose it, so the next read is a load;
+    // one not read since waits for its refresh, as any transform below a move does.
+    void FollowFreshParent(const WorldPlacement& up) {
+        if (worldDirty_) return;
+        if (children_.empty() && !followed_) {
+            world_.translation = up.Apply(localPosition_);
+            ++worldChanges_;
+            followed_ = true;
+            return;
+        }
+        MarkWorldDirty();
     }
     // a turn, a scale or a new parent: every world value below waits for its refresh
     void MarkLinearDirty() {
@@ -165,6 +196,7 @@ private:
     // so: no reader has seen it since
     void MarkOwnDirty(bool linear) {
         worldDirty_ = true;
+        followed_ = false;
         ++worldChanges_;
         if (linear) {
             linearDirty_ = true;
@@ -176,6 +208,9 @@ private:
         return world_;
     }
     void RefreshWorld() const;
+    Vector3 DirtyPosition() const;
+    void SetPositionUnderParent(const Vector3& value);
+    void TranslateFrom(const Vector3& delta, bool inWorldSpace);
     // The refresh when only translations changed here and up the chain (a turn or scale marks
     // the subtree below it): the kept axes are what the full composition gives, and the
     // translation is composed as there.
@@ -189,6 +224,8 @@ private:
     Vector3 localPosition_;
     mutable bool worldDirty_ = true;   // the world values wait for a refresh
     mutable bool linearDirty_ = true;  // so do the world axes, rotation and scale (only while worldDirty_)
+    // the fresh world translation was handed over by the parent's move and not read since
+    mutable bool followed_ = false;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     std::uint32_t worldChanges_ = 0;

@@ -394,6 +394,94 @@ TEST_F(Placement, AMoveOfAFreshRootIsTheFullRefreshsToTheBit) {
     }
 }
 
+// A fresh root's move hands its fresh leaves their translations at once: every world value of
+// every child, read at once, later or never, must be what children waiting for their full
+// refresh give, to the bit; each move counts a change of every child it moved, not of its axes.
+TEST_F(Placement, ChildrenOfAMovedFreshRootAreTheFullRefreshsToTheBit) {
+    const Vector3 turns[] = {{0, 0, 0}, {0, 0, 180}, {10, 20, -70}};
+    const Vector3 scales[] = {{1, 1, 1}, {-1, 1, 1}, {0, 1, -0.0f}, {INFINITY, 1, 1}};
+    const Vector3 places[] = {{0.0f, -0.0f, 0.0f}, {-0.0f, -0.0f, -0.0f}, {1.5f, -2.25f, 0.0f},
+                              {-1e-40f, 3e38f, -0.0f}, {INFINITY, 1.0f, -0.0f}, {NAN, -INFINITY, 0.0f}};
+    // the children's local places and turns, and how often each is read (0: only at the end)
+    struct ChildCase {
+        Vector3 place;
+        Vector3 turn;
+        std::size_t readEvery;
+    };
+    const ChildCase children[] = {
+        {{0.0f, 0.0f, 0.0f}, {0, 0, 0}, 1},     {{-0.0f, -0.0f, -0.0f}, {0, 0, 0}, 1},
+        {{0.5f, -0.0f, 2.0f}, {0, 0, 33}, 1},    {{0.0f, 0.0f, 0.0f}, {0, 0, 0}, 1},
+        {{-3.0f, 1e-40f, 0.0f}, {0, 0, 90}, 0}, {{0.25f, 0.0f, 0.0f}, {0, 0, 0}, 2},
+        {{0.0f, -1.0f, 0.0f}, {0, 0, 0}, 3},
+    };
+    constexpr std::size_t kChildren = std::size(children);
+    for (const Vector3& turn : turns) {
+        for (const Vector3& scale : scales) {
+            // the same family twice: the fresh one's root moves while fresh, the full one's waits
+            // for its full refresh at every move; the fourth child has a child of its own, read
+            // after every move
+            struct Family {
+                Transform* root;
+                Transform* child[kChildren];
+                Transform* grandchild;
+            } fresh{}, full{};
+            for (Family* f : {&fresh, &full}) {
+                f->root = GameObject::Create("Root")->transform();
+                f->root->SetLocalEulerAngles(turn);
+                f->root->SetLocalScale(scale);
+                for (std::size_t c = 0; c < kChildren; ++c) {
+                    f->child[c] = GameObject::Create("Child")->transform();
+                    f->child[c]->SetParent(f->root, false);
+                    f->child[c]->SetLocalPosition(children[c].place);
+                    f->child[c]->SetLocalEulerAngles(children[c].turn);
+                }
+                f->grandchild = GameObject::Create("Grandchild")->transform();
+                f->grandchild->SetParent(f->child[3], false);
+                f->grandchild->SetLocalPosition({1.0f, -0.0f, 0.0f});
+                for (Transform* t : f->child) (void)t->rotation();
+                (void)f->grandchild->rotation();
+            }
+            std::uint32_t seen[kChildren];  // each child's count when it was last read
+            for (std::size_t c = 0; c < kChildren; ++c) seen[c] = fresh.child[c]->worldChanges();
+            for (std::size_t step = 0; step < std::size(places) * 2; ++step) {
+                const Vector3& place = places[step % std::size(places)];
+                SCOPED_TRACE(testing::Message() << "turn " << turn.z << " scale " << scale.x << " step " << step);
+                std::uint32_t linear[kChildren];
+                for (std::size_t c = 0; c < kChildren; ++c) linear[c] = fresh.child[c]->linearChanges();
+                if (step == std::size(places)) fresh.child[2]->SetLocalEulerAngles({0, 0, -12});  // a child turned
+                if (step == std::size(places)) full.child[2]->SetLocalEulerAngles({0, 0, -12});
+                (void)fresh.root->rotation();  // the root fresh: its move keeps it so
+                full.root->SetLocalScale(Vector3::zero());
+                full.root->SetLocalScale(scale);  // the root and all below wait for their full refresh
+                if (step % 2 == 0) {
+                    fresh.root->SetLocalPosition(place);
+                    full.root->SetLocalPosition(place);
+                } else {
+                    fresh.root->Translate(place, true);
+                    full.root->SetPosition(full.root->position() + place);
+                }
+                for (std::size_t c = 0; c < kChildren; ++c) {
+                    const std::size_t every = children[c].readEvery;
+                    const bool last = step + 1 == std::size(places) * 2;
+                    if (!last && (every == 0 || step % every != 0)) continue;
+                    SCOPED_TRACE(testing::Message() << "child " << c);
+                    Transform* a = fresh.child[c];
+                    Transform* b = full.child[c];
+                    EXPECT_EQ(Bits(a->position()), Bits(b->position()));
+                    EXPECT_NE(a->worldChanges(), seen[c]);
+                    if (step != std::size(places) || c != 2) EXPECT_EQ(a->linearChanges(), linear[c]);
+                    seen[c] = a->worldChanges();
+                    EXPECT_EQ(Bits(a->TransformPoint({1, -0.0f, 2})), Bits(b->TransformPoint({1, -0.0f, 2})));
+                    EXPECT_EQ(Bits(a->rotation()), Bits(b->rotation()));
+                    EXPECT_EQ(Bits(a->lossyScale()), Bits(b->lossyScale()));
+                }
+                EXPECT_EQ(Bits(fresh.grandchild->position()), Bits(full.grandchild->position()));
+                EXPECT_EQ(Bits(fresh.grandchild->rotation()), Bits(full.grandchild->rotation()));
+            }
+        }
+    }
+}
+
 // A flipped parent with a turned child: the world mapping is not a rotation times a scale,
 // and points must still map as the chain of local steps does.
 TEST_F(Placement, PointsMapExactlyUnderAFlippedParentWithATurnedChild) {
