@@ -163,8 +163,13 @@ void Bullet::UpdateSimulation(float t) {
     }
 }
 
+// a flight step's: its row is there
 void Bullet::Turn() {
-    if (!UpdatRotate()) UpdateLook();
+    if (ProjectileData()->Rotate != 0.0f) {
+        UpdatRotate();
+    } else {
+        UpdateLook();
+    }
 }
 
 void Bullet::RegisterTemplate() {

@@ -48,21 +48,23 @@ bool BulletCollider::AcceptsTrigger(const engine::Collider& other) const {
 }
 
 void BulletCollider::OnTriggerEnter(engine::Collider* other) {
-    if (!Valid() || other == nullptr) return;
+    BaseObject* self = Owner.get();
+    if (self == nullptr || other == nullptr) return;
     engine::GameObject* go = other->gameObject();
     if (go->CompareTag("bullet")) {
-        OnTrigger(ObjectPool::ComponentOf<Projectile>(go->transform()));
+        Trigger(ObjectPool::ComponentOf<Projectile>(go->transform()), self);
     } else if (go->CompareTag("bullet_child")) {
         // a shot's part hangs under the shot (a pooled copy), and holds no shot of its own
         engine::Transform* shot = go->transform()->parent();
         Projectile* projectile = shot ? ObjectPool::ComponentOf<Projectile>(shot) : nullptr;
         if (shot && !projectile) projectile = shot->GetComponentInParent<Projectile>(true);
-        OnTrigger(projectile);
+        Trigger(projectile, self);
     }
 }
 
-void BulletCollider::OnTrigger(Projectile* p) {
-    BaseObject* self = Owner.get();
+void BulletCollider::OnTrigger(Projectile* p) { Trigger(p, Owner.get()); }
+
+void BulletCollider::Trigger(Projectile* p, BaseObject* self) {
     if (p == nullptr || self == nullptr) return;
     const BaseChar* shooter = p->Owner();
     if (shooter == nullptr || shooter->TeamID() == self->TeamID()) return;

@@ -96,6 +96,8 @@ public:
     void OnTriggerEnter(engine::Collider* other) override;
 
 private:
+    // OnTrigger with the owner already looked up
+    void Trigger(Projectile* p, BaseObject* self);
     // OnEnter past its checks of the shot's side against self, the owner
     bool Enter(Projectile* p, BaseObject* self);
     // OwnerChar of the owner already looked up
