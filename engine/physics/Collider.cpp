@@ -42,17 +42,29 @@ void Collider::OnEnable() { PhysicsWorld::Get().Add(this); }
 
 void Collider::OnDisable() { PhysicsWorld::Get().Remove(this); }
 
+// The shapes trade places only here, before the placing that follows every refresh: the
+// spare's placement is never read.
 void Collider::RefreshShape(const LinearMap2& map) {
-    if (!shapeDirty_ && builtFor_ && *builtFor_ == map) return;
+    if (!shapeDirty_) {
+        if (shape_->builtFor && *shape_->builtFor == map) return;
+        // the spare's pieces are what a build for a map of the same bits would give
+        if (spare_ && spare_->builtFor && spare_->builtFor->SameBits(map)) {
+            shape_.swap(spare_);
+            return;
+        }
+        if (shape_->builtFor) {
+            if (!spare_) spare_ = std::make_unique<ColliderShape>();
+            shape_.swap(spare_);
+        }
+    } else if (spare_) {
+        // built for a shape it no longer has
+        spare_->builtFor.reset();
+    }
     shape_->Clear();
     ShapeBuilder builder(map, *shape_);
     BuildShape(builder);
     shape_->Built();
-    if (builtFor_) {
-        *builtFor_ = map;
-    } else {
-        builtFor_ = std::make_unique<LinearMap2>(map);
-    }
+    shape_->builtFor = map;
     shapeDirty_ = false;
 }
 

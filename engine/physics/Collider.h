@@ -69,7 +69,10 @@ private:
 
     // world state, kept by PhysicsWorld
     std::unique_ptr<ColliderShape> shape_;
-    std::unique_ptr<LinearMap2> builtFor_;
+    // The pieces it had before its last rebuild, and the map they were built for: a pooled
+    // shot that enters at one turn and is turned at its first step goes back and forth between
+    // two maps, and takes the pieces of the other back from here instead of building them.
+    std::unique_ptr<ColliderShape> spare_;
     float depth_ = 0.0f;   // the object's z
     int serial_ = -1;      // order of its last entry into the world, for every deterministic order
     int proxy_ = -1;       // broad-phase id while in the world

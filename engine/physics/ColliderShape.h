@@ -5,12 +5,14 @@
 // scale and mirroring, without the translation, which stays in the b2Transform), so a
 // collider that only moves never rebuilds its pieces.
 
+#include <optional>
 #include <vector>
 
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include "engine/base/Mathf.h"
 #include "engine/base/Vector2.h"
 
 namespace engine {
@@ -22,6 +24,11 @@ struct LinearMap2 {
 
     Vector2 operator*(const Vector2& p) const { return {a.x * p.x + b.x * p.y, a.y * p.x + b.y * p.y}; }
     bool operator==(const LinearMap2& o) const { return a.x == o.a.x && a.y == o.a.y && b.x == o.b.x && b.y == o.b.y; }
+    // every float the same to the bit: the pieces built for one are those built for the other
+    bool SameBits(const LinearMap2& o) const {
+        return Mathf::SameBits(a.x, o.a.x) && Mathf::SameBits(a.y, o.a.y) && Mathf::SameBits(b.x, o.b.x) &&
+               Mathf::SameBits(b.y, o.b.y);
+    }
 };
 
 struct ColliderShape {
@@ -30,6 +37,8 @@ struct ColliderShape {
     // where the pieces are: the object's position, and the box around them there
     b2Transform xf{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};
     b2AABB box{};
+    // the map the pieces were built for, if any
+    std::optional<LinearMap2> builtFor;
 
     bool empty() const { return circles.empty() && polygons.empty(); }
     void Clear() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Bounds.h"
+#include "engine/base/Mathf.h"
 #include "engine/base/Random.h"
 #include "engine/object/LayerMask.h"
 #include "engine/physics/BoxCollider.h"
@@ -329,6 +331,97 @@ TEST_F(TriggerTest, CollidersFollowTheirTransformsThroughTheHierarchy) {
     EXPECT_TRUE(box->OverlapPoint({1.0f, 3.9f}));
     EXPECT_FALSE(box->OverlapPoint({1.5f, 3.0f}));
     (void)probe;
+}
+
+// A collider turned back to a map it had before takes the pieces it kept for it: they must be
+// the pieces a fresh build gives, to the bit, for every kind of shape, through turns, scales
+// and mirrorings and after a change of the shape itself.
+TEST_F(TriggerTest, ATurnBackToAnEarlierMapGivesThePiecesAFreshBuildGives) {
+    struct Shape {
+        const char* name;
+        Collider* (*make)(GameObject* go);
+        void (*change)(Collider* collider);  // a new shape, of the same kind
+    };
+    const Shape shapes[] = {
+        {"circle off centre",
+         [](GameObject* go) -> Collider* {
+             auto* circle = go->AddComponent<CircleCollider>();
+             circle->SetRadius(0.15f);
+             circle->SetOffset({0.3f, -0.1f});
+             return circle;
+         },
+         [](Collider* c) { static_cast<CircleCollider*>(c)->SetRadius(0.4f); }},
+        {"box",
+         [](GameObject* go) -> Collider* {
+             auto* box = go->AddComponent<BoxCollider>();
+             box->SetSize({1.3f, 0.2f});
+             box->SetOffset({0.1f, 0.05f});
+             return box;
+         },
+         [](Collider* c) { static_cast<BoxCollider*>(c)->SetSize({0.7f, 0.9f}); }},
+        {"capsule",
+         [](GameObject* go) -> Collider* {
+             auto* capsule = go->AddComponent<CapsuleCollider>();
+             capsule->SetRadius(0.3f);
+             capsule->SetHeight(1.6f);
+             capsule->SetOffset({0.0f, 0.8f});
+             return capsule;
+         },
+         [](Collider* c) { static_cast<CapsuleCollider*>(c)->SetHeight(1.1f); }},
+        {"concave polygon",
+         [](GameObject* go) -> Collider* {
+             auto* polygon = go->AddComponent<PolygonCollider>();
+             polygon->SetPoints({{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.3f}, {0.0f, 1.0f}});
+             return polygon;
+         },
+         [](Collider* c) { static_cast<PolygonCollider*>(c)->SetPoints({{0.0f, 0.0f}, {0.8f, 0.1f}, {0.2f, 0.9f}}); }},
+    };
+    struct Placing {
+        float turn;
+        Vector3 scale;
+    };
+    const Placing a{0.0f, {1.0f, 1.0f, 1.0f}}, b{37.0f, {1.0f, 1.0f, 1.0f}}, c{-90.0f, {2.0f, 0.5f, 1.0f}},
+        d{180.0f, {-1.0f, 1.0f, 1.0f}};
+    // back and forth, a third map between; then the shape changed and, first of all, the map of
+    // the pieces it had kept before the change
+    const std::vector<Placing> rounds[2] = {{a, b, a, b, c, a, c, d, b, d}, {b, d, a, c, a, b, a}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        GameObject* kept = GameObject::Create("kept");
+        GameObject* fresh = GameObject::Create("fresh");
+        Collider* keeping = shape.make(kept);
+        Collider* building = shape.make(fresh);
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1) {
+                shape.change(keeping);
+                shape.change(building);
+            }
+            const std::vector<Placing>& placings = rounds[round];
+            for (std::size_t k = 0; k < placings.size(); ++k) {
+                SCOPED_TRACE("round " + std::to_string(round) + ", placing " + std::to_string(k));
+                for (GameObject* go : {kept, fresh}) {
+                    go->transform()->SetPosition({2.5f, -1.25f, 0.0f});
+                    go->transform()->SetEulerAngles({0.0f, 0.0f, placings[k].turn});
+                    go->transform()->SetLocalScale(placings[k].scale);
+                }
+                // the fresh one's shape set again as it is: built anew for the map now
+                building->SetOffset(building->offset());
+                Physics::SyncTransforms();
+                const Bounds got = keeping->bounds(), want = building->bounds();
+                ASSERT_TRUE(Mathf::SameBits(got.center, want.center) && Mathf::SameBits(got.extents, want.extents))
+                    << "centre (" << got.center.x << ", " << got.center.y << ") for (" << want.center.x << ", "
+                    << want.center.y << "), extents (" << got.extents.x << ", " << got.extents.y << ") for ("
+                    << want.extents.x << ", " << want.extents.y << ")";
+                for (float x = 0.5f; x <= 4.5f; x += 0.125f) {
+                    for (float y = -3.25f; y <= 0.75f; y += 0.125f) {
+                        ASSERT_EQ(keeping->OverlapPoint({x, y}), building->OverlapPoint({x, y})) << "at (" << x << ", " << y << ")";
+                    }
+                }
+            }
+        }
+        Object::DestroyImmediate(kept);
+        Object::DestroyImmediate(fresh);
+    }
 }
 
 TEST_F(TriggerTest, ShapesCoverWhatTheyShouldAndNoMore) {
