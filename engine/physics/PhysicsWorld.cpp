@@ -162,6 +162,13 @@ void PhysicsWorld::Forget(Collider* collider) {
 
 // the step
 
+// Inline in the filter's check at every step: a character's receivers are asked at each.
+[[gnu::always_inline]] inline std::uint32_t PhysicsWorld::ListenedLayers(const Collider& collider) {
+    std::uint32_t listens = 0;
+    for (const Collider::Receiver& receiver : collider.listeners_) listens |= receiver.listener->TriggerLayers();
+    return listens;
+}
+
 // Inline in the step's loop over every collider: most of them only moved or stand still.
 [[gnu::always_inline]] inline void PhysicsWorld::Place(Collider* collider) {
     Transform* t = collider->transform();
@@ -201,22 +208,26 @@ void PhysicsWorld::Reshape(Collider* collider) {
     const GameObject& owner = *collider->gameObject();
     const bool same = collider->filtered_ && collider->filterComponents_ == owner.componentChanges() &&
                       collider->filterLayer_ == owner.layer() && collider->filterMatrix_ == matrixChanges_;
-    // no receivers (most shots): nothing of their state to ask
-    if (same && collider->listeners_.empty()) return;
-    Refilter(collider, same);
-}
-
-void PhysicsWorld::Refilter(Collider* collider, bool same) {
-    std::uint32_t bit = 0, meets = 0, listens = 0;
     if (same) {
+        // no receivers (most shots): nothing of their state to ask
+        if (collider->listeners_.empty()) return;
         // the same receivers, layer and matrix: only the layers the receivers listen to may have changed
-        listens = ListenedLayers(*collider);
-        if (listens == collider->filterListens_) return;
-        Settle(collider, collider->filterLayer_, listens, bit, meets);
-    } else if (!NewFilter(collider, bit, meets, listens)) {
+        const std::uint32_t listens = ListenedLayers(*collider);
+        if (listens != collider->filterListens_) Relisten(collider, listens);
         return;
     }
+    Refilter(collider);
+}
+
+void PhysicsWorld::Relisten(Collider* collider, std::uint32_t listens) {
+    std::uint32_t bit = 0, meets = 0;
+    Settle(collider, collider->filterLayer_, listens, bit, meets);
     grid_.SetFilter(collider->proxy_, bit, meets, listens);
+}
+
+void PhysicsWorld::Refilter(Collider* collider) {
+    std::uint32_t bit = 0, meets = 0, listens = 0;
+    if (NewFilter(collider, bit, meets, listens)) grid_.SetFilter(collider->proxy_, bit, meets, listens);
 }
 
 // Inline in Add: a collider entering again has its receivers gathered already.
@@ -256,12 +267,6 @@ void PhysicsWorld::Settle(Collider* collider, int layer, std::uint32_t listens, 
     collider->filterListens_ = listens;
     collider->filterMatrix_ = matrixChanges_;
     collider->filtered_ = true;
-}
-
-std::uint32_t PhysicsWorld::ListenedLayers(const Collider& collider) {
-    std::uint32_t listens = 0;
-    for (const Collider::Receiver& receiver : collider.listeners_) listens |= receiver.listener->TriggerLayers();
-    return listens;
 }
 
 void PhysicsWorld::Sync() {

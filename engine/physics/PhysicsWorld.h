@@ -67,9 +67,11 @@ private:
     void Reshape(Collider* collider);
     // the broad-phase layer filter of its pairs
     void Filter(Collider* collider);
-    // the same, past the shortcut of a collider without receivers; same: its components, layer
-    // and the matrix are those its filter was made from
-    void Refilter(Collider* collider, bool same);
+    // the same, past the check of a collider whose components, layer and matrix are those its
+    // filter was made from
+    void Refilter(Collider* collider);
+    // the same filter for new layers of its receivers
+    void Relisten(Collider* collider, std::uint32_t listens);
     // the filter it should have now, kept on the collider; false when it has it already
     bool NewFilter(Collider* collider, std::uint32_t& bit, std::uint32_t& meets, std::uint32_t& listens);
     // the filter of its layer and receivers' layers, kept on the collider
