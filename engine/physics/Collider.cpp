@@ -45,7 +45,8 @@ void Collider::OnDisable() { PhysicsWorld::Get().Remove(this); }
 // The shapes trade places only here, before the placing that follows every refresh: the
 // spare's placement is never read.
 void Collider::RefreshShape(const LinearMap2& map) {
-    if (!shapeDirty_) {
+    const bool fresh = shapeDirty_;
+    if (!fresh) {
         if (shape_->builtFor && *shape_->builtFor == map) return;
         // the spare's pieces are what a build for a map of the same bits would give
         if (spare_ && spare_->builtFor && spare_->builtFor->SameBits(map)) {
@@ -66,6 +67,12 @@ void Collider::RefreshShape(const LinearMap2& map) {
     shape_->Built();
     shape_->builtFor = map;
     shapeDirty_ = false;
+    if (fresh) {
+        // room in the spare for pieces like these, so that the first trade allocates nothing
+        if (!spare_) spare_ = std::make_unique<ColliderShape>();
+        spare_->circles.reserve(shape_->circles.size());
+        spare_->polygons.reserve(shape_->polygons.size());
+    }
 }
 
 }  // namespace engine
