@@ -130,6 +130,13 @@ private:
         return hooks;
     }
 
+    // The same for the broadcasts: a class without them has no place in their lists.
+    template <class T>
+    static constexpr bool BroadcastsOf() {
+        return !requires { requires std::is_same_v<decltype(&T::OnApplicationPause), void (Behaviour::*)(bool)>; } ||
+               !requires { requires std::is_same_v<decltype(&T::OnApplicationQuit), void (Behaviour::*)()>; };
+    }
+
     // A place in the registry's live lists: the behaviour with the stamp a frame phase decides
     // by, so a phase reads the behaviour only to call it. The stamp is the last phase call it
     // received, or kUnstarted before its Start (no phase calls it then); a hole has no behaviour.
@@ -153,8 +160,9 @@ private:
     std::uint8_t frameHooks_ = kEveryFrameHook;  // set from the class by AddComponent
     std::uint8_t hooksOff_ = 0;                  // FrameHook bits switched off since the last enable
     std::uint8_t activationHooks_ = kBothActivationHooks;  // likewise
-    // its places in the registry's live lists of its order: every live behaviour, then one
-    // family per frame hook (null where it has no place)
+    bool broadcasts_ = true;                               // likewise
+    // its places in the registry's live lists of its order: the broadcasts', then one family
+    // per frame hook (null where it has no place)
     std::vector<LiveEntry>* liveList_[1 + kFrameHookCount] = {};
     std::size_t liveIndex_[1 + kFrameHookCount] = {};
     // its routines, in start order (kept by the scheduler)
@@ -168,6 +176,7 @@ template <class T>
 void NoteFrameHooks(T& behaviour) {
     static_cast<Behaviour&>(behaviour).frameHooks_ = Behaviour::FrameHooksOf<T>();
     static_cast<Behaviour&>(behaviour).activationHooks_ = Behaviour::ActivationHooksOf<T>();
+    static_cast<Behaviour&>(behaviour).broadcasts_ = Behaviour::BroadcastsOf<T>();
 }
 }  // namespace detail
 

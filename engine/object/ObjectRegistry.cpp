@@ -1,6 +1,7 @@
 #include "engine/object/ObjectRegistry.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 
 #include "engine/base/Log.h"
@@ -94,7 +95,8 @@ void ObjectRegistry::Sync(Behaviour* behaviour) {
                            HoldsLive(behaviour->gameObject()));
 }
 
-void ObjectRegistry::SetLive(Behaviour* behaviour, bool want) {
+// inline: an activation sets every behaviour of its object live or not
+[[gnu::always_inline]] inline void ObjectRegistry::SetLive(Behaviour* behaviour, bool want) {
     if (want == behaviour->live_) return;
     behaviour->live_ = want;
     if (want) {
@@ -106,7 +108,10 @@ void ObjectRegistry::SetLive(Behaviour* behaviour, bool want) {
         }
         if (behaviour->activationHooks_ & Behaviour::kOnEnableHook) Call<&Behaviour::OnEnable>(behaviour, "OnEnable");
     } else {
-        RemoveLive(behaviour);
+        // a live behaviour has its places in the families of the hooks it has on
+        for (unsigned families = PlacedFamilies(behaviour); families != 0; families &= families - 1) {
+            RemoveLiveFrom(behaviour, std::countr_zero(families));
+        }
         if (behaviour->activationHooks_ & Behaviour::kOnDisableHook) Call<&Behaviour::OnDisable>(behaviour, "OnDisable");
     }
 }
@@ -120,13 +125,10 @@ void ObjectRegistry::SetLive(Behaviour* behaviour, bool want) {
     list.push_back(entry);
 }
 
-void ObjectRegistry::AddLive(Behaviour* behaviour) {
+[[gnu::always_inline]] inline void ObjectRegistry::AddLive(Behaviour* behaviour) {
     const Behaviour::LiveEntry entry = NewLiveEntry(behaviour);
-    // family kAllLive, then one per frame hook of the class not switched off (bit i: family 1 + i)
-    const unsigned hooks = static_cast<unsigned>(behaviour->frameHooks_ & ~behaviour->hooksOff_);
-    unsigned families = 1u | (hooks << kFixedUpdateFamily);
-    for (int family = 0; families != 0; ++family, families >>= 1) {
-        if (families & 1u) AddLiveIn(behaviour, family, entry);
+    for (unsigned families = PlacedFamilies(behaviour); families != 0; families &= families - 1) {
+        AddLiveIn(behaviour, std::countr_zero(families), entry);
     }
 }
 
@@ -134,7 +136,7 @@ void ObjectRegistry::RemoveLive(Behaviour* behaviour) {
     for (int family = 0; family < kFamilies; ++family) RemoveLiveFrom(behaviour, family);
 }
 
-void ObjectRegistry::RemoveLiveFrom(Behaviour* behaviour, int family) {
+[[gnu::always_inline]] inline void ObjectRegistry::RemoveLiveFrom(Behaviour* behaviour, int family) {
     if (Behaviour::LiveEntry* entry = LiveEntryOf(behaviour, family)) {
         if (entry->stamp != Behaviour::kUnstarted) behaviour->phaseStamp_ = std::max(behaviour->phaseStamp_, entry->stamp);
         entry->behaviour = nullptr;
@@ -437,15 +439,14 @@ void ObjectRegistry::FreeDead() {
         objects_.resize(kept);
         objectHoles_ = 0;
     }
-    // The same for the live lists a frame phase walks. The list of every live behaviour is
-    // walked only by the broadcasts, so it waits until its holes are three quarters of it:
-    // every pooled copy given back leaves a hole there for each of its behaviours, and a
+    // The same for the live lists a frame phase walks. The broadcasts' lists are walked only
+    // by the broadcasts, so they wait until their holes are three quarters of them, and a
     // compaction then costs a third as much a hole.
     for (int which = 0; which < kFamilies; ++which) {
         LiveFamily& family = live_[which];
         std::size_t places = 0;
         for (const auto& [order, list] : family.byOrder) places += list.size();
-        const std::size_t holesShare = which == kAllLive ? 3 : 1;  // in quarters
+        const std::size_t holesShare = which == kBroadcastFamily ? 3 : 1;  // in quarters
         if (family.holes * 4 <= places * holesShare) continue;
         for (auto& [order, list] : family.byOrder) {
             // through a local pointer and count: the writes to the behaviours cannot move them
@@ -532,7 +533,7 @@ void ObjectRegistry::RunUpdate() { RunPhase<&Behaviour::Update>(kUpdateFamily, "
 void ObjectRegistry::RunLateUpdate() { RunPhase<&Behaviour::LateUpdate>(kLateUpdateFamily, "LateUpdate"); }
 
 void ObjectRegistry::BroadcastApplicationPause(bool paused) {
-    for (auto& [order, list] : live_[kAllLive].byOrder) {
+    for (auto& [order, list] : live_[kBroadcastFamily].byOrder) {
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
             Behaviour* behaviour = list[i].behaviour;
             if (!behaviour) continue;
@@ -546,7 +547,7 @@ void ObjectRegistry::BroadcastApplicationPause(bool paused) {
 }
 
 void ObjectRegistry::BroadcastApplicationQuit() {
-    for (auto& [order, list] : live_[kAllLive].byOrder) {
+    for (auto& [order, list] : live_[kBroadcastFamily].byOrder) {
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
             if (Behaviour* behaviour = list[i].behaviour) Call<&Behaviour::OnApplicationQuit>(behaviour, "OnApplicationQuit");
         }

@@ -146,6 +146,12 @@ private:
     // one family's place: made last in the list of the behaviour's order, or left as a hole
     void AddLiveIn(Behaviour* behaviour, int family, const Behaviour::LiveEntry& entry);
     void RemoveLiveFrom(Behaviour* behaviour, int family);
+    // the families a live behaviour has its places in: kBroadcastFamily when its class has a
+    // broadcast hook, then one per frame hook of its class not switched off (bit i: family 1 + i)
+    static unsigned PlacedFamilies(const Behaviour* behaviour) {
+        return static_cast<unsigned>(behaviour->broadcasts_) |
+               static_cast<unsigned>(behaviour->frameHooks_ & ~behaviour->hooksOff_) << kFixedUpdateFamily;
+    }
     static Behaviour::LiveEntry NewLiveEntry(Behaviour* behaviour) {
         return {behaviour, behaviour->started_ ? behaviour->phaseStamp_ : Behaviour::kUnstarted};
     }
@@ -161,9 +167,11 @@ private:
 
     // life cycle
     // Enabled behaviours on active objects by update order, each list in enable order; holes
-    // until FreeDead. Family kAllLive holds every one (the broadcasts); family 1 + i only those
-    // whose class has frame hook i, so a phase walks none without its hook, in the order the
-    // whole family has them. Maps: the lists keep their address while orders are added.
+    // until FreeDead. Family kBroadcastFamily holds those whose class has OnApplicationPause or
+    // OnApplicationQuit (the others would get the empty hooks: a pooled copy's renderer enters
+    // and leaves no list); family 1 + i only those whose class has frame hook i. Each family
+    // holds its members in the order all live behaviours have: a walk reaches none without its
+    // hook. Maps: the lists keep their address while orders are added.
     struct LiveFamily {
         std::map<int, std::vector<Behaviour::LiveEntry>> byOrder;
         std::size_t holes = 0;
@@ -180,7 +188,7 @@ private:
         }
     };
     // family 1 + i holds the hook of bit i of Behaviour::FrameHook
-    static constexpr int kAllLive = 0, kFixedUpdateFamily = 1, kUpdateFamily = 2, kLateUpdateFamily = 3;
+    static constexpr int kBroadcastFamily = 0, kFixedUpdateFamily = 1, kUpdateFamily = 2, kLateUpdateFamily = 3;
     static constexpr int kFamilies = 1 + Behaviour::kFrameHookCount;
     LiveFamily live_[kFamilies];
     std::vector<Behaviour*> startQueue_;

@@ -51,6 +51,16 @@ protected:
         return names;
     }
 
+    // The lines of a journal ("name.Hook") that keep(name, hook) keeps, in journal order.
+    static Lines Kept(const Lines& journal, const std::function<bool(const std::string&, const std::string&)>& keep) {
+        Lines kept;
+        for (const std::string& line : journal) {
+            const std::size_t dot = line.find('.');
+            if (keep(line.substr(0, dot), line.substr(dot + 1))) kept.push_back(line);
+        }
+        return kept;
+    }
+
     // Everything journaled during a single frame.
     static Lines Frame() {
         Journal().clear();
@@ -430,10 +440,7 @@ TEST_F(Lifecycle, EachPhaseReachesOnlyTheBehavioursWithItsHookInTheOrderOfAllLiv
     };
     const Lines all = play(false);
     const Lines partial = play(true);
-    Lines expected;
-    for (const std::string& line : all) {
-        const std::size_t dot = line.find('.');
-        const std::string name = line.substr(0, dot), hook = line.substr(dot + 1);
+    const Lines expected = Kept(all, [&](const std::string& name, const std::string& hook) {
         const bool frameHook = hook == "FixedUpdate" || hook == "Update" || hook == "LateUpdate";
         bool kept = true;
         for (const Member& member : members) {
@@ -441,8 +448,8 @@ TEST_F(Lifecycle, EachPhaseReachesOnlyTheBehavioursWithItsHookInTheOrderOfAllLiv
             const std::vector<std::string> hooks = hooksOf(member.kind);
             kept = frameHook ? std::find(hooks.begin(), hooks.end(), hook) != hooks.end() : member.kind == Kind::None && hook == "Start";
         }
-        if (kept) expected.push_back(line);
-    }
+        return kept;
+    });
     ASSERT_GT(expected.size(), 40u);
     EXPECT_EQ(partial, expected);
 }
@@ -573,6 +580,78 @@ TEST_F(Lifecycle, ActivationHooksReachEveryClassThatHasThemHoweverItOverridesThe
     none->SetEnabled(true);
     EXPECT_EQ(Journal(), (Lines{"B.OnDisable", "B.OnEnable", "B.OnDisable"}));
     EXPECT_EQ(Frame(), (Lines{"N.Start"})) << "a class without the hooks still starts";
+}
+
+// Behaviours with the broadcast hooks overridden in each way a class can, and one with neither.
+class PauseOnly : public engine::Behaviour {
+protected:
+    void OnApplicationPause(bool paused) override { Note(*this, paused ? "Pause(true)" : "Pause(false)"); }
+};
+class InheritedPause final : public PauseOnly {};
+class QuitOnly final : public engine::Behaviour {
+private:
+    void OnApplicationQuit() override { Note(*this, "Quit"); }
+};
+class NoBroadcasts final : public engine::Behaviour {
+protected:
+    void OnEnable() override { Note(*this, "OnEnable"); }
+};
+
+// The broadcasts reach exactly the behaviours whose class has them, in the order they reached
+// them when they went to every live behaviour: the same scene is played with recorders and with
+// the classes above, and the second journal must be the first less what those classes lack.
+// The scene mixes update orders, a changed order, copies switched off and on (they go last of
+// their order), a disabled one and an inactive one.
+TEST_F(Lifecycle, BroadcastsReachEveryClassThatHasThemInTheOrderOfAllLiveOnes) {
+    struct Member {
+        const char* name;
+        engine::Behaviour* (*add)(GameObject&);  // the class of the second play
+        bool pause, quit;                        // the broadcasts that class has
+        int order;
+    };
+    const auto pauseOnly = [](GameObject& o) -> engine::Behaviour* { return o.AddComponent<PauseOnly>(); };
+    const auto inherited = [](GameObject& o) -> engine::Behaviour* { return o.AddComponent<InheritedPause>(); };
+    const auto quitOnly = [](GameObject& o) -> engine::Behaviour* { return o.AddComponent<QuitOnly>(); };
+    const auto none = [](GameObject& o) -> engine::Behaviour* { return o.AddComponent<NoBroadcasts>(); };
+    const Member members[] = {{"P1", pauseOnly, true, false, 0},  {"N1", none, false, false, 0},
+                              {"Q1", quitOnly, false, true, 3},   {"I1", inherited, true, false, -2},
+                              {"P2", pauseOnly, true, false, 3},  {"N2", none, false, false, -2},
+                              {"Q2", quitOnly, false, true, 0},   {"I2", inherited, true, false, 0},
+                              {"P3", pauseOnly, true, false, 0}};
+    auto play = [&](bool partial) {
+        engine::Runtime::ResetForTests();
+        std::vector<engine::Behaviour*> made;
+        for (const Member& member : members) {
+            GameObject& object = *GameObject::Create(member.name);
+            made.push_back(partial ? member.add(object) : object.AddComponent<Recorder>());
+            made.back()->SetUpdateOrder(member.order);
+        }
+        for (std::size_t i : {0u, 3u, 6u}) {  // P1, I1, Q2: last of their order
+            made[i]->gameObject()->SetActive(false);
+            made[i]->gameObject()->SetActive(true);
+        }
+        made[7]->SetUpdateOrder(-5);              // I2 goes first
+        made[8]->SetEnabled(false);               // P3 hears nothing
+        made[4]->gameObject()->SetActive(false);  // nor P2
+        Frames(1);
+        Journal().clear();
+        engine::Runtime::SetApplicationPause(true);
+        engine::Runtime::SetApplicationPause(false);
+        made[8]->SetEnabled(true);  // P3 back, last of order 0
+        made[1]->gameObject()->SetActive(false);
+        made[1]->gameObject()->SetActive(true);
+        engine::Runtime::Quit();
+        return Journal();
+    };
+    const Lines expected = Kept(play(false), [&members](const std::string& name, const std::string& hook) {
+        const Member& member = *std::find_if(std::begin(members), std::end(members),
+                                             [&name](const Member& m) { return name == m.name; });
+        const bool none = !member.pause && !member.quit;
+        return hook == "Quit" ? member.quit : hook.rfind("Pause", 0) == 0 ? member.pause : none && hook == "OnEnable";
+    });
+    const Lines partial = play(true);
+    ASSERT_EQ(expected.size(), 9u);
+    EXPECT_EQ(partial, expected);
 }
 
 class Marker : public engine::Behaviour {};
