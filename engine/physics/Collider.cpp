@@ -16,6 +16,7 @@ void Collider::SetOffset(const Vector2& value) {
 
 Bounds Collider::bounds() const {
     if (!inWorld()) return Bounds();
+    PhysicsWorld::Get().PlaceEntered(*this);
     const b2AABB& box = shape_->box;
     Bounds result;
     result.SetMinMax(Vector3(box.lowerBound.x, box.lowerBound.y, depth_), Vector3(box.upperBound.x, box.upperBound.y, depth_));
@@ -24,6 +25,7 @@ Bounds Collider::bounds() const {
 
 bool Collider::OverlapPoint(const Vector2& worldPoint) const {
     if (!inWorld()) return false;
+    PhysicsWorld::Get().PlaceEntered(*this);
     bool inside = false;
     const b2Vec2 p(worldPoint.x, worldPoint.y);
     shape_->ForEachPiece([&](const b2Shape& piece) {

@@ -40,7 +40,8 @@ public:
     const Vector2& offset() const { return offset_; }
     void SetOffset(const Vector2& value);
 
-    // queries on the shape where the last step or query left it
+    // queries on the shape where the last step or query left it (one that entered the world
+    // since the last step: where its object stands at its first read)
     // The world box around the shape (z: the object's depth, no extent); empty when the
     // collider is not in the world.
     Bounds bounds() const;

@@ -5,8 +5,9 @@
 // reported to TriggerListener components at each physics step (TriggerListener.h). The frame
 // loop runs the step at every fixed step (Runtime.h); nothing steps at time scale 0.
 //
-// Queries read the colliders where the last step left them; with
-// PhysicsSync::SetAutoSyncTransforms(true) every query first moves them to their objects'
+// Queries read the colliders where the last step left them, and a collider that entered the
+// world since then where its object stands at the query; with
+// PhysicsSync::SetAutoSyncTransforms(true) every query first moves them all to their objects'
 // transforms. Results come nearest first (ray casts) or in world order (overlaps: the order
 // in which the colliders first entered the world), the same on every run. A layer mask
 // holds bit (1 << layer) for each layer the query sees; by default every layer but

@@ -107,8 +107,11 @@ void PhysicsWorld::Add(Collider* collider) {
     collider->filtered_ = false;
     collider->slot_ = colliders_.size();
     colliders_.push_back(collider);
-    SyncOne(collider);
-    // filed under its filter at once, not under none and then again
+    // Placed at the next step, or at the first read of it before then, where it stands then: a
+    // pooled copy is mostly enabled before it is placed and turned for its new life.
+    collider->placed_ = false;
+    // filed under its filter at once, not under none and then again; the box it had is refiled
+    // when it is placed, before any search
     std::uint32_t bit = 0, meets = 0, listens = 0;
     NewFilter(collider, bit, meets, listens);
     collider->proxy_ = grid_.Add(collider, collider->shape_->box, bit, meets, listens);
@@ -274,7 +277,19 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::SyncForQuery() {
-    if (PhysicsSync::AutoSyncTransforms()) Sync();
+    if (PhysicsSync::AutoSyncTransforms()) {
+        Sync();
+        return;
+    }
+    // those that entered since the last step, and only those
+    for (Collider* collider : colliders_) {
+        if (!collider->placed_) Place(collider);
+    }
+}
+
+void PhysicsWorld::PlaceEntered(const Collider& collider) {
+    // Its placement is the world's state, kept on the collider: a read places it.
+    if (collider.proxy_ >= 0 && !collider.placed_) Place(const_cast<Collider*>(&collider));
 }
 
 // The broad phase gives every pair whose boxes overlap, of layers that meet, with a receiver on

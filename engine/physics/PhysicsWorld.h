@@ -34,10 +34,14 @@ public:
     void Forget(Collider* collider);
     // brings one collider in the world to its shape and transform now
     void Refresh(Collider* collider) { SyncOne(collider); }
+    // places a collider that entered the world since the last step, before a read of its shape
+    void PlaceEntered(const Collider& collider);
 
     // the step
     void Sync();
     void Step();
+    // before a query: every collider when transforms sync for queries, else those that entered
+    // since the last step
     void SyncForQuery();
 
     // layer matrix

@@ -424,6 +424,48 @@ TEST_F(TriggerTest, ATurnBackToAnEarlierMapGivesThePiecesAFreshBuildGives) {
     }
 }
 
+// A collider given back and taken again (as a pool does) enters at once but is placed where
+// its object stands at its first read, or at the step: a query or its own bounds between its
+// entry and the step see it where it is, not where its last life left it, and the step finds
+// the pairs a placing at the step finds.
+TEST_F(TriggerTest, AnEntryIsPlacedWhereItsObjectStandsAtItsFirstReadOrAtTheStep) {
+    enum class Read { None, Query, Bounds, Point };
+    for (Read read : {Read::None, Read::Query, Read::Bounds, Read::Point}) {
+        SCOPED_TRACE(static_cast<int>(read));
+        GameObject* probe = Circle("probe", 5.0f, 0.0f, 0.3f);
+        GameObject* shot = Circle("shot", 0.0f, 0.0f, 0.2f);
+        auto* collider = shot->GetComponent<CircleCollider>();
+        EXPECT_TRUE(StepAndTake().empty());
+        // its last life ends at (0, 0); the next one is enabled there, then moved onto the probe
+        shot->SetActive(false);
+        shot->SetActive(true);
+        shot->transform()->SetPosition({5.0f, 0.25f, 0.0f});
+        std::vector<Collider*> found;
+        switch (read) {
+            case Read::None: break;
+            case Read::Query:
+                Physics::OverlapPoint({5.0f, 0.3f}, found);
+                EXPECT_EQ(found, (std::vector<Collider*>{probe->GetComponent<CircleCollider>(), collider}));
+                Physics::OverlapPoint({0.0f, 0.0f}, found);
+                EXPECT_TRUE(found.empty());
+                break;
+            case Read::Bounds:
+                EXPECT_NEAR(collider->bounds().center.x, 5.0f, 1e-5f);
+                EXPECT_NEAR(collider->bounds().center.y, 0.25f, 1e-5f);
+                break;
+            case Read::Point:
+                EXPECT_TRUE(collider->OverlapPoint({5.0f, 0.4f}));
+                EXPECT_FALSE(collider->OverlapPoint({0.0f, 0.0f}));
+                break;
+        }
+        EXPECT_EQ(StepAndTake(), (Lines{"probe.Enter(shot)", "shot.Enter(probe)"}));
+        EXPECT_NEAR(collider->bounds().center.x, 5.0f, 1e-5f);
+        Object::DestroyImmediate(probe);
+        Object::DestroyImmediate(shot);
+        Take();
+    }
+}
+
 TEST_F(TriggerTest, ShapesCoverWhatTheyShouldAndNoMore) {
     struct Probe {
         Vector2 point;
