@@ -110,6 +110,7 @@ void PhysicsWorld::Add(Collider* collider) {
     // Placed at the next step, or at the first read of it before then, where it stands then: a
     // pooled copy is mostly enabled before it is placed and turned for its new life.
     collider->placed_ = false;
+    ++entered_;
     // filed under its filter at once, not under none and then again; the box it had is refiled
     // when it is placed, before any search
     std::uint32_t bit = 0, meets = 0, listens = 0;
@@ -274,6 +275,7 @@ void PhysicsWorld::Settle(Collider* collider, int layer, std::uint32_t listens, 
 
 void PhysicsWorld::Sync() {
     for (Collider* collider : colliders_) Place(collider);
+    entered_ = 0;
 }
 
 void PhysicsWorld::SyncForQuery() {
@@ -282,9 +284,11 @@ void PhysicsWorld::SyncForQuery() {
         return;
     }
     // those that entered since the last step, and only those
+    if (entered_ == 0) return;
     for (Collider* collider : colliders_) {
         if (!collider->placed_) Place(collider);
     }
+    entered_ = 0;
 }
 
 void PhysicsWorld::PlaceEntered(const Collider& collider) {

@@ -102,6 +102,8 @@ private:
     std::vector<Collider*> colliders_;
     SerialTable bySerial_;
     int nextSerial_ = 0;
+    // entries since every collider was last placed: none unplaced while 0
+    std::size_t entered_ = 0;
 
     // contacts: sorted pair keys of the contacts entered and not yet exited
     std::vector<PairKey> contacts_;
