@@ -103,14 +103,13 @@ void PhysicsWorld::Add(Collider* collider) {
     bySerial_.Insert(serial, collider);
     collider->serial_ = serial;
     if (!collider->shape_) collider->shape_ = std::make_unique<ColliderShape>();
-    collider->placed_ = false;
-    collider->filtered_ = false;
-    collider->slot_ = colliders_.size();
-    colliders_.push_back(collider);
     // Placed at the next step, or at the first read of it before then, where it stands then: a
     // pooled copy is mostly enabled before it is placed and turned for its new life.
     collider->placed_ = false;
     ++entered_;
+    collider->filtered_ = false;
+    collider->slot_ = colliders_.size();
+    colliders_.push_back(collider);
     // filed under its filter at once, not under none and then again; the box it had is refiled
     // when it is placed, before any search
     std::uint32_t bit = 0, meets = 0, listens = 0;
