@@ -183,9 +183,10 @@ void PhysicsWorld::Forget(Collider* collider) {
     }
     // The pieces hold the object's rotation and scale, so a collider that only moved keeps
     // them and is only placed anew; its axes are not even read while the transform says only
-    // translations changed.
-    const Vector3 origin = t->position();
+    // translations changed. A reshape refreshes the whole world placement first, so the
+    // position after it is the refreshed one, with no composition of its own.
     if (!collider->placed_ || t->linearChanges() != collider->shapedFor_) Reshape(collider);
+    const Vector3 origin = t->position();
     ColliderShape& shape = *collider->shape_;
     collider->depth_ = origin.z;
     shape.PlaceAt(b2Vec2(origin.x, origin.y));
