@@ -149,8 +149,12 @@ ObjectPool::Copy* ObjectPool::TakeIdle(IdleQueue& queue) {
     return nullptr;
 }
 
+// The holders of parked copies are themselves pooled, and a holder parks its copy as it goes
+// back: the one that parked last comes out of its own pool last and needs its copy last, by
+// when a copy given back meanwhile may be idle for it. Taking the copy parked longest would
+// rob the holder next in line, which would rob the next one in turn.
 ObjectPool::Copy* ObjectPool::TakeParked(IdleQueue& queue) {
-    while (Copy* copy = queue.parkedFirst) {
+    while (Copy* copy = queue.parkedLast) {
         Unlink(*copy);
         engine::GameObject* object = copy->data.Object.get();
         // one going with its holder (or gone) is left to that end

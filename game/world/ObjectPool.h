@@ -157,7 +157,7 @@ public:
     // Parks a copy handed out where it stands, for its holder to take again with Unpark:
     // inactive and at a new life, as a give-back leaves it, but not idle. A copy parked under
     // another copy stays with it in the pool. When a spawn finds no idle copy of the name, it
-    // takes the copy parked longest before it grows the pool (the copy begins a new life again,
+    // takes the copy parked last before it grows the pool (the copy begins a new life again,
     // so a PoolRef the holder took after parking it reads absent). Despawn gives a parked copy
     // back as any other.
     static void Park(engine::Transform* t);
@@ -249,7 +249,7 @@ private:
     IdleQueue* QueueOf(std::string_view name);
     // the front idle copy of the queue, forgetting copies destroyed by someone else
     Copy* TakeIdle(IdleQueue& queue);
-    // the copy of the queue parked longest, out of its holder's hands and under the pool
+    // the copy of the queue parked last, out of its holder's hands and under the pool
     Copy* TakeParked(IdleQueue& queue);
     void Unlink(Copy& copy);
     void Forget(Copy* copy);

@@ -486,4 +486,33 @@ TEST_F(ProjectileTest, AShotsVisualWaitsUnderItForItsNextLifeWithTheSamePicture)
         << "no copy was made";
 }
 
+// Shots come back from the pool in the order they went, so a picture with no idle copy is taken
+// from under the shot that went back last: the shots before it in line keep their own.
+TEST_F(ProjectileTest, APictureWithNoIdleCopyIsTakenFromTheShotLastInLine) {
+    Bullet* large = Launch("F_LARGE", {0, 0, 0}, {1, 0, 0});
+    Bullet* first = Launch("F_SMALL", {0, 0, 0}, {1, 0, 0});
+    Bullet* last = Launch("F_SMALL", {0, 0, 0}, {1, 0, 0});
+    engine::Transform* largeVisual = large->Resource.get();
+    engine::Transform* firstVisual = first->Resource.get();
+    engine::Transform* lastVisual = last->Resource.get();
+    ASSERT_NE(largeVisual, nullptr);
+    ASSERT_NE(firstVisual, nullptr);
+    ASSERT_NE(lastVisual, nullptr);
+    large->Remove();
+    first->Remove();
+    last->Remove();
+
+    Bullet* taker = Launch("F_SMALL", {0, 0, 0}, {1, 0, 0});
+    ASSERT_EQ(taker, large);
+    EXPECT_EQ(taker->Resource.get(), lastVisual) << "taken from under the shot that went back last";
+    Bullet* again = Launch("F_SMALL", {0, 0, 0}, {1, 0, 0});
+    ASSERT_EQ(again, first);
+    EXPECT_EQ(again->Resource.get(), firstVisual) << "the next in line keeps its own";
+    Bullet* robbed = Launch("F_LARGE", {0, 0, 0}, {1, 0, 0});
+    ASSERT_EQ(robbed, last);
+    EXPECT_EQ(robbed->Resource.get(), largeVisual) << "the picture the first taker gave back";
+    EXPECT_EQ(ObjectPool::Inst()->IdleCount("BULLET_SMALL") + ObjectPool::Inst()->IdleCount("BULLET_LARGE"), 0)
+        << "no copy was made";
+}
+
 }  // namespace
