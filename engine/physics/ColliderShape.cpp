@@ -178,7 +178,43 @@ void ColliderShape::Built() {
     }
 }
 
-void ColliderShape::PlacePieces(const b2Vec2& p) {
+bool ColliderShape::OverlapsPieces(const ColliderShape& other) const {
+    bool overlap = false;
+    ForEachPiece([&](const b2Shape& pa) {
+        if (overlap) return;
+        const b2AABB near = Widened(PieceBox(pa));
+        other.ForEachPiece([&](const b2Shape& pb) {
+            if (overlap || !b2TestOverlap(near, other.PieceBox(pb))) return;
+            if (pa.m_type == b2Shape::e_circle && pb.m_type == b2Shape::e_circle) {
+                overlap = CirclesOverlap(static_cast<const b2CircleShape&>(pa), xf,
+                                         static_cast<const b2CircleShape&>(pb), other.xf);
+            } else {
+                overlap = b2TestOverlap(&pa, 0, &pb, 0, xf, other.xf);
+            }
+        });
+    });
+    return overlap;
+}
+
+bool ColliderShape::OverlapsCircle(const b2CircleShape& circle, const b2Transform& xfB) const {
+    // the circle's PieceBox and the centre CirclesOverlap takes, each once
+    const b2AABB boxB = CircleBox(xfB.p + circle.m_p, circle.m_radius);
+    const b2Vec2 centreB = b2Mul(xfB, circle.m_p);
+    for (const b2CircleShape& piece : circles) {
+        if (!b2TestOverlap(Widened(PieceBox(piece)), boxB)) continue;
+        if (CentresTouch(b2Mul(xf, piece.m_p), piece.m_radius, centreB, circle.m_radius)) return true;
+    }
+    if (polygons.empty()) return false;
+    // every polygon's PieceBox is the one box around them all
+    if (!b2TestOverlap(Widened(PieceBox(polygons.front())), boxB)) return false;
+    for (const b2PolygonShape& piece : polygons) {
+        if (b2TestOverlap(&piece, 0, &circle, 0, xf, xfB)) return true;
+    }
+    return false;
+}
+
+void ColliderShape::PlacePieces() {
+    const b2Vec2 p = xf.p;
     bool first = true;
     auto take = [&](const b2AABB& piece) {
         if (first) {

@@ -56,7 +56,7 @@ struct ColliderShape {
             box = CircleBox(p + circleAt_, circleRadius_);
             return;
         }
-        PlacePieces(p);
+        PlacePieces();
     }
     void Built();
     // The box around one of its pieces where they stand (for a polygon, around them all);
@@ -69,16 +69,31 @@ struct ColliderShape {
     }
     // the box around a circle at c, as Box2D's ComputeAABB gives it
     static b2AABB CircleBox(const b2Vec2& c, float r) { return b2AABB{b2Vec2(c.x - r, c.y - r), b2Vec2(c.x + r, c.y + r)}; }
+    // Pieces are tested against a query or each other when their boxes come this near: the
+    // pieces' overlap test takes shapes a hair apart as touching, and boxes farther apart
+    // cannot touch.
+    static constexpr float kTouchMargin = 0.01f;
+    // the box grown by kTouchMargin on every side
+    static b2AABB Widened(const b2AABB& box) {
+        constexpr float by = kTouchMargin;
+        return b2AABB{b2Vec2(box.lowerBound.x - by, box.lowerBound.y - by),
+                      b2Vec2(box.upperBound.x + by, box.upperBound.y + by)};
+    }
     // Whether two circles where they stand overlap, touching counting, exactly as
     // b2TestOverlap tells it for them: the same centres, distance and tolerance (a gap under
     // ten float epsilons touches), without its general distance routine.
     static bool CirclesOverlap(const b2CircleShape& a, const b2Transform& xfA, const b2CircleShape& b,
                                const b2Transform& xfB) {
-        const b2Vec2 d = b2Mul(xfA, a.m_p) - b2Mul(xfB, b.m_p);
-        const float distance = b2Sqrt(d.x * d.x + d.y * d.y);
-        const float radii = a.m_radius + b.m_radius;
-        const float gap = distance > radii && distance > b2_epsilon ? distance - radii : 0.0f;
-        return gap < 10.0f * b2_epsilon;
+        return CentresTouch(b2Mul(xfA, a.m_p), a.m_radius, b2Mul(xfB, b.m_p), b.m_radius);
+    }
+    // Whether some piece of this one overlaps some piece of the other where they stand,
+    // touching counting, as b2TestOverlap tells it of every pair of them (for two circles
+    // through CirclesOverlap, which tells the same); a pair whose boxes lie more than
+    // kTouchMargin apart is passed over before the distance test.
+    bool Overlaps(const ColliderShape& other) const {
+        // against one circle (a shot), its box and centre are worked out once
+        if (other.oneCircle_) return OverlapsCircle(other.circles.front(), other.xf);
+        return OverlapsPieces(other);
     }
     // calls f(const b2Shape&) for every piece, circles first
     template <class F>
@@ -88,7 +103,22 @@ struct ColliderShape {
     }
 
 private:
-    void PlacePieces(const b2Vec2& p);
+    // circles with centres cA and cB, as CirclesOverlap tells it
+    static bool CentresTouch(const b2Vec2& cA, float rA, const b2Vec2& cB, float rB) {
+        const b2Vec2 d = cA - cB;
+        const float distance = b2Sqrt(d.x * d.x + d.y * d.y);
+        const float radii = rA + rB;
+        const float gap = distance > radii && distance > b2_epsilon ? distance - radii : 0.0f;
+        return gap < 10.0f * b2_epsilon;
+    }
+    // Overlaps against a shape of that one circle at xfB: what the pairs of every piece with
+    // it give, the polygons' one box tested once
+    bool OverlapsCircle(const b2CircleShape& circle, const b2Transform& xfB) const;
+    // Overlaps, pair by pair
+    bool OverlapsPieces(const ColliderShape& other) const;
+    // the box of every piece at xf.p: the position is read back from xf, so that the inline
+    // placing of one circle keeps it in a register
+    void PlacePieces();
 
     bool oneCircle_ = false;
     // the one circle's centre and radius while oneCircle_

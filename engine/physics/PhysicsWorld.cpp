@@ -23,36 +23,10 @@ namespace {
 
 // Ray casts of unbounded length are cut here: far beyond any stage.
 constexpr float kLongestRay = 1.0e5f;
-// Pieces are tested against a query or each other when their boxes come this near: the pieces'
-// overlap test takes shapes a hair apart as touching, and boxes farther apart cannot touch.
-constexpr float kTouchMargin = 0.01f;
 
 b2Vec2 ToB2(const Vector2& v) { return {v.x, v.y}; }
 
 bool LayerIn(int layer, int mask) { return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u); }
-
-b2AABB Grown(const b2AABB& box, float by) {
-    return b2AABB{b2Vec2(box.lowerBound.x - by, box.lowerBound.y - by), b2Vec2(box.upperBound.x + by, box.upperBound.y + by)};
-}
-
-// A pair of pieces whose boxes lie apart is passed over before the general distance test.
-bool PiecesOverlap(const ColliderShape& a, const ColliderShape& b) {
-    bool overlap = false;
-    a.ForEachPiece([&](const b2Shape& pa) {
-        if (overlap) return;
-        const b2AABB near = Grown(a.PieceBox(pa), kTouchMargin);
-        b.ForEachPiece([&](const b2Shape& pb) {
-            if (overlap || !b2TestOverlap(near, b.PieceBox(pb))) return;
-            if (pa.m_type == b2Shape::e_circle && pb.m_type == b2Shape::e_circle) {
-                overlap = ColliderShape::CirclesOverlap(static_cast<const b2CircleShape&>(pa), a.xf,
-                                                        static_cast<const b2CircleShape&>(pb), b.xf);
-            } else {
-                overlap = b2TestOverlap(&pa, 0, &pb, 0, a.xf, b.xf);
-            }
-        });
-    });
-    return overlap;
-}
 
 bool ContainsPoint(const ColliderShape& shape, const b2Transform& xf, const b2Vec2& p) {
     bool inside = false;
@@ -308,7 +282,7 @@ void PhysicsWorld::FindOverlaps() {
         if (a->gameObject() == b->gameObject()) return;
         const ColliderShape& sa = *a->shape_;
         const ColliderShape& sb = *b->shape_;
-        if (PiecesOverlap(sa, sb)) overlaps_.push_back(Key(a->serial_, b->serial_));
+        if (sa.Overlaps(sb)) overlaps_.push_back(Key(a->serial_, b->serial_));
     });
     std::sort(overlaps_.begin(), overlaps_.end());
 }
@@ -498,7 +472,7 @@ void PhysicsWorld::RaycastAll(const Vector2& origin, const Vector2& direction, f
     input.maxFraction = 1.0f;
     rayOut_ = &hits;
     if (rayLength_ > 0.0f) {
-        const b2AABB along = Grown(b2AABB{b2Min(input.p1, input.p2), b2Max(input.p1, input.p2)}, kTouchMargin);
+        const b2AABB along = ColliderShape::Widened(b2AABB{b2Min(input.p1, input.p2), b2Max(input.p1, input.p2)});
         for (Collider* collider : colliders_) {
             if (Sees(collider, layerMask) && b2TestOverlap(along, collider->shape_->box)) RayHit(collider, input);
         }
@@ -545,7 +519,7 @@ void PhysicsWorld::OverlapShape(const b2Shape& shape, int layerMask, std::vector
     const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
     b2AABB box;
     shape.ComputeAABB(&box, identity, 0);
-    box = Grown(box, kTouchMargin);
+    box = ColliderShape::Widened(box);
     for (Collider* collider : colliders_) {
         const ColliderShape& other = *collider->shape_;
         if (!Sees(collider, layerMask) || !b2TestOverlap(box, other.box)) continue;
@@ -562,7 +536,7 @@ void PhysicsWorld::OverlapPoint(const Vector2& point, int layerMask, std::vector
     out.clear();
     SyncForQuery();
     const b2Vec2 p = ToB2(point);
-    const b2AABB box = Grown(b2AABB{p, p}, kTouchMargin);
+    const b2AABB box = ColliderShape::Widened(b2AABB{p, p});
     for (Collider* collider : colliders_) {
         const ColliderShape& shape = *collider->shape_;
         if (Sees(collider, layerMask) && b2TestOverlap(box, shape.box) && ContainsPoint(shape, shape.xf, p)) {

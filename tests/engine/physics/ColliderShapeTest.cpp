@@ -1,6 +1,7 @@
 // The pair test of two circles without Box2D's general distance routine must say what
-// b2TestOverlap says for every pair, to the last bit of the distance: a contact that came a
-// step earlier or later would change the game.
+// b2TestOverlap says for every pair, to the last bit of the distance, and so must the test of
+// two shapes, whichever way it takes through their pieces: a contact that came a step earlier
+// or later would change the game.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include <box2d/b2_collision.h>
 
+#include "engine/base/Mathf.h"
 #include "engine/base/Random.h"
 #include "engine/physics/ColliderShape.h"
 
@@ -17,6 +19,9 @@ namespace physics_test {
 namespace {
 
 using engine::ColliderShape;
+using engine::LinearMap2;
+using engine::ShapeBuilder;
+using engine::Vector2;
 
 struct CirclePair {
     b2Vec2 centerA, centerB;  // the pieces' centres in their colliders
@@ -108,6 +113,110 @@ TEST(ColliderShapeTest, CirclesOverlapExactlyWhereBox2DSaysSoAcrossTheTouchingEd
     // both answers came up plenty of times: the edge was crossed, not missed
     EXPECT_GT(overlapping, 5000);
     EXPECT_GT(apart, 5000);
+}
+
+
+// Some piece of a against some piece of b, every pair through b2TestOverlap.
+bool AnyPiecesOverlap(const ColliderShape& a, const ColliderShape& b) {
+    bool overlap = false;
+    a.ForEachPiece([&](const b2Shape& pa) {
+        b.ForEachPiece([&](const b2Shape& pb) { overlap = overlap || b2TestOverlap(&pa, 0, &pb, 0, a.xf, b.xf); });
+    });
+    return overlap;
+}
+
+struct ShapeCase {
+    const char* name;
+    void (*build)(ShapeBuilder&);
+    LinearMap2 map;
+};
+
+LinearMap2 Turned(float degrees, float scale = 1.0f) {
+    const float c = std::cos(degrees * engine::Mathf::Deg2Rad) * scale;
+    const float s = std::sin(degrees * engine::Mathf::Deg2Rad) * scale;
+    return LinearMap2{{c, s}, {-s, c}};
+}
+
+ColliderShape Built(const ShapeCase& c, const b2Vec2& at) {
+    ColliderShape shape;
+    ShapeBuilder builder(c.map, shape);
+    c.build(builder);
+    shape.Built();
+    shape.PlaceAt(at);
+    return shape;
+}
+
+TEST(ColliderShapeTest, ShapesOverlapExactlyWhereSomePairOfTheirPiecesDoes) {
+    // characters' capsules and boxes, a polygon of several pieces, and shots: one circle
+    // (which takes its own way through the other's pieces) or a small capsule
+    const std::vector<ShapeCase> shapes = {
+        {"standing capsule", [](ShapeBuilder& b) { b.VerticalCapsule({0.0f, 0.6f}, 0.3f, 1.2f); }, {}},
+        {"lying capsule, turned and scaled",
+         [](ShapeBuilder& b) { b.HorizontalCapsule({0.1f, 0.0f}, 0.25f, 1.4f); }, Turned(33.0f, 1.3f)},
+        {"mirrored box", [](ShapeBuilder& b) { b.Box({0.2f, -0.1f}, {0.9f, 0.5f}); },
+         LinearMap2{{-1.0f, 0.0f}, {0.0f, 1.0f}}},
+        {"concave polygon and a circle",
+         [](ShapeBuilder& b) {
+             b.Polygon({{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.3f}, {0.3f, 0.3f}, {0.3f, 1.0f}, {0.0f, 1.0f}});
+             b.Circle({0.8f, 0.8f}, 0.15f);
+         },
+         Turned(-71.0f)},
+        {"shot", [](ShapeBuilder& b) { b.Circle({0.0f, 0.0f}, 0.12f); }, {}},
+        {"shot off its centre, turned", [](ShapeBuilder& b) { b.Circle({0.05f, -0.02f}, 0.2f); }, Turned(140.0f)},
+        {"long shot", [](ShapeBuilder& b) { b.HorizontalCapsule({0.0f, 0.0f}, 0.08f, 0.5f); }, Turned(15.0f)},
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    engine::XorShiftRandom random(9u);
+    int overlapping = 0, apart = 0;
+    const auto expectSame = [&](const ShapeCase& ca, const b2Vec2& at, const ShapeCase& cb, const b2Vec2& atB) {
+        const ColliderShape a = Built(ca, at);
+        const ColliderShape b = Built(cb, atB);
+        const bool expected = AnyPiecesOverlap(a, b);
+        ASSERT_EQ(a.Overlaps(b), expected)
+            << ca.name << " against " << cb.name << " at (" << atB.x << ", " << atB.y << ")";
+        ++(expected ? overlapping : apart);
+    };
+    // near the origin, where a float step is far below the touching tolerance, and where the
+    // stage stands
+    for (const b2Vec2& at : {b2Vec2(0.75f, -0.4f), b2Vec2(35.3f, 11.6f)}) {
+        for (const ShapeCase& ca : shapes) {
+            for (const ShapeCase& cb : shapes) {
+                // scattered over the boxes' reach
+                const b2AABB reach = Built(ca, at).box;
+                for (int k = 0; k < 400; ++k) {
+                    const b2Vec2 atB(random.Range(reach.lowerBound.x - 0.6f, reach.upperBound.x + 0.6f),
+                                     random.Range(reach.lowerBound.y - 0.6f, reach.upperBound.y + 0.6f));
+                    expectSame(ca, at, cb, atB);
+                }
+                // and through the touching edge from 32 sides (along the axes too, where boxes and
+                // circles touch together), a float step at a time: the edge found by halving the
+                // distance from where they overlap to where they are apart
+                const b2Vec2 middle = 0.5f * (reach.lowerBound + reach.upperBound);
+                for (int side = 0; side < 32; ++side) {
+                    const float off = side % 2 == 0 ? 0.0f : 0.1f;
+                    const float angle = static_cast<float>(side / 2) * 22.5f * engine::Mathf::Deg2Rad + off;
+                    const b2Vec2 direction(std::cos(angle), std::sin(angle));
+                    const auto overlapsAt = [&](float d) {
+                        return AnyPiecesOverlap(Built(ca, at), Built(cb, middle + d * direction));
+                    };
+                    float in = 0.0f, out = 4.0f;
+                    if (!overlapsAt(in) || overlapsAt(out)) continue;
+                    for (int k = 0; k < 40; ++k) {
+                        const float half = 0.5f * (in + out);
+                        (overlapsAt(half) ? in : out) = half;
+                    }
+                    float d = in;
+                    for (int k = 0; k < 100; ++k) d = std::nextafter(d, 0.0f);
+                    for (int k = 0; k < 200; ++k, d = std::nextafter(d, inf)) {
+                        expectSame(ca, at, cb, middle + d * direction);
+                    }
+                }
+            }
+        }
+    }
+    // both answers came up plenty of times: the edges were crossed, not missed
+    EXPECT_GT(overlapping, 10000);
+    EXPECT_GT(apart, 10000);
 }
 
 }  // namespace
