@@ -91,6 +91,10 @@ void Bullet::InitDataThrow() {
     SimulationTo = GroundPos() + Vector3::right() * (Speed * ProjectileData()->Duration);
 }
 
+// a straight row only: a thrown shot without its curve flies straight as well, but it looks
+// for the curve at every step
+bool Bullet::FliesStraight() const { return MoveType() == eProjectileMoveType::Straight; }
+
 // a flight step always has its projectile row
 void Bullet::UpdateMove(float elapsed, float duration) {
     switch (ProjectileData()->MoveType) {
@@ -104,13 +108,6 @@ void Bullet::UpdateMove(float elapsed, float duration) {
             }
             break;
     }
-}
-
-// Inline in the move's dispatch: nine in ten shots fly straight.
-[[gnu::always_inline]] inline void Bullet::MoveStraight() {
-    Trans->Translate(Dir * (StepLength() * MovePower()), true);
-    if (ProjectileData()->Rotate != 0.0f) UpdatRotate();
-    UpdateMoveShadow();
 }
 
 void Bullet::MoveGuided(float elapsed) {

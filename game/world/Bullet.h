@@ -44,10 +44,10 @@ protected:
     void ResetData() override;
     void InitData() override;
     void UpdateMove(float elapsed, float duration) override;
+    bool FliesStraight() const override;
 
 private:
     void InitDataThrow();
-    void MoveStraight();
     void MoveGuided(float elapsed);
     void MoveThrow(float elapsed, float duration);
     void UpdateSimulation(float t);

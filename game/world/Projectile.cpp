@@ -370,6 +370,7 @@ void Projectile::Play(bool sorting) {
         GroundFrom = GroundAt(at);
         GroundDir = Dir;
         GroundTo = GroundFrom + Dir * (Speed * projectileData_->Duration);
+        straight_ = FliesStraight();
     }
     if (projectileData_->IsFireProjectile) {
         firing_ = true;
@@ -408,8 +409,12 @@ void Projectile::FixedUpdate() {
         return;
     }
     UpdateAccel(elapsed_);
-    UpdateMove(elapsed_, duration);
-    if (life_ != Life::Flight) return;  // removed by its move
+    if (straight_) {
+        MoveStraight();
+    } else {
+        UpdateMove(elapsed_, duration);
+        if (life_ != Life::Flight) return;  // removed by its move
+    }
     const Vector3 p = Trans->position();
     if (hasArea_ && (p.x < bounds_.left || p.x >= bounds_.right || p.y < bounds_.bottom || p.y >= bounds_.top)) {
         Remove();
@@ -506,6 +511,13 @@ void Projectile::UpdateLook() {
     SetRot(angle);
     look_ = {true, Dir, Trans->localRotation()};
     if (fresh) Looks().Add(look_.dir, look_.rotation);
+}
+
+// Inline in the flight step (nine in ten shots fly straight); a flight step's, so the row is there.
+[[gnu::always_inline]] void Projectile::MoveStraight() {
+    Trans->Translate(Dir * (StepLength() * MovePower()), true);
+    if (projectileData_->Rotate != 0.0f) UpdatRotate();
+    UpdateMoveShadow();
 }
 
 bool Projectile::UpdatRotate() {

@@ -155,8 +155,13 @@ protected:
     // helpers of the kinds of flight
     void UpdateLook();
     bool UpdatRotate();
+    // The plain step: along Dir at MovePower, spun when the row spins, the shadow alongside.
+    void MoveStraight();
+    // Whether every step of the flight Play starts is MoveStraight (asked once, by Play): the
+    // flight then takes it in place, without the kind's UpdateMove.
+    virtual bool FliesStraight() const { return false; }
     // inline, as the length of a step: every flight step of every shot asks
-    void UpdateMoveShadow() {
+    [[gnu::always_inline]] void UpdateMoveShadow() {
         if (engine::Transform* shadow = MyShadow.get()) {
             shadow->Translate(GroundDir * (StepLength() * (Speed + Accel)), true);
         }
@@ -220,6 +225,7 @@ private:
     float last_ = 0.0f;
     float started_ = 0.0f;         // game time the stand began
     double playedAtStep_ = -1.0;   // the physics step Play ran inside, if any
+    bool straight_ = false;        // FliesStraight, for the flight Play started
     // follow-up fire during the flight
     bool firing_ = false;
     float fireFrom_ = 0.0f;
