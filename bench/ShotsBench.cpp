@@ -30,7 +30,6 @@
 #include "data/records/WeaponInfo.h"
 #include "engine/base/Random.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/PoolRef.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/runtime/Headless.h"
 #include "engine/runtime/Runtime.h"
@@ -146,6 +145,7 @@ public:
         seek_ = FIRE_INFO::Get("F_SEEK").front();
         weapon_ = WEAPON_INFO::Get("gun");
         bullets_.resize(static_cast<std::size_t>(shots));
+        ended_.reserve(bullets_.size());
         Refill();
         for (int i = 0; i < 150; ++i) Step();  // three seconds: every first shot has ended, pools are warm
         respawns_ = 0;
@@ -172,17 +172,22 @@ public:
 private:
     Vector3 RandomPoint() { return {random_.Range(0.0f, kWidth), random_.Range(0.0f, kHeight), 0.0f}; }
 
-    // a new shot for every one that has ended, from a random point, left or right
+    // A new shot for every one that has ended, from a random point, left or right, slot by slot.
+    // The ended slots are listed before any spawn: a spawn may hand a shot ended this step to an
+    // earlier slot, which clears its Removed flag.
     void Refill() {
+        ended_.clear();
         for (std::size_t i = 0; i < bullets_.size(); ++i) {
-            if (bullets_[i]) continue;
+            if (!bullets_[i] || bullets_[i]->Removed) ended_.push_back(i);
+        }
+        for (const std::size_t i : ended_) {
             const bool seeking = i % 10 == 0;
             const Vector3 dir = random_.Range(0, 2) == 0 ? Vector3(1, 0, 0) : Vector3(-1, 0, 0);
             Bullet* b = Bullet::Create(shooter_, RandomPoint(), dir, 10, 0.0f, weapon_, seeking ? seek_ : shot_,
                                        seeking ? monsters_[i % monsters_.size()] : nullptr);
+            bullets_[i] = b;
             if (b == nullptr) continue;
             b->Play(true);
-            bullets_[i] = b;
             ++respawns_;
         }
     }
@@ -190,7 +195,9 @@ private:
     engine::XorShiftRandom random_;
     Target* shooter_ = nullptr;
     std::vector<Target*> monsters_;
-    std::vector<engine::PoolRef<Bullet>> bullets_;
+    // each slot's shot, none before its first; a shot back in the pool reads Removed until its next spawn
+    std::vector<Bullet*> bullets_;
+    std::vector<std::size_t> ended_;
     const FireInfo* shot_ = nullptr;
     const FireInfo* seek_ = nullptr;
     const WeaponInfo* weapon_ = nullptr;
