@@ -148,11 +148,12 @@ void PhysicsWorld::Forget(Collider* collider) {
 
 // Inline in the step's loop over every collider: most of them only moved or stand still.
 [[gnu::always_inline]] inline void PhysicsWorld::Place(Collider* collider) {
+    assert(collider->proxy_ >= 0);
     Transform* t = collider->transform();
     // A collider whose transform did not change since it was placed, with the same pieces,
     // stands where it stood: only its filter is looked at again.
     if (collider->placed_ && t->worldChanges() == collider->placedFor_) {
-        if (collider->proxy_ >= 0) Filter(collider);
+        Filter(collider);
         return;
     }
     // The pieces hold the object's rotation and scale, so a collider that only moved keeps
@@ -166,7 +167,6 @@ void PhysicsWorld::Forget(Collider* collider) {
     shape.PlaceAt(b2Vec2(origin.x, origin.y));
     collider->placedFor_ = t->worldChanges();
     collider->placed_ = true;
-    if (collider->proxy_ < 0) return;
     grid_.Move(collider->proxy_, shape.box);
     Filter(collider);
 }

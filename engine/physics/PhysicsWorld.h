@@ -32,7 +32,7 @@ public:
     void Remove(Collider* collider, bool reportExits = true);
     // at the collider's end: out without reports, and its serial forgotten
     void Forget(Collider* collider);
-    // brings one collider in the world to its shape and transform now
+    // brings one collider in the world to its shape and transform now (only one in the world)
     void Refresh(Collider* collider) { SyncOne(collider); }
     // places a collider that entered the world since the last step, before a read of its shape
     void PlaceEntered(const Collider& collider);
@@ -66,6 +66,7 @@ private:
 
     PhysicsWorld();
     void SyncOne(Collider* collider);
+    // of a collider in the world
     void Place(Collider* collider);
     // rebuilds its pieces for its transform's axes now
     void Reshape(Collider* collider);
