@@ -147,13 +147,13 @@ void PhysicsWorld::Forget(Collider* collider) {
 }
 
 // Inline in the step's loop over every collider: most of them only moved or stand still.
-[[gnu::always_inline]] inline void PhysicsWorld::Place(Collider* collider) {
+[[gnu::always_inline]] inline void PhysicsWorld::Place(Collider* collider, bool matrixHeld) {
     assert(collider->proxy_ >= 0);
     Transform* t = collider->transform();
     // A collider whose transform did not change since it was placed, with the same pieces,
     // stands where it stood: only its filter is looked at again.
     if (collider->placed_ && t->worldChanges() == collider->placedFor_) {
-        Filter(collider);
+        Filter(collider, matrixHeld);
         return;
     }
     // The pieces hold the object's rotation and scale, so a collider that only moved keeps
@@ -168,10 +168,10 @@ void PhysicsWorld::Forget(Collider* collider) {
     collider->placedFor_ = t->worldChanges();
     collider->placed_ = true;
     grid_.Move(collider->proxy_, shape.box);
-    Filter(collider);
+    Filter(collider, matrixHeld);
 }
 
-void PhysicsWorld::SyncOne(Collider* collider) { Place(collider); }
+void PhysicsWorld::SyncOne(Collider* collider) { Place(collider, false); }
 
 void PhysicsWorld::Reshape(Collider* collider) {
     Transform* t = collider->transform();
@@ -182,10 +182,13 @@ void PhysicsWorld::Reshape(Collider* collider) {
 }
 
 // Inline in Place: a shot's filter holds at almost every step.
-[[gnu::always_inline]] inline void PhysicsWorld::Filter(Collider* collider) {
+[[gnu::always_inline]] inline void PhysicsWorld::Filter(Collider* collider, bool matrixHeld) {
+    // every collider in the world was filtered at its entry
+    assert(collider->filtered_);
+    assert(!matrixHeld || collider->filterMatrix_ == matrixChanges_);
     const GameObject& owner = *collider->gameObject();
-    const bool same = collider->filtered_ && collider->filterComponents_ == owner.componentChanges() &&
-                      collider->filterLayer_ == owner.layer() && collider->filterMatrix_ == matrixChanges_;
+    const bool same = collider->filterComponents_ == owner.componentChanges() &&
+                      collider->filterLayer_ == owner.layer() && (matrixHeld || collider->filterMatrix_ == matrixChanges_);
     if (same) {
         // no receivers (most shots): nothing of their state to ask
         if (collider->listeners_.empty()) return;
@@ -248,7 +251,16 @@ void PhysicsWorld::Settle(Collider* collider, int layer, std::uint32_t listens, 
 }
 
 void PhysicsWorld::Sync() {
-    for (Collider* collider : colliders_) Place(collider);
+    // Every collider in the world was filtered under the matrix as it stood at its entry or at
+    // the last step, whichever came later, so while the matrix has not changed since the last
+    // step each one's filter is of the matrix as it stands. Nothing the placing calls changes
+    // the matrix (nor the list walked here).
+    if (matrixChanges_ == syncedMatrix_) {
+        for (Collider* collider : colliders_) Place(collider, true);
+    } else {
+        for (Collider* collider : colliders_) Place(collider, false);
+        syncedMatrix_ = matrixChanges_;
+    }
     entered_ = 0;
 }
 
@@ -260,14 +272,14 @@ void PhysicsWorld::SyncForQuery() {
     // those that entered since the last step, and only those
     if (entered_ == 0) return;
     for (Collider* collider : colliders_) {
-        if (!collider->placed_) Place(collider);
+        if (!collider->placed_) Place(collider, false);
     }
     entered_ = 0;
 }
 
 void PhysicsWorld::PlaceEntered(const Collider& collider) {
     // Its placement is the world's state, kept on the collider: a read places it.
-    if (collider.proxy_ >= 0 && !collider.placed_) Place(const_cast<Collider*>(&collider));
+    if (collider.proxy_ >= 0 && !collider.placed_) Place(const_cast<Collider*>(&collider), false);
 }
 
 // The broad phase gives every pair whose boxes overlap, of layers that meet, with a receiver on

@@ -66,12 +66,13 @@ private:
 
     PhysicsWorld();
     void SyncOne(Collider* collider);
-    // of a collider in the world
-    void Place(Collider* collider);
+    // of a collider in the world; matrixHeld when the matrix is known to be the one its
+    // filter was made under
+    void Place(Collider* collider, bool matrixHeld);
     // rebuilds its pieces for its transform's axes now
     void Reshape(Collider* collider);
     // the broad-phase layer filter of its pairs
-    void Filter(Collider* collider);
+    void Filter(Collider* collider, bool matrixHeld);
     // the same, past the check of a collider whose components, layer and matrix are those its
     // filter was made from
     void Refilter(Collider* collider);
@@ -110,6 +111,7 @@ private:
     std::vector<PairKey> contacts_;
     std::uint32_t collides_[32];
     std::uint32_t matrixChanges_ = 0;  // counts the changes of collides_
+    std::uint32_t syncedMatrix_ = 0;   // matrixChanges_ at the end of the last step's placing
 
     // scratch kept between steps so that a step allocates nothing once warmed up
     std::vector<PairKey> overlaps_;
