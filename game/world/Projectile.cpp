@@ -370,7 +370,13 @@ void Projectile::Play(bool sorting) {
         GroundFrom = GroundAt(at);
         GroundDir = Dir;
         GroundTo = GroundFrom + Dir * (Speed * projectileData_->Duration);
-        straight_ = FliesStraight();
+        const ProjectileInfo& row = *projectileData_;
+        if (!FliesStraight()) {
+            move_ = Move::Kind;
+        } else {
+            const bool bare = row.Accel == 0.0f && row.Rotate == 0.0f && MyShadow.get() == nullptr;
+            move_ = bare ? Move::Glide : Move::Straight;
+        }
     }
     if (projectileData_->IsFireProjectile) {
         firing_ = true;
@@ -408,12 +414,16 @@ void Projectile::FixedUpdate() {
         EndMove();
         return;
     }
-    UpdateAccel(elapsed_);
-    if (straight_) {
-        MoveStraight();
+    if (move_ == Move::Glide) {
+        Trans->Translate(Dir * (StepLength() * MovePower()), true);
     } else {
-        UpdateMove(elapsed_, duration);
-        if (life_ != Life::Flight) return;  // removed by its move
+        UpdateAccel(elapsed_);
+        if (move_ == Move::Straight) {
+            MoveStraight();
+        } else {
+            UpdateMove(elapsed_, duration);
+            if (life_ != Life::Flight) return;  // removed by its move
+        }
     }
     const Vector3 p = Trans->position();
     if (hasArea_ && (p.x < bounds_.left || p.x >= bounds_.right || p.y < bounds_.bottom || p.y >= bounds_.top)) {

@@ -225,7 +225,12 @@ private:
     float last_ = 0.0f;
     float started_ = 0.0f;         // game time the stand began
     double playedAtStep_ = -1.0;   // the physics step Play ran inside, if any
-    bool straight_ = false;        // FliesStraight, for the flight Play started
+    // how every step of the flight Play started moves the shot, chosen by Play from the kind
+    // and the row: the kind's UpdateMove, MoveStraight, or a glide (MoveStraight of a row that
+    // neither speeds up nor spins, for a shot without a shadow, which only the set-up gives:
+    // the move alone)
+    enum class Move : unsigned char { Glide, Straight, Kind };
+    Move move_ = Move::Kind;
     // follow-up fire during the flight
     bool firing_ = false;
     float fireFrom_ = 0.0f;

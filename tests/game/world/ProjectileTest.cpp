@@ -8,15 +8,18 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "ShotTestSupport.h"
+#include "characters/Shadow.h"
 #include "data/FIRE_INFO.h"
 #include "data/WEAPON_INFO.h"
 #include "engine/base/Log.h"
 #include "engine/base/Mathf.h"
 #include "engine/object/PoolRef.h"
 #include "engine/physics/Collider.h"
+#include "engine/resources/Resources.h"
 #include "world/GameData.h"
 #include "world/GameUtil.h"
 
@@ -127,6 +130,66 @@ TEST_F(ProjectileTest, AStraightShotMovesItsSpeedAStepAndEndsAtTheFirstStepPastI
     const float x0 = slow->Trans->position().x;
     engine::Headless::StepFrames(1, 0.02f);
     EXPECT_NEAR(slow->Trans->position().x - x0, 0.2f, 1e-5f);
+}
+
+// A straight row's flight is stepped in place, and by the move alone when nothing else can
+// change: it must fly as the kind's own straight step flies a thrown row in a stage without
+// a throw curve, to the bit, whatever the row adds to the move.
+TEST_F(ProjectileTest, AStraightRowFliesAsTheKindsStraightStepFliesAThrownRowWithoutACurve) {
+    struct Case {
+        const char* title;
+        const char* accel;
+        const char* rotate;
+        const char* shadow;
+    };
+    const Case cases[] = {
+        {"the move alone", "0", "0", "False"},
+        {"speeding up for a while", "40", "0", "False"},
+        {"spinning", "0", "2", "False"},
+        {"with a shadow", "0", "0", "True"},
+        {"all of them", "-3", "-1.5", "True"},
+    };
+    const auto row = [](const std::string& id, const char* move, const Case& test) {
+        return Projectile({{"ProjectileID", id}, {"Image", "ghost"}, {"Scale", "1"}, {"MoveType", move},
+                           {"Speed", "6.4"}, {"Duration", "1"}, {"Accel", test.accel}, {"AccelStartTime", "0.1"},
+                           {"AccelEndTime", "0.5"}, {"Rotate", test.rotate}, {"IsShadow", test.shadow},
+                           {"ShadowScale", "0.5"}});
+    };
+    std::string fires, projectiles;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string n = std::to_string(i);
+        fires += Fire(static_cast<int>(2 * i + 1), ("F_S" + n).c_str(), ("s" + n).c_str()) +
+                 Fire(static_cast<int>(2 * i + 2), ("F_T" + n).c_str(), ("t" + n).c_str());
+        projectiles += row("s" + n, "Straight", cases[i]) + row("t" + n, "Throw", cases[i]);
+    }
+    Tables(Weapon(), fires, projectiles);
+    engine::Resources::SetRootFolder(ONAIR_RESOURCES_DIR);
+    Shadow::RegisterTemplate();
+    GameData::Inst()->CurveThrowMove = engine::AnimationCurve();
+    engine::LogCapture log;  // a thrown row without a curve is logged once
+
+    using engine::Mathf::SameBits;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].title);
+        const std::string n = std::to_string(i);
+        const Vector3 dir(-0.6f, 0.8f, 0.0f);
+        Bullet* straight = Launch(("F_S" + n).c_str(), {0.3f, -0.7f, 0.0f}, dir);
+        Bullet* thrown = Launch(("F_T" + n).c_str(), {0.3f, -0.7f, 0.0f}, dir);
+        ASSERT_EQ(straight->MyShadow.get() != nullptr, std::strcmp(cases[i].shadow, "True") == 0);
+        for (int step = 0; step < 64; ++step) {
+            SCOPED_TRACE(step);
+            ASSERT_FALSE(Gone(straight));
+            EXPECT_TRUE(SameBits(straight->Trans->position(), thrown->Trans->position()));
+            EXPECT_TRUE(SameBits(straight->Trans->rotation(), thrown->Trans->rotation()));
+            EXPECT_TRUE(SameBits(straight->Accel, thrown->Accel));
+            if (const engine::Transform* shadow = straight->MyShadow.get()) {
+                EXPECT_TRUE(SameBits(shadow->position(), thrown->MyShadow->position()));
+            }
+            Steps(1);
+        }
+        straight->Remove();
+        thrown->Remove();
+    }
 }
 
 TEST_F(ProjectileTest, ASpinningShotTurnsRotateTimesFiftyDegreesASecondClockwiseToTheRightAndBackToTheLeft) {
