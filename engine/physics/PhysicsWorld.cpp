@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <string>
@@ -25,6 +27,15 @@ namespace {
 constexpr float kLongestRay = 1.0e5f;
 
 b2Vec2 ToB2(const Vector2& v) { return {v.x, v.y}; }
+
+// A position's x and y, taken as they lie side by side in it: one move where the field by field
+// copy is two stores at every placing.
+b2Vec2 PlaneOf(const Vector3& v) {
+    static_assert(offsetof(Vector3, x) == offsetof(b2Vec2, x) && offsetof(Vector3, y) == offsetof(b2Vec2, y));
+    b2Vec2 p;
+    std::memcpy(&p, &v, sizeof p);
+    return p;
+}
 
 bool LayerIn(int layer, int mask) { return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u); }
 
@@ -164,7 +175,7 @@ void PhysicsWorld::Forget(Collider* collider) {
     const Vector3 origin = t->position();
     ColliderShape& shape = *collider->shape_;
     collider->depth_ = origin.z;
-    shape.PlaceAt(b2Vec2(origin.x, origin.y));
+    shape.PlaceAt(PlaneOf(origin));
     collider->placedFor_ = t->worldChanges();
     collider->placed_ = true;
     grid_.Move(collider->proxy_, shape.box);
