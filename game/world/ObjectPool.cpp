@@ -12,12 +12,14 @@ namespace {
 
 const engine::RegisteredReset resetLowSpec([] { ObjectPool::LowSpec = false; });
 
-bool RequirePool(std::string_view name) {
-    if (ObjectPool::IsValid()) return true;
+[[gnu::noinline]] bool NoPool(std::string_view name) {
     engine::Log::Once(engine::LogLevel::Error, "pool-missing:" + std::string(name),
                       "no object pool in the scene to spawn '" + std::string(name) + "'");
     return false;
 }
+
+// inline: every static spawn asks
+bool RequirePool(std::string_view name) { return ObjectPool::IsValid() || NoPool(name); }
 
 }  // namespace
 
@@ -231,10 +233,9 @@ void ObjectPool::EndLife(engine::Transform* root) {
     }
 }
 
-ObjectPool::Copy* ObjectPool::Find(const engine::GameObject* object) {
+ObjectPool::Copy* ObjectPool::FindKept(const engine::GameObject* object) {
     if (!object) return nullptr;
     const int id = object->GetInstanceID();
-    if (lastFound_ && lastFound_->id == id) return lastFound_;
     auto entry = copies_.find(id);
     if (entry == copies_.end()) return nullptr;
     lastFound_ = &entry->second;

@@ -256,7 +256,15 @@ private:
     void TakeBack(engine::Transform* t, Copy& copy, const Placement* kept);
     void IndexData();
     void EndLife(engine::Transform* root);
-    Copy* Find(const engine::GameObject* object);
+    // inline for the copy asked for again (a spawned copy is asked for its component right away)
+    Copy* Find(const engine::GameObject* object) {
+        if (object && lastFound_ && lastFound_->id == object->GetInstanceID()) return lastFound_;
+        return FindKept(object);
+    }
+    Copy* FindKept(const engine::GameObject* object);
+    // ComponentOf for a type not found on the copy yet, or changed since (copy none: not a copy)
+    template <typename T>
+    [[gnu::noinline]] static T* LookUp(Copy* copy, engine::GameObject* object);
 
     static inline engine::Ref<ObjectPool> inst_;
 
@@ -285,12 +293,19 @@ T* ObjectPool::ComponentOf(engine::Transform* t) {
     if (!t) return nullptr;
     engine::GameObject* object = t->gameObject();
     Copy* copy = inst_ ? inst_->Find(object) : nullptr;
-    if (!copy || !copy->data.Object) return object->GetComponent<T>();
+    if (!copy || !copy->data.Object) return LookUp<T>(nullptr, object);
     const std::uint32_t components = object->componentChanges();
     for (const Found& found : copy->found) {
         if (found.type == &typeid(T) && found.components == components) return static_cast<T*>(found.component);
     }
+    return LookUp<T>(copy, object);
+}
+
+template <typename T>
+T* ObjectPool::LookUp(Copy* copy, engine::GameObject* object) {
     T* component = object->GetComponent<T>();
+    if (!copy) return component;
+    const std::uint32_t components = object->componentChanges();
     copy->found[copy->nextFound] = {&typeid(T), component, components};
     copy->nextFound = static_cast<std::uint8_t>((copy->nextFound + 1) % 2);
     return component;
