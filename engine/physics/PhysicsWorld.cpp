@@ -341,7 +341,13 @@ void PhysicsWorld::Step() {
         Collider* a = InWorld(Low(key));
         Collider* b = a ? InWorld(High(key)) : nullptr;
         if (!b) continue;
-        contacts_.insert(std::lower_bound(contacts_.begin(), contacts_.end(), key), key);
+        // mostly at the end: a shot's contact is gone again by the next enter
+        const auto at = std::lower_bound(contacts_.begin(), contacts_.end(), key);
+        if (at == contacts_.end()) {
+            contacts_.push_back(key);
+        } else {
+            contacts_.insert(at, key);
+        }
         ++a->contacts_;
         ++b->contacts_;
         // in contact now: the first side hears it at once
