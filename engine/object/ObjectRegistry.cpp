@@ -90,7 +90,8 @@ bool ObjectRegistry::HoldsLive(const GameObject* object) {
     return object->hooksLive_ && object->activeInHierarchy_ && !object->destroying_ && !object->IsDestroyed();
 }
 
-void ObjectRegistry::Sync(Behaviour* behaviour) {
+// inline: a deactivation syncs every behaviour of its object
+[[gnu::always_inline]] inline void ObjectRegistry::Sync(Behaviour* behaviour) {
     SetLive(behaviour, behaviour->awoken_ && behaviour->enabled_ && !behaviour->dying_ && !behaviour->IsDestroyed() &&
                            HoldsLive(behaviour->gameObject()));
 }
@@ -208,7 +209,8 @@ void ObjectRegistry::RefreshActivity(GameObject* object) {
     ReleaseScratch();
 }
 
-void ObjectRegistry::RunActivityHooks(GameObject* node) {
+// inline: every activation runs it, most for one object
+[[gnu::always_inline]] inline void ObjectRegistry::RunActivityHooks(GameObject* node) {
     if (node->IsDestroyed() || !node->hooksLive_) return;
     if (node->activeInHierarchy_) {
         Awaken(node);
