@@ -113,6 +113,25 @@ void ObjectPool::IndexData() {
 
 // ---- spawning and giving back
 
+// inline: a steady flow of spawns finds its names among the recent ones
+[[gnu::always_inline]] inline ObjectPool::IdleQueue* ObjectPool::QueueOf(std::string_view name) {
+    for (const RecentQueue& recent : recent_) {
+        if (recent.queue && recent.name == name) return recent.queue;
+    }
+    return LookUpQueue(name);
+}
+
+// inline: every spawn takes one
+[[gnu::always_inline]] inline ObjectPool::Copy* ObjectPool::TakeIdle(IdleQueue& queue) {
+    while (!queue.empty()) {
+        Copy* copy = queue.front();
+        queue.pop_front();
+        if (copy->data.Object) return copy;
+        Forget(copy);  // destroyed by someone else
+    }
+    return nullptr;
+}
+
 engine::Transform* ObjectPool::Spawn(std::string_view type) {
     IdleQueue* queue = QueueOf(type);
     Copy* copy = queue ? TakeIdle(*queue) : nullptr;
@@ -130,25 +149,12 @@ engine::Transform* ObjectPool::Spawn(std::string_view type) {
     return object->transform();
 }
 
-ObjectPool::IdleQueue* ObjectPool::QueueOf(std::string_view name) {
-    for (const RecentQueue& recent : recent_) {
-        if (recent.queue && recent.name == name) return recent.queue;
-    }
+ObjectPool::IdleQueue* ObjectPool::LookUpQueue(std::string_view name) {
     auto found = idle_.find(name);
     if (found == idle_.end()) return nullptr;
     recent_[nextRecent_] = {found->first, &found->second};
     nextRecent_ = (nextRecent_ + 1) % recent_.size();
     return &found->second;
-}
-
-ObjectPool::Copy* ObjectPool::TakeIdle(IdleQueue& queue) {
-    while (!queue.empty()) {
-        Copy* copy = queue.front();
-        queue.pop_front();
-        if (copy->data.Object) return copy;
-        Forget(copy);  // destroyed by someone else
-    }
-    return nullptr;
 }
 
 // The holders of parked copies are themselves pooled, and a holder parks its copy as it goes

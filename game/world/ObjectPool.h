@@ -247,12 +247,13 @@ private:
     Copy* AddCopy(ObjectPoolData* data);
     // the idle queue of a name, none before the name's first copy
     IdleQueue* QueueOf(std::string_view name);
+    [[gnu::noinline]] IdleQueue* LookUpQueue(std::string_view name);
     // the front idle copy of the queue, forgetting copies destroyed by someone else
     Copy* TakeIdle(IdleQueue& queue);
     // the copy of the queue parked last, out of its holder's hands and under the pool
     Copy* TakeParked(IdleQueue& queue);
     void Unlink(Copy& copy);
-    void Forget(Copy* copy);
+    [[gnu::noinline]] void Forget(Copy* copy);
     void TakeBack(engine::Transform* t, Copy& copy, const Placement* kept);
     void IndexData();
     void EndLife(engine::Transform* root);
