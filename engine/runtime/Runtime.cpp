@@ -12,7 +12,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/RoutineScheduler.h"
-#include "engine/runtime/TimeState.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
