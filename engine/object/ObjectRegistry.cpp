@@ -68,7 +68,8 @@ void ObjectRegistry::ReportFailure(Behaviour* behaviour, const char* hookName, s
     }
 }
 
-void ObjectRegistry::Awaken(GameObject* object) {
+// inline: every activation of an object runs it
+[[gnu::always_inline]] inline void ObjectRegistry::Awaken(GameObject* object) {
     // by index: a hook may add behaviours (they are visited too, already live)
     const std::vector<Behaviour*>& behaviours = object->behaviours_;
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
@@ -151,13 +152,13 @@ void ObjectRegistry::OnFrameHooksSwitched(Behaviour* behaviour, std::uint8_t hoo
     behaviour->hooksOff_ = static_cast<std::uint8_t>(on ? behaviour->hooksOff_ & ~hooks : behaviour->hooksOff_ | hooks);
     if (!behaviour->live_) return;  // the next enable places what is on
     const unsigned after = behaviour->frameHooks_ & ~behaviour->hooksOff_;
-    for (int i = 0; i < Behaviour::kFrameHookCount; ++i) {
-        const unsigned bit = 1u << i;
-        if (!((before ^ after) & bit)) continue;
-        if (after & bit) {
-            AddLiveIn(behaviour, kFixedUpdateFamily + i, NewLiveEntry(behaviour));
+    // the hooks that changed, in the order of their bits
+    for (unsigned changed = before ^ after; changed != 0; changed &= changed - 1) {
+        const int hook = std::countr_zero(changed);
+        if (after >> hook & 1u) {
+            AddLiveIn(behaviour, kFixedUpdateFamily + hook, NewLiveEntry(behaviour));
         } else {
-            RemoveLiveFrom(behaviour, kFixedUpdateFamily + i);
+            RemoveLiveFrom(behaviour, kFixedUpdateFamily + hook);
         }
     }
 }
