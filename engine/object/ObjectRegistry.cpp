@@ -270,7 +270,8 @@ void ObjectRegistry::OnParentChanged(GameObject* object) {
         for (GameObject* node : subtree) node->sceneHandle_ = scene;
         ReleaseScratch();
     }
-    RefreshActivity(object);
+    // most re-parents keep the flag (a pooled copy moves while switched off): no walk's call
+    if (ActivityFromParent(object) != object->activeInHierarchy_) RefreshActivity(object);
 }
 
 void ObjectRegistry::OnEnabledChanged(Behaviour* behaviour) { Sync(behaviour); }
