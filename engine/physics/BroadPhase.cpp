@@ -109,15 +109,6 @@ void BroadPhase::Refile(int id, int x0, int y0, int x1, int y1) {
     }
 }
 
-void BroadPhase::Remove(int id) {
-    Entry& e = entries_[static_cast<std::size_t>(id)];
-    assert(e.live);
-    Delist(id);
-    e.live = false;
-    e.user = nullptr;
-    free_.push_back(id);
-}
-
 void BroadPhase::SetFilter(int id, std::uint32_t layerBit, std::uint32_t meets, std::uint32_t listens) {
     Entry& e = entries_[static_cast<std::size_t>(id)];
     if (layerBit != e.layerBit || listens != e.listens) {
@@ -161,16 +152,16 @@ void BroadPhase::Enlist(int id) {
 
 void BroadPhase::Delist(int id) {
     Entry& e = entries_[static_cast<std::size_t>(id)];
+    if (e.listens == 0) {
+        DelistQuiet(e);
+        return;
+    }
     if (Filed(e)) Unfile(id);
     std::vector<int>& list = ListOf(e);
     const int last = list.back();
     list[e.slot] = last;
     entries_[static_cast<std::size_t>(last)].slot = e.slot;
     list.pop_back();
-    if (e.listens == 0) {
-        quietData_[e.slot] = quietData_.back();
-        quietData_.pop_back();
-    }
 }
 
 void BroadPhase::File(int id) {

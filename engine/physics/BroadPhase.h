@@ -64,7 +64,19 @@ public:
         }
         MoveFiled(id, box);
     }
-    void Remove(int id);
+    // inline for an entry that listens to nothing (a shot leaving), which was never filed
+    void Remove(int id) {
+        Entry& e = entries_[static_cast<std::size_t>(id)];
+        assert(e.live);
+        if (e.listens == 0) {
+            DelistQuiet(e);
+        } else {
+            Delist(id);
+        }
+        e.live = false;
+        e.user = nullptr;
+        free_.push_back(id);
+    }
     void SetFilter(int id, std::uint32_t layerBit, std::uint32_t meets, std::uint32_t listens);
     void Clear();
 
@@ -145,6 +157,15 @@ private:
     void Refile(int id, int x0, int y0, int x1, int y1);
     void Enlist(int id);
     void Delist(int id);
+    // off the quiet list and the search's copy
+    void DelistQuiet(const Entry& e) {
+        const int last = quiet_.back();
+        quiet_[e.slot] = last;
+        entries_[static_cast<std::size_t>(last)].slot = e.slot;
+        quiet_.pop_back();
+        quietData_[e.slot] = quietData_.back();
+        quietData_.pop_back();
+    }
     std::vector<int>& ListOf(const Entry& e) { return e.listens == 0 ? quiet_ : e.big ? big_ : live_; }
 
     std::vector<Entry> entries_;

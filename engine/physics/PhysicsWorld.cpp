@@ -113,9 +113,24 @@ void PhysicsWorld::Remove(Collider* collider, bool reportExits) {
     colliders_.pop_back();
     if (collider->contacts_ == 0) return;
 
+    const int serial = collider->serial_;
+    // One contact (a shot that hit, mostly leaving in the call that told it the enter): its
+    // key is found from the end of the list, where an enter of this step went, and taken out
+    // with the rest kept in order, as the walk below would leave them.
+    if (collider->contacts_ == 1) {
+        auto at = contacts_.end();
+        do {
+            assert(at != contacts_.begin());
+            --at;
+        } while (Low(*at) != serial && High(*at) != serial);
+        const PairKey key = *at;
+        contacts_.erase(at);
+        Unlink(key);
+        if (reportExits) Report(key, Contact::Exit, false);
+        return;
+    }
     // A listener may disable further colliders while these exits go out: their exits go on
     // the end of leaving_ and are taken off again before this one's loop ends.
-    const int serial = collider->serial_;
     const std::size_t begin = leaving_.size();
     // its contacts go to leaving_ and the rest close up, in one pass and in order
     std::size_t kept = 0;
