@@ -70,20 +70,21 @@ void ObjectRegistry::ReportFailure(Behaviour* behaviour, const char* hookName, s
 
 // inline: every activation of an object runs it
 [[gnu::always_inline]] inline void ObjectRegistry::Awaken(GameObject* object) {
-    // by index: a hook may add behaviours (they are visited too, already live)
+    // By index: a hook may add behaviours (they are visited too, already live). Only a hook
+    // changes the object's side of the test, so it is asked again after each hook alone.
     const std::vector<Behaviour*>& behaviours = object->behaviours_;
+    if (!HoldsLive(object)) return;
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
-        if (!HoldsLive(object)) return;
         Behaviour* behaviour = behaviours[i];
         if (behaviour->IsDestroyed() || behaviour->dying_) continue;
         if (!behaviour->awoken_) {
             behaviour->awoken_ = true;
             Call<&Behaviour::Awake>(behaviour, "Awake");
             Sync(behaviour);  // Awake may have changed anything
-            continue;
+        } else if (!SetLive(behaviour, behaviour->enabled_)) {
+            continue;  // awake, not dying, on an object that holds live ones: Sync's test is the flag
         }
-        // awake, not dying, on an object that holds live behaviours: Sync's test is the flag
-        SetLive(behaviour, behaviour->enabled_);
+        if (!HoldsLive(object)) return;
     }
 }
 
@@ -91,15 +92,16 @@ bool ObjectRegistry::HoldsLive(const GameObject* object) {
     return object->hooksLive_ && object->activeInHierarchy_ && !object->destroying_ && !object->IsDestroyed();
 }
 
-// inline: a deactivation syncs every behaviour of its object
+// inline: a deactivation syncs every behaviour of its object; the object's side first, which
+// is false there
 [[gnu::always_inline]] inline void ObjectRegistry::Sync(Behaviour* behaviour) {
-    SetLive(behaviour, behaviour->awoken_ && behaviour->enabled_ && !behaviour->dying_ && !behaviour->IsDestroyed() &&
-                           HoldsLive(behaviour->gameObject()));
+    SetLive(behaviour, HoldsLive(behaviour->gameObject()) && behaviour->awoken_ && behaviour->enabled_ &&
+                           !behaviour->dying_ && !behaviour->IsDestroyed());
 }
 
 // inline: an activation sets every behaviour of its object live or not
-[[gnu::always_inline]] inline void ObjectRegistry::SetLive(Behaviour* behaviour, bool want) {
-    if (want == behaviour->live_) return;
+[[gnu::always_inline]] inline bool ObjectRegistry::SetLive(Behaviour* behaviour, bool want) {
+    if (want == behaviour->live_) return false;
     behaviour->live_ = want;
     if (want) {
         behaviour->hooksOff_ = 0;
@@ -108,14 +110,17 @@ bool ObjectRegistry::HoldsLive(const GameObject* object) {
             behaviour->startQueued_ = true;
             startQueue_.push_back(behaviour);
         }
-        if (behaviour->activationHooks_ & Behaviour::kOnEnableHook) Call<&Behaviour::OnEnable>(behaviour, "OnEnable");
-    } else {
-        // a live behaviour has its places in the families of the hooks it has on
-        for (unsigned families = PlacedFamilies(behaviour); families != 0; families &= families - 1) {
-            RemoveLiveFrom(behaviour, std::countr_zero(families));
-        }
-        if (behaviour->activationHooks_ & Behaviour::kOnDisableHook) Call<&Behaviour::OnDisable>(behaviour, "OnDisable");
+        if (!(behaviour->activationHooks_ & Behaviour::kOnEnableHook)) return false;
+        Call<&Behaviour::OnEnable>(behaviour, "OnEnable");
+        return true;
     }
+    // a live behaviour has its places in the families of the hooks it has on
+    for (unsigned families = PlacedFamilies(behaviour); families != 0; families &= families - 1) {
+        RemoveLiveFrom(behaviour, std::countr_zero(families));
+    }
+    if (!(behaviour->activationHooks_ & Behaviour::kOnDisableHook)) return false;
+    Call<&Behaviour::OnDisable>(behaviour, "OnDisable");
+    return true;
 }
 
 // inline: every enable makes its places in up to four families
@@ -128,10 +133,10 @@ bool ObjectRegistry::HoldsLive(const GameObject* object) {
 }
 
 [[gnu::always_inline]] inline void ObjectRegistry::AddLive(Behaviour* behaviour) {
+    unsigned families = PlacedFamilies(behaviour);
+    if (families == 0) return;  // most of a pooled copy's behaviours: no entry to make
     const Behaviour::LiveEntry entry = NewLiveEntry(behaviour);
-    for (unsigned families = PlacedFamilies(behaviour); families != 0; families &= families - 1) {
-        AddLiveIn(behaviour, std::countr_zero(families), entry);
-    }
+    for (; families != 0; families &= families - 1) AddLiveIn(behaviour, std::countr_zero(families), entry);
 }
 
 void ObjectRegistry::RemoveLive(Behaviour* behaviour) {

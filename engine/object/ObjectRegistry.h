@@ -114,8 +114,9 @@ private:
     void RunPhase(int family, const char* hookName);
     void Awaken(GameObject* object);
     void Sync(Behaviour* behaviour);
-    // Sync once its test is made: OnEnable or OnDisable when the behaviour's state changes
-    void SetLive(Behaviour* behaviour, bool want);
+    // Sync once its test is made: OnEnable or OnDisable when the behaviour's state changes;
+    // whether it ran either
+    bool SetLive(Behaviour* behaviour, bool want);
     // the object's side of Sync's test
     static bool HoldsLive(const GameObject* object);
     void RefreshActivity(GameObject* object);
