@@ -118,7 +118,13 @@ private:
     void ForEachFiledNear(const b2AABB& box, int x0, int y0, int x1, int y1, std::uint32_t layers, F&& take) const;
     // the same in the one cell x, y of them, for one layer
     template <class F>
-    void ForEachFiledIn(const b2AABB& box, int x, int y, int x0, int y0, int layer, F&& take) const;
+    void ForEachFiledIn(const b2AABB& box, int x, int y, int x0, int y0, int layer, F&& take) const {
+        ForEachFiledInBucket(box, Bucket(x, y, layer), 1u << layer, x, y, x0, y0, take);
+    }
+    // the same through the bucket of that cell and layer
+    template <class F>
+    void ForEachFiledInBucket(const b2AABB& box, std::size_t bucket, std::uint32_t bit, int x, int y, int x0, int y0,
+                              F&& take) const;
     // the cells the box covers; false when it is too large for the grid or not finite
     static bool Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
         return CellCorners(box, x0, y0, x1, y1) && x0 <= x1 && y0 <= y1 &&
@@ -130,11 +136,14 @@ private:
     static bool Searched(int x0, int y0, int x1, int y1) {
         return static_cast<unsigned>(x1 - x0) < kWidestSearch && static_cast<unsigned>(y1 - y0) < kWidestSearch;
     }
+    // the four corners' coordinates in cells side by side, not yet floored
+    static Float4 InCells(const b2AABB& box) {
+        return Float4{box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y} * kCellsPerUnit;
+    }
     // the cells of the box's corners; false when it is not finite or beyond the grid
     static bool CellCorners(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
-        // the four corners' coordinates in cells side by side, each floored: inside the grid's
-        // range the conversion to int and back is exact
-        const Float4 s = Float4{box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y} * kCellsPerUnit;
+        // each corner floored: inside the grid's range the conversion to int and back is exact
+        const Float4 s = InCells(box);
         // floor(s) >= -kFarthestCell and floor(s) <= kFarthestCell; written so that a NaN fails
         constexpr float kAbove = kFarthestCell + 1.0f;
         const Int4 inside = (s >= -kFarthestCell) & (s < kAbove);
@@ -180,6 +189,14 @@ private:
         int layer;
         std::uint32_t meets;
         void* user;
+        // The one cell and the one layer its last search looked through, taken again while
+        // the box's corners stay in that cell (floor(s) == cell exactly when cell <= s <
+        // cell + 1, cell numbers being exact floats) and the layers to look through are the
+        // same: the cell's bucket is then the one worked out then. None while searched is 0.
+        mutable Float4 cell{};  // x, y, x, y
+        mutable std::uint32_t searched = 0;
+        mutable int cellX = 0, cellY = 0;
+        mutable std::uint32_t bucket = 0;
     };
     std::vector<Quiet> quietData_;
     std::vector<int> big_;    // entries on the short list
@@ -212,11 +229,11 @@ void BroadPhase::ForEachFiledNear(const b2AABB& box, int x0, int y0, int x1, int
 }
 
 template <class F>
-void BroadPhase::ForEachFiledIn(const b2AABB& box, int x, int y, int x0, int y0, int layer, F&& take) const {
-    const std::uint32_t bit = 1u << layer;
+void BroadPhase::ForEachFiledInBucket(const b2AABB& box, std::size_t bucket, std::uint32_t bit, int x, int y, int x0,
+                                      int y0, F&& take) const {
     const Node* nodes = nodes_.data();
     const Entry* entries = entries_.data();
-    for (int n = heads_[Bucket(x, y, layer)]; n >= 0; n = nodes[n].next) {
+    for (int n = heads_[bucket]; n >= 0; n = nodes[n].next) {
         const int b = nodes[n].entry;
         const Entry& eb = entries[b];
         // another layer's entry may share the bucket
@@ -242,28 +259,38 @@ void BroadPhase::ForEachPair(F&& visit) const {
         // the layers it meets whose filed listeners listen to its own (none for no layer)
         const std::uint32_t layers = qa.meets & heardBy_[qa.layer];
         if (layers == 0) continue;
-        int x0, y0, x1, y1;
-        const bool corners = CellCorners(qa.box, x0, y0, x1, y1);
         const auto take = [&](int, const Entry& eb) {
             if ((eb.listens & qa.layerBit) != 0) visit(eb.user, qa.user);
         };
-        // most shots: one cell, one layer of listeners
-        const int first = __builtin_ctz(layers);
-        if (corners && x0 == x1 && y0 == y1 && (layers >> first) == 1u) {
-            ForEachFiledIn(qa.box, x0, y0, x0, y0, first, take);
-            continue;
+        // most shots: one cell, one layer of listeners, and mostly the cell of the last search
+        const Float4 s = InCells(qa.box);
+        const Int4 kept = (s >= qa.cell) & (s < qa.cell + 1.0f);
+        if (layers != qa.searched || (kept[0] & kept[1] & kept[2] & kept[3]) == 0) {
+            int x0, y0, x1, y1;
+            const bool corners = CellCorners(qa.box, x0, y0, x1, y1);
+            const int first = __builtin_ctz(layers);
+            if (!corners || x0 != x1 || y0 != y1 || (layers >> first) != 1u) {
+                if (corners && Searched(x0, y0, x1, y1)) {
+                    ForEachFiledNear(qa.box, x0, y0, x1, y1, layers, take);
+                    continue;
+                }
+                // too large for the grid, or not finite: against every filed listener (the short
+                // list meets it in its own loop)
+                const Entry& ea =
+                    entries_[static_cast<std::size_t>(quiet_[static_cast<std::size_t>(&qa - quietData_.data())])];
+                for (int b : live_) {
+                    const Entry& eb = entries_[static_cast<std::size_t>(b)];
+                    if (Wanted(ea, eb) && Overlap(ea.box, eb.box)) visit(eb.user, ea.user);
+                }
+                continue;
+            }
+            qa.cell = Float4{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x0), static_cast<float>(y0)};
+            qa.searched = layers;
+            qa.cellX = x0;
+            qa.cellY = y0;
+            qa.bucket = static_cast<std::uint32_t>(Bucket(x0, y0, first));
         }
-        if (corners && Searched(x0, y0, x1, y1)) {
-            ForEachFiledNear(qa.box, x0, y0, x1, y1, layers, take);
-            continue;
-        }
-        // too large for the grid, or not finite: against every filed listener (the short list
-        // meets it in its own loop)
-        const Entry& ea = entries_[static_cast<std::size_t>(quiet_[static_cast<std::size_t>(&qa - quietData_.data())])];
-        for (int b : live_) {
-            const Entry& eb = entries_[static_cast<std::size_t>(b)];
-            if (Wanted(ea, eb) && Overlap(ea.box, eb.box)) visit(eb.user, ea.user);
-        }
+        ForEachFiledInBucket(qa.box, qa.bucket, qa.searched, qa.cellX, qa.cellY, qa.cellX, qa.cellY, take);
     }
     for (int a : big_) {
         const Entry& ea = entries_[static_cast<std::size_t>(a)];

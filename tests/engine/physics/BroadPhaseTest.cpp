@@ -117,6 +117,19 @@ TEST(BroadPhaseTest, FindsEveryPairOnceAsATestOfEveryPairDoesThroughMovesAddsRem
     EXPECT_GT(pairsSeen, 20000u) << "the crowd should overlap a lot";
 }
 
+// The pairs the grid finds, of listeners tagged 1, 2, ... with movers tagged -1, -2, ...: the
+// listener's tag first, sorted.
+std::vector<Pair> ListenerMoverPairs(const BroadPhase& grid) {
+    std::vector<Pair> found;
+    grid.ForEachPair([&found](void* a, void* b) {
+        const int ta = static_cast<int>(reinterpret_cast<std::intptr_t>(a));
+        const int tb = static_cast<int>(reinterpret_cast<std::intptr_t>(b));
+        found.emplace_back(std::max(ta, tb), std::min(ta, tb));
+    });
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 // Entries a few cells wide stepping cell by cell over a carpet of small listeners, one in
 // every cell: a listener is filed once per bucket, and two of its cells may share one, so as
 // it leaves one of them it must stay filed for the other. Movers that listen to nothing are
@@ -162,13 +175,7 @@ TEST_P(BroadPhaseMoverTest, EntriesSteppingCellByCellKeepEveryPairOfTheCellsThey
             }
             grid.Move(id, box);
         }
-        found.clear();
-        grid.ForEachPair([&found](void* a, void* b) {
-            const int ta = static_cast<int>(reinterpret_cast<std::intptr_t>(a));
-            const int tb = static_cast<int>(reinterpret_cast<std::intptr_t>(b));
-            // the carpet's tag first
-            found.emplace_back(std::max(ta, tb), std::min(ta, tb));
-        });
+        found = ListenerMoverPairs(grid);
         expected.clear();
         for (std::size_t l = 0; l < listeners.size(); ++l) {
             for (std::size_t m = 0; m < movers.size(); ++m) {
@@ -177,7 +184,6 @@ TEST_P(BroadPhaseMoverTest, EntriesSteppingCellByCellKeepEveryPairOfTheCellsThey
                 }
             }
         }
-        std::sort(found.begin(), found.end());
         std::sort(expected.begin(), expected.end());
         ASSERT_EQ(found, expected) << "step " << step;
         pairsSeen += found.size();
@@ -187,6 +193,97 @@ TEST_P(BroadPhaseMoverTest, EntriesSteppingCellByCellKeepEveryPairOfTheCellsThey
 
 // movers that listen to nothing (never filed), and movers that listen to the carpet (filed)
 INSTANTIATE_TEST_SUITE_P(QuietOrListening, BroadPhaseMoverTest, ::testing::Values(0u, 1u));
+
+// An entry that listens to nothing looks through the cell of its last search again while its
+// box stays in that cell and the layers it looks through are the same. Shots zigzag a float
+// step at a time over the cell edges around the origin (-0 and +0 among them), leading with
+// either side on either axis, against listeners that touch those edges from either side, while
+// the listeners come to hear them on one layer, then on the other, on both and on none; at
+// every step the pairs are those a test of every pair gives.
+TEST(BroadPhaseTest, AQuietEntryInTheCellOfItsLastSearchMeetsWhatATestOfEveryPairSays) {
+    constexpr float kCell = 2.0f;  // the grid's cell, in world units
+    const float edges[] = {-kCell, -0.0f, 0.0f, kCell};
+    BroadPhase grid;
+    std::vector<Box> listeners;
+    // on the edges x = e and y = e from below and from above, one on layer 0 and one on layer 1
+    for (float edge : edges) {
+        for (float side : {-0.25f, 0.25f}) {
+            const float lo = side < 0.0f ? edge + side : edge, hi = side < 0.0f ? edge : edge + side;
+            for (const b2AABB& box : {b2AABB{b2Vec2(lo, -0.9f), b2Vec2(hi, 0.9f)}, b2AABB{b2Vec2(-0.9f, lo), b2Vec2(0.9f, hi)}}) {
+                for (std::uint32_t layerBit : {1u, 2u}) {
+                    Box b;
+                    b.box = box;
+                    b.layerBit = layerBit;
+                    b.meets = 0x7u;
+                    b.listens = 0x4u;
+                    b.id = grid.Add(reinterpret_cast<void*>(static_cast<std::intptr_t>(listeners.size() + 1)), b.box,
+                                    b.layerBit, b.meets, b.listens);
+                    listeners.push_back(b);
+                }
+            }
+        }
+    }
+    struct Shot {
+        Box b;
+        float edge;
+        float length;  // of its box along its way
+        int axis;      // 0: x, 1: y
+        bool ahead;    // its upper side leads
+    };
+    std::vector<Shot> shots;
+    for (float edge : edges) {
+        for (float length : {0.1f, 0.6f}) {
+            for (int axis : {0, 1}) {
+                for (bool ahead : {true, false}) {
+                    Shot s{{}, edge, length, axis, ahead};
+                    s.b.layerBit = 0x4u;
+                    s.b.meets = 0x3u;
+                    s.b.id = grid.Add(reinterpret_cast<void*>(static_cast<std::intptr_t>(-1 - static_cast<int>(shots.size()))),
+                                      s.b.box, s.b.layerBit, s.b.meets, 0u);
+                    shots.push_back(s);
+                }
+            }
+        }
+    }
+    std::vector<Pair> found, expected;
+    std::size_t pairsSeen = 0;
+    for (int step = 0; step < 160; ++step) {
+        // ten steps of each: layer 0 hears the shots, layer 1 does, both, none
+        const int phase = step / 10 % 4;
+        for (Box& l : listeners) {
+            const bool hears = phase == 2 || (phase == 0 && l.layerBit == 1u) || (phase == 1 && l.layerBit == 2u);
+            const std::uint32_t listens = hears ? 0x4u : 0u;
+            if (listens != l.listens) {
+                l.listens = listens;
+                grid.SetFilter(l.id, l.layerBit, l.meets, l.listens);
+            }
+        }
+        // the leading side k float steps past the edge, k going -3 .. 3 and back
+        const int k = std::abs((step + 3) % 12 - 6) - 3;
+        for (Shot& s : shots) {
+            float lead = s.edge;
+            for (int n = 0; n < std::abs(k); ++n) lead = std::nextafter(lead, (k > 0) == s.ahead ? 1.0f : -1.0f);
+            const float lo = s.ahead ? lead - s.length : lead, hi = s.ahead ? lead : lead + s.length;
+            s.b.box = s.axis == 0 ? b2AABB{b2Vec2(lo, 0.3f), b2Vec2(hi, 0.5f)} : b2AABB{b2Vec2(0.3f, lo), b2Vec2(0.5f, hi)};
+            grid.Move(s.b.id, s.b.box);
+        }
+        found = ListenerMoverPairs(grid);
+        expected.clear();
+        for (std::size_t l = 0; l < listeners.size(); ++l) {
+            for (std::size_t m = 0; m < shots.size(); ++m) {
+                const Box& a = listeners[l];
+                const Box& b = shots[m].b;
+                if ((a.listens & b.layerBit) && Overlap(a.box, b.box)) {
+                    expected.emplace_back(static_cast<int>(l + 1), -1 - static_cast<int>(m));
+                }
+            }
+        }
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(found, expected) << "step " << step;
+        pairsSeen += found.size();
+    }
+    EXPECT_GT(pairsSeen, 1000u) << "the shots should touch the listeners on the edges";
+}
 
 // Boxes on the grid's far edges, just past them and not finite, each filed as a listener and
 // as an entry that listens to nothing, beside ordinary ones: the grid takes the cells of the
