@@ -77,7 +77,7 @@ void ObjectPool::Clear() {
     }
     idle_.clear();
     recent_ = {};
-    lastFound_ = nullptr;
+    known_ = {};
 }
 
 void ObjectPool::Reload() {
@@ -143,7 +143,7 @@ engine::Transform* ObjectPool::Spawn(std::string_view type) {
         if (!copy) return nullptr;
     }
     copy->idle = false;
-    lastFound_ = copy;
+    known_[KnownSlot(copy->id)] = copy;
     engine::GameObject* object = copy->data.Object.get();
     object->SetActive(true);
     return object->transform();
@@ -187,7 +187,7 @@ void ObjectPool::Unlink(Copy& copy) {
 }
 
 void ObjectPool::Forget(Copy* copy) {
-    if (lastFound_ == copy) lastFound_ = nullptr;
+    if (Copy*& known = known_[KnownSlot(copy->id)]; known == copy) known = nullptr;
     copies_.erase(copy->id);
 }
 
@@ -244,8 +244,8 @@ ObjectPool::Copy* ObjectPool::FindKept(const engine::GameObject* object) {
     const int id = object->GetInstanceID();
     auto entry = copies_.find(id);
     if (entry == copies_.end()) return nullptr;
-    lastFound_ = &entry->second;
-    return lastFound_;
+    known_[KnownSlot(id)] = &entry->second;
+    return &entry->second;
 }
 
 // Low quality halves every particle emitter of a new copy: a steady rate above 0 is halved,

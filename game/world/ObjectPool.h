@@ -257,12 +257,18 @@ private:
     void TakeBack(engine::Transform* t, Copy& copy, const Placement* kept);
     void IndexData();
     void EndLife(engine::Transform* root);
-    // inline for the copy asked for again (a spawned copy is asked for its component right away)
+    // inline for a copy found before: a life asks for its shot and its visual several times,
+    // with other copies asked for in between
     Copy* Find(const engine::GameObject* object) {
-        if (object && lastFound_ && lastFound_->id == object->GetInstanceID()) return lastFound_;
+        if (!object) return nullptr;
+        const int id = object->GetInstanceID();
+        if (Copy* known = known_[KnownSlot(id)]; known && known->id == id) return known;
         return FindKept(object);
     }
     Copy* FindKept(const engine::GameObject* object);
+    // Fibonacci hashing: a template's copies take ids at an even stride (their components'
+    // ids lie between), which a remainder by a power of two would crowd into a few slots
+    static std::size_t KnownSlot(int id) { return (static_cast<std::uint32_t>(id) * 2654435769u) >> (32 - kKnownBits); }
     // ComponentOf for a type not found on the copy yet, or changed since (copy none: not a copy)
     template <typename T>
     [[gnu::noinline]] static T* LookUp(Copy* copy, engine::GameObject* object);
@@ -284,8 +290,11 @@ private:
     };
     std::array<RecentQueue, 4> recent_{};
     std::size_t nextRecent_ = 0;
-    // the copy Find gave last (a spawned copy is asked for its component right away)
-    Copy* lastFound_ = nullptr;
+    // The copies Find gave lately, by their id's slot (the last one found in a slot wins):
+    // a copy's id is its key in copies_ as well, so only a copy that leaves the map leaves here.
+    static constexpr int kKnownBits = 12;
+    static constexpr std::size_t kKnown = std::size_t{1} << kKnownBits;
+    std::array<Copy*, kKnown> known_{};
 };
 
 template <typename T>
