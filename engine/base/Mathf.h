@@ -31,13 +31,14 @@ int RoundToIntSaturated(double value);
 // rounding: ties to even; non-finite values give 0, values outside int range saturate
 // Inline: every shot's sorting order rounds twice a physics step.
 inline int RoundToInt(float value) {
-    const double v = static_cast<double>(value);
 #if defined(__SSE2__)
-    // Inside int's range the conversion itself rounds in the current mode, as nearbyint does
-    // (ties to even by default), without the library call; a NaN fails the range test.
-    if (v > -2147483648.5 && v < 2147483647.5) return _mm_cvtsd_si32(_mm_set_sd(v));
+    // The conversion rounds in the current mode, as nearbyint does (ties to even by default),
+    // without the library call. Outside int's range and for a NaN it gives INT_MIN, which the
+    // saturated form then decides (-2^31 itself among them).
+    const int rounded = _mm_cvtss_si32(_mm_set_ss(value));
+    if (rounded != std::numeric_limits<int>::min()) return rounded;
 #endif
-    return detail::RoundToIntSaturated(v);
+    return detail::RoundToIntSaturated(static_cast<double>(value));
 }
 int FloorToInt(float value);
 int CeilToInt(float value);

@@ -177,14 +177,13 @@ Vector3 Projectile::GroundAt(const Vector3& position) const { return position - 
 
 void Projectile::SetArea(const engine::Rect& bgRect) {
     area_ = engine::Rect(bgRect.x - 1.0f, bgRect.y - 1.0f, bgRect.width + 2.0f, bgRect.height + 2.0f);
-    hasArea_ = true;
     bounds_ = {area_.xMin(), area_.xMin() + area_.width, area_.yMin(), area_.yMin() + area_.height};
 }
 
 void Projectile::ClearArea() {
     area_ = {};
-    hasArea_ = false;
-    bounds_ = {0.0f, 0.0f, 0.0f, 0.0f};
+    constexpr float none = std::numeric_limits<float>::quiet_NaN();
+    bounds_ = {none, none, none, none};
 }
 
 // ---- set-up ----
@@ -366,6 +365,7 @@ void Projectile::Play(bool sorting) {
         elapsed_ = 0.0f;
         last_ = engine::Time::time();
         playedAtStep_ = engine::Time::inFixedTimeStep() ? engine::Time::fixedTime() : -1.0;
+        playedInStep_ = playedAtStep_ >= 0.0;
         From = at;
         GroundFrom = GroundAt(at);
         GroundDir = Dir;
@@ -400,8 +400,10 @@ void Projectile::FixedUpdate() {
     if (life_ != Life::Flight) return;
     const float now = engine::Time::time();
     // Play inside this very step already made the step's move
-    if (playedAtStep_ >= 0.0 && static_cast<double>(engine::Time::fixedTime()) == playedAtStep_) return;
-    playedAtStep_ = -1.0;
+    if (playedInStep_) {
+        if (static_cast<double>(engine::Time::fixedTime()) == playedAtStep_) return;
+        playedInStep_ = false;
+    }
     elapsed_ += now - last_;
     last_ = now;
     StepFlight();
@@ -426,7 +428,7 @@ void Projectile::FixedUpdate() {
         }
     }
     const Vector3 p = Trans->position();
-    if (hasArea_ && (p.x < bounds_.left || p.x >= bounds_.right || p.y < bounds_.bottom || p.y >= bounds_.top)) {
+    if (p.x < bounds_.left || p.x >= bounds_.right || p.y < bounds_.bottom || p.y >= bounds_.top) {
         Remove();
         return;
     }

@@ -195,13 +195,12 @@ private:
     void UpdateFire();
 
     static inline engine::Rect area_;
-    static inline bool hasArea_ = false;
     // the area's edges as a flight step compares with them: a shot stays while left <= x <
-    // right and bottom <= y < top
+    // right and bottom <= y < top; without an area they are not numbers, so every shot stays
     struct Bounds {
         float left, right, bottom, top;
     };
-    static inline Bounds bounds_{0.0f, 0.0f, 0.0f, 0.0f};
+    static inline Bounds bounds_{__builtin_nanf(""), __builtin_nanf(""), __builtin_nanf(""), __builtin_nanf("")};
 
     const WeaponInfo* weaponData_ = nullptr;
     const FireInfo* fireData_ = nullptr;
@@ -225,6 +224,7 @@ private:
     float last_ = 0.0f;
     float started_ = 0.0f;         // game time the stand began
     double playedAtStep_ = -1.0;   // the physics step Play ran inside, if any
+    bool playedInStep_ = false;    // playedAtStep_ names one, not yet passed by a step
     // how every step of the flight Play started moves the shot, chosen by Play from the kind
     // and the row: the kind's UpdateMove, MoveStraight, or a glide (MoveStraight of a row that
     // neither speeds up nor spins, for a shot without a shadow, which only the set-up gives:
