@@ -246,14 +246,23 @@ void BroadPhase::ForEachFiledInBucket(const b2AABB& box, std::size_t bucket, std
 
 template <class F>
 void BroadPhase::ForEachPair(F&& visit) const {
-    for (int a : live_) {
-        const Entry& ea = entries_[static_cast<std::size_t>(a)];
-        if (ea.layerBit == 0) continue;
-        // the layers it listens to that its own meets and that have entries filed; of two
-        // entries that listen to each other, the lower one takes the pair
-        ForEachFiledNear(ea.box, ea.x0, ea.y0, ea.x1, ea.y1, ea.listens & ea.meets & filedLayers_, [&](int b, const Entry& eb) {
-            if (b != a && ((eb.listens & ea.layerBit) == 0 || b > a)) visit(ea.user, eb.user);
-        });
+    // Listeners meet listeners only when some filed listener listens to a layer that has filed
+    // entries (the characters of a stage mostly listen to shots alone): else none of them looks.
+    std::uint32_t heard = 0;
+    for (std::uint32_t layers = filedLayers_; layers != 0; layers &= layers - 1) {
+        heard |= heardBy_[__builtin_ctz(layers)];
+    }
+    if (heard != 0) {
+        for (int a : live_) {
+            const Entry& ea = entries_[static_cast<std::size_t>(a)];
+            if (ea.layerBit == 0) continue;
+            // the layers it listens to that its own meets and that have entries filed; of two
+            // entries that listen to each other, the lower one takes the pair
+            ForEachFiledNear(ea.box, ea.x0, ea.y0, ea.x1, ea.y1, ea.listens & ea.meets & filedLayers_,
+                             [&](int b, const Entry& eb) {
+                                 if (b != a && ((eb.listens & ea.layerBit) == 0 || b > a)) visit(ea.user, eb.user);
+                             });
+        }
     }
     for (const Quiet& qa : quietData_) {
         // the layers it meets whose filed listeners listen to its own (none for no layer)

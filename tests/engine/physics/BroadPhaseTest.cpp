@@ -33,6 +33,19 @@ struct Box {
 
 bool Overlap(const b2AABB& a, const b2AABB& b) { return b2TestOverlap(a, b); }
 
+// The pairs the grid finds, of entries tagged 1, 2, ... as their indices 0, 1, ..., the lower
+// first, sorted.
+std::vector<Pair> IndexPairs(const BroadPhase& grid) {
+    std::vector<Pair> found;
+    grid.ForEachPair([&found](void* a, void* b) {
+        const int ta = static_cast<int>(reinterpret_cast<std::intptr_t>(a)) - 1;
+        const int tb = static_cast<int>(reinterpret_cast<std::intptr_t>(b)) - 1;
+        found.emplace_back(std::min(ta, tb), std::max(ta, tb));
+    });
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 TEST(BroadPhaseTest, FindsEveryPairOnceAsATestOfEveryPairDoesThroughMovesAddsRemovesAndLayerChanges) {
     XorShiftRandom random(33u);
     auto draw = [&random](float lo, float hi) { return random.Range(lo, hi); };
@@ -115,6 +128,51 @@ TEST(BroadPhaseTest, FindsEveryPairOnceAsATestOfEveryPairDoesThroughMovesAddsRem
         pairsSeen += found.size();
     }
     EXPECT_GT(pairsSeen, 20000u) << "the crowd should overlap a lot";
+}
+
+// Listeners look for listeners only while some filed listener hears a layer with filed
+// entries: whichever of the filed layers that is, the pairs are those a test of every pair
+// gives, beside a shot (layer 3, listening to nothing) among them.
+TEST(BroadPhaseTest, ListenersMeetListenersWheneverSomeFiledListenerHearsAFiledLayer) {
+    struct Listener {
+        int layer;
+        std::uint32_t listens;
+    };
+    const std::vector<std::vector<Listener>> cases = {
+        {{0, 1u}, {0, 1u}, {1, 8u}, {1, 8u}},           // the lower layer hears itself, the upper only shots
+        {{0, 8u}, {0, 8u}, {1, 2u}, {1, 2u}},           // the upper layer hears itself
+        {{0, 8u}, {2, 1u}, {2, 1u}, {1, 8u}},           // across: 2 hears 0
+        {{0, 8u}, {1, 8u}, {2, 8u}},                    // only shots are heard
+        {{0, 9u}, {2, 8u}, {1, 8u}, {0, 8u}, {1, 4u}},  // two layers heard among four
+    };
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        SCOPED_TRACE(c);
+        BroadPhase grid;
+        std::vector<Box> entries;
+        auto add = [&](int layer, std::uint32_t listens, float x) {
+            Box b;
+            b.box = b2AABB{b2Vec2(x, 0.0f), b2Vec2(x + 1.5f, 1.0f)};
+            b.layerBit = 1u << layer;
+            b.meets = 0xfu;
+            b.listens = listens;
+            b.id = grid.Add(reinterpret_cast<void*>(static_cast<std::intptr_t>(entries.size() + 1)), b.box, b.layerBit,
+                            b.meets, b.listens);
+            entries.push_back(b);
+        };
+        for (std::size_t i = 0; i < cases[c].size(); ++i) add(cases[c][i].layer, cases[c][i].listens, 0.5f * i);
+        add(3, 0u, 1.0f);
+        std::vector<Pair> expected;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            for (std::size_t j = i + 1; j < entries.size(); ++j) {
+                const Box& a = entries[i];
+                const Box& b = entries[j];
+                if (((a.listens & b.layerBit) || (b.listens & a.layerBit)) && Overlap(a.box, b.box)) {
+                    expected.emplace_back(int(i), int(j));
+                }
+            }
+        }
+        EXPECT_EQ(IndexPairs(grid), expected);
+    }
 }
 
 // The pairs the grid finds, of listeners tagged 1, 2, ... with movers tagged -1, -2, ...: the
@@ -319,20 +377,14 @@ TEST(BroadPhaseTest, BoxesAtAndBeyondTheGridsEdgesOrNotFiniteMeetAsATestOfEveryP
             entries.push_back(b);
         }
     }
-    std::vector<Pair> found, expected;
-    grid.ForEachPair([&found](void* a, void* b) {
-        const int ta = static_cast<int>(reinterpret_cast<std::intptr_t>(a)) - 1;
-        const int tb = static_cast<int>(reinterpret_cast<std::intptr_t>(b)) - 1;
-        found.emplace_back(std::min(ta, tb), std::max(ta, tb));
-    });
+    std::vector<Pair> expected;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         for (std::size_t j = i + 1; j < entries.size(); ++j) {
             const bool heard = entries[i].listens != 0 || entries[j].listens != 0;
             if (heard && Overlap(entries[i].box, entries[j].box)) expected.emplace_back(int(i), int(j));
         }
     }
-    std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, expected);
+    EXPECT_EQ(IndexPairs(grid), expected);
 }
 
 // The same through the trigger world: a crowd of circles on layers that partly ignore one
