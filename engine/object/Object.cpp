@@ -8,9 +8,7 @@ namespace {
 int nextInstanceId = 1;
 }
 
-void ObjectSlot::Release(ObjectSlot* slot) {
-    if (slot && --slot->refs == 0) delete slot;
-}
+void ObjectSlot::Free(ObjectSlot* slot) { delete slot; }
 
 ObjectSlot* SlotOf(const Object* object) { return object->slot_; }
 

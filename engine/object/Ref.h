@@ -24,8 +24,14 @@ struct ObjectSlot {
     static void Retain(ObjectSlot* slot) {
         if (slot) ++slot->refs;
     }
-    // Out of line: frees the cell with its last holder.
-    static void Release(ObjectSlot* slot);
+    // Frees the cell with its last holder. Inline: most releases are of an unset or moved-from
+    // Ref, whose test the compiler then settles where it is made.
+    static void Release(ObjectSlot* slot) {
+        if (slot && --slot->refs == 0) Free(slot);
+    }
+
+private:
+    static void Free(ObjectSlot* slot);
 };
 
 ObjectSlot* SlotOf(const Object* object);
