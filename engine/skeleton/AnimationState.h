@@ -101,10 +101,6 @@ public:
     // from one of its own notices delivers nothing more in the Update under way.
     void Abandon();
 
-    std::function<void(TrackEntry&, const EventData&)> onEvent;
-    std::function<void(TrackEntry&)> onComplete;
-    std::function<void(TrackEntry&)> onEnd;
-
 private:
     Entry NewEntry(int track, const Animation* animation, bool loop, bool empty = false);
     void SetCurrent(int track, Entry entry);
@@ -117,10 +113,17 @@ private:
     void ApplyEntry(const TrackEntry& entry, Skeleton& skeleton, float alpha) const;
     const Animation* Find(std::string_view name) const;
 
-    const SkeletonData* data_;
-    Animation empty_{"<empty>"};
+    // The tracks share the time scale's line: a crowd's states are each updated and applied
+    // once a frame, far apart in the cache. The empty animation and the listeners come last.
     std::vector<Entry> tracks_;
     int updating_ = 0;
+    const SkeletonData* data_;
+    Animation empty_{"<empty>"};
+
+public:
+    std::function<void(TrackEntry&, const EventData&)> onEvent;
+    std::function<void(TrackEntry&)> onComplete;
+    std::function<void(TrackEntry&)> onEnd;
 };
 
 }  // namespace engine

@@ -57,6 +57,14 @@ private:
     void FindTwin();
     void LeaveTwin();
 
+    // What a follow reads first (skeleton, rig, bone, twin) and then the last placement fill
+    // the follower's first two lines of its own: a crowd's followers each run once a frame.
+    Ref<SkeletonAnimation> skeleton_;
+    const SkeletonData* rig_ = nullptr;  // the rig bone_ indexes
+    int bone_ = -1;
+    // the follower of the same skeleton and bone found beside this one at Initialize; each of
+    // a pair clears the other's link when it goes
+    BoneFollower* twin_ = nullptr;
     // What the last placement read and wrote, to the bit. While the bone, the rig's and the
     // parent's world placements and the object's own local pose are all as they were, a new
     // placement would give the same local pose, so the follower leaves it alone.
@@ -70,14 +78,7 @@ private:
         Quaternion localRotation;
     };
     Placement placed_;
-
-    Ref<SkeletonAnimation> skeleton_;
     std::string boneName_;
-    const SkeletonData* rig_ = nullptr;  // the rig bone_ indexes
-    int bone_ = -1;
-    // the follower of the same skeleton and bone found beside this one at Initialize; each of
-    // a pair clears the other's link when it goes
-    BoneFollower* twin_ = nullptr;
 };
 
 }  // namespace engine

@@ -41,7 +41,7 @@ public:
     // nothing more.
     void Initialize(std::string_view name);
     void Initialize(std::shared_ptr<const SkeletonData> data);
-    bool valid() const { return skeleton_.has_value(); }
+    bool valid() const { return state_ != nullptr; }
     // the shared rig data (empty before Initialize), for making more copies of the same rig
     const std::shared_ptr<const SkeletonData>& data() const { return data_; }
 
@@ -91,21 +91,25 @@ private:
 
     const SpriteDefinition* SpriteFor(int slot, const RegionAttachment& region);
 
-    std::shared_ptr<const SkeletonData> data_;
-    std::optional<Skeleton> skeleton_;
-    std::unique_ptr<AnimationState> state_;
+    // A crowd's rigs are updated every frame and each is far from the last in the cache: what
+    // every update reads besides the skeleton (the parts, the retired states, the state, the
+    // renderer) fills the object's first line of its own. The state is made with the skeleton,
+    // so it also says whether the rig is valid.
+    std::vector<Ref<SkeletonPartsRenderer>> parts_;
     // states replaced from inside their own Update, kept with their rig until it returns
     struct Retired {
         std::unique_ptr<AnimationState> state;
         std::shared_ptr<const SkeletonData> data;
     };
     std::vector<Retired> retired_;
+    std::unique_ptr<AnimationState> state_;
     MeshRenderer* renderer_ = nullptr;
+    std::shared_ptr<const SkeletonData> data_;
+    std::optional<Skeleton> skeleton_;
     SkeletonMesh geometry_;
     std::shared_ptr<SpriteCollectionData> collection_;
     std::vector<SlotImage> images_;
     std::vector<int> separatorSlots_;
-    std::vector<Ref<SkeletonPartsRenderer>> parts_;
 };
 
 }  // namespace engine
