@@ -32,12 +32,6 @@ float Max(float a, float b) { return a > b ? a : b; }
 int Min(int a, int b) { return a < b ? a : b; }
 int Max(int a, int b) { return a > b ? a : b; }
 
-float Clamp(float value, float min, float max) {
-    if (value < min) return min;
-    if (value > max) return max;
-    return value;
-}
-
 int Clamp(int value, int min, int max) {
     if (value < min) return min;
     if (value > max) return max;

@@ -56,7 +56,11 @@ float Min(float a, float b);
 float Max(float a, float b);
 int Min(int a, int b);
 int Max(int a, int b);
-float Clamp(float value, float min, float max);
+inline float Clamp(float value, float min, float max) {
+    if (value < min) return min;
+    if (value > max) return max;
+    return value;
+}
 int Clamp(int value, int min, int max);
 float Clamp01(float value);
 // Equal within a relative tolerance (1e-6 of the larger magnitude, at least 8 epsilons).

@@ -6,14 +6,6 @@
 
 namespace engine {
 
-float Vector3::magnitude() const { return std::sqrt(sqrMagnitude()); }
-
-Vector3 Vector3::normalized() const {
-    float length = magnitude();
-    if (length > 1e-5f) return *this / length;
-    return zero();
-}
-
 float Vector3::Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
 
 float Vector3::Angle(const Vector3& from, const Vector3& to) {
@@ -61,7 +53,5 @@ Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal) {
     if (squared < 1e-15f) return zero();
     return onNormal * (Dot(v, onNormal) / squared);
 }
-
-bool Vector3::operator==(const Vector3& o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
 
 }  // namespace engine

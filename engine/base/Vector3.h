@@ -2,6 +2,8 @@
 // Three floats: a point, a direction or a scale. Value type.
 // == compares within a distance of 1e-5 (as the phone engines do); use x/y/z for exact tests.
 
+#include <cmath>
+
 #include "engine/base/Mathf.h"
 #include "engine/base/Vector2.h"
 
@@ -26,11 +28,14 @@ struct Vector3 {
     static constexpr Vector3 forward() { return {0.0f, 0.0f, 1.0f}; }
     static constexpr Vector3 back() { return {0.0f, 0.0f, -1.0f}; }
 
-    // queries
-    float magnitude() const;
+    // queries (inline: a homing shot's step takes several)
+    float magnitude() const { return std::sqrt(sqrMagnitude()); }
     float sqrMagnitude() const { return x * x + y * y + z * z; }
     // The unit vector, or zero when the length is below 1e-5.
-    Vector3 normalized() const;
+    Vector3 normalized() const {
+        const float length = magnitude();
+        return length > 1e-5f ? *this / length : zero();
+    }
     void Normalize() { *this = normalized(); }
 
     static float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -60,7 +65,7 @@ struct Vector3 {
     Vector3& operator-=(const Vector3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
     Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
     Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
-    bool operator==(const Vector3& o) const;
+    bool operator==(const Vector3& o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
     bool operator!=(const Vector3& o) const { return !(*this == o); }
 };
 
