@@ -146,7 +146,9 @@ void ObjectRegistry::RemoveLive(Behaviour* behaviour) {
 [[gnu::always_inline]] inline void ObjectRegistry::RemoveLiveFrom(Behaviour* behaviour, int family) {
     if (Behaviour::LiveEntry* entry = LiveEntryOf(behaviour, family)) {
         if (entry->stamp != Behaviour::kUnstarted) behaviour->phaseStamp_ = std::max(behaviour->phaseStamp_, entry->stamp);
+        // a hole carries the unstarted stamp, so a phase passes it by the stamp's test alone
         entry->behaviour = nullptr;
+        entry->stamp = Behaviour::kUnstarted;
         ++live_[family].holes;
     }
     behaviour->liveList_[family] = nullptr;
@@ -519,15 +521,15 @@ void ObjectRegistry::RunPhase(int family, const char* hookName) {
         for (std::size_t i = 0; i < list.size(); ++i) {
             // Ask for the behaviours a few places ahead, then for their transforms' local
             // placement (what a frame hook most often touches), so they arrive while these
-            // run: behaviours are far apart once there are many. Listed ones live until FreeDead.
-            if (i + 2 * kLookAhead < list.size()) {
-                if (const Behaviour* later = list[i + 2 * kLookAhead].behaviour) Prefetch(later);
-            }
-            if (i + kLookAhead < list.size()) {
+            // run: behaviours are far apart once there are many. Listed ones live until FreeDead;
+            // a hole's null is asked for too (a hint never faults), so the far one needs no test.
+            const std::size_t size = list.size();
+            if (i + kLookAhead < size) {
+                if (i + 2 * kLookAhead < size) Prefetch(list[i + 2 * kLookAhead].behaviour);
                 if (const Behaviour* soon = list[i + kLookAhead].behaviour) Prefetch(&soon->transform()->localPosition_);
             }
             Behaviour::LiveEntry& entry = list[i];
-            if (!entry.behaviour || entry.stamp >= serial) continue;
+            if (entry.stamp >= serial) continue;  // a hole, unstarted, or called in this phase
             entry.stamp = serial;
             // may add to the list: entry is not read after
             Call<hook>(entry.behaviour, hookName);

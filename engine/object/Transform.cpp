@@ -96,7 +96,8 @@ void Transform::RemoveChild(Transform* child) {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(this)) return;  // would make a cycle
-    if (!ObjectRegistry::Get().CanMove(gameObject()) || (parent && !ObjectRegistry::Get().CanMove(parent->gameObject()))) {
+    ObjectRegistry& registry = ObjectRegistry::Get();
+    if (!registry.CanMove(gameObject()) || (parent && !registry.CanMove(parent->gameObject()))) {
         Log::Error("cannot move '" + gameObject()->name() + "': it or its new parent is being destroyed");
         return;
     }
@@ -126,7 +127,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (hooks) {
         for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnParentChanged(worldPositionStays);
     }
-    ObjectRegistry::Get().OnParentChanged(gameObject());
+    registry.OnParentChanged(gameObject());
 }
 
 void Transform::SetPositionUnderParent(const Vector3& value) { SetLocalPosition(parent_->InverseTransformPoint(value)); }
