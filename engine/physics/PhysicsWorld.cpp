@@ -125,8 +125,16 @@ void PhysicsWorld::Remove(Collider* collider, bool reportExits) {
         } while (Low(*at) != serial && High(*at) != serial);
         const PairKey key = *at;
         contacts_.erase(at);
-        Unlink(key);
-        if (reportExits) Report(key, Contact::Exit, false);
+        // Unlink and the exit's Report, with the two colliders looked up once for both: nothing
+        // runs between them
+        Collider* a = bySerial_.Find(Low(key));
+        Collider* b = bySerial_.Find(High(key));
+        if (a) --a->contacts_;
+        if (b) --b->contacts_;
+        if (reportExits && a && b) {
+            Notify(a, b, Contact::Exit);
+            Notify(b, a, Contact::Exit);
+        }
         return;
     }
     // A listener may disable further colliders while these exits go out: their exits go on
