@@ -139,7 +139,8 @@ private:
 
     // A place in the registry's live lists: the behaviour with the stamp a frame phase decides
     // by, so a phase reads the behaviour only to call it. The stamp is the last phase call it
-    // received, or kUnstarted before its Start (no phase calls it then); a hole has no behaviour.
+    // received, or kUnstarted before its Start (no phase calls it then); a hole has no behaviour
+    // and the kUnstarted stamp, so a phase passes it by the stamp's test alone.
     struct LiveEntry {
         Behaviour* behaviour;
         std::uint64_t stamp;

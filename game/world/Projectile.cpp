@@ -182,8 +182,7 @@ void Projectile::SetArea(const engine::Rect& bgRect) {
 
 void Projectile::ClearArea() {
     area_ = {};
-    constexpr float none = std::numeric_limits<float>::quiet_NaN();
-    bounds_ = {none, none, none, none};
+    bounds_ = {kNoEdge, kNoEdge, kNoEdge, kNoEdge};
 }
 
 // ---- set-up ----

@@ -200,7 +200,8 @@ private:
     struct Bounds {
         float left, right, bottom, top;
     };
-    static inline Bounds bounds_{__builtin_nanf(""), __builtin_nanf(""), __builtin_nanf(""), __builtin_nanf("")};
+    static constexpr float kNoEdge = __builtin_nanf("");
+    static inline Bounds bounds_{kNoEdge, kNoEdge, kNoEdge, kNoEdge};
 
     const WeaponInfo* weaponData_ = nullptr;
     const FireInfo* fireData_ = nullptr;
